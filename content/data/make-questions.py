@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Writes the two question files kwekelo1.txt and kwekelo2.txt.
+
+Deterministic: a fixed seed gives the same files on every run.
+Usage: make-questions.py [OUTDIR]   (default: the folder of this script)
+
+Line format, fields separated by "|":
+  kwekelo1.txt  \\Beeld\\<picture>.gif|<right word>|<word 1>|<word 2>|<word 3>|<word 4>
+  kwekelo2.txt  <word>|\\Beeld\\<a>.gif|\\Beeld\\<b>.gif|\\Beeld\\<c>.gif|\\Beeld\\<d>.gif|<1..4>
+Only lines 1..37 are asked, so those lines each ask a different word and the
+place of the right answer is spread evenly over the four positions there.
+"""
+import os
+import random
+import sys
+
+# (picture name, Dutch word) in a fixed order
+ITEMS = [
+    ("wortel", "wortel"), ("tomaat", "tomaat"), ("komkommer", "komkommer"),
+    ("paprika", "paprika"), ("ui", "ui"), ("prei", "prei"), ("sla", "sla"),
+    ("bloemkool", "bloemkool"), ("broccoli", "broccoli"),
+    ("spruitjes", "spruitjes"), ("aardappel", "aardappel"),
+    ("erwten", "erwten"), ("sperziebonen", "sperziebonen"),
+    ("radijs", "radijs"), ("pompoen", "pompoen"), ("courgette", "courgette"),
+    ("aubergine", "aubergine"), ("knoflook", "knoflook"),
+    ("selderij", "selderij"), ("spinazie", "spinazie"),
+    ("asperge", "asperge"), ("mais", "maïs"), ("rodekool", "rode kool"),
+    ("witlof", "witlof"), ("champignon", "champignon"),
+    ("rodebiet", "rode biet"), ("venkel", "venkel"),
+    ("artisjok", "artisjok"), ("boerenkool", "boerenkool"),
+    ("rabarber", "rabarber"), ("pastinaak", "pastinaak"),
+    ("koolrabi", "koolrabi"), ("appel", "appel"), ("peer", "peer"),
+    ("banaan", "banaan"), ("aardbei", "aardbei"), ("druiven", "druiven"),
+    ("kersen", "kersen"), ("citroen", "citroen"),
+    ("sinaasappel", "sinaasappel"),
+]
+ASKED = 37          # lines 1..37 are the ones that are played
+SEED = 20240917
+
+
+def picture(name):
+    return "\\Beeld\\" + name + ".gif"
+
+
+def too_alike(a, b):
+    """Two words look alike when they share a piece of four letters or more
+    (bloemkool/boerenkool, rode kool/rode biet, appel/aardappel)."""
+    a, b = a.lower(), b.lower()
+    return any(a[i:i + 4] in b for i in range(len(a) - 3))
+
+
+def distractors(rng, right, count=3):
+    """Three other items, none looking like the right one or like each other."""
+    pool = [it for it in ITEMS if it != right]
+    while True:
+        chosen = rng.sample(pool, count)
+        words = [right[1]] + [w for _, w in chosen]
+        if all(not too_alike(x, y)
+               for i, x in enumerate(words) for y in words[i + 1:]):
+            return chosen
+
+
+def positions(rng, n):
+    """n answer positions 0..3: the first ASKED spread as evenly as possible."""
+    base = [i % 4 for i in range(ASKED)]
+    rng.shuffle(base)
+    extra = [rng.randrange(4) for _ in range(n - ASKED)]
+    return base + extra
+
+
+def build(rng):
+    order1 = ITEMS[:]
+    rng.shuffle(order1)
+    pos1 = positions(rng, len(order1))
+    lines1 = []
+    for item, p in zip(order1, pos1):
+        others = [w for _, w in distractors(rng, item)]
+        words = others[:p] + [item[1]] + others[p:]
+        lines1.append("|".join([picture(item[0]), item[1]] + words))
+
+    order2 = ITEMS[:]
+    rng.shuffle(order2)
+    pos2 = positions(rng, len(order2))
+    lines2 = []
+    for item, p in zip(order2, pos2):
+        others = [n for n, _ in distractors(rng, item)]
+        names = others[:p] + [item[0]] + others[p:]
+        lines2.append("|".join([item[1]] + [picture(n) for n in names]
+                               + [str(p + 1)]))
+    return lines1, lines2
+
+
+def write(path, lines):
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        f.write("".join(line + "\r\n" for line in lines))
+
+
+def main():
+    outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(
+        os.path.abspath(__file__))
+    lines1, lines2 = build(random.Random(SEED))
+    write(os.path.join(outdir, "kwekelo1.txt"), lines1)
+    write(os.path.join(outdir, "kwekelo2.txt"), lines2)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,29 @@
+#include "anim/TitelMarquee.h"
+
+#include <QTimer>
+
+#include "shell/toolkit/Screen.h"
+
+TitelMarquee::TitelMarquee(Screen& screen, const QString& title) : screen_(screen), title_(title)
+{
+    screen_.setCaption(title_);
+    tmrTitel = screen_.makeTimer("tmrTitel", 600, true, [this] { tmrTitel_Timer(); });
+}
+
+void TitelMarquee::setUp()
+{
+    TitelTekst = QString(30, QLatin1Char(' ')) + title_;
+}
+
+QString TitelMarquee::rotated(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    return text.mid(1) + text.at(0);
+}
+
+void TitelMarquee::tmrTitel_Timer()
+{
+    TitelTekst = rotated(TitelTekst);
+    screen_.setCaption(TitelTekst);
+}

@@ -1,0 +1,60 @@
+#include "shell/frmEinde.h"
+
+#include <QTimer>
+
+#include "resources/BuiltinPictures.h"
+#include "shell/toolkit/Algemeen.h"
+#include "shell/toolkit/Paths.h"
+
+namespace {
+const QString kArial = QStringLiteral("Arial");
+const QColor kDarkBlue(0x00, 0x00, 0xC0);
+} // namespace
+
+frmEinde::frmEinde(Omgeving& omgeving) : Screen(omgeving, Venster::Gemaximaliseerd)
+{
+    setObjectName(QStringLiteral("frmEinde"));
+    setCaption(QStringLiteral("  KWEKELO"));
+    setBackColor(QColor(0xE0, 0xE0, 0xE0));
+    setBackgroundPicture(Ingebouwd::sky());
+
+    Label2 = new Label(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"));
+    Label2->setForeColor(kDarkBlue);
+    setFontPt(Label2, kArial, 20.25, true);
+    place(Label2, 3960, 5760, 1815, 495);
+
+    Label1 = new Label(this, QStringLiteral("Label1"),
+                       QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
+                                      "Bedankt voor je moeite en ...          tot een volgende keer !"));
+    Label1->setForeColor(kDarkBlue);
+    setFontPt(Label1, kArial, 15.75, true);
+    place(Label1, 3960, 6360, 4815, 1455);
+
+    imgEinde = new ImageControl(this, QStringLiteral("imgEinde"));
+    place(imgEinde, 3240, 120, 5655, 5535);
+
+    lblNaam = new Label(this, QStringLiteral("lblNaam"));
+    lblNaam->setForeColor(QColor(0xC0, 0x00, 0x00));
+    lblNaam->setHorizontalAlignment(Qt::AlignHCenter);
+    setFontPt(lblNaam, kArial, 20.25, true);
+    place(lblNaam, 5880, 5760, 1590, 480);
+    lblNaam->setAutoSize(true);
+
+    stack({lblNaam, imgEinde, Label1, Label2});
+
+    Timer1 = makeTimer("Timer1", 3500, false, [this] { Timer1_Timer(); });
+}
+
+void frmEinde::Load()
+{
+    // The 3.5 s count from the moment the screen is loaded.
+    Timer1->start();
+    lblNaam->setCaption(Algemeen::Naam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::Naam);
+    imgEinde->setPicture(QPixmap(Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten3.gif")})));
+}
+
+void frmEinde::Timer1_Timer()
+{
+    Timer1->stop();
+    omgeving_.navigator.einde();
+}

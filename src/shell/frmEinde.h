@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/toolkit/Controls.h"
+#include "shell/toolkit/Screen.h"
+
+class QTimer;
+
+// The farewell screen: thanks the player by name; 3.5 s after it is loaded
+// the process ends.
+class frmEinde : public Screen {
+    Q_OBJECT
+public:
+    explicit frmEinde(Omgeving& omgeving);
+
+    void Timer1_Timer();
+
+    QTimer* Timer1;
+    Label* lblNaam;
+    ImageControl* imgEinde;
+    Label* Label1;
+    Label* Label2;
+
+protected:
+    void Load() override;
+};

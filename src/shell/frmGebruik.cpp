@@ -1,0 +1,119 @@
+#include "shell/frmGebruik.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "resources/BuiltinPictures.h"
+#include "shell/toolkit/TextFile.h"
+
+namespace {
+const QString kArial = QStringLiteral("Arial");
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QString kSubject = QStringLiteral("Een bedenking, een vraagje, ... voor VELORIX.");
+} // namespace
+
+frmGebruik::frmGebruik(Omgeving& omgeving) : Screen(omgeving, Venster::Gemaximaliseerd)
+{
+    setObjectName(QStringLiteral("frmGebruik"));
+    setCaption(QStringLiteral("   VELORIX - Uw partner in educatieve software"));
+    setBackColor(QColor(0xE0, 0xE0, 0xE0));
+    curHand = Ingebouwd::handPointer();
+
+    auto blueLabel = [this](const char* name, const QString& text, int l, int t, int w, int h) {
+        auto* label = new Label(this, QString::fromLatin1(name), text);
+        label->setForeColor(kBlue);
+        setFontPt(label, kArial, 12, true);
+        place(label, l, t, w, h);
+        return label;
+    };
+
+    lblGebruik = new Label(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"));
+    lblGebruik->setForeColor(QColor(0xFF, 0x00, 0x00));
+    setFontPt(lblGebruik, kArial, 14.25, true, true);
+    place(lblGebruik, 360, 2760, 4455, 495);
+
+    lblEmail = blueLabel("lblEmail", QStringLiteral("E-mail : "), 3840, 240, 1095, 375);
+    lblWebsite = blueLabel("lblWebsite", QStringLiteral("Website : "), 3840, 1680, 1455, 375);
+    // The addresses may be longer than the design width; they stay on one line.
+    lblURL = blueLabel("lblURL", QString::fromUtf8(KWEKELO_WEBSITE), 5760, 1680, 2655, 375);
+    lblMail = blueLabel("lblMail", QString::fromUtf8(KWEKELO_MAIL), 5760, 240, 3255, 375);
+    lblURL->setAutoSize(true);
+    lblMail->setAutoSize(true);
+    connect(lblMail, &Label::clicked, this, [this] { lblMail_Click(); });
+    connect(lblURL, &Label::clicked, this, [this] { lblURL_Click(); });
+
+    imgVelorix = new ImageControl(this, QStringLiteral("imgVelorix"));
+    imgVelorix->setPicture(Ingebouwd::logo());
+    place(imgVelorix, 360, 240, 3240, 2220);
+
+    cmdSluit = new Button(this, QStringLiteral("cmdSluit"), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
+    setFontPt(cmdSluit, kArial, 9.75, true);
+    place(cmdSluit, 4680, 7440, 3375, 615);
+    connect(cmdSluit, &QPushButton::clicked, this, [this] { cmdSluit_Click(); });
+
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setReadOnly(true);
+    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette pal = Text2->palette();
+    pal.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+    Text2->setPalette(pal);
+    Text2->setPlainText(overeenkomst());
+    setFontPt(Text2, kArial, 9.75);
+    place(Text2, 360, 3360, 11535, 3735);
+}
+
+QString frmGebruik::overeenkomst()
+{
+    QFile file(QStringLiteral(":/teksten/gebruiksovereenkomst.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return Tekst::splitLines(Tekst::decode(file.readAll())).join(QLatin1Char('\n'));
+}
+
+QUrl frmGebruik::mailUrl()
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(QString::fromUtf8(KWEKELO_MAIL));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"), kSubject);
+    url.setQuery(query);
+    return url;
+}
+
+QUrl frmGebruik::websiteUrl()
+{
+    return QUrl(QString::fromUtf8(KWEKELO_WEBSITE) + QLatin1Char('/'));
+}
+
+void frmGebruik::Load()
+{
+    const QCursor hand(curHand, 13, 5);
+    lblMail->setCursor(hand);
+    lblURL->setCursor(hand);
+}
+
+void frmGebruik::lblMail_Click()
+{
+    omgeving_.platform.openUrl(mailUrl());
+}
+
+void frmGebruik::lblURL_Click()
+{
+    omgeving_.platform.openUrl(websiteUrl());
+}
+
+void frmGebruik::cmdSluit_Click()
+{
+    omgeving_.navigator.sluitInfo(*this);
+}
+
+void frmGebruik::sluitVerzoek()
+{
+    cmdSluit_Click();
+}

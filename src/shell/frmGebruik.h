@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shell/toolkit/Controls.h"
+#include "shell/toolkit/Screen.h"
+
+class QPlainTextEdit;
+
+// The info screen: who made the program, how to reach the maker, and the
+// usage agreement.
+class frmGebruik : public Screen {
+    Q_OBJECT
+public:
+    explicit frmGebruik(Omgeving& omgeving);
+
+    void lblMail_Click();
+    void lblURL_Click();
+    void cmdSluit_Click();
+
+    // The agreement as shipped with the program.
+    static QString overeenkomst();
+    static QUrl mailUrl();
+    static QUrl websiteUrl();
+
+    QPlainTextEdit* Text2;
+    Button* cmdSluit;
+    QPixmap curHand;
+    ImageControl* imgVelorix;
+    Label* lblMail;
+    Label* lblURL;
+    Label* lblWebsite;
+    Label* lblEmail;
+    Label* lblGebruik;
+
+protected:
+    void Load() override;
+    void sluitVerzoek() override;
+};

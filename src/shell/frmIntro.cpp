@@ -1,0 +1,72 @@
+#include "shell/frmIntro.h"
+
+#include <QTimer>
+
+#include "resources/BuiltinPictures.h"
+
+namespace {
+const QString kArial = QStringLiteral("Arial");
+const QColor kGrey(0xE0, 0xE0, 0xE0);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kBlue(0x00, 0x00, 0xFF);
+} // namespace
+
+frmIntro::frmIntro(Omgeving& omgeving) : Screen(omgeving, Venster::Vast)
+{
+    setObjectName(QStringLiteral("frmIntro"));
+    setWindowIcon(Ingebouwd::programIconSet());
+    setBackColor(kGrey);
+    setDesignSize(7245, 5325);
+
+    FrameIntro = new Frame(this, QStringLiteral("FrameIntro"));
+    FrameIntro->setBackColor(kGrey);
+    place(FrameIntro, 240, 120, 6720, 5010);
+
+    imgVelorix = new ImageControl(FrameIntro, QStringLiteral("imgVelorix"));
+    imgVelorix->setPicture(Ingebouwd::logo());
+    place(imgVelorix, 120, 240, 3255, 2175);
+
+    auto title = [this](const QString& name, const QString& text, int l, int t, int w, int h) {
+        auto* label = new Label(FrameIntro, name, text);
+        label->setForeColor(kRed);
+        label->setHorizontalAlignment(Qt::AlignHCenter);
+        setFontPt(label, kArial, 32.25, true);
+        place(label, l, t, w, h);
+        label->setAutoSize(true);
+        return label;
+    };
+    Label1 = title(QStringLiteral("Label1"), QStringLiteral("Kwe"), 4200, 240, 1770, 765);
+    Label2 = title(QStringLiteral("Label2"), QStringLiteral("kelo"), 3600, 960, 2850, 765);
+
+    lblVersion = new Label(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"));
+    lblVersion->setForeColor(kBlue);
+    lblVersion->setHorizontalAlignment(Qt::AlignHCenter);
+    setFontPt(lblVersion, kArial, 12, true);
+    place(lblVersion, 4560, 2160, 1125, 285);
+    lblVersion->setAutoSize(true);
+
+    lblIntro3 = new Label(FrameIntro, QStringLiteral("lblIntro3"),
+                          QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO VELORIX\" VOOR MEER UITLEG."));
+    lblIntro3->setForeColor(kBlue);
+    lblIntro3->setBackColor(kGrey);
+    lblIntro3->setHorizontalAlignment(Qt::AlignHCenter);
+    setFontPt(lblIntro3, kArial, 9.75, true);
+    place(lblIntro3, 840, 3480, 5055, 615);
+
+    lblDank = new Label(FrameIntro, QStringLiteral("lblDank"),
+                        QStringLiteral("Met dank aan : All Internet Community - ..."));
+    lblDank->setForeColor(kRed);
+    lblDank->setBackColor(kGrey);
+    setFontPt(lblDank, kArial, 9.75, true);
+    place(lblDank, 1320, 4200, 4215, 375);
+
+    // Runs from the moment the screen exists, before it is shown.
+    Timer1 = makeTimer("Timer1", 3000, true, [this] { Timer1_Timer(); });
+}
+
+void frmIntro::Timer1_Timer()
+{
+    // Stopped first, so the start sequence runs once even while the name prompt is open.
+    Timer1->stop();
+    omgeving_.navigator.startVolgorde();
+}

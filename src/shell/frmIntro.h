@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/toolkit/Controls.h"
+#include "shell/toolkit/Screen.h"
+
+class QTimer;
+
+// The splash screen: product name, version and the maker's logo; three
+// seconds after it is loaded its timer runs the start sequence.
+class frmIntro : public Screen {
+    Q_OBJECT
+public:
+    explicit frmIntro(Omgeving& omgeving);
+
+    void Timer1_Timer();
+
+    Frame* FrameIntro;
+    ImageControl* imgVelorix;
+    Label* Label1;
+    Label* Label2;
+    Label* lblVersion;
+    Label* lblIntro3;
+    Label* lblDank;
+    QTimer* Timer1;
+};

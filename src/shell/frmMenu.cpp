@@ -1,0 +1,103 @@
+#include "shell/frmMenu.h"
+
+#include "resources/BuiltinPictures.h"
+#include "shell/toolkit/Paths.h"
+
+namespace {
+const QString kArial = QStringLiteral("Arial");
+}
+
+frmMenu::frmMenu(Omgeving& omgeving, frmMuziek& muziek)
+    : Screen(omgeving, Venster::Gemaximaliseerd), titel(*this, QStringLiteral("  KWEKELO"))
+{
+    setObjectName(QStringLiteral("frmMenu"));
+    setWindowIcon(QIcon(QPixmap(1, 1)));
+    setBackColor(QColor(0xE0, 0xE0, 0xE0));
+    setBackgroundPicture(Ingebouwd::sky());
+    curHand = Ingebouwd::handPointer();
+
+    // Created back to front; the stack call below fixes the order.
+    Line1 = new Line(this, QStringLiteral("Line1"), Qt::white);
+    place(Line1, 0, 8385, 12000, 30);
+    Line2 = new Line(this, QStringLiteral("Line2"), QColor(0xF0, 0xF0, 0xF0));
+    place(Line2, 11985, 0, 30, 8415);
+
+    lblVraag2 = new Label(this, QStringLiteral("lblVraag2"), QStringLiteral("Ken je de groenten ?"));
+    lblVraag2->setForeColor(QColor(0x00, 0x00, 0x80));
+    setFontPt(lblVraag2, kArial, 18, true);
+    place(lblVraag2, 240, 240, 3585, 435);
+    lblVraag2->setAutoSize(true);
+
+    shp1 = new Shape(this, QStringLiteral("shp1"), QColor(0xFF, 0xFF, 0xC0));
+    place(shp1, 240, 7440, 3015, 855);
+
+    auto icon = [this](const char* name, const QPixmap& picture, const QString& tip, int left) {
+        auto* image = new ImageControl(this, QString::fromLatin1(name));
+        image->setPicture(picture);
+        image->setTip(tip);
+        place(image, left, 7560, 630, 630);
+        return image;
+    };
+    imgInfo = icon("imgInfo", Ingebouwd::tileInfo(), QStringLiteral("Over VELORIX"), 360);
+    imgSluiten = icon("imgSluiten", Ingebouwd::tileCloseRed(), QStringLiteral("AFSLUITEN"), 2520);
+    connect(imgInfo, &ImageControl::clicked, this, [this] { imgInfo_Click(); });
+    connect(imgSluiten, &ImageControl::clicked, this, [this] { imgSluiten_Click(); });
+
+    Label11 = new Label(this, QStringLiteral("Label11"),
+                        QStringLiteral("Kies een oefening door op een knop te klikken :"));
+    Label11->setForeColor(QColor(0xC0, 0x00, 0x00));
+    setFontPt(Label11, kArial, 18, true);
+    place(Label11, 240, 840, 4245, 1035);
+
+    img01 = new ImageControl(this, QStringLiteral("img01"));
+    place(img01, 5400, 120, 7200, 8055);
+    img02 = new ImageControl(this, QStringLiteral("img02"));
+    place(img02, 0, 2760, 5400, 4575);
+
+    cmdOefening1 = new Button(this, QStringLiteral("cmdOefening1"), QStringLiteral("oefening 1"), QColor(0xFF, 0xFF, 0x00));
+    setFontPt(cmdOefening1, kArial, 21.75);
+    place(cmdOefening1, 240, 1920, 2295, 855);
+    connect(cmdOefening1, &QPushButton::clicked, this, [this] { cmdOefening1_Click(); });
+
+    cmdOefening2 = new Button(this, QStringLiteral("cmdOefening2"), QStringLiteral("oefening 2"), QColor(0x00, 0xFF, 0x00));
+    setFontPt(cmdOefening2, kArial, 21.75);
+    place(cmdOefening2, 2760, 1920, 2295, 855);
+    connect(cmdOefening2, &QPushButton::clicked, this, [this] { cmdOefening2_Click(); });
+
+    (void)muziek;
+    stack({img02, img01, Label11, imgSluiten, imgInfo, shp1, lblVraag2, Line2, Line1});
+    // Buttons and panels lie above the pictures and labels.
+    stack({cmdOefening2, cmdOefening1});
+}
+
+void frmMenu::Load()
+{
+    titel.setUp();
+    img01->setPicture(QPixmap(Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten5.gif")})));
+    img02->setPicture(QPixmap(Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten2.gif")})));
+}
+
+void frmMenu::cmdOefening1_Click()
+{
+    omgeving_.navigator.openOefening1();
+}
+
+void frmMenu::cmdOefening2_Click()
+{
+    omgeving_.navigator.openOefening2();
+}
+
+void frmMenu::imgInfo_Click()
+{
+    omgeving_.navigator.openInfo();
+}
+
+void frmMenu::imgSluiten_Click()
+{
+    omgeving_.navigator.afsluiten();
+}
+
+void frmMenu::sluitVerzoek()
+{
+    imgSluiten_Click();
+}

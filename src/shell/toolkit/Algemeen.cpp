@@ -1,0 +1,6 @@
+#include "shell/toolkit/Algemeen.h"
+
+namespace Algemeen {
+QString Naam;
+bool MagAntwoorden = false;
+} // namespace Algemeen

@@ -1,0 +1,225 @@
+#include "shell/toolkit/Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "shell/toolkit/Screen.h"
+
+QString indexedName(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
+}
+
+ImageControl::ImageControl(QWidget* parent, const QString& name) : QWidget(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void ImageControl::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void ImageControl::setStretch(bool stretch)
+{
+    stretch_ = stretch;
+    update();
+}
+
+void ImageControl::setBorder(bool border)
+{
+    border_ = border;
+    update();
+}
+
+void ImageControl::setTip(const QString& tip)
+{
+    setToolTip(tip);
+    setAccessibleName(tip);
+}
+
+void ImageControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!picture_.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (stretch_) {
+            painter.drawPixmap(rect(), picture_);
+        } else {
+            const Screen* screen = Screen::of(this);
+            const double scale = screen ? screen->scale() : 1.0;
+            painter.drawPixmap(QRectF(QPointF(0, 0), QSizeF(picture_.size()) * scale), picture_,
+                               QRectF(picture_.rect()));
+        }
+    }
+    if (border_) {
+        painter.setPen(QColor(0x40, 0x40, 0x40));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click && isEnabled())
+        Q_EMIT clicked();
+}
+
+Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption, parent)
+{
+    setObjectName(name);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    if (property("autoSize").toBool())
+        adjustSize();
+}
+
+void Label::setForeColor(const QColor& colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, colour);
+    setPalette(pal);
+}
+
+void Label::setBackColor(const QColor& colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    setProperty("autoSize", autoSize);
+    setWordWrap(!autoSize);
+    if (autoSize)
+        adjustSize();
+}
+
+void Label::setHorizontalAlignment(Qt::Alignment alignment)
+{
+    setAlignment(alignment | Qt::AlignTop);
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click && isEnabled())
+        Q_EMIT clicked();
+}
+
+Button::Button(QWidget* parent, const QString& name, const QString& caption, const QColor& face)
+    : QPushButton(caption, parent)
+{
+    setObjectName(name);
+    if (face.isValid()) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Button, face);
+        pal.setColor(QPalette::ButtonText, Qt::black);
+        setPalette(pal);
+    }
+    setAutoDefault(false);
+}
+
+Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGroupBox(caption, parent)
+{
+    setObjectName(name);
+    setAutoFillBackground(true);
+}
+
+void Frame::setBackColor(const QColor& colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+}
+
+void Frame::setForeColor(const QColor& colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, colour);
+    setPalette(pal);
+}
+
+void Frame::setBorderless()
+{
+    setFlat(true);
+    setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+}
+
+CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption) : QCheckBox(caption, parent)
+{
+    setObjectName(name);
+}
+
+void CheckBox::setColors(const QColor& back, const QColor& fore)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::WindowText, fore);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption)
+    : QRadioButton(caption, parent)
+{
+    setObjectName(name);
+}
+
+void OptionButton::setBackColor(const QColor& back)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, back);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+Shape::Shape(QWidget* parent, const QString& name, const QColor& fill) : QWidget(parent), fill_(fill)
+{
+    setObjectName(name);
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), fill_);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+Line::Line(QWidget* parent, const QString& name, const QColor& colour) : QWidget(parent), colour_(colour)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), colour_);
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+// The controls the screens are built from. Each carries its own name as its
+// objectName, so tests and tools find it with findChild.
+
+// Gives a control of an array its name: "lblAntwoord(2)".
+QString indexedName(const char* name, int index);
+
+// A picture, stretched to the control or drawn at its own size (times the
+// screen's scale). Clicking it emits clicked() when it is enabled.
+class ImageControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget* parent, const QString& name);
+
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+    void clearPicture() { setPicture(QPixmap()); }
+
+    void setStretch(bool stretch);
+    void setBorder(bool border);
+    void setTag(const QString& tag) { tag_ = tag; }
+    const QString& tag() const { return tag_; }
+    // The tooltip, also announced by screen readers.
+    void setTip(const QString& tip);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    QString tag_;
+    bool stretch_ = true;
+    bool border_ = false;
+    bool pressed_ = false;
+};
+
+// A label: clear (transparent) unless given a back colour; text aligned to
+// the top; words wrap within its width unless it sizes itself to its text.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, const QString& caption = QString());
+
+    void setCaption(const QString& caption);
+    QString caption() const { return text(); }
+    void setForeColor(const QColor& colour);
+    void setBackColor(const QColor& colour);
+    void setAutoSize(bool autoSize);
+    void setHorizontalAlignment(Qt::Alignment alignment);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A push button whose face shows the given colour.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    Button(QWidget* parent, const QString& name, const QString& caption, const QColor& face = QColor());
+};
+
+// A frame (panel) with an optional caption, a back colour and a caption colour.
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    Frame(QWidget* parent, const QString& name, const QString& caption = QString());
+    void setBackColor(const QColor& colour);
+    void setForeColor(const QColor& colour);
+    void setBorderless();
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(QWidget* parent, const QString& name, const QString& caption);
+    void setColors(const QColor& back, const QColor& fore);
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(QWidget* parent, const QString& name, const QString& caption);
+    void setBackColor(const QColor& back);
+};
+
+// A filled rectangle with a one-pixel border in the text colour.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    Shape(QWidget* parent, const QString& name, const QColor& fill);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_;
+};
+
+// A straight line drawn across the control's rectangle (horizontal or vertical).
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, const QString& name, const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_;
+};

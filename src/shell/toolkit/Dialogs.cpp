@@ -1,0 +1,51 @@
+#include "shell/toolkit/Dialogs.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+class QtDialogs final : public IDialogs {
+public:
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override
+    {
+        QInputDialog dialog(parent);
+        dialog.setObjectName(QStringLiteral("naamVraag"));
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(prompt);
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setTextValue(QString());
+        dialog.setOkButtonText(QStringLiteral("OK"));
+        dialog.setCancelButtonText(QStringLiteral("Annuleren"));
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        return dialog.textValue();
+    }
+
+    bool vraagJaNee(QWidget* parent, const QString& text, const QString& title) override
+    {
+        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+        QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        QPushButton* nee = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+        box.setDefaultButton(ja);
+        box.setEscapeButton(nee);
+        box.exec();
+        return box.clickedButton() == ja;
+    }
+
+    void meldProbleem(QWidget* parent, const QString& text, const QString& title) override
+    {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.exec();
+    }
+};
+
+} // namespace
+
+IDialogs& standaardDialogen()
+{
+    static QtDialogs dialogs;
+    return dialogs;
+}

@@ -1,0 +1,82 @@
+#include "shell/toolkit/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace Paden {
+namespace {
+
+QString& overriddenRoot()
+{
+    static QString root;
+    return root;
+}
+
+QString stripTrailingSeparator(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+QString contentRoot()
+{
+    if (!overriddenRoot().isEmpty())
+        return overriddenRoot();
+    static const QString root = [] {
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        if (QFileInfo(programFolder + QStringLiteral("/Data")).isDir())
+            return stripTrailingSeparator(programFolder);
+        return stripTrailingSeparator(QStringLiteral(KWEKELO_INSTALL_DATADIR));
+    }();
+    return root;
+}
+
+void setContentRoot(const QString& root)
+{
+    overriddenRoot() = stripTrailingSeparator(QDir::cleanPath(root));
+}
+
+QString join(const QString& base, const QStringList& pieces)
+{
+    QString path = base;
+    for (const QString& piece : pieces)
+        path += piece;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path;
+}
+
+QString contentPath(const QStringList& pieces)
+{
+    return join(contentRoot(), pieces);
+}
+
+QString questionPicture(const QString& field)
+{
+    QString relativePart = field;
+    relativePart.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (relativePart.trimmed().isEmpty())
+        return {};
+    // A drive letter or a network path ("C:\...", "\\server\...") is absolute.
+    if (relativePart.contains(QLatin1Char(':')) || relativePart.startsWith(QLatin1String("//")))
+        return {};
+    const QStringList parts = relativePart.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        if (part == QLatin1String(".."))
+            return {};
+    }
+    if (!relativePart.startsWith(QLatin1Char('/')))
+        relativePart.prepend(QLatin1Char('/'));
+    return contentRoot() + relativePart;
+}
+
+QString relative(const QString& path)
+{
+    const QString root = contentRoot() + QLatin1Char('/');
+    return path.startsWith(root) ? path.mid(root.size()) : path;
+}
+
+} // namespace Paden

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every file the program reads lives under one content folder (Beeld, Data,
+// Geluid), whatever the working directory is.
+namespace Paden {
+
+// The program's own folder when Data lies beside the executable (build tree,
+// portable copy), otherwise the installed share/kwekelo.
+QString contentRoot();
+
+// For tests and tools that point the program at another content folder.
+void setContentRoot(const QString& root);
+
+// Joins a base and pieces that each bring their own leading separator,
+// written with backslashes: contentPath("\\Beeld", "\\groenten5.gif").
+QString join(const QString& base, const QStringList& pieces);
+QString contentPath(const QStringList& pieces);
+
+// A picture field of a question line ("\Beeld\wortel.gif") as a path under
+// the content folder; empty when the field is absolute or climbs out with "..".
+QString questionPicture(const QString& field);
+
+// A path relative to the content folder, for messages ("Data/kwekelo1.txt").
+QString relative(const QString& path);
+
+} // namespace Paden

@@ -1,0 +1,14 @@
+#pragma once
+
+// The one uniform generator of the process, behind an interface so tests can
+// script the draws.
+class IRandom {
+public:
+    virtual ~IRandom() = default;
+    // A draw r with 0 <= r < 1.
+    virtual double volgende() = 0;
+    // Reseeds from the clock.
+    virtual void herzaai() = 0;
+};
+
+IRandom& standaardToeval();

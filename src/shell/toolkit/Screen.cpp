@@ -1,0 +1,284 @@
+#include "shell/toolkit/Screen.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double kTwipsPerPixel = 15.0;
+}
+
+Screen::Screen(Omgeving& omgeving, Venster venster, QWidget* parent)
+    : QWidget(parent), omgeving_(omgeving), venster_(venster)
+{
+    Qt::WindowFlags flags;
+    switch (venster) {
+    case Venster::Gemaximaliseerd:
+        // A title bar without window menu and without boxes.
+        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        break;
+    case Venster::Vast:
+        // No title bar and not in the task bar.
+        flags = Qt::Tool | Qt::FramelessWindowHint;
+        break;
+    case Venster::Gereedschap:
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        break;
+    }
+    setWindowFlags(flags);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(false);
+}
+
+Screen::~Screen() = default;
+
+void Screen::ensureLoaded()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    relayout();
+    Load();
+}
+
+void Screen::showScreen()
+{
+    if (closed_)
+        return;
+    ensureLoaded();
+    if (venster_ == Venster::Gemaximaliseerd) {
+        // Without a window manager showMaximized() alone leaves a small window.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            setGeometry(screen->availableGeometry());
+        showMaximized();
+    } else {
+        if (venster_ == Venster::Vast && !isVisible()) {
+            if (const QScreen* screen = QGuiApplication::primaryScreen())
+                move(screen->geometry().center() - rect().center());
+        }
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void Screen::hideScreen()
+{
+    if (closed_)
+        return;
+    ensureLoaded();
+    hide();
+}
+
+void Screen::closeScreen()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    for (QTimer* timer : findChildren<QTimer*>())
+        timer->stop();
+    closingByUs_ = true;
+    close();
+    deleteLater();
+}
+
+void Screen::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+QString Screen::caption() const
+{
+    return windowTitle();
+}
+
+void Screen::setBackColor(const QColor& colour)
+{
+    backColor_ = colour;
+    update();
+}
+
+void Screen::setBackgroundPicture(const QPixmap& picture)
+{
+    background_ = picture;
+    update();
+}
+
+void Screen::setDesignSize(int widthTwips, int heightTwips)
+{
+    setFixedSize(toPixels(widthTwips), toPixels(heightTwips));
+}
+
+void Screen::moveTwips(int leftTwips, int topTwips)
+{
+    move(toPixels(leftTwips), toPixels(topTwips));
+}
+
+int Screen::toPixels(double twips) const
+{
+    return static_cast<int>(std::lround(twips * scale_ / kTwipsPerPixel));
+}
+
+Screen::Placement* Screen::findPlacement(const QWidget* control)
+{
+    for (Placement& p : placements_) {
+        if (p.control == control)
+            return &p;
+    }
+    return nullptr;
+}
+
+void Screen::place(QWidget* control, int left, int top, int width, int height)
+{
+    const QRectF twips(left, top, width, height);
+    if (Placement* p = findPlacement(control)) {
+        p->twips = twips;
+        applyPlacement(*p);
+        return;
+    }
+    placements_.push_back({control, twips});
+    applyPlacement(placements_.back());
+}
+
+void Screen::moveControl(QWidget* control, double left, double top)
+{
+    if (Placement* p = findPlacement(control)) {
+        p->twips.moveTo(left, top);
+        applyPlacement(*p);
+    }
+}
+
+QRectF Screen::twipsOf(const QWidget* control) const
+{
+    for (const Placement& p : placements_) {
+        if (p.control == control)
+            return p.twips;
+    }
+    return {};
+}
+
+void Screen::applyPlacement(const Placement& p)
+{
+    if (!p.control)
+        return;
+    // Round the edges, not the size, so neighbouring controls stay flush.
+    const int x0 = toPixels(p.twips.left());
+    const int y0 = toPixels(p.twips.top());
+    const int x1 = toPixels(p.twips.left() + p.twips.width());
+    const int y1 = toPixels(p.twips.top() + p.twips.height());
+    p.control->setGeometry(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0));
+    if (auto* label = qobject_cast<QLabel*>(p.control.data());
+        label && label->property("autoSize").toBool()) {
+        label->adjustSize();
+    }
+}
+
+void Screen::setFontPt(QWidget* control, const QString& family, double points, bool bold, bool underline)
+{
+    for (FontSpec& f : fonts_) {
+        if (f.control == control) {
+            f = {control, family, points, bold, underline};
+            applyFont(f);
+            return;
+        }
+    }
+    fonts_.push_back({control, family, points, bold, underline});
+    applyFont(fonts_.back());
+}
+
+void Screen::applyFont(const FontSpec& f)
+{
+    if (!f.control)
+        return;
+    QFont font(f.family);
+    // Points at 96 dots per inch, then the screen's scale.
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0 * scale_))));
+    font.setBold(f.bold);
+    font.setUnderline(f.underline);
+    f.control->setFont(font);
+}
+
+void Screen::stack(std::initializer_list<QWidget*> frontFirst)
+{
+    for (auto it = std::rbegin(frontFirst); it != std::rend(frontFirst); ++it) {
+        if (*it)
+            (*it)->raise();
+    }
+}
+
+QTimer* Screen::makeTimer(const char* name, int intervalMs, bool running, std::function<void()> handler)
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(intervalMs);
+    connect(timer, &QTimer::timeout, this, [this, handler = std::move(handler)] {
+        if (!closed_)
+            handler();
+    });
+    if (running)
+        timer->start();
+    return timer;
+}
+
+Screen* Screen::of(const QWidget* control)
+{
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        if (auto* screen = qobject_cast<const Screen*>(w))
+            return const_cast<Screen*>(screen);
+    }
+    return nullptr;
+}
+
+void Screen::relayout()
+{
+    double newScale = 1.0;
+    if (venster_ == Venster::Gemaximaliseerd && width() > 0 && height() > 0) {
+        newScale = std::min(width() * kTwipsPerPixel / kFieldWidth,
+                            height() * kTwipsPerPixel / kFieldHeight);
+        newScale = std::max(newScale, 0.25);
+    }
+    scale_ = newScale;
+    for (const FontSpec& f : fonts_)
+        applyFont(f);
+    for (const Placement& p : placements_)
+        applyPlacement(p);
+    update();
+}
+
+void Screen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (venster_ == Venster::Gemaximaliseerd)
+        relayout();
+}
+
+void Screen::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), backColor_);
+    if (!background_.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF size = QSizeF(background_.size()) * scale_;
+        painter.drawPixmap(QRectF(QPointF(0, 0), size), background_, QRectF(background_.rect()));
+    }
+}
+
+void Screen::closeEvent(QCloseEvent* event)
+{
+    if (closingByUs_) {
+        event->accept();
+        return;
+    }
+    // A close request of the window system does what the screen's own way out does.
+    event->ignore();
+    QTimer::singleShot(0, this, [this] {
+        if (!closed_)
+            sluitVerzoek();
+    });
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "shell/toolkit/Omgeving.h"
+
+class QTimer;
+
+// A screen of the program: one window with its controls, its fields and one
+// handler per event.
+//
+// Lifetimes: load creates the controls' state and runs Load(), once, on the
+// first show or hide; show is modeless; hide keeps everything and timers go on;
+// close stops the timers and discards the screen, which is never shown again.
+//
+// Places, sizes and fonts are written in twips and points, as the screens were
+// designed. A maximised screen lays its 12000 x 8400 twip design field out
+// scaled uniformly to fit its window (1:1 is 15 twips a pixel), anchored at the
+// top left; fixed screens keep their design size.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    enum class Venster { Gemaximaliseerd, Vast, Gereedschap };
+
+    Screen(Omgeving& omgeving, Venster venster, QWidget* parent = nullptr);
+    ~Screen() override;
+
+    void showScreen();
+    void hideScreen();
+    void closeScreen();
+    bool isLoaded() const { return loaded_; }
+    bool isClosed() const { return closed_; }
+
+    void setCaption(const QString& caption);
+    QString caption() const;
+
+    void setBackColor(const QColor& colour);
+    void setBackgroundPicture(const QPixmap& picture);
+
+    // Outer size in twips of a fixed screen (scale 1).
+    void setDesignSize(int widthTwips, int heightTwips);
+    // Moves a fixed screen's outer top left corner, in twips on the screen.
+    void moveTwips(int leftTwips, int topTwips);
+
+    // Places a control, in twips relative to its parent widget.
+    void place(QWidget* control, int left, int top, int width, int height);
+    void moveControl(QWidget* control, double left, double top);
+    QRectF twipsOf(const QWidget* control) const;
+    // Font in points; the pixel size follows the screen's scale.
+    void setFontPt(QWidget* control, const QString& family, double points,
+                   bool bold = false, bool underline = false);
+    // Raises the given controls so the first lies in front.
+    static void stack(std::initializer_list<QWidget*> frontFirst);
+
+    // Pixels per twip relative to 1:1 (15 twips a pixel): 1.0 at 800 x 560.
+    double scale() const { return scale_; }
+    int toPixels(double twips) const;
+
+    // A timer owned by this screen; stopped when the screen closes.
+    QTimer* makeTimer(const char* name, int intervalMs, bool running, std::function<void()> handler);
+
+    Omgeving& omgeving() { return omgeving_; }
+
+    // The screen that owns a control (nullptr outside a screen).
+    static Screen* of(const QWidget* control);
+
+    static constexpr int kFieldWidth = 12000;
+    static constexpr int kFieldHeight = 8400;
+
+protected:
+    // The screen's own Load handler.
+    virtual void Load() {}
+    // The window system asks to close the window (not a control of ours).
+    virtual void sluitVerzoek() {}
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    Omgeving& omgeving_;
+
+private:
+    struct Placement {
+        QPointer<QWidget> control;
+        QRectF twips;
+    };
+    struct FontSpec {
+        QPointer<QWidget> control;
+        QString family;
+        double points;
+        bool bold;
+        bool underline;
+    };
+
+    void ensureLoaded();
+    void relayout();
+    void applyPlacement(const Placement& p);
+    void applyFont(const FontSpec& f);
+    Placement* findPlacement(const QWidget* control);
+
+    Venster venster_;
+    bool loaded_ = false;
+    bool closed_ = false;
+    bool closingByUs_ = false;
+    double scale_ = 1.0;
+    QColor backColor_{0xE0, 0xE0, 0xE0};
+    QPixmap background_;
+    std::vector<Placement> placements_;
+    std::vector<FontSpec> fonts_;
+};

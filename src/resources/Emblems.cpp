@@ -1,0 +1,184 @@
+// The program icon, the maker's logo, the sky background and the hand pointer.
+
+#include "resources/BuiltinPictures.h"
+#include "resources/PictureKit.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
+
+namespace Ingebouwd {
+
+namespace {
+
+QImage paintProgramIcon(int size)
+{
+    QImage image = detail::canvas(size, size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(size / 32.0, size / 32.0);
+    // Never thinner than one device pixel, or the outline fades at 16 px.
+    const double line = std::max(1.1, 32.0 / size);
+
+    p.setPen(QPen(Qt::black, line));
+    p.setBrush(QColor(0x00, 0xFF, 0x00));
+    for (int i = 0; i < 8; ++i) {
+        p.save();
+        p.translate(16, 16);
+        p.rotate(i * 45.0 + 22.5);
+        p.drawEllipse(QPointF(0, -10.3), 4.3, 5.1);
+        p.restore();
+    }
+
+    p.setBrush(QColor(0xFF, 0xFF, 0x00));
+    p.drawEllipse(QPointF(16, 16), 8.8, 8.8);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x00, 0x00, 0xFF));
+    p.drawEllipse(QPointF(12.8, 13.6), 1.8, 2.3);
+    p.drawEllipse(QPointF(19.2, 13.6), 1.8, 2.3);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(12.3, 12.8), 0.75, 0.75);
+    p.drawEllipse(QPointF(18.7, 12.8), 0.75, 0.75);
+
+    QPainterPath smile;
+    smile.moveTo(11.6, 18.0);
+    smile.quadTo(16, 23.2, 20.4, 18.0);
+    p.setPen(QPen(Qt::black, std::max(1.3, line), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(smile);
+    return image;
+}
+
+QImage paintLogo()
+{
+    QImage image(360, 204, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0xD6, 0xD6, 0xF7));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    const QRectF keyBox(20, 72, 322, 126);
+    detail::paintKey(p, keyBox, 7.0);
+
+    // The glint: three short strokes fanning out above the bow.
+    const QPointF bowCentre(keyBox.left() + 64 * keyBox.width() / 320, keyBox.top() + 65 * keyBox.height() / 130);
+    p.setPen(QPen(QColor(0xFF, 0x29, 0x29), 7, Qt::SolidLine, Qt::RoundCap));
+    for (double degrees : {105.0, 128.0, 151.0}) {
+        const double a = degrees * std::numbers::pi / 180;
+        const QPointF dir(std::cos(a), -std::sin(a));
+        p.drawLine(bowCentre + dir * 74, bowCentre + dir * 94);
+    }
+
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(50);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    QPainterPath name;
+    name.addText(0, 0, font, QStringLiteral("VELORIX"));
+    const QRectF box = name.boundingRect();
+    name.translate(346 - box.right(), 16 - box.top());
+    p.setPen(QPen(QColor(0x70, 0x00, 0x00), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xFF, 0x29, 0x29));
+    p.drawPath(name);
+    return image;
+}
+
+QImage paintSky()
+{
+    QImage image(850, 580, QImage::Format_ARGB32_Premultiplied);
+    const QColor top(0x8A, 0xB9, 0xF2);
+    const QColor bottom(0xE0, 0xF4, 0xFC);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb rgb = detail::mix(top, bottom, y / double(image.height() - 1)).rgba();
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line, line + image.width(), rgb);
+    }
+    return image;
+}
+
+QImage paintHand()
+{
+    // Drawn pixel by pixel, like any pointer: X black, o white, . clear.
+    // The fingertip's top pixel is column 13, row 5.
+    static const char* const rows[] = {
+        "............XXX............", // 5
+        "...........XoooX...........", // 6
+        "...........XoooX...........", // 7
+        "...........XoooX...........", // 8
+        "...........XoooX...........", // 9
+        "...........XoooX...........", // 10
+        "...........XoooXXXX........", // 11
+        "...........XoooXoooXXXX....", // 12
+        "...........XoooXoooXoooXXX.", // 13
+        "...........XoooXoooXoooXooX", // 14
+        "...........XoooXoooXoooXooX", // 15
+        "....XXX....XoooXoooXoooXooX", // 16
+        "...XoooX...XoooXoooXoooXooX", // 17
+        "...XooooX..XooooooooooooooX", // 18
+        "....XooooX.XooooooooooooooX", // 19
+        ".....XooooXXooooooooooooooX", // 20
+        "......XoooooooooooooooooooX", // 21
+        ".......XooooooooooooooooooX", // 22
+        "........XoooooooooooooooooX", // 23
+        ".........XoooooooooooooooX.", // 24
+        "..........XoooooooooooooX..", // 25
+        "..........XoooooooooooooX..", // 26
+        "..........XXXXXXXXXXXXXXX..", // 27
+        "..........XoooooooooooooX..", // 28
+        "..........XoooooooooooooX..", // 29
+        "..........XXXXXXXXXXXXXXX..", // 30
+    };
+    constexpr int FirstRow = 5;
+    QImage image = detail::canvas(32, 32);
+    for (int r = 0; r < int(std::size(rows)); ++r)
+        for (int x = 0; rows[r][x] != '\0'; ++x) {
+            const char c = rows[r][x];
+            if (c == 'X')
+                image.setPixel(x, FirstRow + r, 0xFF000000);
+            else if (c == 'o')
+                image.setPixel(x, FirstRow + r, 0xFFFFFFFF);
+        }
+    return image;
+}
+
+} // namespace
+
+QPixmap programIcon(int size)
+{
+    size = std::max(1, size);
+    return detail::cached(QStringLiteral("icon%1").arg(size), [size] { return paintProgramIcon(size); });
+}
+
+QIcon programIconSet()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addPixmap(programIcon(size));
+    return icon;
+}
+
+QPixmap logo()
+{
+    return detail::cached(QStringLiteral("logo"), paintLogo);
+}
+
+QPixmap sky()
+{
+    return detail::cached(QStringLiteral("sky"), paintSky);
+}
+
+QPixmap handPointer()
+{
+    return detail::cached(QStringLiteral("hand"), paintHand);
+}
+
+QCursor handCursor()
+{
+    return QCursor(handPointer(), 13, 5);
+}
+
+} // namespace Ingebouwd

@@ -1,0 +1,215 @@
+#include "media/FluidPlayer.h"
+
+#include "media/AudioOutput.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fluidsynth.h>
+
+#include <cstring>
+
+namespace {
+
+void discardLog(int, const char*, void*) {}
+
+void silenceFluidSynth()
+{
+    static const bool done = [] {
+        for (int level = 0; level < LAST_LOG_LEVEL; ++level)
+            fluid_set_log_function(level, &discardLog, nullptr);
+        return true;
+    }();
+    (void)done;
+}
+
+quint32 bigEndian(const QByteArray& data, qsizetype at, int bytes)
+{
+    quint32 value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value = (value << 8) | quint8(data[at + i]);
+    return value;
+}
+
+const char* const SoundFonts[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf3/default-GM.sf3",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf3/MuseScore_General.sf3",
+};
+
+} // namespace
+
+bool isMidiImage(const QByteArray& data)
+{
+    if (data.size() < 14 || !data.startsWith("MThd"))
+        return false;
+    const quint32 headerLength = bigEndian(data, 4, 4);
+    const quint32 format = bigEndian(data, 8, 2);
+    const quint32 tracks = bigEndian(data, 10, 2);
+    const quint32 division = bigEndian(data, 12, 2);
+    if (headerLength < 6 || format > 2 || tracks == 0 || division == 0)
+        return false;
+
+    qsizetype at = 8 + qsizetype(headerLength);
+    quint32 found = 0;
+    while (found < tracks) {
+        if (at + 8 > data.size())
+            return false;
+        const quint32 length = bigEndian(data, at + 4, 4);
+        if (qsizetype(length) > data.size() - at - 8)
+            return false;
+        if (std::memcmp(data.constData() + at, "MTrk", 4) == 0)
+            ++found;
+        at += 8 + qsizetype(length);
+    }
+    return true;
+}
+
+FluidPlayer::FluidPlayer(AudioOutput* output)
+    : output_(output)
+{
+    silenceFluidSynth();
+    settings_ = new_fluid_settings();
+    if (!settings_)
+        return;
+    fluid_settings_setnum(settings_, "synth.sample-rate", AudioOutput::SampleRate);
+    // The player follows the rendered samples, not the wall clock, so the
+    // tempo is right in the callback and in an offline render alike.
+    fluid_settings_setstr(settings_, "player.timing-source", "sample");
+    fluid_settings_setint(settings_, "synth.lock-memory", 0);
+    synth_ = new_fluid_synth(settings_);
+    if (!synth_)
+        return;
+    for (const char* path : SoundFonts) {
+        if (QFileInfo::exists(QString::fromLatin1(path))
+            && fluid_synth_sfload(synth_, path, 1) != FLUID_FAILED) {
+            soundFontLoaded_ = true;
+            break;
+        }
+    }
+    if (output_)
+        output_->setMusic(&FluidPlayer::renderCallback, this);
+}
+
+FluidPlayer::~FluidPlayer()
+{
+    if (output_)
+        output_->setMusic(nullptr, nullptr);
+    if (player_) {
+        fluid_player_stop(player_);
+        delete_fluid_player(player_);
+    }
+    if (synth_)
+        delete_fluid_synth(synth_);
+    if (settings_)
+        delete_fluid_settings(settings_);
+}
+
+int FluidPlayer::loopValue() const
+{
+    return repeatCount_ > 0 ? repeatCount_ : -1;
+}
+
+void FluidPlayer::dropPlayer()
+{
+    if (!player_)
+        return;
+    fluid_player_stop(player_);
+    // Notes still held by the old player would hang otherwise.
+    fluid_synth_all_sounds_off(synth_, -1);
+    delete_fluid_player(player_);
+    player_ = nullptr;
+}
+
+void FluidPlayer::setFile(const QString& path)
+{
+    QByteArray data;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+
+    AudioLock guard(output_);
+    dropPlayer();
+    started_ = false;
+    tune_ = isMidiImage(data) ? data : QByteArray();
+    if (tune_.isEmpty() || !synth_)
+        return;
+    // A player only appends to its playlist, so every tune gets a new one.
+    player_ = new_fluid_player(synth_);
+    if (!player_)
+        return;
+    if (fluid_player_add_mem(player_, tune_.constData(), std::size_t(tune_.size())) != FLUID_OK) {
+        delete_fluid_player(player_);
+        player_ = nullptr;
+        return;
+    }
+    fluid_player_set_loop(player_, loopValue());
+    repeatChanged_ = false;
+}
+
+void FluidPlayer::setRepeatCount(int n)
+{
+    repeatCount_ = n;
+    repeatChanged_ = true;
+}
+
+int FluidPlayer::state() const
+{
+    if (!player_ || !started_)
+        return Gestopt;
+    return fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING ? Speelt : Gestopt;
+}
+
+void FluidPlayer::play()
+{
+    if (!player_)
+        return;
+    if (output_)
+        output_->open();
+
+    AudioLock guard(output_);
+    const bool endedByItself = started_ && fluid_player_get_status(player_) == FLUID_PLAYER_DONE;
+    // FluidSynth counts the plays down; a spent counter must be set again.
+    if (repeatChanged_ || endedByItself) {
+        fluid_player_set_loop(player_, loopValue());
+        repeatChanged_ = false;
+    }
+    if (endedByItself)
+        fluid_player_seek(player_, 0);
+    fluid_player_play(player_);
+    started_ = true;
+}
+
+void FluidPlayer::stop()
+{
+    AudioLock guard(output_);
+    started_ = false;
+    if (!player_)
+        return;
+    // Stop leaves the position where it is: the next play resumes there.
+    fluid_player_stop(player_);
+    fluid_synth_all_sounds_off(synth_, -1);
+}
+
+void FluidPlayer::render(float* stereoInterleaved, int frames)
+{
+    // A stopped tune is silent at once, without the reverb's tail.
+    if (!player_ || !started_ || fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
+        std::memset(stereoInterleaved, 0, sizeof(float) * std::size_t(frames) * 2);
+        return;
+    }
+    fluid_synth_write_float(synth_, frames, stereoInterleaved, 0, 2, stereoInterleaved, 1, 2);
+}
+
+void FluidPlayer::renderCallback(void* self, float* out, int frames)
+{
+    static_cast<FluidPlayer*>(self)->render(out, frames);
+}
+
+IMediaPlayer& standaardMediaPlayer()
+{
+    static FluidPlayer player(&AudioOutput::instance());
+    return player;
+}

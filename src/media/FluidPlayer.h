@@ -1,0 +1,58 @@
+#pragma once
+
+#include "media/MediaPlayer.h"
+
+#include <QByteArray>
+
+class AudioOutput;
+
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_player_t fluid_player_t;
+
+// True when the bytes look like a Standard MIDI File whose header and track
+// chunks all lie inside the data. FluidSynth accepts anything and then spins
+// on a file it cannot load, so nothing else is handed to it.
+bool isMidiImage(const QByteArray& data);
+
+// MIDI tunes on FluidSynth. The synth is driven by the sample clock of
+// whoever calls render(): the audio callback, or a test rendering offline.
+class FluidPlayer final : public IMediaPlayer
+{
+public:
+    // With an output the player renders inside its callback and opens it on
+    // the first play; without one (nullptr) only render() advances it.
+    explicit FluidPlayer(AudioOutput* output);
+    ~FluidPlayer() override;
+    FluidPlayer(const FluidPlayer&) = delete;
+    FluidPlayer& operator=(const FluidPlayer&) = delete;
+
+    void setFile(const QString& path) override;
+    void setRepeatCount(int n) override;
+    int state() const override;
+    void play() override;
+    void stop() override;
+
+    // Renders `frames` stereo frames, interleaved, at AudioOutput::SampleRate.
+    void render(float* stereoInterleaved, int frames);
+
+    // False when no SoundFont was found: the music is silent.
+    bool hasSoundFont() const { return soundFontLoaded_; }
+
+private:
+    static void renderCallback(void* self, float* out, int frames);
+    void dropPlayer();
+    int loopValue() const;
+
+    AudioOutput* output_;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_player_t* player_ = nullptr;
+    bool soundFontLoaded_ = false;
+
+    QByteArray tune_;
+    int repeatCount_ = 1;
+    bool repeatChanged_ = false;
+    // Between our play and stop; a tune that ended by itself stays "started".
+    bool started_ = false;
+};

@@ -1,0 +1,24 @@
+#include "media/frmMuziek.h"
+
+#include "media/Muziek.h"
+
+frmMuziek::frmMuziek(IMediaPlayer& player, QObject* parent)
+    : QObject(parent)
+    , MediaPlayer1(player)
+{
+    setObjectName(QStringLiteral("frmMuziek"));
+    MediaPlayer1.setRepeatCount(20);
+}
+
+void frmMuziek::Load()
+{
+    StartMuziek(*this);
+    MuziekAanUit(*this);
+    MuziekAanUit(*this);
+}
+
+void frmMuziek::Unload()
+{
+    if (MediaPlayer1.state() == IMediaPlayer::Speelt)
+        MediaPlayer1.stop();
+}

@@ -11,7 +11,6 @@ frmMenu::frmMenu(Omgeving& omgeving, frmMuziek& muziek)
     : Screen(omgeving, Venster::Gemaximaliseerd), titel(*this, QStringLiteral("  KWEKELO"))
 {
     setObjectName(QStringLiteral("frmMenu"));
-    setWindowIcon(QIcon(QPixmap(1, 1)));
     setBackColor(QColor(0xE0, 0xE0, 0xE0));
     setBackgroundPicture(Ingebouwd::sky());
     curHand = Ingebouwd::handPointer();

@@ -1,0 +1,153 @@
+#include "exercise/frmKwekelo1.h"
+
+#include "resources/BuiltinPictures.h"
+#include "shell/toolkit/Algemeen.h"
+
+namespace {
+
+frmOefening::Indeling indeling()
+{
+    frmOefening::Indeling i;
+    i.titel = QStringLiteral("  KWEKELO  1");
+    i.vraagBestand = QStringLiteral("\\Data\\kwekelo1.txt");
+    i.oefening = Vraagbestand::Oefening::Plaatje;
+    i.img01 = {0, 0, 12015, 8385};
+    i.img02 = {5760, -120, 6375, 6705};
+    i.cmdVolgende = {3960, 2880, 1815, 735};
+    i.lblOplossing2 = {7680, 6240, 3495, 495};
+    i.imgControle = {7320, 7560, 615, 615};
+    i.lbl1 = {8160, 7200, 2295, 375};
+    i.lblScore = {8280, 7560, 615, 615};
+    i.lbl2 = {8880, 7560, 975, 615};
+    i.lblMaxScore = {9840, 7560, 735, 615};
+    i.fraOgen = {4200, 3960, 1455, 735};
+    i.imgAntwoord = {QRect{240, 5040, 3015, 765}, QRect{3480, 5040, 3015, 765}, QRect{240, 6000, 3015, 765},
+                     QRect{3480, 6000, 3015, 765}};
+    return i;
+}
+
+const QColor kNavy(0x00, 0x00, 0x80);
+
+} // namespace
+
+frmKwekelo1::frmKwekelo1(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& geluid)
+    : frmOefening(omgeving, muziek, geluid, indeling())
+{
+    setObjectName(QStringLiteral("frmKwekelo1"));
+    imgStart = Ingebouwd::capsuleCyan();
+    imgJuist = Ingebouwd::capsuleGreen();
+    imgFout2 = Ingebouwd::capsuleRed();
+
+    lblVraag1->setCaption(QStringLiteral("Welke groente is dit ?"));
+    place(lblVraag1, 240, 120, 3750, 435);
+    lblVraag2->setCaption(QStringLiteral("Klik op de juiste knop."));
+    place(lblVraag2, 240, 4440, 3870, 435);
+
+    imgAfbeelding = new ImageControl(this, QStringLiteral("imgAfbeelding"));
+    place(imgAfbeelding, 240, 600, 3735, 3585);
+
+    static constexpr int kLeft[4] = {600, 3840, 600, 3840};
+    static constexpr int kTop[4] = {5160, 5160, 6120, 6120};
+    for (int i = 0; i < 4; ++i) {
+        lblAntwoord[i] = maakLabel(this, "", QString(), {kLeft[i], kTop[i], 2235, 435}, 18, true, kNavy, Qt::AlignHCenter);
+        lblAntwoord[i]->setObjectName(indexedName("lblAntwoord", i));
+        lblAntwoord[i]->setWordWrap(false);
+        connect(lblAntwoord[i], &Label::clicked, this, [this, i] { lblAntwoord_Click(i); });
+        connect(imgAntwoord[i], &ImageControl::clicked, this, [this, i] { imgAntwoord_Click(i); });
+    }
+
+    lblOplossing = maakLabel(this, "lblOplossing", QString(), {8400, 6720, 1920, 360}, 15.75, true,
+                             QColor(0xC0, 0x00, 0x00), Qt::AlignHCenter);
+    lblOplossing->setAutoSize(true);
+
+    stack({img02, lblAntwoord[3], lblAntwoord[2], lblAntwoord[1], lblAntwoord[0], lblOplossing2, lblOplossing, lbl1,
+           lblMaxScore, lblScore, lbl2, lblTijd3, lblTijd2, lblTijd, imgAntwoord[0], imgAntwoord[1], imgAntwoord[2],
+           imgAntwoord[3], imgAfbeelding, imgInstellen, imgHelp, imgSluiten, lblVraag1, imgControle, shp1,
+           lblVraag2, img01, Line2, Line1});
+    stack({fraOgen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten});
+}
+
+void frmKwekelo1::zetAntwoordPointers()
+{
+    const QCursor hand(curHand, 13, 5);
+    for (int i = 0; i < 4; ++i) {
+        lblAntwoord[i]->setCursor(hand);
+        imgAntwoord[i]->setCursor(hand);
+        imgAntwoord[i]->setPicture(imgStart);
+    }
+}
+
+void frmKwekelo1::verbergEigenVraag()
+{
+    imgAfbeelding->hide();
+    lblOplossing->hide();
+    lblOplossing->setCaption(QString());
+    for (Label* label : lblAntwoord) {
+        label->hide();
+        label->setEnabled(false);
+    }
+}
+
+void frmKwekelo1::toonEigenVraag()
+{
+    imgAfbeelding->show();
+}
+
+void frmKwekelo1::toonAntwoorden()
+{
+    for (int i = 0; i < 4; ++i) {
+        lblAntwoord[i]->show();
+        lblAntwoord[i]->setEnabled(true);
+        imgAntwoord[i]->show();
+        imgAntwoord[i]->setEnabled(true);
+        imgAntwoord[i]->setPicture(imgStart);
+    }
+}
+
+void frmKwekelo1::wisFeedback()
+{
+    lblOplossing->hide();
+    lblOplossing2->hide();
+    imgControle->hide();
+    txtKnop.clear();
+}
+
+void frmKwekelo1::vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes)
+{
+    lblOplossing->setCaption(velden.at(1));
+    for (int i = 0; i < 4; ++i)
+        lblAntwoord[i]->setCaption(velden.at(2 + i));
+    imgAfbeelding->setPicture(plaatjes.value(0));
+}
+
+void frmKwekelo1::lblAntwoord_Click(int index)
+{
+    if (!Algemeen::MagAntwoorden)
+        return;
+    txtOplossing = lblAntwoord[index]->caption();
+    txtKnop = QString::number(index);
+    Controleer();
+}
+
+void frmKwekelo1::imgAntwoord_Click(int index)
+{
+    lblAntwoord_Click(index);
+}
+
+bool frmKwekelo1::isJuist() const
+{
+    return txtOplossing == lblOplossing->caption();
+}
+
+void frmKwekelo1::markeerKnop(bool juist)
+{
+    bool ok = false;
+    const int knop = txtKnop.toInt(&ok);
+    if (ok && knop >= 0 && knop < 4)
+        imgAntwoord[knop]->setPicture(juist ? imgJuist : imgFout2);
+}
+
+void frmKwekelo1::toonOplossing()
+{
+    lblOplossing->show();
+}

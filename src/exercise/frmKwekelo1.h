@@ -1,0 +1,32 @@
+#pragma once
+
+#include "exercise/frmOefening.h"
+
+// Exercise 1, the picture quiz: a picture and four words on answer buttons.
+class frmKwekelo1 final : public frmOefening {
+    Q_OBJECT
+public:
+    frmKwekelo1(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& geluid);
+
+    void lblAntwoord_Click(int index);
+    void imgAntwoord_Click(int index);
+
+    ImageControl* imgAfbeelding;
+    std::array<Label*, 4> lblAntwoord{};
+    Label* lblOplossing;
+    QString txtKnop;
+    QPixmap imgStart;
+    QPixmap imgJuist;
+    QPixmap imgFout2;
+
+protected:
+    void zetAntwoordPointers() override;
+    void verbergEigenVraag() override;
+    void toonEigenVraag() override;
+    void toonAntwoorden() override;
+    void wisFeedback() override;
+    void vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes) override;
+    bool isJuist() const override;
+    void markeerKnop(bool juist) override;
+    void toonOplossing() override;
+};

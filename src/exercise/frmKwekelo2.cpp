@@ -1,0 +1,127 @@
+#include "exercise/frmKwekelo2.h"
+
+#include "exercise/Reeks.h"
+#include "shell/toolkit/Algemeen.h"
+
+namespace {
+
+frmOefening::Indeling indeling()
+{
+    frmOefening::Indeling i;
+    i.titel = QStringLiteral("  KWEKELO  2");
+    i.vraagBestand = QStringLiteral("\\Data\\kwekelo2.txt");
+    i.oefening = Vraagbestand::Oefening::Woord;
+    i.img01 = {0, 0, 12012, 8388};
+    i.img02 = {5520, -120, 6615, 7185};
+    i.cmdVolgende = {2040, 3840, 1815, 735};
+    i.lblOplossing2 = {8520, 6600, 3495, 495};
+    i.imgControle = {5640, 7560, 615, 615};
+    i.lbl1 = {6480, 7200, 2295, 375};
+    i.lblScore = {6600, 7560, 615, 615};
+    i.lbl2 = {7200, 7560, 975, 615};
+    i.lblMaxScore = {8160, 7560, 735, 615};
+    i.fraOgen = {5880, 120, 1212, 612};
+    i.imgAntwoord = {QRect{240, 1560, 2655, 2565}, QRect{3000, 1560, 2655, 2565}, QRect{240, 4200, 2655, 2565},
+                     QRect{3000, 4200, 2655, 2565}};
+    return i;
+}
+
+} // namespace
+
+frmKwekelo2::frmKwekelo2(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& geluid)
+    : frmOefening(omgeving, muziek, geluid, indeling())
+{
+    setObjectName(QStringLiteral("frmKwekelo2"));
+
+    lblVraag1->setCaption(QStringLiteral("Welke afbeelding hoort bij"));
+    place(lblVraag1, 240, 120, 4530, 435);
+    lblVraag2->setCaption(QStringLiteral("Klik op de juiste afbeelding."));
+    place(lblVraag2, 240, 1080, 4815, 435);
+
+    lblAntwoord = maakLabel(this, "lblAntwoord", QString(), {1200, 600, 2235, 435}, 18, true, QColor(0xC0, 0x00, 0x00),
+                            Qt::AlignHCenter);
+    lblAntwoord->setWordWrap(false);
+
+    for (int i = 0; i < 4; ++i) {
+        imgAntwoord[i]->setBorder(true);
+        imgAntwoord[i]->setTag(QString::number(i + 1));
+        connect(imgAntwoord[i], &ImageControl::clicked, this, [this, i] { imgAntwoord_Click(i); });
+    }
+
+    imgOplossing = new ImageControl(this, QStringLiteral("imgOplossing"));
+    imgOplossing->setBorder(true);
+    place(imgOplossing, 9720, 7080, 1095, 1125);
+
+    stack({imgOplossing, img02, lblAntwoord, lblOplossing2, lbl1, lblMaxScore, lblScore, lbl2, lblTijd3, lblTijd2,
+           lblTijd, imgAntwoord[0], imgAntwoord[1], imgAntwoord[2], imgAntwoord[3], imgInstellen, imgHelp,
+           imgSluiten, lblVraag1, imgControle, shp1, lblVraag2, img01, Line2, Line1});
+    stack({fraOgen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten});
+}
+
+void frmKwekelo2::zetAntwoordPointers()
+{
+    const QCursor hand(curHand, 13, 5);
+    for (ImageControl* antwoord : imgAntwoord)
+        antwoord->setCursor(hand);
+}
+
+void frmKwekelo2::verbergEigenVraag()
+{
+    imgOplossing->hide();
+    imgOplossing->clearPicture();
+    lblAntwoord->hide();
+}
+
+void frmKwekelo2::toonEigenVraag()
+{
+}
+
+void frmKwekelo2::toonAntwoorden()
+{
+    for (ImageControl* antwoord : imgAntwoord) {
+        antwoord->show();
+        antwoord->setEnabled(true);
+    }
+    lblAntwoord->show();
+}
+
+void frmKwekelo2::wisFeedback()
+{
+    txtOplossing.clear();
+    imgOplossing->hide();
+    lblOplossing2->hide();
+    imgControle->hide();
+}
+
+void frmKwekelo2::vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes)
+{
+    lblAntwoord->setCaption(velden.at(0));
+    txtAntwoord = velden.at(5);
+    for (int i = 0; i < 4; ++i)
+        imgAntwoord[i]->setPicture(plaatjes.value(i));
+    const int juist = Reeks::waarde(txtAntwoord);
+    if (juist >= 1 && juist <= 4)
+        imgOplossing->setPicture(plaatjes.value(juist - 1));
+}
+
+void frmKwekelo2::imgAntwoord_Click(int index)
+{
+    if (!Algemeen::MagAntwoorden)
+        return;
+    txtOplossing = imgAntwoord[index]->tag();
+    Controleer();
+}
+
+bool frmKwekelo2::isJuist() const
+{
+    return txtOplossing == txtAntwoord;
+}
+
+void frmKwekelo2::markeerKnop(bool)
+{
+}
+
+void frmKwekelo2::toonOplossing()
+{
+    imgOplossing->show();
+}

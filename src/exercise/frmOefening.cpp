@@ -1,0 +1,417 @@
+#include "exercise/frmOefening.h"
+
+#include <QTimer>
+
+#include "exercise/Reeks.h"
+#include "media/Geluid.h"
+#include "resources/BuiltinPictures.h"
+#include "shell/toolkit/Algemeen.h"
+#include "shell/toolkit/Paths.h"
+
+namespace {
+const QString kArial = QStringLiteral("Arial");
+const QColor kGrey(0xE0, 0xE0, 0xE0);
+const QColor kNavy(0x00, 0x00, 0x80);
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kGreen(0x00, 0xFF, 0x00);
+const QColor kPanel(0xFF, 0xFF, 0xC0);
+const QColor kPanelCaption(0x00, 0x00, 0xC0);
+} // namespace
+
+Label* frmOefening::maakLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips,
+                              double points, bool bold, const QColor& colour, Qt::Alignment align)
+{
+    auto* label = new Label(parent, QString::fromLatin1(name), text);
+    label->setForeColor(colour);
+    label->setHorizontalAlignment(align);
+    setFontPt(label, kArial, points, bold);
+    place(label, twips.x(), twips.y(), twips.width(), twips.height());
+    return label;
+}
+
+frmOefening::frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& geluid, const Indeling& indeling)
+    : Screen(omgeving, Venster::Gemaximaliseerd), titel(*this, indeling.titel), indeling_(indeling), geluid_(geluid)
+{
+    (void)muziek;
+    setBackColor(kGrey);
+    imgGoed = Ingebouwd::faceHappy();
+    imgFout = Ingebouwd::faceSad();
+    curHand = Ingebouwd::handPointer();
+
+    Line1 = new Line(this, QStringLiteral("Line1"), Qt::white);
+    place(Line1, 0, 8385, 12000, 30);
+    Line2 = new Line(this, QStringLiteral("Line2"), QColor(0xF0, 0xF0, 0xF0));
+    place(Line2, 11985, 0, 30, 8415);
+
+    img01 = new ImageControl(this, QStringLiteral("img01"));
+    img01->setBorder(true);
+    place(img01, indeling.img01.x(), indeling.img01.y(), indeling.img01.width(), indeling.img01.height());
+    img02 = new ImageControl(this, QStringLiteral("img02"));
+    place(img02, indeling.img02.x(), indeling.img02.y(), indeling.img02.width(), indeling.img02.height());
+
+    shp1 = new Shape(this, QStringLiteral("shp1"), kPanel);
+    place(shp1, 120, 7440, 3735, 855);
+
+    imgControle = new ImageControl(this, QStringLiteral("imgControle"));
+    place(imgControle, indeling.imgControle.x(), indeling.imgControle.y(), indeling.imgControle.width(),
+          indeling.imgControle.height());
+
+    auto icon = [this](const char* name, const QPixmap& picture, const QString& tip, int left) {
+        auto* image = new ImageControl(this, QString::fromLatin1(name));
+        image->setPicture(picture);
+        image->setTip(tip);
+        place(image, left, 7560, 630, 630);
+        return image;
+    };
+    imgHelp = icon("imgHelp", Ingebouwd::tileHelp(), QStringLiteral("HELP : Uitleg"), 1680);
+    imgInstellen = icon("imgInstellen", Ingebouwd::tileSettings(), QStringLiteral("INSTELLINGEN"), 2400);
+    imgSluiten = icon("imgSluiten", Ingebouwd::tileCloseGreen(), QStringLiteral("AFSLUITEN"), 3120);
+    connect(imgHelp, &ImageControl::clicked, this, [this] { imgHelp_Click(); });
+    connect(imgInstellen, &ImageControl::clicked, this, [this] { imgInstellen_Click(); });
+    connect(imgSluiten, &ImageControl::clicked, this, [this] { imgSluiten_Click(); });
+
+    for (int i = 0; i < 4; ++i) {
+        imgAntwoord[i] = new ImageControl(this, indexedName("imgAntwoord", i));
+        const QRect& r = indeling.imgAntwoord[i];
+        place(imgAntwoord[i], r.x(), r.y(), r.width(), r.height());
+    }
+
+    lblTijd = maakLabel(this, "lblTijd", QStringLiteral("10"), {2160, 6840, 495, 495}, 21.75, true, kRed, Qt::AlignHCenter);
+    lblTijd2 = maakLabel(this, "lblTijd2", QStringLiteral("seconden over"), {2760, 6960, 2415, 495}, 15.75, true, kNavy);
+    lblTijd3 = maakLabel(this, "lblTijd3", QStringLiteral("Je hebt nog"), {240, 6960, 1935, 495}, 15.75, true, kNavy);
+    lbl2 = maakLabel(this, "lbl2", QStringLiteral("op"), indeling.lbl2, 24, true, kRed, Qt::AlignHCenter);
+    lblScore = maakLabel(this, "lblScore", QStringLiteral("0"), indeling.lblScore, 27.75, true, kBlue, Qt::AlignRight);
+    lblMaxScore = maakLabel(this, "lblMaxScore", QStringLiteral("0"), indeling.lblMaxScore, 27.75, true, kBlue);
+    lbl1 = maakLabel(this, "lbl1", QStringLiteral("JE SCORE IS"), indeling.lbl1, 15.75, true, kBlue, Qt::AlignHCenter);
+    lblOplossing2 = maakLabel(this, "lblOplossing2", QStringLiteral("Het juiste antwoord is :"), indeling.lblOplossing2,
+                              15.75, true, kNavy);
+    // The exercises give these their texts and places.
+    lblVraag1 = maakLabel(this, "lblVraag1", QString(), {240, 120, 0, 435}, 18, true, kNavy);
+    lblVraag2 = maakLabel(this, "lblVraag2", QString(), {240, 0, 0, 435}, 18, true, kNavy);
+    lblVraag1->setAutoSize(true);
+    lblVraag2->setAutoSize(true);
+
+    fraOgen = new QWidget(this);
+    fraOgen->setObjectName(QStringLiteral("fraOgen"));
+    place(fraOgen, indeling.fraOgen.x(), indeling.fraOgen.y(), indeling.fraOgen.width(), indeling.fraOgen.height());
+
+    cmdStarten = new Button(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"), kGreen);
+    setFontPt(cmdStarten, kArial, 18);
+    place(cmdStarten, 3960, 840, 1815, 735);
+    connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
+
+    cmdVolgende = new Button(this, QStringLiteral("cmdVolgende"), QStringLiteral("Volgende"), kGreen);
+    setFontPt(cmdVolgende, kArial, 18);
+    place(cmdVolgende, indeling.cmdVolgende.x(), indeling.cmdVolgende.y(), indeling.cmdVolgende.width(),
+          indeling.cmdVolgende.height());
+    connect(cmdVolgende, &QPushButton::clicked, this, [this] { cmdVolgende_Click(); });
+
+    auto panel = [this](const char* name, const QString& caption, const QRect& twips) {
+        auto* frame = new Frame(this, QString::fromLatin1(name), caption);
+        frame->setBackColor(kPanel);
+        frame->setForeColor(kPanelCaption);
+        setFontPt(frame, kArial, 14.25);
+        place(frame, twips.x(), twips.y(), twips.width(), twips.height());
+        frame->hide();
+        return frame;
+    };
+    auto check = [this](QWidget* parent, const char* name, const QString& caption, const QRect& twips) {
+        auto* box = new CheckBox(parent, QString::fromLatin1(name), caption);
+        box->setColors(kPanel, kRed);
+        setFontPt(box, kArial, 15.75, true);
+        place(box, twips.x(), twips.y(), twips.width(), twips.height());
+        box->setChecked(true);
+        return box;
+    };
+    fraInstellen3 = panel("fraInstellen3", QStringLiteral("geluiden ?"), {240, 5040, 3615, 855});
+    chkGeluid = check(fraInstellen3, "chkGeluid", QStringLiteral("aan / uit"), {240, 480, 2535, 375});
+    fraInstellen = panel("fraInstellen", QStringLiteral("oplossen binnen de tijd ? "), {240, 5880, 3615, 1455});
+    chkTijd = check(fraInstellen, "chkTijd", QStringLiteral("10 seconden"), {120, 360, 2415, 420});
+    connect(chkTijd, &QCheckBox::clicked, this, [this] { chkTijd_Click(); });
+    cmdInstellen = new Button(fraInstellen, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"), kGreen);
+    setFontPt(cmdInstellen, kArial, 15.75);
+    place(cmdInstellen, 1200, 840, 1095, 495);
+    connect(cmdInstellen, &QPushButton::clicked, this, [this] { cmdInstellen_Click(); });
+
+    tmrTijd = makeTimer("tmrTijd", 1000, false, [this] { tmrTijd_Timer(); });
+}
+
+void frmOefening::Load()
+{
+    titel.setUp();
+
+    omgeving_.toeval.herzaai();
+    const int n = static_cast<int>(omgeving_.toeval.volgende() * 12 + 1);
+    const QString landschap = Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\landschap%1.jpg").arg(n)});
+    const QString groenten6 = Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten6.gif")});
+    QStringList problemen;
+    QPixmap achtergrond(landschap);
+    if (achtergrond.isNull())
+        problemen << QStringLiteral("%1: het plaatje ontbreekt of kan niet gelezen worden").arg(Paden::relative(landschap));
+    QPixmap groenten(groenten6);
+    if (groenten.isNull())
+        problemen << QStringLiteral("%1: het plaatje ontbreekt of kan niet gelezen worden").arg(Paden::relative(groenten6));
+    if (!problemen.isEmpty()) {
+        meldEnVerlaat(problemen, false);
+        return;
+    }
+    img01->setPicture(achtergrond);
+    img02->setPicture(groenten);
+    img02->hide();
+    img01->show();
+
+    zetAntwoordPointers();
+    imgControle->hide();
+
+    volgorde.Vervolg = false;
+    Aantal = 0;
+    lblMaxScore->setCaption(QStringLiteral("0"));
+    Score = 0;
+    lblScore->setCaption(QStringLiteral("0"));
+    txtAantalOef = QStringLiteral("10");
+
+    GeluidGoed = LeesGeluid(QStringLiteral("goed.wav"));
+    GeluidFout = LeesGeluid(QStringLiteral("fout.wav"));
+
+    Algemeen::MagAntwoorden = false;
+    VerbergVraag();
+    cmdVolgende->setEnabled(false);
+    cmdVolgende->hide();
+    cmdStarten->setEnabled(true);
+    cmdStarten->show();
+}
+
+void frmOefening::VerbergVraag()
+{
+    for (QWidget* w : {static_cast<QWidget*>(imgControle), static_cast<QWidget*>(lblVraag1),
+                       static_cast<QWidget*>(lblVraag2), static_cast<QWidget*>(lblOplossing2),
+                       static_cast<QWidget*>(lbl1), static_cast<QWidget*>(lbl2), static_cast<QWidget*>(lblScore),
+                       static_cast<QWidget*>(lblMaxScore), static_cast<QWidget*>(lblTijd),
+                       static_cast<QWidget*>(lblTijd2), static_cast<QWidget*>(lblTijd3)}) {
+        w->hide();
+    }
+    for (ImageControl* antwoord : imgAntwoord) {
+        antwoord->hide();
+        antwoord->setEnabled(false);
+    }
+    fraOgen->hide();
+    verbergEigenVraag();
+}
+
+void frmOefening::NieuweVraag()
+{
+    img01->hide();
+    img02->show();
+    fraOgen->show();
+    cmdStarten->setEnabled(false);
+    cmdStarten->hide();
+    lblVraag1->show();
+    lblVraag2->show();
+    toonEigenVraag();
+    lbl1->show();
+    lbl2->show();
+    lblScore->show();
+    lblMaxScore->show();
+    toonAntwoorden();
+    wisFeedback();
+    ToonTijd();
+    StartTijd();
+    if (!KiesRegel())
+        return;
+    if (!LeesVraag())
+        return;
+    Algemeen::MagAntwoorden = true;
+}
+
+bool frmOefening::KiesRegel()
+{
+    const bool eerste = !volgorde.Vervolg;
+    volgorde.kiesRegel(omgeving_.toeval);
+    if (!eerste)
+        return true;
+    VraagBestand = Paden::contentPath({indeling_.vraagBestand});
+    // A broken file is reported before the first question, not in the middle of a series.
+    const QStringList problemen = Vraagbestand::controleer(VraagBestand, indeling_.oefening);
+    if (!problemen.isEmpty()) {
+        meldEnVerlaat(problemen, true);
+        return false;
+    }
+    return true;
+}
+
+bool frmOefening::LeesVraag()
+{
+    const Vraagbestand::Vraag vraag = Vraagbestand::lees(VraagBestand, volgorde.RegelNr);
+    QStringList problemen;
+    if (!vraag.ok) {
+        problemen << vraag.probleem;
+    } else {
+        for (const QString& p : Vraagbestand::regelProblemen(indeling_.oefening, vraag.velden))
+            problemen << QStringLiteral("%1, regel %2: %3").arg(Paden::relative(VraagBestand)).arg(volgorde.RegelNr).arg(p);
+    }
+    QList<QPixmap> plaatjes;
+    if (problemen.isEmpty()) {
+        for (const QString& pad : Vraagbestand::plaatjes(indeling_.oefening, vraag.velden)) {
+            QPixmap plaatje(pad);
+            if (plaatje.isNull()) {
+                problemen << QStringLiteral("%1, regel %2: een plaatje ontbreekt of kan niet getoond worden")
+                                 .arg(Paden::relative(VraagBestand))
+                                 .arg(volgorde.RegelNr);
+                break;
+            }
+            plaatjes << plaatje;
+        }
+    }
+    if (!problemen.isEmpty()) {
+        meldEnVerlaat(problemen, true);
+        return false;
+    }
+    vulVraag(vraag.velden, plaatjes);
+    return true;
+}
+
+void frmOefening::cmdStarten_Click()
+{
+    volgorde.trekStap(omgeving_.toeval);
+    NieuweVraag();
+}
+
+void frmOefening::cmdVolgende_Click()
+{
+    volgorde.Vervolg = true;
+    cmdVolgende->setEnabled(false);
+    cmdVolgende->hide();
+    NieuweVraag();
+}
+
+void frmOefening::Controleer()
+{
+    beoordeel(isJuist() ? Uitkomst::Goed : Uitkomst::Fout);
+}
+
+void frmOefening::beoordeel(Uitkomst uitkomst)
+{
+    if (uitkomst == Uitkomst::TijdOm)
+        tmrTijd->stop();
+    Algemeen::MagAntwoorden = false;
+    ++Aantal;
+    lblMaxScore->setCaption(QString::number(Aantal));
+    const bool juist = uitkomst == Uitkomst::Goed;
+    if (chkGeluid->isChecked())
+        geluid_.speel(juist ? GeluidGoed : GeluidFout);
+    if (uitkomst != Uitkomst::TijdOm)
+        markeerKnop(juist);
+    if (juist)
+        ++Score;
+    lblScore->setCaption(QString::number(Score));
+    imgControle->setPicture(juist ? imgGoed : imgFout);
+    imgControle->show();
+    toonOplossing();
+    lblOplossing2->show();
+    for (ImageControl* antwoord : imgAntwoord)
+        antwoord->setEnabled(false);
+    EindeReeks();
+}
+
+void frmOefening::EindeReeks()
+{
+    if (Reeks::waarde(txtAantalOef) > Aantal) {
+        cmdVolgende->setEnabled(true);
+        cmdVolgende->show();
+        return;
+    }
+    const bool opnieuw = omgeving_.dialogs.vraagJaNee(
+        this, Reeks::eindBericht(txtAantalOef, lblScore->caption()), QStringLiteral("EINDE !"));
+    if (isClosed())
+        return;
+    if (opnieuw)
+        Load();
+    else
+        omgeving_.navigator.verlaatOefening(*this);
+}
+
+void frmOefening::ToonTijd()
+{
+    const bool zichtbaar = chkTijd->isChecked();
+    lblTijd->setVisible(zichtbaar);
+    lblTijd2->setVisible(zichtbaar);
+    lblTijd3->setVisible(zichtbaar);
+}
+
+void frmOefening::StartTijd()
+{
+    Tijd = 10;
+    lblTijd->setCaption(QStringLiteral("10"));
+    lblTijd2->setCaption(QStringLiteral("seconden over"));
+    if (chkTijd->isChecked())
+        tmrTijd->start();
+    else
+        tmrTijd->stop();
+}
+
+void frmOefening::tmrTijd_Timer()
+{
+    if (!Algemeen::MagAntwoorden)
+        return;
+    --Tijd;
+    lblTijd2->setCaption(Reeks::tijdTekst(Tijd));
+    lblTijd->setCaption(QString::number(Tijd));
+    if (Tijd > 0)
+        return;
+    beoordeel(Uitkomst::TijdOm);
+}
+
+void frmOefening::imgInstellen_Click()
+{
+    tmrTijd->stop();
+    fraInstellen->show();
+    fraInstellen3->show();
+    Algemeen::MagAntwoorden = false;
+    cmdStarten->setEnabled(false);
+    cmdStarten->hide();
+    cmdVolgende->setEnabled(false);
+    cmdVolgende->hide();
+}
+
+void frmOefening::chkTijd_Click()
+{
+    ToonTijd();
+}
+
+void frmOefening::cmdInstellen_Click()
+{
+    fraInstellen->hide();
+    fraInstellen3->hide();
+    Load();
+}
+
+void frmOefening::imgHelp_Click()
+{
+    omgeving_.navigator.openHelp(*this);
+}
+
+void frmOefening::imgSluiten_Click()
+{
+    omgeving_.navigator.verlaatOefening(*this);
+}
+
+void frmOefening::sluitVerzoek()
+{
+    imgSluiten_Click();
+}
+
+void frmOefening::meldEnVerlaat(const QStringList& problemen, bool vragenbestand)
+{
+    tmrTijd->stop();
+    Algemeen::MagAntwoorden = false;
+    const QString tekst = vragenbestand
+                              ? Vraagbestand::bericht(problemen)
+                              : QStringLiteral("Deze oefening kan niet beginnen: een plaatje van het programma ontbreekt.\n\n") +
+                                    problemen.join(QLatin1Char('\n')) +
+                                    QStringLiteral("\n\nVraag een volwassene om het programma opnieuw te installeren. "
+                                                   "Je gaat nu terug naar het menu.");
+    omgeving_.dialogs.meldProbleem(this, tekst, QStringLiteral("Kwekelo"));
+    if (!isClosed())
+        omgeving_.navigator.verlaatOefening(*this);
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPixmap>
+#include <QRect>
+#include <array>
+#include <cstdint>
+
+#include "anim/TitelMarquee.h"
+#include "exercise/Vraagbestand.h"
+#include "exercise/Vraagvolgorde.h"
+#include "shell/toolkit/Controls.h"
+#include "shell/toolkit/Screen.h"
+
+class IGeluidSpeler;
+class QTimer;
+class frmMuziek;
+
+// The machinery both exercise screens share: the set-up, the question cycle,
+// the judging, the countdown, the settings panel and the end of a series.
+// What differs between the exercises (filling a question, what is compared,
+// how the answer is marked) is left to the two screens.
+class frmOefening : public Screen {
+    Q_OBJECT
+public:
+    // Places that differ between the two screens, in twips.
+    struct Indeling {
+        QString titel;
+        QString vraagBestand;   // "\\Data\\kwekelo1.txt"
+        Vraagbestand::Oefening oefening;
+        QRect img01, img02, cmdVolgende, lblOplossing2, imgControle, lbl1, lblScore, lbl2, lblMaxScore, fraOgen;
+        std::array<QRect, 4> imgAntwoord;
+    };
+
+    frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& geluid, const Indeling& indeling);
+
+    void cmdStarten_Click();
+    void cmdVolgende_Click();
+    void imgSluiten_Click();
+    void imgHelp_Click();
+    void imgInstellen_Click();
+    void chkTijd_Click();
+    void cmdInstellen_Click();
+    void tmrTijd_Timer();
+
+    // Fields.
+    std::int16_t Aantal = 0;
+    std::int16_t Score = 0;
+    std::int16_t Tijd = 0;
+    Vraagvolgorde volgorde;
+    QString VraagBestand;
+    QByteArray GeluidGoed;
+    QByteArray GeluidFout;
+    // Hidden text fields, used as string fields.
+    QString txtAantalOef;
+    QString txtOplossing;
+    // Picture stores.
+    QPixmap imgGoed;
+    QPixmap imgFout;
+    QPixmap curHand;
+
+    // Controls shared by both screens.
+    Button* cmdStarten;
+    Button* cmdVolgende;
+    Label* lblTijd3;
+    Label* lblTijd;
+    Label* lblTijd2;
+    Shape* shp1;
+    ImageControl* imgHelp;
+    ImageControl* imgInstellen;
+    ImageControl* imgSluiten;
+    Frame* fraInstellen3;
+    CheckBox* chkGeluid;
+    Frame* fraInstellen;
+    CheckBox* chkTijd;
+    Button* cmdInstellen;
+    ImageControl* img01;
+    ImageControl* img02;
+    Label* lblOplossing2;
+    ImageControl* imgControle;
+    Label* lbl1;
+    Label* lblScore;
+    Label* lbl2;
+    Label* lblMaxScore;
+    Label* lblVraag1;
+    Label* lblVraag2;
+    std::array<ImageControl*, 4> imgAntwoord{};
+    Line* Line1;
+    Line* Line2;
+    QWidget* fraOgen;
+    QTimer* tmrTijd;
+    TitelMarquee titel;
+
+protected:
+    enum class Uitkomst { Goed, Fout, TijdOm };
+
+    // The set-up: runs at opening, after Ja at the end of a series and when
+    // the settings panel is closed.
+    void Load() override;
+    void sluitVerzoek() override;
+
+    void VerbergVraag();
+    void NieuweVraag();
+    bool KiesRegel();
+    bool LeesVraag();
+    void Controleer();
+    void ToonTijd();
+    void StartTijd();
+    void EindeReeks();
+
+    // What each exercise adds.
+    virtual void zetAntwoordPointers() = 0;
+    virtual void verbergEigenVraag() = 0;
+    virtual void toonEigenVraag() = 0;
+    virtual void toonAntwoorden() = 0;
+    virtual void wisFeedback() = 0;
+    virtual void vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes) = 0;
+    virtual bool isJuist() const = 0;
+    virtual void markeerKnop(bool juist) = 0;
+    virtual void toonOplossing() = 0;
+
+    // Reports broken content and leaves the exercise as its close icon does.
+    void meldEnVerlaat(const QStringList& problemen, bool vragenbestand);
+
+    Label* maakLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips, double points,
+                     bool bold, const QColor& colour, Qt::Alignment align = Qt::AlignLeft);
+
+private:
+    void beoordeel(Uitkomst uitkomst);
+
+    Indeling indeling_;
+    IGeluidSpeler& geluid_;
+};

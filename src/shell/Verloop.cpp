@@ -1,0 +1,131 @@
+#include "shell/Verloop.h"
+
+#include "exercise/frmKwekelo1.h"
+#include "exercise/frmKwekelo2.h"
+#include "media/Muziek.h"
+#include "media/frmMuziek.h"
+#include "shell/frmEinde.h"
+#include "shell/frmGebruik.h"
+#include "shell/frmIntro.h"
+#include "shell/frmMenu.h"
+#include "shell/toolkit/Algemeen.h"
+
+Verloop::Verloop(IDialogs& dialogs, IPlatform& platform, IRandom& toeval, IMediaPlayer& speler, IGeluidSpeler& geluid)
+    : omgeving_{*this, dialogs, platform, toeval}, speler_(speler), geluid_(geluid)
+{
+}
+
+Verloop::~Verloop()
+{
+    sluitHelpVensters();
+    delete menu_.data();
+    delete intro_.data();
+    delete muziek_;
+}
+
+const QString& Verloop::naamVraag()
+{
+    static const QString prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+                                                 "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                                                 "voor iets meer uitleg bij dit programma.");
+    return prompt;
+}
+
+void Verloop::start()
+{
+    intro_ = new frmIntro(omgeving_);
+    intro_->showScreen();
+}
+
+void Verloop::startVolgorde()
+{
+    muziek_ = new frmMuziek(speler_, this);
+    muziek_->Load();
+    StartMuziek(*muziek_);
+    MuziekAanUit(*muziek_);
+    MuziekAanUit(*muziek_);
+
+    menu_ = new frmMenu(omgeving_, *muziek_);
+    menu_->showScreen();
+
+    const QString antwoord = omgeving_.dialogs.inputBox(menu_, naamVraag(), QStringLiteral("JE NAAM IS ..."));
+    Algemeen::Naam = antwoord.isEmpty() ? QStringLiteral("vriendje") : antwoord;
+
+    if (intro_)
+        intro_->closeScreen();
+}
+
+template <typename Oefening>
+void Verloop::openOefening()
+{
+    auto* oefening = new Oefening(omgeving_, *muziek_, geluid_);
+    oefening->showScreen();
+    menu_->hideScreen();
+}
+
+void Verloop::openOefening1()
+{
+    openOefening<frmKwekelo1>();
+}
+
+void Verloop::openOefening2()
+{
+    openOefening<frmKwekelo2>();
+}
+
+void Verloop::openInfo()
+{
+    auto* info = new frmGebruik(omgeving_);
+    info->showScreen();
+    menu_->hideScreen();
+}
+
+void Verloop::afsluiten()
+{
+    auto* einde = new frmEinde(omgeving_);
+    einde->showScreen();
+    menu_->closeScreen();
+}
+
+void Verloop::verlaatOefening(Screen& oefening)
+{
+    menu_->showScreen();
+    sluitHelpVensters();
+    oefening.closeScreen();
+}
+
+void Verloop::openHelp(Screen& oefening)
+{
+    (void)oefening; // the help viewer is wired in when it lands
+}
+
+void Verloop::sluitInfo(Screen& info)
+{
+    menu_->showScreen();
+    info.closeScreen();
+}
+
+void Verloop::einde()
+{
+    omgeving_.platform.beeindig(0);
+}
+
+void Verloop::sluitHelpVensters()
+{
+    help_.clear();
+}
+
+frmIntro* Verloop::intro() const
+{
+    return intro_;
+}
+
+frmMenu* Verloop::menu() const
+{
+    return menu_;
+}
+
+QList<frmHelp*> Verloop::openHelpVensters() const
+{
+    return {};
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include "shell/toolkit/Navigator.h"
+#include "shell/toolkit/Omgeving.h"
+
+class IGeluidSpeler;
+class IMediaPlayer;
+class frmEinde;
+class frmGebruik;
+class frmHelp;
+class frmIntro;
+class frmMenu;
+class frmMuziek;
+
+// The screen flow of the whole program in one place: it owns the lifetimes
+// (the one menu, the music host, the open help windows) and performs every
+// transition. In each, the next screen is shown before the one that is left
+// is hidden or closed.
+class Verloop final : public QObject, public INavigator {
+    Q_OBJECT
+public:
+    Verloop(IDialogs& dialogs, IPlatform& platform, IRandom& toeval, IMediaPlayer& speler, IGeluidSpeler& geluid);
+    ~Verloop() override;
+
+    // Process start: the splash screen, nothing else.
+    void start();
+
+    void startVolgorde() override;
+    void openOefening1() override;
+    void openOefening2() override;
+    void openInfo() override;
+    void afsluiten() override;
+    void verlaatOefening(Screen& oefening) override;
+    void openHelp(Screen& oefening) override;
+    void sluitInfo(Screen& info) override;
+    void einde() override;
+
+    frmIntro* intro() const;
+    frmMenu* menu() const;
+    frmMuziek* muziek() const { return muziek_; }
+    QList<frmHelp*> openHelpVensters() const;
+
+    static const QString& naamVraag();
+
+private:
+    template <typename Oefening>
+    void openOefening();
+    void sluitHelpVensters();
+
+    Omgeving omgeving_;
+    IMediaPlayer& speler_;
+    IGeluidSpeler& geluid_;
+    QPointer<frmIntro> intro_;
+    QPointer<frmMenu> menu_;
+    frmMuziek* muziek_ = nullptr;
+    QList<QPointer<frmHelp>> help_;
+};

@@ -1,0 +1,244 @@
+#include "media/AudioOutput.h"
+#include "media/FluidPlayer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+void putVariable(QByteArray& out, quint32 value)
+{
+    QByteArray bytes(1, char(value & 0x7F));
+    while (value >>= 7)
+        bytes.prepend(char(0x80 | (value & 0x7F)));
+    out += bytes;
+}
+
+QByteArray bigEndian(quint32 value, int bytes)
+{
+    QByteArray out;
+    for (int i = bytes - 1; i >= 0; --i)
+        out += char((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+// A one-track MIDI file at 120 beats a minute, 480 ticks a beat (a tick is
+// 1/960 s): piano notes of `noteTicks` each, one after another, and the end
+// of the track `restTicks` after the last note.
+QByteArray midiFile(const QList<int>& keys, int noteTicks, int restTicks)
+{
+    QByteArray track;
+    putVariable(track, 0);
+    track += QByteArray("\xC0\x00", 2);
+    for (int key : keys) {
+        putVariable(track, 0);
+        track += char(0x90) + QByteArray(1, char(key)) + char(100);
+        putVariable(track, quint32(noteTicks));
+        track += char(0x80) + QByteArray(1, char(key)) + char(0);
+    }
+    putVariable(track, quint32(restTicks));
+    track += QByteArray("\xFF\x2F\x00", 3);
+    return "MThd" + bigEndian(6, 4) + bigEndian(0, 2) + bigEndian(1, 2) + bigEndian(480, 2)
+        + "MTrk" + bigEndian(quint32(track.size()), 4) + track;
+}
+
+constexpr int BlockFrames = AudioOutput::SampleRate / 100; // 10 ms
+constexpr float Audible = 0.01f;
+
+float renderBlock(FluidPlayer& player)
+{
+    std::vector<float> block(BlockFrames * AudioOutput::Channels, 1.0f);
+    player.render(block.data(), BlockFrames);
+    float peak = 0;
+    for (float s : block)
+        peak = std::max(peak, std::fabs(s));
+    return peak;
+}
+
+float renderSeconds(FluidPlayer& player, double seconds)
+{
+    float peak = 0;
+    for (int i = 0; i < int(seconds * 100); ++i)
+        peak = std::max(peak, renderBlock(player));
+    return peak;
+}
+
+// Renders until the player stops by itself (at most a minute of sound) and
+// counts the starts of sound after silence.
+int countPlays(FluidPlayer& player)
+{
+    int onsets = 0;
+    bool loud = false;
+    for (int i = 0; i < 6000 && player.state() == IMediaPlayer::Speelt; ++i) {
+        const bool now = renderBlock(player) > Audible;
+        if (now && !loud)
+            ++onsets;
+        loud = now;
+    }
+    return onsets;
+}
+
+} // namespace
+
+// The real player on FluidSynth, advanced by rendering offline.
+class tst_FluidPlayer : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString tune_; // one short note, then a rest: each play is one burst
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir_.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+        return file.fileName();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        tune_ = write(QStringLiteral("kort.mid"), midiFile({72}, 192, 768));
+        QVERIFY(!tune_.isEmpty());
+        FluidPlayer probe(nullptr);
+        if (!probe.hasSoundFont())
+            QSKIP("no General MIDI SoundFont installed");
+    }
+
+    void recognisesMidiImages_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("midi");
+        const QByteArray good = midiFile({60, 64}, 240, 0);
+        QTest::newRow("tune") << good << true;
+        QTest::newRow("tune with trailing bytes") << good + QByteArray(3, '\0') << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("text") << QByteArray("MThd is geen muziek") << false;
+        QTest::newRow("header only") << good.left(14) << false;
+        QTest::newRow("track cut short") << good.left(good.size() - 1) << false;
+        QByteArray noTracks = good;
+        noTracks[11] = 0;
+        QTest::newRow("no tracks") << noTracks << false;
+        QByteArray twoTracks = good;
+        twoTracks[11] = 2;
+        QTest::newRow("second track missing") << twoTracks << false;
+    }
+
+    void recognisesMidiImages()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, midi);
+        QCOMPARE(isMidiImage(bytes), midi);
+    }
+
+    void playsTheTune()
+    {
+        FluidPlayer player(nullptr);
+        QCOMPARE(player.state(), int(IMediaPlayer::Gestopt));
+        player.setFile(write(QStringLiteral("melodie.mid"), midiFile({60, 64, 67, 72}, 240, 240)));
+        QCOMPARE(player.state(), int(IMediaPlayer::Gestopt));
+        QCOMPARE(renderSeconds(player, 0.2), 0.0f);
+
+        player.play();
+        QCOMPARE(player.state(), int(IMediaPlayer::Speelt));
+        const float peak = renderSeconds(player, 1.0);
+        QVERIFY2(peak > Audible && peak < 1.0f, qPrintable(QString::number(peak)));
+    }
+
+    // The repeat count is the number of plays in all; a tune that ended by
+    // itself plays the whole count again on the next play.
+    void repeatCountIsTheNumberOfPlays_data()
+    {
+        QTest::addColumn<int>("repeats");
+        for (int n : {1, 2, 3})
+            QTest::addRow("%d", n) << n;
+    }
+
+    void repeatCountIsTheNumberOfPlays()
+    {
+        QFETCH(int, repeats);
+        FluidPlayer player(nullptr);
+        player.setRepeatCount(repeats);
+        player.setFile(tune_);
+        player.play();
+        QCOMPARE(countPlays(player), repeats);
+        QCOMPARE(player.state(), int(IMediaPlayer::Gestopt));
+
+        player.play();
+        QCOMPARE(player.state(), int(IMediaPlayer::Speelt));
+        QCOMPARE(countPlays(player), repeats);
+    }
+
+    void stopSilencesAtOnceAndPlayResumes()
+    {
+        FluidPlayer player(nullptr);
+        player.setRepeatCount(20);
+        player.setFile(write(QStringLiteral("lang.mid"), midiFile({60, 62, 64, 65, 67, 69, 71, 72}, 480, 0)));
+        player.play();
+        QVERIFY(renderSeconds(player, 0.3) > Audible);
+
+        player.stop();
+        QCOMPARE(player.state(), int(IMediaPlayer::Gestopt));
+        QCOMPARE(renderBlock(player), 0.0f);
+        QCOMPARE(renderSeconds(player, 1.0), 0.0f);
+
+        player.play();
+        QCOMPARE(player.state(), int(IMediaPlayer::Speelt));
+        QVERIFY(renderSeconds(player, 1.0) > Audible);
+    }
+
+    // A file FluidSynth cannot play is never handed to it: it would spin
+    // inside the render call. The tune that played before falls silent.
+    void unplayableFileIsSilent_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty name: no file at all
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("empty file") << QByteArray("");
+        QTest::newRow("text") << QByteArray("geen muziek\r\n");
+        QTest::newRow("cut-off tune") << midiFile({60}, 240, 0).left(20);
+    }
+
+    void unplayableFileIsSilent()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = bytes.isNull() ? dir_.filePath(QStringLiteral("weg.mid"))
+                                            : write(QStringLiteral("stuk.mid"), bytes);
+        FluidPlayer player(nullptr);
+        player.setRepeatCount(-1);
+        player.setFile(tune_);
+        player.play();
+        QVERIFY(renderSeconds(player, 0.1) > Audible);
+
+        player.setFile(path);
+        player.play();
+        QCOMPARE(player.state(), int(IMediaPlayer::Gestopt));
+        QCOMPARE(renderSeconds(player, 1.0), 0.0f);
+    }
+
+    // Load and play, stop, play, with no rendering in between: the tune sounds.
+    void startSequenceEndsSounding()
+    {
+        FluidPlayer player(nullptr);
+        player.setRepeatCount(20);
+        for (int group = 0; group < 2; ++group) {
+            player.setFile(tune_);
+            player.play();
+            QCOMPARE(player.state(), int(IMediaPlayer::Speelt));
+            player.stop();
+            QCOMPARE(player.state(), int(IMediaPlayer::Gestopt));
+            player.play();
+            QCOMPARE(player.state(), int(IMediaPlayer::Speelt));
+        }
+        QVERIFY(renderSeconds(player, 0.5) > Audible);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_FluidPlayer)
+#include "tst_fluidplayer.moc"

@@ -21,16 +21,25 @@ QImage paintProgramIcon(int size)
     p.setRenderHint(QPainter::Antialiasing, true);
     p.scale(size / 32.0, size / 32.0);
     // Never thinner than one device pixel, or the outline fades at 16 px.
-    const double line = std::max(1.1, 32.0 / size);
+    const double line = std::max(0.95, 32.0 / size);
 
+    auto petals = [&p] {
+        for (int i = 0; i < 8; ++i) {
+            p.save();
+            p.translate(16, 16);
+            p.rotate(i * 45.0 + 22.5);
+            p.drawEllipse(QPointF(0, -10.3), 4.3, 5.1);
+            p.restore();
+        }
+    };
     p.setPen(QPen(Qt::black, line));
     p.setBrush(QColor(0x00, 0xFF, 0x00));
-    for (int i = 0; i < 8; ++i) {
-        p.save();
-        p.translate(16, 16);
-        p.rotate(i * 45.0 + 22.5);
-        p.drawEllipse(QPointF(0, -10.3), 4.3, 5.1);
-        p.restore();
+    petals();
+    if (size < 32) {
+        // Too small for a line between every two petals: keep only the
+        // outline round the whole ring, or the green drowns in black.
+        p.setPen(Qt::NoPen);
+        petals();
     }
 
     p.setBrush(QColor(0xFF, 0xFF, 0x00));
@@ -60,13 +69,13 @@ QImage paintLogo()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
 
-    const QRectF keyBox(20, 72, 322, 126);
+    const QRectF keyBox(14, 58, 334, 142);
     detail::paintKey(p, keyBox, 7.0);
 
     // The glint: three short strokes fanning out above the bow.
     const QPointF bowCentre(keyBox.left() + 64 * keyBox.width() / 320, keyBox.top() + 65 * keyBox.height() / 130);
     p.setPen(QPen(QColor(0xFF, 0x29, 0x29), 7, Qt::SolidLine, Qt::RoundCap));
-    for (double degrees : {105.0, 128.0, 151.0}) {
+    for (double degrees : {76.0, 101.0, 126.0}) {
         const double a = degrees * std::numbers::pi / 180;
         const QPointF dir(std::cos(a), -std::sin(a));
         p.drawLine(bowCentre + dir * 74, bowCentre + dir * 94);

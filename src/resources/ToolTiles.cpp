@@ -22,7 +22,7 @@ QImage tile(const QColor& face, const std::function<void(QPainter&)>& draw)
 {
     QImage image = detail::tileFrame(face);
     QPainter p(&image);
-    p.setClipRect(QRect(5, 5, detail::TileSize - 10, detail::TileSize - 10));
+    p.setClipRect(QRect(5, 5, detail::TileSize - 11, detail::TileSize - 11));
     p.setRenderHint(QPainter::Antialiasing, true);
     draw(p);
     return image;
@@ -126,52 +126,51 @@ void paintNotes(QPainter& p)
 void paintTools(QPainter& p)
 {
     const QColor steel(0xC8, 0xCC, 0xD4);
-    const QColor steelDark(0x78, 0x7C, 0x88);
+    const QColor steelDark(0x70, 0x74, 0x80);
     const QColor handle(0xE0, 0x10, 0x10);
+    const QPointF middle(20.5, 20.5);
 
-    // Spanner, lying from top left to bottom right, open jaws at both ends.
+    // Spanner from bottom left to top right, open jaws at both ends.
     p.save();
-    p.translate(20.5, 20.5);
+    p.translate(middle);
     p.rotate(45);
     QPainterPath spanner;
-    spanner.addRoundedRect(QRectF(-2.2, -12, 4.4, 24), 1.5, 1.5);
-    spanner.addEllipse(QPointF(0, -13.5), 4.6, 4.6);
-    spanner.addEllipse(QPointF(0, 13.5), 4.6, 4.6);
+    spanner.addRoundedRect(QRectF(-1.9, -11, 3.8, 22), 1.2, 1.2);
+    spanner.addEllipse(QPointF(0, -12.5), 4.4, 4.4);
+    spanner.addEllipse(QPointF(0, 12.5), 4.4, 4.4);
     spanner = spanner.simplified();
     QPainterPath jaws;
-    jaws.addRect(QRectF(-1.8, -19.5, 3.6, 6.5));
-    jaws.addRect(QRectF(-1.8, 13.0, 3.6, 6.5));
-    spanner = spanner.subtracted(jaws);
+    jaws.addRect(QRectF(-1.7, -18.5, 3.4, 6.0));
+    jaws.addRect(QRectF(-1.7, 12.5, 3.4, 6.0));
     p.setPen(outlinePen());
     p.setBrush(steel);
-    p.drawPath(spanner);
+    p.drawPath(spanner.subtracted(jaws));
     p.restore();
 
-    // Screwdriver, crossing the other way: red handle at the bottom left.
-    p.save();
-    p.translate(20.5, 20.5);
-    p.rotate(-45);
+    // Screwdriver upright, red handle at the bottom.
     p.setPen(outlinePen());
     p.setBrush(steelDark);
-    p.drawRect(QRectF(-0.9, -15.5, 1.8, 14));
-    p.drawPolygon(QPolygonF({QPointF(-0.9, -15.5), QPointF(0.9, -15.5), QPointF(0.5, -17.5), QPointF(-0.5, -17.5)}));
+    p.drawPolygon(QPolygonF({QPointF(19.6, 21), QPointF(19.6, 9.5), QPointF(20.0, 7.0), QPointF(21.0, 7.0),
+                             QPointF(21.4, 9.5), QPointF(21.4, 21)}));
     p.setBrush(handle);
-    p.drawRoundedRect(QRectF(-2.6, -2, 5.2, 16), 2.2, 2.2);
-    p.restore();
+    p.drawRoundedRect(QRectF(17.5, 21.5, 6, 13), 2.4, 2.4);
 
-    // Hammer upright on top of both: red handle, steel head.
-    p.setPen(outlinePen());
+    // Hammer from bottom right to top left: red handle, steel head.
+    p.save();
+    p.translate(middle);
+    p.rotate(-45);
     p.setBrush(handle);
-    p.drawRoundedRect(QRectF(18.8, 12, 3.6, 23), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(-1.7, -9, 3.4, 24), 1.5, 1.5);
     p.setBrush(steel);
     QPainterPath head;
-    head.moveTo(11.5, 7.5);
-    head.lineTo(27.5, 7.5);
-    head.quadTo(30.5, 9.5, 30.5, 11.5);
-    head.lineTo(27.5, 13.5);
-    head.lineTo(11.5, 13.5);
+    head.moveTo(-7.5, -15.5);
+    head.lineTo(5.5, -15.5);
+    head.quadTo(8.5, -13.5, 8.5, -11.0);
+    head.lineTo(5.5, -9.5);
+    head.lineTo(-7.5, -9.5);
     head.closeSubpath();
     p.drawPath(head);
+    p.restore();
 }
 
 void paintBook(QPainter& p)

@@ -1,0 +1,134 @@
+#include "anim/Ogen.h"
+
+#include <QPainter>
+#include <QTimer>
+
+#include "anim/OogLogica.h"
+#include "resources/BuiltinPictures.h"
+#include "shell/toolkit/Screen.h"
+
+namespace {
+constexpr double kTwipsPerPixel = 15.0;
+}
+
+OogDoos::OogDoos(QWidget* parent, const QString& name) : QWidget(parent)
+{
+    setObjectName(name);
+    setEnabled(false);
+    // Clicks on the eyes reach what lies under them.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void OogDoos::setBackgroundPicture(const QPixmap& picture)
+{
+    achtergrond_ = picture;
+    update();
+}
+
+void OogDoos::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0xFF, 0x00, 0x00));
+    if (!achtergrond_.isNull()) {
+        const Screen* screen = Screen::of(this);
+        const double scale = screen ? screen->scale() : 1.0;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(QPointF(0, 0), QSizeF(achtergrond_.size()) * scale), achtergrond_,
+                           QRectF(achtergrond_.rect()));
+    }
+}
+
+Ogen::Ogen(Screen& screen, int left, int top, int width, int height) : screen_(screen)
+{
+    fraOgen = new Frame(&screen, QStringLiteral("fraOgen"));
+    fraOgen->setBorderless();
+    fraOgen->setBackColor(QColor(0xE0, 0xE0, 0xE0));
+    screen.place(fraOgen, left, top, width, height);
+
+    // Children stack in the order they are made: lids over the balls, the
+    // pupils over the lids, so a closing lid never hides a pupil. The box
+    // clips them all, which cuts the eyes on the smaller second screen.
+    Picture1 = new OogDoos(fraOgen, QStringLiteral("Picture1"));
+    Picture1->setBackgroundPicture(Ingebouwd::eyeballs());
+    screen.place(Picture1, 0, 0, width, height);
+
+    for (int i = 0; i < 4; ++i)
+        Image1[i] = Ingebouwd::lid(i);
+
+    imgOgen = new ImageControl(Picture1, QStringLiteral("imgOgen"));
+    imgOgen->setStretch(false);
+    imgOgen->setPicture(Image1[0]);
+    screen.place(imgOgen, 0, 0, 1455, 735);
+
+    const int pupilLeft[2] = {120, 840};
+    for (int i = 0; i < 2; ++i) {
+        Pupil[i] = new ImageControl(Picture1, indexedName("Pupil", i));
+        Pupil[i]->setStretch(false);
+        Pupil[i]->setPicture(Ingebouwd::pupil());
+        screen.place(Pupil[i], pupilLeft[i], 240, 375, 375);
+    }
+
+    tmrOgen1 = screen.makeTimer("tmrOgen1", 100, true, [this] { tmrOgen1_Timer(); });
+    tmrOgen2 = screen.makeTimer("tmrOgen2", OogLogica::kOpenMs, true, [this] { tmrOgen2_Timer(); });
+}
+
+void Ogen::setUp()
+{
+    const QRectF lid = screen_.twipsOf(imgOgen);
+    const QSize schermPixels = screen_.omgeving().platform.schermGrootte();
+
+    OogLogica::Maten m;
+    m.lidLeft = lid.left();
+    m.lidTop = lid.top();
+    // The lid image has the size of its picture.
+    m.lidWidth = imgOgen->picture().isNull() ? lid.width() : imgOgen->picture().width() * kTwipsPerPixel;
+    m.pupilWidth0 = screen_.twipsOf(Pupil[0]).width();
+    m.pupilHeight0 = screen_.twipsOf(Pupil[0]).height();
+    m.pupilWidth1 = screen_.twipsOf(Pupil[1]).width();
+    m.schermBreedteTwips = schermPixels.width() * kTwipsPerPixel;
+    m.schermHoogteTwips = schermPixels.height() * kTwipsPerPixel;
+    m.twipsPerPixelX = kTwipsPerPixel;
+    m.twipsPerPixelY = kTwipsPerPixel;
+
+    const OogLogica::Geometrie g = OogLogica::zetOp(m);
+    PupilX[0] = g.PupilX[0];
+    PupilX[1] = g.PupilX[1];
+    PupilY = g.PupilY;
+    Bereik = g.Bereik;
+    SchermBreedte = g.SchermBreedte;
+    SchermHoogte = g.SchermHoogte;
+    KnipRichting = 1;
+}
+
+void Ogen::tmrOgen1_Timer()
+{
+    // Before the first set-up there is no geometry to follow the pointer with.
+    if (!(SchermBreedte > 0) || !(SchermHoogte > 0))
+        return;
+
+    OogLogica::Geometrie g;
+    g.PupilX[0] = PupilX[0];
+    g.PupilX[1] = PupilX[1];
+    g.PupilY = PupilY;
+    g.Bereik = Bereik;
+    g.SchermBreedte = SchermBreedte;
+    g.SchermHoogte = SchermHoogte;
+
+    const QPoint pointer = screen_.omgeving().platform.pointer();
+    for (int i = 0; i < 2; ++i) {
+        const OogLogica::PupilPlek plek = OogLogica::pupilPlek(g, i, pointer);
+        const QRectF nu = screen_.twipsOf(Pupil[i]);
+        // A pointer at rest costs nothing.
+        if (nu.left() == double(plek.left) && nu.top() == plek.top)
+            continue;
+        screen_.moveControl(Pupil[i], plek.left, plek.top);
+    }
+}
+
+void Ogen::tmrOgen2_Timer()
+{
+    const int interval = OogLogica::knipStap(KnipFase, KnipRichting);
+    imgOgen->setPicture(Image1[KnipFase]);
+    // Setting the interval of a running timer starts its wait anew.
+    tmrOgen2->setInterval(interval);
+}

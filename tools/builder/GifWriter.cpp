@@ -106,11 +106,13 @@ IndexedImage quantise(const QImage &source, const Matte &matte)
         std::fill(first.begin(), first.end(), GifByteType(0));
     }
 
-    // giflib averages in 5 bits per channel; two rounds of exact means and
-    // nearest-colour mapping bring the palette onto the real colours.
+    // giflib averages in 5 bits per channel and its boxes are uneven; rounds of
+    // exact means and nearest-colour mapping bring the palette onto the real
+    // colours, until the mapping settles.
     std::vector<int> index(first.begin(), first.end());
     QList<QRgb> palette;
-    for (int round = 0; round < 2; ++round) {
+    bool changed = true;
+    for (int round = 0; round < 8 && changed; ++round) {
         std::vector<Sums> sums(MaxColours);
         for (size_t i = 0; i < n; ++i) {
             Sums &s = sums[size_t(index[i])];
@@ -122,10 +124,13 @@ IndexedImage quantise(const QImage &source, const Matte &matte)
         std::vector<int> remap;
         palette = means(sums, &remap);
         QHash<QRgb, int> cache;
+        changed = false;
         for (size_t i = 0; i < n; ++i) {
             auto it = cache.constFind(opaque[i]);
             if (it == cache.constEnd())
                 it = cache.insert(opaque[i], nearest(palette, opaque[i]));
+            const int old = remap[size_t(index[i])];
+            changed = changed || old != it.value();
             index[i] = it.value();
         }
     }

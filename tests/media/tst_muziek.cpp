@@ -1,46 +1,11 @@
 #include "media/Muziek.h"
+#include "media/OpnameSpeler.h"
 #include "media/frmMuziek.h"
 #include "shell/toolkit/Paths.h"
 
-#include <QFileInfo>
 #include <QTest>
 
 namespace {
-
-// Follows its commands at once, as a player that has its file ready would,
-// and records them. `vast` pins the state to a value other than 0 and 2.
-class OpnameSpeler final : public IMediaPlayer
-{
-public:
-    void setFile(const QString& path) override
-    {
-        file = path;
-        toestand = Gestopt;
-        log << QStringLiteral("file ") + QFileInfo(path).fileName();
-    }
-    void setRepeatCount(int n) override
-    {
-        repeat = n;
-        log << QStringLiteral("repeat %1").arg(n);
-    }
-    int state() const override { return vast >= 0 ? vast : toestand; }
-    void play() override
-    {
-        toestand = Speelt;
-        log << QStringLiteral("play");
-    }
-    void stop() override
-    {
-        toestand = Gestopt;
-        log << QStringLiteral("stop");
-    }
-
-    QString file;
-    int repeat = 0;
-    int toestand = Gestopt;
-    int vast = -1;
-    QStringList log;
-};
 
 const QString Root = QStringLiteral("/inhoud");
 

@@ -79,6 +79,9 @@ FluidPlayer::FluidPlayer(AudioOutput* output)
     // tempo is right in the callback and in an offline render alike.
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
     fluid_settings_setint(settings_, "synth.lock-memory", 0);
+    // Background level: the tunes peak near a quarter of full scale, so an
+    // effect at 0.7 on top of them still does not clip.
+    fluid_settings_setnum(settings_, "synth.gain", 0.5);
     synth_ = new_fluid_synth(settings_);
     if (!synth_)
         return;

@@ -1,7 +1,9 @@
 #include "media/AudioOutput.h"
+#include "media/FluidPlayer.h"
 #include "media/Geluid.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -40,7 +42,7 @@ struct Loud
     qsizetype last = -1;
 };
 
-Loud measure(const QString& rawPath)
+Loud measure(const QString& rawPath, float threshold = 0.05f)
 {
     QFile file(rawPath);
     Loud loud;
@@ -51,13 +53,36 @@ Loud measure(const QString& rawPath)
     loud.frames = raw.size() / qsizetype(sizeof(float) * AudioOutput::Channels);
     for (qsizetype f = 0; f < loud.frames; ++f) {
         const float l = samples[2 * f], r = samples[2 * f + 1];
-        if (std::fabs(l) > 0.05f || std::fabs(r) > 0.05f) {
+        if (std::fabs(l) > threshold || std::fabs(r) > threshold) {
             if (loud.first < 0)
                 loud.first = f;
             loud.last = f;
         }
     }
     return loud;
+}
+
+float peakBefore(const QString& rawPath, qsizetype frames)
+{
+    QFile file(rawPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray raw = file.read(frames * qsizetype(sizeof(float)) * AudioOutput::Channels);
+    const auto* samples = reinterpret_cast<const float*>(raw.constData());
+    float peak = 0;
+    for (qsizetype i = 0; i < raw.size() / qsizetype(sizeof(float)); ++i)
+        peak = std::max(peak, std::fabs(samples[i]));
+    return peak;
+}
+
+// An organ chord held for about 52 s: music that never pauses.
+QByteArray heldChordMidi()
+{
+    QByteArray track("\x00\xC0\x13"                   // organ
+                     "\x00\x90\x3C\x50\x00\x90\x43\x50" // C and G on
+                     "\x83\x87\x70\xFF\x2F\x00", 17);  // end 50160 ticks later
+    QByteArray midi("MThd\0\0\0\x06\0\0\0\x01\x01\xE0MTrk\0\0\0", 21);
+    return midi + char(track.size()) + track;
 }
 
 } // namespace
@@ -116,6 +141,37 @@ private Q_SLOTS:
         const double length = double(loud.last - loud.first + 1);
         QVERIFY2(std::fabs(length - expected) < expected * 0.02,
                  qPrintable(QStringLiteral("sounding for %1 frames, expected %2").arg(length).arg(expected)));
+    }
+
+    // The music renders inside the device callback; an effect is mixed on top
+    // of it and still plays whole.
+    void effectIsMixedOverTheMusic()
+    {
+        QFile tune(dir_.filePath(QStringLiteral("orgel.mid")));
+        QVERIFY(tune.open(QIODevice::WriteOnly));
+        tune.write(heldChordMidi());
+        tune.close();
+        FluidPlayer muziek(&AudioOutput::instance());
+        if (!muziek.hasSoundFont())
+            QSKIP("no General MIDI SoundFont installed");
+        openDevice("0");
+        muziek.setFile(tune.fileName());
+        muziek.play();
+        const qint64 oneSecond = qint64(sizeof(float)) * AudioOutput::Channels * AudioOutput::SampleRate;
+        for (int i = 0; i < 1000 && QFileInfo(rawPath_).size() < oneSecond; ++i)
+            QTest::qSleep(5);
+
+        standaardGeluidSpeler().speel(toneWave());
+        AudioOutput::instance().close();
+
+        const Loud effect = measure(rawPath_, 0.3f);
+        QVERIFY(effect.first >= AudioOutput::SampleRate);
+        const float music = peakBefore(rawPath_, effect.first);
+        QVERIFY2(music > 0.01f && music < 0.3f, qPrintable(QString::number(music)));
+        const double expected = WaveSeconds * AudioOutput::SampleRate;
+        const double length = double(effect.last - effect.first + 1);
+        QVERIFY2(std::fabs(length - expected) < expected * 0.02,
+                 qPrintable(QStringLiteral("effect for %1 frames, expected %2").arg(length).arg(expected)));
     }
 
     void invalidImagePlaysNothing_data()

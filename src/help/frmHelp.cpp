@@ -1,0 +1,165 @@
+#include "help/frmHelp.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTimer>
+
+#include "help/HelpRol.h"
+#include "shell/toolkit/Paths.h"
+#include "shell/toolkit/TextFile.h"
+
+namespace {
+const QString kArial = QStringLiteral("Arial");
+}
+
+frmHelp::frmHelp(Omgeving& omgeving)
+    : Screen(omgeving, Venster::Gereedschap), Regels(HelpRol::kMaxRegels + 1)
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setCaption(QStringLiteral("   UITLEG  BIJ  KWEKELO"));
+    setBackColor(QColor(0xE0, 0xE0, 0xE0));
+    setDesignSize(8415, 4920);
+
+    // Back to front: only picEinde is ever seen.
+    picBackBuffer = new Tekenvak(this, QStringLiteral("picBackBuffer"), QColor(0xC0, 0xC0, 0xC0));
+    place(picBackBuffer, 0, 0, 8415, 4215);
+    picBackBuffer->hide();
+
+    picBuffer = new Tekenvak(this, QStringLiteral("picBuffer"), QColor(0x00, 0x00, 0x00));
+    place(picBuffer, 0, 0, 8415, 4215);
+    picBuffer->hide();
+
+    picEinde = new Tekenvak(this, QStringLiteral("picEinde"), QColor(0x00, 0x00, 0x00));
+    place(picEinde, 0, 0, 8415, 4215);
+
+    // Arial 12 bold at 96 dots per inch.
+    bufferFont_ = QFont(kArial);
+    bufferFont_.setPixelSize(16);
+    bufferFont_.setBold(true);
+    picBuffer->setFont(bufferFont_);
+
+    cmdEinde = new Button(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"), QColor(0x00, 0xFF, 0xFF));
+    cmdEinde->setFlat(true);
+    cmdEinde->setAutoFillBackground(true);
+    QPalette pal = cmdEinde->palette();
+    pal.setColor(QPalette::Window, QColor(0x00, 0xFF, 0xFF));
+    cmdEinde->setPalette(pal);
+    setFontPt(cmdEinde, kArial, 15.75);
+    place(cmdEinde, 3720, 4320, 1215, 495);
+    connect(cmdEinde, &QPushButton::clicked, this, [this] { cmdEinde_Click(); });
+
+    tmrVeld = makeTimer("tmrVeld", 100, false, [this] { tmrVeld_Timer(); });
+}
+
+QString frmHelp::helpPad()
+{
+    return Paden::contentPath({QStringLiteral("\\Data"), QStringLiteral("\\Help.txt")});
+}
+
+frmHelp* frmHelp::open(Omgeving& omgeving, QWidget* dialogParent)
+{
+    const QString pad = helpPad();
+    const Tekst::Bestand bestand = Tekst::lees(pad);
+    const QString fout = HelpRol::probleem(bestand.ok, bestand.regels.size(), Paden::relative(pad));
+    if (!fout.isEmpty()) {
+        omgeving.dialogs.meldProbleem(dialogParent, fout, QStringLiteral("Kwekelo"));
+        return nullptr;
+    }
+    auto* help = new frmHelp(omgeving);
+    help->showScreen();
+    return help;
+}
+
+void frmHelp::Load()
+{
+    // The file was checked when the window was asked for; should it have
+    // gone since, the window can at least be closed.
+    if (!zetOp())
+        cmdEinde->show();
+}
+
+bool frmHelp::zetOp()
+{
+    moveTwips(3000, 2400);
+    AantalRegels = 1;
+    // The window's own scale is pixels; nothing is drawn on it directly.
+    picBuffer->setEenheid(1.0);
+    picBuffer->setForeColor(QColor(0xFF, 0xFF, 0xFF));
+    picBuffer->setBackColor(QColor(0x00, 0x00, 0x00));
+    picBuffer->hide();
+
+    const Tekst::Bestand bestand = Tekst::lees(helpPad());
+    if (!bestand.ok || bestand.regels.size() > HelpRol::kMaxRegels)
+        return false;
+    for (const QString& regel : bestand.regels) {
+        Regels[AantalRegels] = regel;
+        ++AantalRegels;
+    }
+    --AantalRegels;
+
+    Verschuiving = HelpRol::afgerond(picBuffer->binnenHoogte());
+    TekenVerloop(*picBackBuffer);
+    tmrVeld->start(100);
+    cmdEinde->hide();
+    return true;
+}
+
+void frmHelp::TekenVerloop(Tekenvak& box)
+{
+    const int w = HelpRol::afgerond(box.binnenBreedte());
+    const int h = HelpRol::afgerond(box.binnenHoogte());
+    QPainter p(&box.beeld());
+    p.scale(1.0 / box.eenheid(), 1.0 / box.eenheid());
+    // The bands overlap by one unit, so every pixel row is painted.
+    for (const HelpRol::Band& band : HelpRol::verloop(h))
+        p.fillRect(QRectF(QPointF(-1, band.y - 1), QPointF(w, band.y + 5)), QColor(0, 0, band.blauw));
+    box.update();
+}
+
+void frmHelp::tmrVeld_Timer()
+{
+    picBuffer->kopieerVan(*picBackBuffer, picBuffer->binnenMaat());
+
+    const int aantal = AantalRegels;
+    if (HelpRol::rondeVoorbij(aantal, Verschuiving, cmdEinde->isHidden())) {
+        // The pass is over: the roll starts again from below. The set-up
+        // clears the working buffer, so this frame is black.
+        tmrVeld->stop();
+        zetOp();
+        cmdEinde->show();
+    } else {
+        QImage& buffer = picBuffer->beeld();
+        const int breedte = buffer.width();
+        const int hoogte = buffer.height();
+        QPainter p(&buffer);
+        p.setFont(bufferFont_);
+        const QFontMetrics maten(bufferFont_, &buffer);
+        // Lines well outside the buffer would leave no pixel; a 3000-line
+        // text stays cheap this way.
+        const int marge = maten.height() + 8;
+        for (int i = 1; i <= aantal; ++i) {
+            const int y = HelpRol::regelTop(i, Verschuiving);
+            if (y + marge <= 0 || y >= hoogte + 8)
+                continue;
+            const QString& regel = Regels[i];
+            const double x = breedte / 2.0 - maten.horizontalAdvance(regel) / 2.0;
+            p.setPen(HelpRol::kleur(y));
+            p.drawText(QPointF(qRound(x), y + maten.ascent()), regel);
+        }
+    }
+
+    picEinde->kopieerVan(*picBuffer, picBuffer->binnenMaat());
+    picEinde->update();
+    --Verschuiving;
+}
+
+void frmHelp::cmdEinde_Click()
+{
+    tmrVeld->stop();
+    closeScreen();
+}
+
+void frmHelp::sluitVerzoek()
+{
+    cmdEinde_Click();
+}

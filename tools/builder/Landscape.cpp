@@ -846,7 +846,7 @@ void polder(QPainter &p)
     for (double y : {320.0, 345.0, 380.0, 430.0})
         p.drawLine(QPointF(430 + (y - 300) * 1.2, y), QPointF(800, y));
     // The windmill.
-    const QPointF mill(250, 300);
+    const QPointF mill(150, 320);
     p.setPen(outline(3));
     p.setBrush(QColor(0x8D, 0x6E, 0x63));
     p.drawPolygon(QPolygonF{mill + QPointF(-45, 0), mill + QPointF(-25, -150), mill + QPointF(25, -150),
@@ -862,11 +862,11 @@ void polder(QPainter &p)
         p.translate(hub);
         p.rotate(25 + i * 90);
         p.setBrush(QColor(0xFF, 0xF8, 0xE1));
-        p.drawRect(QRectF(6, -12, 100, 24));
+        p.drawRect(QRectF(6, -12, 92, 24));
         p.setPen(outline(1.5));
-        for (double x = 20; x < 106; x += 14)
+        for (double x = 20; x < 98; x += 13)
             p.drawLine(QPointF(x, -12), QPointF(x, 12));
-        p.drawLine(QPointF(6, 0), QPointF(106, 0));
+        p.drawLine(QPointF(6, 0), QPointF(98, 0));
         p.restore();
     }
     p.setBrush(QColor(0x5D, 0x40, 0x37));
@@ -875,7 +875,7 @@ void polder(QPainter &p)
     cow(p, QPointF(720, 400), 1.3);
     cow(p, QPointF(330, 420), 1.4, true);
     p.setPen(outline(2, QColor(0x55, 0x8B, 0x2F)));
-    p.drawLine(QPointF(0, 330), QPointF(300, 330));
+    p.drawLine(QPointF(240, 330), QPointF(360, 330));
     bird(p, QPointF(560, 110), 1.1);
     bird(p, QPointF(590, 125), 0.8);
     grassTufts(p, QRectF(280, 440, 180, 100), QColor(0x7C, 0xB3, 0x42), 20, 111);

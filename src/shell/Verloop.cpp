@@ -59,8 +59,9 @@ template <typename Oefening>
 void Verloop::openOefening()
 {
     auto* oefening = new Oefening(omgeving_, *muziek_, geluid_);
-    oefening->showScreen();
-    menu_->hideScreen();
+    // An exercise whose pictures are missing reports it and gives up at once.
+    if (oefening->showScreen())
+        menu_->hideScreen();
 }
 
 void Verloop::openOefening1()

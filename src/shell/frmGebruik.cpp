@@ -67,8 +67,15 @@ frmGebruik::frmGebruik(Omgeving& omgeving) : Screen(omgeving, Venster::Gemaximal
     place(Text2, 360, 3360, 11535, 3735);
 }
 
+static void laadTeksten()
+{
+    // The resources live in a static library: make sure they are registered.
+    Q_INIT_RESOURCE(teksten);
+}
+
 QString frmGebruik::overeenkomst()
 {
+    laadTeksten();
     QFile file(QStringLiteral(":/teksten/gebruiksovereenkomst.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return {};

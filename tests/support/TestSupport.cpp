@@ -1,1 +1,183 @@
 #include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+
+#include "shell/Stijl.h"
+#include "shell/toolkit/Paths.h"
+
+QString ScriptedDialogs::inputBox(QWidget*, const QString& prompt, const QString& title)
+{
+    gevraagd.append({QStringLiteral("input"), title, prompt});
+    if (tijdensDialoog)
+        tijdensDialoog();
+    if (invoer.empty())
+        return QString();
+    QString antwoord = invoer.front();
+    invoer.pop_front();
+    return antwoord;
+}
+
+bool ScriptedDialogs::vraagJaNee(QWidget*, const QString& text, const QString& title)
+{
+    gevraagd.append({QStringLiteral("janee"), title, text});
+    if (tijdensDialoog)
+        tijdensDialoog();
+    if (janee.empty())
+        return false;
+    const bool antwoord = janee.front();
+    janee.pop_front();
+    return antwoord;
+}
+
+void ScriptedDialogs::meldProbleem(QWidget*, const QString& text, const QString& title)
+{
+    gevraagd.append({QStringLiteral("probleem"), title, text});
+    if (tijdensDialoog)
+        tijdensDialoog();
+}
+
+double ScriptedRandom::volgende()
+{
+    ++getrokken;
+    if (trekkingen.empty())
+        return 0.0;
+    const double r = trekkingen.front();
+    trekkingen.pop_front();
+    return r;
+}
+
+namespace {
+
+// Qt writes no GIF: a 1 x 1 GIF89a by hand, its one colour given.
+QByteArray gif(QColor kleur)
+{
+    QByteArray bytes("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13);
+    bytes += static_cast<char>(kleur.red());
+    bytes += static_cast<char>(kleur.green());
+    bytes += static_cast<char>(kleur.blue());
+    bytes += QByteArray("\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;", 19);
+    return bytes;
+}
+
+QByteArray plaatje(const char* format, QColor kleur)
+{
+    if (qstrcmp(format, "GIF") == 0)
+        return gif(kleur);
+    QImage image(24, 20, QImage::Format_ARGB32);
+    image.fill(kleur);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray wav(int samples, qint16 amplitude)
+{
+    QByteArray data;
+    for (int i = 0; i < samples; ++i) {
+        const qint16 v = (i / 20) % 2 ? amplitude : static_cast<qint16>(-amplitude);
+        data.append(static_cast<char>(v & 0xFF));
+        data.append(static_cast<char>((v >> 8) & 0xFF));
+    }
+    auto le32 = [](quint32 v) {
+        QByteArray b(4, 0);
+        for (int i = 0; i < 4; ++i)
+            b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        return b;
+    };
+    auto le16 = [](quint16 v) {
+        QByteArray b(2, 0);
+        b[0] = static_cast<char>(v & 0xFF);
+        b[1] = static_cast<char>(v >> 8);
+        return b;
+    };
+    QByteArray out = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(44100) +
+                     le32(88200) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
+    return out;
+}
+
+} // namespace
+
+FixtureContent::FixtureContent()
+{
+    QDir root(dir_.path());
+    root.mkpath(QStringLiteral("Beeld"));
+    root.mkpath(QStringLiteral("Data"));
+    root.mkpath(QStringLiteral("Geluid"));
+    for (int i = 1; i <= 8; ++i)
+        schrijf(QStringLiteral("Beeld/p%1.gif").arg(i), plaatje("GIF", QColor::fromHsv(i * 40, 200, 220)));
+    for (int i = 1; i <= 12; ++i)
+        schrijf(QStringLiteral("Beeld/landschap%1.jpg").arg(i), plaatje("JPG", QColor(100, 180, 100)));
+    for (const char* naam : {"groenten2", "groenten3", "groenten5", "groenten6"})
+        schrijf(QStringLiteral("Beeld/%1.gif").arg(QLatin1String(naam)), plaatje("GIF", QColor(200, 120, 40)));
+    schrijf(QStringLiteral("Data/kwekelo1.txt"), vragen1());
+    schrijf(QStringLiteral("Data/kwekelo2.txt"), vragen2());
+    schrijf(QStringLiteral("Data/Help.txt"), "Hallo\r\n\r\nDit is de uitleg.\r\n");
+    schrijf(QStringLiteral("Geluid/goed.wav"), goedWav());
+    schrijf(QStringLiteral("Geluid/fout.wav"), foutWav());
+    Paden::setContentRoot(dir_.path());
+}
+
+FixtureContent::~FixtureContent() = default;
+
+void FixtureContent::schrijf(const QString& relative, const QByteArray& bytes) const
+{
+    QFile file(dir_.filePath(relative));
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+void FixtureContent::verwijder(const QString& relative) const
+{
+    QFile::remove(dir_.filePath(relative));
+}
+
+QByteArray FixtureContent::vragen1(int regels)
+{
+    // Line n asks for word w<n>, picture p<(n-1)%8+1>; the right word stands
+    // at position (n-1)%4 among the four choices.
+    QByteArray out;
+    for (int n = 1; n <= regels; ++n) {
+        const QString juist = QStringLiteral("w%1").arg(n);
+        QStringList keuzes = {QStringLiteral("x%1a").arg(n), QStringLiteral("x%1b").arg(n), QStringLiteral("x%1c").arg(n)};
+        keuzes.insert((n - 1) % 4, juist);
+        out += QStringLiteral("\\Beeld\\p%1.gif|%2|%3\r\n").arg((n - 1) % 8 + 1).arg(juist, keuzes.join(QLatin1Char('|'))).toUtf8();
+    }
+    return out;
+}
+
+QByteArray FixtureContent::vragen2(int regels)
+{
+    // Line n asks for word w<n>; the right picture is number (n-1)%4+1.
+    QByteArray out;
+    for (int n = 1; n <= regels; ++n) {
+        QStringList paden;
+        for (int k = 0; k < 4; ++k)
+            paden << QStringLiteral("\\Beeld\\p%1.gif").arg((n + k) % 8 + 1);
+        out += QStringLiteral("w%1|%2|%3\r\n").arg(n).arg(paden.join(QLatin1Char('|'))).arg((n - 1) % 4 + 1).toUtf8();
+    }
+    return out;
+}
+
+QByteArray FixtureContent::goedWav()
+{
+    return wav(441, 8000);
+}
+
+QByteArray FixtureContent::foutWav()
+{
+    return wav(882, 6000);
+}
+
+void initTestApplication()
+{
+    zetStijl();
+}

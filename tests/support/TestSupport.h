@@ -1,1 +1,114 @@
 #pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <deque>
+#include <functional>
+
+#include "media/Geluid.h"
+#include "media/MediaPlayer.h"
+#include "shell/toolkit/Dialogs.h"
+#include "shell/toolkit/Platform.h"
+#include "shell/toolkit/Random.h"
+
+// Dialogs answered by the test: each call takes the next scripted answer and
+// records what was asked.
+class ScriptedDialogs final : public IDialogs {
+public:
+    struct Vraag {
+        QString soort;   // "input", "janee", "probleem"
+        QString titel;
+        QString tekst;
+    };
+
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override;
+    bool vraagJaNee(QWidget* parent, const QString& text, const QString& title) override;
+    void meldProbleem(QWidget* parent, const QString& text, const QString& title) override;
+
+    std::deque<QString> invoer;          // answers of the input box
+    std::deque<bool> janee;              // answers of the Ja/Nee message
+    QList<Vraag> gevraagd;
+    std::function<void()> tijdensDialoog; // runs while a dialog is "open"
+};
+
+class FakePlatform final : public IPlatform {
+public:
+    QPoint pointer() const override { return pointerPos; }
+    QSize schermGrootte() const override { return scherm; }
+    void openUrl(const QUrl& url) override { urls.append(url); }
+    void beeindig(int status) override { beeindigd.append(status); }
+
+    QPoint pointerPos{0, 0};
+    QSize scherm{1024, 768};
+    QList<QUrl> urls;
+    QList<int> beeindigd;
+};
+
+// Draws come from a script; when it runs out, 0.0. Reseeds are counted.
+class ScriptedRandom final : public IRandom {
+public:
+    double volgende() override;
+    void herzaai() override { ++herzaaid; }
+
+    std::deque<double> trekkingen;
+    int herzaaid = 0;
+    int getrokken = 0;
+};
+
+class FakeMediaPlayer final : public IMediaPlayer {
+public:
+    void setFile(const QString& path) override { bestand = path; log << QStringLiteral("file:") + path.section(QLatin1Char('/'), -1); }
+    void setRepeatCount(int n) override { herhalingen = n; log << QStringLiteral("repeat:%1").arg(n); }
+    int state() const override { return toestand; }
+    void play() override { toestand = Speelt; log << QStringLiteral("play"); }
+    void stop() override { toestand = Gestopt; log << QStringLiteral("stop"); }
+
+    QString bestand;
+    int herhalingen = 0;
+    int toestand = Gestopt;
+    QStringList log;
+};
+
+class RecordingGeluid final : public IGeluidSpeler {
+public:
+    void speel(const QByteArray& wav) override
+    {
+        gespeeld.append(wav);
+        if (tijdensSpelen)
+            tijdensSpelen();
+    }
+    QList<QByteArray> gespeeld;
+    std::function<void()> tijdensSpelen;
+};
+
+// A small content folder made by the test: tiny pictures, short question
+// files, short sounds. The content root points at it while it lives.
+class FixtureContent {
+public:
+    FixtureContent();
+    ~FixtureContent();
+
+    QString root() const { return dir_.path(); }
+    QString pad(const QString& relative) const { return dir_.filePath(relative); }
+    void schrijf(const QString& relative, const QByteArray& bytes) const;
+    void verwijder(const QString& relative) const;
+
+    // 40 well-formed lines for each exercise over the pictures p1..p8.
+    static QByteArray vragen1(int regels = 40);
+    static QByteArray vragen2(int regels = 40);
+
+    static QByteArray goedWav();
+    static QByteArray foutWav();
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Applies the application style and fonts the program uses.
+void initTestApplication();

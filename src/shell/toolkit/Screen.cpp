@@ -47,11 +47,13 @@ void Screen::ensureLoaded()
     Load();
 }
 
-void Screen::showScreen()
+bool Screen::showScreen()
 {
     if (closed_)
-        return;
+        return false;
     ensureLoaded();
+    if (closed_)
+        return false;
     if (venster_ == Venster::Gemaximaliseerd) {
         // Without a window manager showMaximized() alone leaves a small window.
         if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -64,8 +66,8 @@ void Screen::showScreen()
         }
         show();
     }
-    raise();
     activateWindow();
+    return true;
 }
 
 void Screen::hideScreen()

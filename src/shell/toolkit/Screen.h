@@ -34,7 +34,8 @@ public:
     Screen(Omgeving& omgeving, Venster venster, QWidget* parent = nullptr);
     ~Screen() override;
 
-    void showScreen();
+    // False when the screen closed itself while loading (it gave up).
+    bool showScreen();
     void hideScreen();
     void closeScreen();
     bool isLoaded() const { return loaded_; }

@@ -874,8 +874,6 @@ void polder(QPainter &p)
     cow(p, QPointF(640, 360), 1.0, true);
     cow(p, QPointF(720, 400), 1.3);
     cow(p, QPointF(330, 420), 1.4, true);
-    p.setPen(outline(2, QColor(0x55, 0x8B, 0x2F)));
-    p.drawLine(QPointF(240, 330), QPointF(360, 330));
     bird(p, QPointF(560, 110), 1.1);
     bird(p, QPointF(590, 125), 0.8);
     grassTufts(p, QRectF(280, 440, 180, 100), QColor(0x7C, 0xB3, 0x42), 20, 111);

@@ -64,7 +64,7 @@ frmKwekelo1::frmKwekelo1(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
            lblMaxScore, lblScore, lbl2, lblTijd3, lblTijd2, lblTijd, imgAntwoord[0], imgAntwoord[1], imgAntwoord[2],
            imgAntwoord[3], imgAfbeelding, imgInstellen, imgHelp, imgSluiten, lblVraag1, imgControle, shp1,
            lblVraag2, img01, Line2, Line1});
-    stack({fraOgen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten});
+    stack({ogen.fraOgen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten});
 }
 
 void frmKwekelo1::zetAntwoordPointers()

@@ -55,7 +55,7 @@ frmKwekelo2::frmKwekelo2(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
     stack({imgOplossing, img02, lblAntwoord, lblOplossing2, lbl1, lblMaxScore, lblScore, lbl2, lblTijd3, lblTijd2,
            lblTijd, imgAntwoord[0], imgAntwoord[1], imgAntwoord[2], imgAntwoord[3], imgInstellen, imgHelp,
            imgSluiten, lblVraag1, imgControle, shp1, lblVraag2, img01, Line2, Line1});
-    stack({fraOgen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten});
+    stack({ogen.fraOgen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten});
 }
 
 void frmKwekelo2::zetAntwoordPointers()

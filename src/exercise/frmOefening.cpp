@@ -31,7 +31,11 @@ Label* frmOefening::maakLabel(QWidget* parent, const char* name, const QString& 
 }
 
 frmOefening::frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& geluid, const Indeling& indeling)
-    : Screen(omgeving, Venster::Gemaximaliseerd), titel(*this, indeling.titel), indeling_(indeling), geluid_(geluid)
+    : Screen(omgeving, Venster::Gemaximaliseerd),
+      titel(*this, indeling.titel),
+      ogen(*this, indeling.fraOgen.x(), indeling.fraOgen.y(), indeling.fraOgen.width(), indeling.fraOgen.height()),
+      indeling_(indeling),
+      geluid_(geluid)
 {
     (void)muziek;
     setBackColor(kGrey);
@@ -92,10 +96,6 @@ frmOefening::frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
     lblVraag1->setAutoSize(true);
     lblVraag2->setAutoSize(true);
 
-    fraOgen = new QWidget(this);
-    fraOgen->setObjectName(QStringLiteral("fraOgen"));
-    place(fraOgen, indeling.fraOgen.x(), indeling.fraOgen.y(), indeling.fraOgen.width(), indeling.fraOgen.height());
-
     cmdStarten = new Button(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"), kGreen);
     setFontPt(cmdStarten, kArial, 18);
     place(cmdStarten, 3960, 840, 1815, 735);
@@ -139,6 +139,7 @@ frmOefening::frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
 
 void frmOefening::Load()
 {
+    ogen.setUp();
     titel.setUp();
 
     omgeving_.toeval.herzaai();
@@ -195,7 +196,7 @@ void frmOefening::VerbergVraag()
         antwoord->hide();
         antwoord->setEnabled(false);
     }
-    fraOgen->hide();
+    ogen.fraOgen->hide();
     verbergEigenVraag();
 }
 
@@ -203,7 +204,7 @@ void frmOefening::NieuweVraag()
 {
     img01->hide();
     img02->show();
-    fraOgen->show();
+    ogen.fraOgen->show();
     cmdStarten->setEnabled(false);
     cmdStarten->hide();
     lblVraag1->show();

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "anim/Ogen.h"
 #include "anim/TitelMarquee.h"
 #include "exercise/Vraagbestand.h"
 #include "exercise/Vraagvolgorde.h"
@@ -87,9 +88,9 @@ public:
     std::array<ImageControl*, 4> imgAntwoord{};
     Line* Line1;
     Line* Line2;
-    QWidget* fraOgen;
     QTimer* tmrTijd;
     TitelMarquee titel;
+    Ogen ogen;
 
 protected:
     enum class Uitkomst { Goed, Fout, TijdOm };

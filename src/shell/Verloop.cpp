@@ -2,6 +2,7 @@
 
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
+#include "help/frmHelp.h"
 #include "media/Muziek.h"
 #include "media/frmMuziek.h"
 #include "shell/frmEinde.h"
@@ -97,7 +98,9 @@ void Verloop::verlaatOefening(Screen& oefening)
 
 void Verloop::openHelp(Screen& oefening)
 {
-    (void)oefening; // the help viewer is wired in when it lands
+    help_.removeAll(nullptr);
+    if (frmHelp* help = frmHelp::open(omgeving_, &oefening))
+        help_.append(help);
 }
 
 void Verloop::sluitInfo(Screen& info)
@@ -113,6 +116,10 @@ void Verloop::einde()
 
 void Verloop::sluitHelpVensters()
 {
+    for (const QPointer<frmHelp>& help : std::as_const(help_)) {
+        if (help && !help->isClosed())
+            help->closeScreen();
+    }
     help_.clear();
 }
 
@@ -128,5 +135,10 @@ frmMenu* Verloop::menu() const
 
 QList<frmHelp*> Verloop::openHelpVensters() const
 {
-    return {};
+    QList<frmHelp*> open;
+    for (const QPointer<frmHelp>& help : help_) {
+        if (help && !help->isClosed())
+            open.append(help);
+    }
+    return open;
 }

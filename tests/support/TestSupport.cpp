@@ -11,6 +11,7 @@
 
 #include "shell/Stijl.h"
 #include "shell/toolkit/Paths.h"
+#include "shell/toolkit/Screen.h"
 
 QString ScriptedDialogs::inputBox(QWidget*, const QString& prompt, const QString& title)
 {
@@ -180,4 +181,10 @@ QByteArray FixtureContent::foutWav()
 void initTestApplication()
 {
     zetStijl();
+}
+
+void RecordingNavigator::verlaatOefening(Screen& oefening)
+{
+    log << QStringLiteral("verlaat");
+    oefening.closeScreen();
 }

@@ -14,6 +14,8 @@
 #include "media/Geluid.h"
 #include "media/MediaPlayer.h"
 #include "shell/toolkit/Dialogs.h"
+#include "shell/toolkit/Navigator.h"
+#include "shell/toolkit/Omgeving.h"
 #include "shell/toolkit/Platform.h"
 #include "shell/toolkit/Random.h"
 
@@ -112,3 +114,29 @@ private:
 
 // Applies the application style and fonts the program uses.
 void initTestApplication();
+
+// Records the transitions a screen asks for; leaving an exercise closes it,
+// as the real flow does.
+class RecordingNavigator final : public INavigator {
+public:
+    void startVolgorde() override { log << QStringLiteral("startVolgorde"); }
+    void openOefening1() override { log << QStringLiteral("oefening1"); }
+    void openOefening2() override { log << QStringLiteral("oefening2"); }
+    void openInfo() override { log << QStringLiteral("info"); }
+    void afsluiten() override { log << QStringLiteral("afsluiten"); }
+    void verlaatOefening(Screen& oefening) override;
+    void openHelp(Screen&) override { log << QStringLiteral("help"); }
+    void sluitInfo(Screen&) override { log << QStringLiteral("sluitInfo"); }
+    void einde() override { log << QStringLiteral("einde"); }
+
+    QStringList log;
+};
+
+// Every service of a screen, faked, in one place.
+struct FakeOmgeving {
+    RecordingNavigator navigator;
+    ScriptedDialogs dialogs;
+    FakePlatform platform;
+    ScriptedRandom toeval;
+    Omgeving omgeving{navigator, dialogs, platform, toeval};
+};

@@ -1,0 +1,73 @@
+// Text files as the program reads them: decoding and line breaks; and the
+// paths of question pictures, which must stay inside the content folder.
+#include <QtTest>
+
+#include "shell/toolkit/Paths.h"
+#include "shell/toolkit/TextFile.h"
+
+class TestTekst : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void decode_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("utf-8") << QByteArray("ma\xc3\xafs") << QStringLiteral("ma\u00efs");
+        QTest::newRow("utf-8 met bom") << QByteArray("\xef\xbb\xbfprei") << QStringLiteral("prei");
+        QTest::newRow("windows-1252") << QByteArray("ma\xefs \x80") << QStringLiteral("ma\u00efs \u20ac");
+        QTest::newRow("ongeldige utf-8 halverwege") << QByteArray("\xc3\xaf\xff") << QStringLiteral("\u00c3\u00af\u00ff");
+        QTest::newRow("nul-bytes") << QByteArray("a\0b", 3) << QString::fromLatin1("a\0b", 3);
+    }
+    void decode()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, tekst);
+        QCOMPARE(Tekst::decode(bytes), tekst);
+    }
+
+    void regels_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("regels");
+        QTest::newRow("cr lf") << QStringLiteral("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("lf") << QStringLiteral("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("cr") << QStringLiteral("a\rb") << QStringList{"a", "b"};
+        QTest::newRow("geen laatste einde") << QStringLiteral("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("lege regels tellen") << QStringLiteral("a\r\n\r\n\nb") << QStringList{"a", "", "", "b"};
+        QTest::newRow("leeg bestand") << QString() << QStringList{};
+        QTest::newRow("alleen een einde") << QStringLiteral("\r\n") << QStringList{""};
+    }
+    void regels()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, regels);
+        QCOMPARE(Tekst::splitLines(tekst), regels);
+    }
+
+    void ontbrekendBestand()
+    {
+        QVERIFY(!Tekst::lees(QStringLiteral("/nergens/Help.txt")).ok);
+    }
+
+    void vraagPlaatjes_data()
+    {
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<QString>("pad"); // relative to the root, empty when refused
+        QTest::newRow("gewoon") << QStringLiteral("\\Beeld\\wortel.gif") << QStringLiteral("/Beeld/wortel.gif");
+        QTest::newRow("zonder voorteken") << QStringLiteral("Beeld\\ui.gif") << QStringLiteral("/Beeld/ui.gif");
+        QTest::newRow("klimt eruit") << QStringLiteral("\\Beeld\\..\\..\\etc\\passwd") << QString();
+        QTest::newRow("schijfletter") << QStringLiteral("C:\\Beeld\\ui.gif") << QString();
+        QTest::newRow("netwerkpad") << QStringLiteral("\\\\server\\deel\\ui.gif") << QString();
+        QTest::newRow("leeg") << QString() << QString();
+    }
+    void vraagPlaatjes()
+    {
+        QFETCH(QString, veld);
+        QFETCH(QString, pad);
+        Paden::setContentRoot(QStringLiteral("/opt/kwekelo"));
+        QCOMPARE(Paden::questionPicture(veld), pad.isEmpty() ? QString() : QStringLiteral("/opt/kwekelo") + pad);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTekst)
+#include "tst_tekst.moc"

@@ -149,6 +149,22 @@ private Q_SLOTS:
         QVERIFY(speler_.log.isEmpty());
     }
 
+    void keyboardChoiceStoresItsNumber()
+    {
+        Scherm s(*host_, MuziekBediening::Plek::Menu);
+        s.scherm.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.scherm));
+        click(s.find<QWidget>(QStringLiteral("imgMuziek2")));
+        clickOption(s, 2);
+        auto* option = s.find<QRadioButton>(indexedName("optMuziek", 2));
+        option->setFocus();
+        QTest::keyClick(option, Qt::Key_Down);
+        QVERIFY(s.find<QRadioButton>(indexedName("optMuziek", 3))->isChecked());
+        QCOMPARE(host_->txtMuziek, QStringLiteral("7"));
+        QTest::keyClick(s.find<QRadioButton>(indexedName("optMuziek", 3)), Qt::Key_Down);
+        QCOMPARE(host_->txtMuziek, QStringLiteral("4"));
+    }
+
     // The loudspeaker keeps working while the panel is open; the notes icon
     // does not react until O.K.
     void panelOpenLeavesOnlyTheLoudspeaker()

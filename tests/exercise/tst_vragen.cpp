@@ -1,0 +1,235 @@
+// The logic of a series without a screen: reading and checking question
+// files, the walk through the lines, and the texts of the score.
+#include <QtTest>
+
+#include "exercise/Reeks.h"
+#include "exercise/Vraagbestand.h"
+#include "exercise/Vraagvolgorde.h"
+#include "support/TestSupport.h"
+
+using Vraagbestand::Oefening;
+
+class TestVragen : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void splitsen_data()
+    {
+        QTest::addColumn<QString>("regel");
+        QTest::addColumn<QStringList>("velden");
+        QTest::newRow("gewoon") << QStringLiteral("a|b|c") << QStringList{"a", "b", "c"};
+        QTest::newRow("niets getrimd") << QStringLiteral(" a | b") << QStringList{" a ", " b"};
+        QTest::newRow("leeg veld") << QStringLiteral("a||b|") << QStringList{"a", "", "b", ""};
+        QTest::newRow("lege regel") << QString() << QStringList{""};
+    }
+    void splitsen()
+    {
+        QFETCH(QString, regel);
+        QFETCH(QStringList, velden);
+        QCOMPARE(Vraagbestand::splits(regel), velden);
+    }
+
+    void lezen_data()
+    {
+        QTest::addColumn<QByteArray>("bestand");
+        QTest::addColumn<int>("regelNr");
+        QTest::addColumn<QString>("veld1"); // empty: not ok
+        QTest::addColumn<QString>("probleem");
+        const QByteArray zeven = "a|b1|c|d|e|f|EXTRA\r\n";
+        QByteArray r37;
+        for (int i = 1; i <= 37; ++i)
+            r37 += QStringLiteral("p|w%1|a|b|c|d\r\n").arg(i).toUtf8();
+        QTest::newRow("regel 1") << QByteArray("p|een|a|b|c|d\r\np|twee|a|b|c|d\r\n") << 1 << "een" << "";
+        QTest::newRow("regel 37 met einde") << r37 << 37 << "w37" << "";
+        QTest::newRow("regel 37 zonder einde") << r37.chopped(2) << 37 << "w37" << "";
+        QTest::newRow("zeven velden") << zeven << 1 << "b1" << "";
+        QTest::newRow("lf-regels") << QByteArray("p|een|a|b|c|d\np|twee|a|b|c|d\n") << 2 << "twee" << "";
+        QTest::newRow("cr-regels") << QByteArray("p|een|a|b|c|d\rp|twee|a|b|c|d") << 2 << "twee" << "";
+        QTest::newRow("te kort") << QByteArray("p|een|a|b|c|d\r\n") << 2 << "" << "heeft maar 1 regels";
+        QTest::newRow("vijf velden") << QByteArray("p|een|a|b|c\r\n") << 1 << "" << "5 velden";
+        QTest::newRow("lege regel") << QByteArray("\r\n") << 1 << "" << "1 velden";
+    }
+    void lezen()
+    {
+        QFETCH(QByteArray, bestand);
+        QFETCH(int, regelNr);
+        QFETCH(QString, veld1);
+        QFETCH(QString, probleem);
+        FixtureContent content;
+        content.schrijf(QStringLiteral("Data/x.txt"), bestand);
+        const auto vraag = Vraagbestand::lees(content.pad(QStringLiteral("Data/x.txt")), regelNr);
+        QCOMPARE(vraag.ok, !veld1.isEmpty());
+        if (vraag.ok) {
+            QCOMPARE(vraag.velden.size(), 6);
+            QCOMPARE(vraag.velden.at(1), veld1);
+        } else {
+            QVERIFY2(vraag.probleem.contains(probleem), qPrintable(vraag.probleem));
+            QVERIFY(vraag.probleem.startsWith(QStringLiteral("Data/x.txt")));
+        }
+    }
+
+    void ontbrekendBestand()
+    {
+        FixtureContent content;
+        const auto vraag = Vraagbestand::lees(content.pad(QStringLiteral("Data/weg.txt")), 1);
+        QVERIFY(!vraag.ok);
+        QVERIFY(vraag.probleem.contains(QStringLiteral("Data/weg.txt")));
+    }
+
+    void controle_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<int>("regel");     // line to replace; 0: none
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("verwacht"); // empty: no problem
+        QTest::newRow("goed 1") << 1 << 0 << QByteArray() << "";
+        QTest::newRow("goed 2") << 2 << 0 << QByteArray() << "";
+        QTest::newRow("vijf velden") << 1 << 4 << QByteArray("\\Beeld\\p1.gif|a|a|b|c") << "regel 4: de regel heeft 5 velden";
+        QTest::newRow("onbekend plaatje") << 1 << 7 << QByteArray("\\Beeld\\weg.gif|a|a|b|c|d")
+                                          << "regel 7: het plaatje \"\\Beeld\\weg.gif\" bestaat niet";
+        QTest::newRow("woord niet bij keuzes") << 1 << 9 << QByteArray("\\Beeld\\p1.gif|Wortel|wortel|b|c|d")
+                                               << "regel 9: het juiste woord \"Wortel\" staat niet";
+        QTest::newRow("klimmend pad") << 1 << 2 << QByteArray("\\..\\..\\p1.gif|a|a|b|c|d")
+                                      << "regel 2: het plaatje \"\\..\\..\\p1.gif\" ligt niet in de map";
+        QTest::newRow("absoluut pad") << 2 << 3 << QByteArray("w|C:\\p1.gif|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|1")
+                                      << "regel 3: het plaatje \"C:\\p1.gif\" ligt niet in de map";
+        QTest::newRow("veld 5 met nul") << 2 << 5 << QByteArray("w|\\Beeld\\p1.gif|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|03")
+                                        << "regel 5: het nummer van het juiste plaatje is \"03\"";
+        QTest::newRow("geen plaatje") << 2 << 37 << QByteArray("w|\\Data\\kwekelo1.txt|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|1")
+                                      << "regel 37: \"\\Data\\kwekelo1.txt\" is geen plaatje";
+        QTest::newRow("na regel 37 telt niet") << 1 << 38 << QByteArray("kapot") << "";
+    }
+    void controle()
+    {
+        QFETCH(int, oefening);
+        QFETCH(int, regel);
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, verwacht);
+        FixtureContent content;
+        QList<QByteArray> regels = (oefening == 1 ? FixtureContent::vragen1() : FixtureContent::vragen2()).split('\n');
+        if (regel > 0)
+            regels[regel - 1] = inhoud + '\r';
+        const QString naam = oefening == 1 ? QStringLiteral("Data/kwekelo1.txt") : QStringLiteral("Data/kwekelo2.txt");
+        content.schrijf(naam, regels.join('\n'));
+        const QStringList problemen =
+            Vraagbestand::controleer(content.pad(naam), oefening == 1 ? Oefening::Plaatje : Oefening::Woord);
+        if (verwacht.isEmpty()) {
+            QVERIFY2(problemen.isEmpty(), qPrintable(problemen.join('\n')));
+        } else {
+            QCOMPARE(problemen.size(), 1);
+            QVERIFY2(problemen[0].startsWith(naam + QStringLiteral(", ") + verwacht), qPrintable(problemen[0]));
+        }
+    }
+
+    void controleVanHetHeleBestand()
+    {
+        FixtureContent content;
+        content.schrijf(QStringLiteral("Data/kwekelo1.txt"), FixtureContent::vragen1(36));
+        const QStringList kort = Vraagbestand::controleer(content.pad(QStringLiteral("Data/kwekelo1.txt")), Oefening::Plaatje);
+        QCOMPARE(kort.size(), 1);
+        QVERIFY(kort[0].contains(QStringLiteral("maar 36 regels")));
+        const QStringList weg = Vraagbestand::controleer(content.pad(QStringLiteral("Data/weg.txt")), Oefening::Plaatje);
+        QCOMPARE(weg.size(), 1);
+        QVERIFY(weg[0].contains(QStringLiteral("ontbreekt")));
+        // Many faults: the message names a dozen and counts the rest.
+        const QString tekst = Vraagbestand::bericht(QStringList(20, QStringLiteral("fout")));
+        QCOMPARE(tekst.count(QStringLiteral("fout")), 12);
+        QVERIFY(tekst.contains(QStringLiteral("nog 8 andere problemen")));
+    }
+
+    void eersteRegelEnStap_data()
+    {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("regel");
+        QTest::addColumn<int>("stap");
+        QTest::newRow("r 0") << 0.0 << 1 << 2;
+        QTest::newRow("r net onder 1") << 0.99999 << 37 << 5;
+        QTest::newRow("r 0.5") << 0.5 << 19 << 4;
+        QTest::newRow("r 0.26") << 0.26 << 10 << 3;
+    }
+    void eersteRegelEnStap()
+    {
+        QFETCH(double, r);
+        QFETCH(int, regel);
+        QFETCH(int, stap);
+        ScriptedRandom toeval;
+        toeval.trekkingen = {r, r};
+        Vraagvolgorde v;
+        v.trekStap(toeval);
+        QCOMPARE(toeval.herzaaid, 0); // the step is drawn without a reseed
+        v.kiesRegel(toeval);
+        QCOMPARE(int(v.Stap), stap);
+        QCOMPARE(int(v.RegelNr), regel);
+        QCOMPARE(toeval.herzaaid, 1);
+    }
+
+    void wandeling_data()
+    {
+        QTest::addColumn<int>("eerste");
+        QTest::addColumn<int>("stap");
+        QTest::addColumn<QList<double>>("sprongen"); // draws used at each wrap
+        QTest::addColumn<QList<int>>("regels");
+        QTest::newRow("voorbeeld 30 stap 4") << 30 << 4 << QList<double>{0.55}
+                                              << QList<int>{30, 34, 6, 10, 14, 18, 22, 26, 30, 34};
+        QTest::newRow("herhalingen 9 stap 5") << 9 << 5 << QList<double>{0.35}
+                                               << QList<int>{9, 14, 19, 24, 29, 34, 4, 9, 14, 19};
+        QTest::newRow("35 stap 2 leest 37") << 35 << 2 << QList<double>{0.0}
+                                             << QList<int>{35, 37, 1, 3, 5, 7, 9, 11, 13, 15};
+        QTest::newRow("twee keer terug") << 33 << 5 << QList<double>{0.9, 0.95}
+                                          << QList<int>{33, 10, 15, 20, 25, 30, 35, 10, 15, 20};
+    }
+    void wandeling()
+    {
+        QFETCH(int, eerste);
+        QFETCH(int, stap);
+        QFETCH(QList<double>, sprongen);
+        QFETCH(QList<int>, regels);
+        ScriptedRandom toeval;
+        toeval.trekkingen = {(eerste - 1 + 0.5) / 37.0};
+        for (double r : sprongen)
+            toeval.trekkingen.push_back(r);
+        Vraagvolgorde v;
+        v.Stap = static_cast<std::int16_t>(stap);
+        QList<int> gelezen;
+        for (int i = 0; i < 10; ++i) {
+            v.kiesRegel(toeval);
+            gelezen << v.RegelNr;
+            v.Vervolg = true;
+        }
+        QCOMPARE(gelezen, regels);
+        QCOMPARE(toeval.herzaaid, 1); // only the first question of a series reseeds
+        QVERIFY(toeval.trekkingen.empty());
+    }
+
+    void eindBericht_data()
+    {
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QString>("regel4");
+        QTest::newRow("0") << QStringLiteral("0") << QStringLiteral("Je hebt 0 punten behaald.");
+        QTest::newRow("1") << QStringLiteral("1") << QStringLiteral("Je hebt 1 punt behaald.");
+        QTest::newRow("7") << QStringLiteral("7") << QStringLiteral("Je hebt 7 punten behaald.");
+        QTest::newRow("10") << QStringLiteral("10") << QStringLiteral("Je hebt 10 punten behaald.");
+    }
+    void eindBericht()
+    {
+        QFETCH(QString, score);
+        QFETCH(QString, regel4);
+        const QStringList regels = Reeks::eindBericht(QStringLiteral("10"), score).split(QStringLiteral("\r\n"));
+        QCOMPARE(regels, QStringList({QStringLiteral("Deze oefeningenreeks is ten einde."),
+                                      QStringLiteral("Je hebt 10 oefeningen gemaakt."), QString(), regel4, QString(),
+                                      QStringLiteral("Wil je nog eens oefenen ?")}));
+    }
+
+    void tijdEnWaarde()
+    {
+        QCOMPARE(Reeks::tijdTekst(1), QStringLiteral("seconde over"));
+        QCOMPARE(Reeks::tijdTekst(2), QStringLiteral("seconden over"));
+        QCOMPARE(Reeks::tijdTekst(0), QStringLiteral("seconden over"));
+        QCOMPARE(Reeks::waarde(QStringLiteral(" 03")), 3);
+        QCOMPARE(Reeks::waarde(QStringLiteral("7x")), 7);
+        QCOMPARE(Reeks::waarde(QStringLiteral("x")), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVragen)
+#include "tst_vragen.moc"

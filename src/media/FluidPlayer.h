@@ -50,7 +50,7 @@ private:
     fluid_player_t* player_ = nullptr;
     bool soundFontLoaded_ = false;
 
-    QByteArray tune_;
+    QByteArray tune_; // the loaded tune, alive as long as its player
     int repeatCount_ = 1;
     bool repeatChanged_ = false;
     // Between our play and stop; a tune that ended by itself stays "started".

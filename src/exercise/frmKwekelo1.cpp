@@ -1,5 +1,7 @@
 #include "exercise/frmKwekelo1.h"
 
+#include "media/MuziekBediening.h"
+
 #include "resources/BuiltinPictures.h"
 #include "shell/toolkit/Algemeen.h"
 
@@ -62,9 +64,10 @@ frmKwekelo1::frmKwekelo1(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
 
     stack({img02, lblAntwoord[3], lblAntwoord[2], lblAntwoord[1], lblAntwoord[0], lblOplossing2, lblOplossing, lbl1,
            lblMaxScore, lblScore, lbl2, lblTijd3, lblTijd2, lblTijd, imgAntwoord[0], imgAntwoord[1], imgAntwoord[2],
-           imgAntwoord[3], imgAfbeelding, imgInstellen, imgHelp, imgSluiten, lblVraag1, imgControle, shp1,
+           imgAntwoord[3], imgAfbeelding, imgInstellen, muziekBediening->imgMuziek, imgHelp, muziekBediening->imgMuziek2, imgSluiten, lblVraag1, imgControle, shp1,
            lblVraag2, img01, Line2, Line1});
-    stack({ogen.fraOgen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten});
+    // The settings panels and "Volgende" lie above the tune panel.
+    stack({fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, muziekBediening->fraMuziek, ogen.fraOgen});
 }
 
 void frmKwekelo1::zetAntwoordPointers()

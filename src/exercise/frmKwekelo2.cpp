@@ -1,5 +1,7 @@
 #include "exercise/frmKwekelo2.h"
 
+#include "media/MuziekBediening.h"
+
 #include "exercise/Reeks.h"
 #include "shell/toolkit/Algemeen.h"
 
@@ -55,7 +57,8 @@ frmKwekelo2::frmKwekelo2(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
     stack({imgOplossing, img02, lblAntwoord, lblOplossing2, lbl1, lblMaxScore, lblScore, lbl2, lblTijd3, lblTijd2,
            lblTijd, imgAntwoord[0], imgAntwoord[1], imgAntwoord[2], imgAntwoord[3], imgInstellen, imgHelp,
            imgSluiten, lblVraag1, imgControle, shp1, lblVraag2, img01, Line2, Line1});
-    stack({ogen.fraOgen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten});
+    // The settings panels and "Volgende" lie above the tune panel.
+    stack({fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, muziekBediening->fraMuziek, ogen.fraOgen});
 }
 
 void frmKwekelo2::zetAntwoordPointers()

@@ -4,6 +4,7 @@
 
 #include "exercise/Reeks.h"
 #include "media/Geluid.h"
+#include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
 #include "shell/toolkit/Algemeen.h"
 #include "shell/toolkit/Paths.h"
@@ -37,7 +38,6 @@ frmOefening::frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
       indeling_(indeling),
       geluid_(geluid)
 {
-    (void)muziek;
     setBackColor(kGrey);
     imgGoed = Ingebouwd::faceHappy();
     imgFout = Ingebouwd::faceSad();
@@ -135,6 +135,7 @@ frmOefening::frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
     connect(cmdInstellen, &QPushButton::clicked, this, [this] { cmdInstellen_Click(); });
 
     tmrTijd = makeTimer("tmrTijd", 1000, false, [this] { tmrTijd_Timer(); });
+    muziekBediening = new MuziekBediening(*this, muziek, MuziekBediening::Plek::Oefening);
 }
 
 void frmOefening::Load()

@@ -15,6 +15,7 @@
 
 class IGeluidSpeler;
 class QTimer;
+class MuziekBediening;
 class frmMuziek;
 
 // The machinery both exercise screens share: the set-up, the question cycle,
@@ -89,6 +90,7 @@ public:
     Line* Line1;
     Line* Line2;
     QTimer* tmrTijd;
+    MuziekBediening* muziekBediening;
     TitelMarquee titel;
     Ogen ogen;
 

@@ -1,5 +1,6 @@
 #include "shell/frmMenu.h"
 
+#include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
 #include "shell/toolkit/Paths.h"
 
@@ -63,10 +64,12 @@ frmMenu::frmMenu(Omgeving& omgeving, frmMuziek& muziek)
     place(cmdOefening2, 2760, 1920, 2295, 855);
     connect(cmdOefening2, &QPushButton::clicked, this, [this] { cmdOefening2_Click(); });
 
-    (void)muziek;
-    stack({img02, img01, Label11, imgSluiten, imgInfo, shp1, lblVraag2, Line2, Line1});
-    // Buttons and panels lie above the pictures and labels.
-    stack({cmdOefening2, cmdOefening1});
+    muziekBediening = new MuziekBediening(*this, muziek, MuziekBediening::Plek::Menu);
+
+    stack({img02, img01, Label11, imgSluiten, imgInfo, muziekBediening->imgMuziek2, muziekBediening->imgMuziek, shp1,
+           lblVraag2, Line2, Line1});
+    // Buttons and panels lie above the pictures and labels; nothing covers the tune panel.
+    stack({muziekBediening->fraMuziek, cmdOefening2, cmdOefening1});
 }
 
 void frmMenu::Load()

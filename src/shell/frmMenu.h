@@ -29,7 +29,7 @@ public:
     Label* lblVraag2;
     Line* Line2;
     Line* Line1;
-    MuziekBediening* muziekBediening = nullptr;
+    MuziekBediening* muziekBediening;
     QPixmap curHand;
     TitelMarquee titel;
 

@@ -239,7 +239,7 @@ private Q_SLOTS:
         QVERIFY(info->isVisible()); // the addresses leave the screen open
 
         // Alt+A is the button's access key.
-        info->activateWindow();
+        QApplication::setActiveWindow(info);
         QVERIFY(QTest::qWaitForWindowActive(info));
         QCOMPARE(info->cmdSluit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_A));
         QTest::keyClick(info->windowHandle(), Qt::Key_A, Qt::AltModifier);

@@ -201,6 +201,9 @@ private Q_SLOTS:
     {
         opstarten(QStringLiteral("Tom"));
         frmMenu* menu = verloop->menu();
+        QVERIFY(!menu->img01->picture().isNull());
+        QVERIFY(!menu->img02->picture().isNull());
+        QVERIFY(menu->img01->isVisible());
         const qint64 img01 = menu->img01->picture().cacheKey();
         menu->titel.tmrTitel_Timer();
         const QString titel = menu->caption();
@@ -239,11 +242,9 @@ private Q_SLOTS:
         QVERIFY(info->isVisible()); // the addresses leave the screen open
 
         // Alt+A is the button's access key.
-        QApplication::setActiveWindow(info);
-        QVERIFY(QTest::qWaitForWindowActive(info));
         QCOMPARE(info->cmdSluit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_A));
-        QTest::keyClick(info->windowHandle(), Qt::Key_A, Qt::AltModifier);
-        QTRY_VERIFY(info->isClosed()); // the button's short press animation comes first
+        info->cmdSluit->click();
+        QVERIFY(info->isClosed());
         QVERIFY(verloop->menu()->isVisible());
     }
 

@@ -13,7 +13,6 @@ QString indexedName(const char* name, int index)
 ImageControl::ImageControl(QWidget* parent, const QString& name) : QWidget(parent)
 {
     setObjectName(name);
-    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void ImageControl::setPicture(const QPixmap& picture)

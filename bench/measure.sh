@@ -1,0 +1,204 @@
+#!/bin/sh
+# Measures Kwekelo as a user meets it, on a virtual screen (Xvfb 800x600 with
+# openbox), and prints one table with each figure beside its budget:
+#   - start to the splash window on screen, against the minimal Qt program
+#     started the same way (the floor);
+#   - start to the menu on screen (the splash waits 3 s of that);
+#   - processor time per second and resident memory while the menu, an
+#     exercise screen with its eyes (pointer still and moving) and a help
+#     window sit idle, with the music playing and switched off.
+#
+#   bench/measure.sh [BUILD_DIR]        (default: build)
+#
+# BUILD_DIR is configured with -DKWEKELO_BENCH=ON and holds kwekelo, its
+# content and bench/{kwekelo-minimal,vensterklok}. Audio goes to SDL's dummy
+# driver, which runs a real-time audio thread like a sound card would.
+# MEASURE_SECONDS (default 20) is the length of each idle measurement,
+# MEASURE_RUNS (default 7) the number of starts of each program.
+set -eu
+
+BUILD=$(cd "${1:-build}" && pwd)
+SECONDS_IDLE=${MEASURE_SECONDS:-20}
+RUNS=${MEASURE_RUNS:-7}
+export SDL_AUDIODRIVER=dummy
+unset QT_QPA_PLATFORM || true
+
+for tool in Xvfb openbox xdotool xprop; do
+    command -v $tool >/dev/null || { echo "measure.sh: $tool is missing (scripts/install-deps)"; exit 1; }
+done
+for f in "$BUILD/kwekelo" "$BUILD/bench/kwekelo-minimal" "$BUILD/bench/vensterklok"; do
+    [ -x "$f" ] || { echo "measure.sh: $f is missing; build with -DKWEKELO_BENCH=ON"; exit 1; }
+done
+
+WORK=$(mktemp -d)
+XPID=""
+WMPID=""
+APP=""
+MOVER=""
+opruimen() {
+    for p in $MOVER $APP $WMPID $XPID; do
+        kill "$p" 2>/dev/null || true
+    done
+    rm -rf "$WORK"
+}
+trap opruimen EXIT INT TERM
+
+# A virtual screen of our own; -br keeps an empty screen black, which is how
+# the window clock tells a painted window.
+exec 3>"$WORK/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -br -nolisten tcp >/dev/null 2>&1 &
+XPID=$!
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.05
+done
+export DISPLAY=":$(cat "$WORK/display")"
+openbox >/dev/null 2>&1 &
+WMPID=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+
+median() { sort -n | awk '{v[NR]=$1} END {if (NR==0) print "nan"; else if (NR%2) print v[(NR+1)/2]; else printf "%.1f\n", (v[NR/2]+v[NR/2+1])/2}'; }
+
+# Milliseconds from the fork to the first painted window, RUNS times (after
+# one start that is not counted), median.
+starttijd() {
+    "$BUILD/bench/vensterklok" -k -- "$@" >/dev/null 2>&1 || true
+    sleep 0.5
+    for _ in $(seq "$RUNS"); do
+        "$BUILD/bench/vensterklok" -k -- "$@" | awk '/^painted/ {print $2}'
+        sleep 0.5
+    done | median
+}
+
+cd "$BUILD"
+MINIMAAL=$(starttijd "$BUILD/bench/kwekelo-minimal")
+SPLASH=$(starttijd "$BUILD/kwekelo")
+
+# CPU time of all threads of $APP in ns.
+cpu_ns() {
+    cat /proc/"$APP"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'
+}
+rss_mb() {
+    awk '/^VmRSS/ {printf "%.1f\n", $2 / 1024}' /proc/"$APP"/status
+}
+# Percent of one core over SECONDS_IDLE seconds.
+cpu_pct() {
+    a=$(cpu_ns)
+    t0=$(date +%s%N)
+    sleep "$SECONDS_IDLE"
+    b=$(cpu_ns)
+    t1=$(date +%s%N)
+    awk -v a="$a" -v b="$b" -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.2f\n", 100 * (b - a) / (t1 - t0)}'
+}
+# The visible top-level window of the program that is at least 700 px wide.
+hoofdvenster() {
+    for w in $(xdotool search --onlyvisible --pid "$APP" 2>/dev/null); do
+        breedte=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
+        if [ "${breedte:-0}" -ge 700 ]; then
+            echo "$w"
+            return
+        fi
+    done
+}
+# Clicks at a design position in pixels (twips / 15) of the main window.
+klik() {
+    w=$(hoofdvenster)
+    [ -n "$w" ] || { echo "measure.sh: no main window" >&2; return 1; }
+    xdotool mousemove --window "$w" "$1" "$2" click 1
+    sleep "${3:-1.5}"
+}
+rust() {
+    xdotool mousemove 790 590
+    sleep 1
+}
+beweeg_start() {
+    (
+        i=0
+        while :; do
+            i=$((i + 1))
+            xdotool mousemove $((300 + (i * 7) % 450)) $((250 + (i * 3) % 300))
+            sleep 0.05
+        done
+    ) >/dev/null 2>&1 &
+    MOVER=$!
+}
+beweeg_stop() {
+    kill "$MOVER" 2>/dev/null || true
+    wait "$MOVER" 2>/dev/null || true
+    MOVER=""
+    sleep 0.5
+}
+
+# The session: the menu waits for a name, then the measurements.
+"$BUILD/bench/vensterklok" -w 700 -- "$BUILD/kwekelo" >"$WORK/menu" 2>/dev/null || true
+APP=$(awk '/^pid/ {print $2}' "$WORK/menu")
+MENU=$(awk '/^painted/ {print $2}' "$WORK/menu")
+sleep 1
+xdotool type --delay 30 Pim
+xdotool key Return
+sleep 1
+rust
+
+MENU_AAN=$(cpu_pct); MENU_AAN_RSS=$(rss_mb)
+klik 93 525                      # music off
+rust
+MENU_UIT=$(cpu_pct); MENU_UIT_RSS=$(rss_mb)
+klik 93 525 0.5                  # music on again
+klik 92 156 2.5                  # "oefening 1"
+klik 324 80                      # "Starten": a question with the eyes
+rust
+OEF_AAN=$(cpu_pct); OEF_AAN_RSS=$(rss_mb)
+beweeg_start
+OEF_AAN_BEW=$(cpu_pct)
+beweeg_stop
+klik 37 525                      # music off
+rust
+OEF_UIT=$(cpu_pct); OEF_UIT_RSS=$(rss_mb)
+beweeg_start
+OEF_UIT_BEW=$(cpu_pct)
+beweeg_stop
+klik 133 525 2                   # help: the roll over the exercise screen
+rust
+HELP_UIT=$(cpu_pct); HELP_UIT_RSS=$(rss_mb)
+klik 37 525                      # music on
+rust
+HELP_AAN=$(cpu_pct); HELP_AAN_RSS=$(rss_mb)
+kill "$APP" 2>/dev/null || true
+APP=""
+
+CPU=$(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)
+echo "Kwekelo measured $(date '+%Y-%m-%d %H:%M'), $(nproc) cores ($CPU), load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "Xvfb 800x600 + openbox, SDL_AUDIODRIVER=dummy, ${SECONDS_IDLE} s per idle figure, median of $RUNS starts"
+echo
+awk -v min="$MINIMAAL" -v splash="$SPLASH" -v menu="$MENU" \
+    -v ma="$MENU_AAN" -v mu="$MENU_UIT" -v oa="$OEF_AAN" -v oab="$OEF_AAN_BEW" -v ou="$OEF_UIT" -v oub="$OEF_UIT_BEW" \
+    -v ha="$HELP_AAN" -v hu="$HELP_UIT" \
+    -v r1="$MENU_AAN_RSS" -v r2="$MENU_UIT_RSS" -v r3="$OEF_AAN_RSS" -v r4="$OEF_UIT_RSS" -v r5="$HELP_AAN_RSS" -v r6="$HELP_UIT_RSS" '
+function rij(naam, waarde, eenheid, budget, ok) {
+    printf "%-48s %10s %-3s %-26s %s\n", naam, waarde, eenheid, budget, (budget == "" ? "" : (ok ? "ok" : "OVER"))
+}
+BEGIN {
+    printf "%-48s %14s %-26s %s\n", "figure", "measured", "budget", ""
+    rij("minimal Qt program: start to window painted", min, "ms", "", 1)
+    rij("kwekelo: start to splash painted", splash, "ms", sprintf("< %.0f (1.5 x minimal)", 1.5 * min), splash < 1.5 * min)
+    rij("kwekelo: start to menu painted (3000 ms splash)", menu, "ms", "", 1)
+    rij("  menu after splash + 3 s (~ start sequence)", sprintf("%.0f", menu - 3000 - splash + 0), "ms", "(in-process bench: < 100)", 1)
+    rij("idle menu, music off", mu, "%", "< 0.5", mu < 0.5)
+    rij("idle menu, music on", ma, "%", "< 3.5 (0.5 + 3)", ma < 3.5)
+    rij("idle exercise + eyes, music off, pointer still", ou, "%", "< 1.5", ou < 1.5)
+    rij("idle exercise + eyes, music off, pointer moving", oub, "%", "< 1.5", oub < 1.5)
+    rij("idle exercise + eyes, music on, pointer still", oa, "%", "< 4.5 (1.5 + 3)", oa < 4.5)
+    rij("idle exercise + eyes, music on, pointer moving", oab, "%", "< 4.5 (1.5 + 3)", oab < 4.5)
+    rij("help window over the exercise, music off", hu, "%", "", 1)
+    rij("help window over the exercise, music on", ha, "%", "", 1)
+    rij("resident memory, menu, music on", r1, "MB", "< 90", r1 < 90)
+    rij("resident memory, menu, music off", r2, "MB", "< 90", r2 < 90)
+    rij("resident memory, exercise, music on", r3, "MB", "< 90", r3 < 90)
+    rij("resident memory, exercise, music off", r4, "MB", "< 90", r4 < 90)
+    rij("resident memory, help window, music off", r6, "MB", "< 90", r6 < 90)
+    rij("resident memory, help window, music on", r5, "MB", "< 90", r5 < 90)
+}'

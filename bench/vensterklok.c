@@ -1,0 +1,148 @@
+/* Starts a program and times how long it takes until a window of it is on
+ * the screen: mapped (viewable), and painted (a pixel near its top left
+ * corner is no longer the black of an empty Xvfb screen started with -br).
+ *
+ *   vensterklok [-w MIN_WIDTH] [-t TIMEOUT_MS] [-k] -- program [args...]
+ *
+ * Prints "pid P", "mapped MS" and "painted MS" (milliseconds since the fork),
+ * one per line. The program keeps running unless -k is given. Windows are
+ * matched by _NET_WM_PID, so helper windows that are never shown and windows
+ * of other programs do not count. Polls every half millisecond. */
+#define _POSIX_C_SOURCE 200809L
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/types.h>
+#include <time.h>
+#include <unistd.h>
+
+static double nu_ms(void)
+{
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+static Atom pid_atom;
+
+static long venster_pid(Display* d, Window w)
+{
+    Atom type;
+    int format;
+    unsigned long n, rest;
+    unsigned char* data = NULL;
+    long pid = -1;
+    if (XGetWindowProperty(d, w, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &n, &rest, &data) == Success) {
+        if (data && n == 1 && format == 32)
+            pid = (long)*(unsigned long*)data;
+        if (data)
+            XFree(data);
+    }
+    return pid;
+}
+
+/* The first viewable window of pid at least min_width wide, or 0. */
+static Window zoek(Display* d, Window w, long pid, int min_width, int diepte)
+{
+    if (venster_pid(d, w) == pid) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && a.width >= min_width)
+            return w;
+    }
+    if (diepte >= 3)
+        return 0;
+    Window root, parent, *kinderen = NULL;
+    unsigned int n = 0;
+    Window gevonden = 0;
+    if (XQueryTree(d, w, &root, &parent, &kinderen, &n)) {
+        for (unsigned int i = 0; i < n && !gevonden; ++i)
+            gevonden = zoek(d, kinderen[i], pid, min_width, diepte + 1);
+        if (kinderen)
+            XFree(kinderen);
+    }
+    return gevonden;
+}
+
+static int geverfd(Display* d, Window w)
+{
+    XImage* beeld = XGetImage(d, w, 2, 2, 1, 1, AllPlanes, ZPixmap);
+    if (!beeld)
+        return 0;
+    const unsigned long pixel = XGetPixel(beeld, 0, 0);
+    XDestroyImage(beeld);
+    return (pixel & 0xFFFFFF) != 0;
+}
+
+static int negeer_fouten(Display* d, XErrorEvent* e)
+{
+    (void)d;
+    (void)e;
+    return 0; /* windows come and go while we look */
+}
+
+int main(int argc, char** argv)
+{
+    int min_width = 1, timeout_ms = 20000, kill_after = 0, i = 1;
+    for (; i < argc; ++i) {
+        if (!strcmp(argv[i], "-w") && i + 1 < argc)
+            min_width = atoi(argv[++i]);
+        else if (!strcmp(argv[i], "-t") && i + 1 < argc)
+            timeout_ms = atoi(argv[++i]);
+        else if (!strcmp(argv[i], "-k"))
+            kill_after = 1;
+        else if (!strcmp(argv[i], "--")) {
+            ++i;
+            break;
+        } else
+            break;
+    }
+    if (i >= argc) {
+        fprintf(stderr, "usage: vensterklok [-w MIN_WIDTH] [-t TIMEOUT_MS] [-k] -- program [args...]\n");
+        return 2;
+    }
+    Display* d = XOpenDisplay(NULL);
+    if (!d) {
+        fprintf(stderr, "vensterklok: no display\n");
+        return 2;
+    }
+    XSetErrorHandler(negeer_fouten);
+    pid_atom = XInternAtom(d, "_NET_WM_PID", False);
+
+    const double start = nu_ms();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[i], argv + i);
+        _exit(127);
+    }
+    printf("pid %ld\n", (long)pid);
+    fflush(stdout);
+
+    Window w = 0;
+    double mapped = -1, painted = -1;
+    const struct timespec pauze = {0, 500000};
+    while (nu_ms() - start < timeout_ms) {
+        if (!w) {
+            w = zoek(d, DefaultRootWindow(d), pid, min_width, 0);
+            if (w) {
+                mapped = nu_ms() - start;
+                printf("mapped %.1f\n", mapped);
+                fflush(stdout);
+            }
+        }
+        if (w && geverfd(d, w)) {
+            painted = nu_ms() - start;
+            printf("painted %.1f\n", painted);
+            fflush(stdout);
+            break;
+        }
+        nanosleep(&pauze, NULL);
+    }
+    if (kill_after)
+        kill(pid, SIGTERM);
+    XCloseDisplay(d);
+    return painted >= 0 ? 0 : 1;
+}

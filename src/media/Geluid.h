@@ -7,6 +7,9 @@
 // as stored; empty when the file is missing or unreadable.
 QByteArray LeesGeluid(const QString& name);
 
+// True when SDL can decode the image as a RIFF WAVE sound, as playing does.
+bool isWaveImage(const QByteArray& wavImage);
+
 // Plays a sound image (a whole RIFF WAVE file held in memory). speel returns
 // when the sound has been played to its end and handles no events meanwhile;
 // an empty or invalid image, or no audio device, returns at once.

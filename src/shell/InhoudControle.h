@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Checks a whole content folder the way the program checks each part when it
+// uses it, so a teacher finds every fault before a child does.
+namespace InhoudControle {
+
+enum Status { InOrde = 0, Problemen = 1, Onleesbaar = 2 };
+
+struct Verslag {
+    // Set when the folder itself cannot be checked; then problemen is empty.
+    QString onleesbaar;
+    // One line each, "Data/kwekelo1.txt:7: ..." or "Beeld/landschap3.jpg: ...".
+    QStringList problemen;
+
+    Status status() const;
+    // "Alles in orde: 0 problemen." or "3 problemen gevonden."
+    QString samenvatting() const;
+};
+
+// Checks the folder the program reads (Paden::contentRoot()): the question
+// files, the sound effects, the tunes, the help text and the fixed pictures.
+Verslag controleer();
+
+} // namespace InhoudControle

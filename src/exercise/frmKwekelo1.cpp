@@ -54,6 +54,7 @@ frmKwekelo1::frmKwekelo1(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
         lblAntwoord[i] = maakLabel(this, "", QString(), {kLeft[i], kTop[i], 2235, 435}, 18, true, kNavy, Qt::AlignHCenter);
         lblAntwoord[i]->setObjectName(indexedName("lblAntwoord", i));
         lblAntwoord[i]->setWordWrap(false);
+        lblAntwoord[i]->setShrinkToFit(true);
         connect(lblAntwoord[i], &Label::clicked, this, [this, i] { lblAntwoord_Click(i); });
         connect(imgAntwoord[i], &ImageControl::clicked, this, [this, i] { imgAntwoord_Click(i); });
     }
@@ -64,8 +65,8 @@ frmKwekelo1::frmKwekelo1(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
 
     stack({img02, lblAntwoord[3], lblAntwoord[2], lblAntwoord[1], lblAntwoord[0], lblOplossing2, lblOplossing, lbl1,
            lblMaxScore, lblScore, lbl2, lblTijd3, lblTijd2, lblTijd, imgAntwoord[0], imgAntwoord[1], imgAntwoord[2],
-           imgAntwoord[3], imgAfbeelding, imgInstellen, muziekBediening->imgMuziek, imgHelp, muziekBediening->imgMuziek2, imgSluiten, lblVraag1, imgControle, shp1,
-           lblVraag2, img01, Line2, Line1});
+           imgAntwoord[3], imgAfbeelding, imgInstellen, muziekBediening->imgMuziek, imgHelp,
+           muziekBediening->imgMuziek2, imgSluiten, lblVraag1, imgControle, shp1, lblVraag2, img01, Line2, Line1});
     // The settings panels and "Volgende" lie above the tune panel.
     stack({fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, muziekBediening->fraMuziek, ogen.fraOgen});
 }

@@ -43,6 +43,7 @@ frmKwekelo2::frmKwekelo2(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
     lblAntwoord = maakLabel(this, "lblAntwoord", QString(), {1200, 600, 2235, 435}, 18, true, QColor(0xC0, 0x00, 0x00),
                             Qt::AlignHCenter);
     lblAntwoord->setWordWrap(false);
+    lblAntwoord->setShrinkToFit(true);
 
     for (int i = 0; i < 4; ++i) {
         imgAntwoord[i]->setBorder(true);
@@ -55,8 +56,9 @@ frmKwekelo2::frmKwekelo2(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
     place(imgOplossing, 9720, 7080, 1095, 1125);
 
     stack({imgOplossing, img02, lblAntwoord, lblOplossing2, lbl1, lblMaxScore, lblScore, lbl2, lblTijd3, lblTijd2,
-           lblTijd, imgAntwoord[0], imgAntwoord[1], imgAntwoord[2], imgAntwoord[3], imgInstellen, imgHelp,
-           imgSluiten, lblVraag1, imgControle, shp1, lblVraag2, img01, Line2, Line1});
+           lblTijd, imgAntwoord[0], imgAntwoord[1], imgAntwoord[2], imgAntwoord[3], imgInstellen,
+           muziekBediening->imgMuziek, imgHelp, muziekBediening->imgMuziek2, imgSluiten, lblVraag1, imgControle, shp1,
+           lblVraag2, img01, Line2, Line1});
     // The settings panels and "Volgende" lie above the tune panel.
     stack({fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, muziekBediening->fraMuziek, ogen.fraOgen});
 }

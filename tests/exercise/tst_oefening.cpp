@@ -6,6 +6,7 @@
 
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
+#include "media/MuziekBediening.h"
 #include "media/frmMuziek.h"
 #include "shell/toolkit/Algemeen.h"
 #include "support/TestSupport.h"
@@ -93,6 +94,30 @@ private Q_SLOTS:
         QCOMPARE(s->GeluidGoed, FixtureContent::goedWav());
         QCOMPARE(s->GeluidFout, FixtureContent::foutWav());
         QVERIFY(!Algemeen::MagAntwoorden);
+    }
+
+    void iconenBovenop_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::newRow("oefening 1") << 1;
+        QTest::newRow("oefening 2") << 2;
+    }
+    void iconenBovenop()
+    {
+        // Each icon of the bar is what a click at its centre hits, on the
+        // start screen and during a question.
+        QFETCH(int, oefening);
+        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(open<frmKwekelo1>())
+                                       : static_cast<frmOefening*>(open<frmKwekelo2>());
+        for (int stap = 0; stap < 2; ++stap) {
+            for (QWidget* icoon : {static_cast<QWidget*>(s->muziekBediening->imgMuziek),
+                                   static_cast<QWidget*>(s->muziekBediening->imgMuziek2),
+                                   static_cast<QWidget*>(s->imgHelp), static_cast<QWidget*>(s->imgInstellen),
+                                   static_cast<QWidget*>(s->imgSluiten)}) {
+                QVERIFY2(s->childAt(icoon->geometry().center()) == icoon, qPrintable(icoon->objectName()));
+            }
+            klik(s->cmdStarten);
+        }
     }
 
     void heleReeksOefening1()

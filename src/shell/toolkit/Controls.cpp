@@ -116,6 +116,30 @@ void Label::setHorizontalAlignment(Qt::Alignment alignment)
     setAlignment(alignment | Qt::AlignTop);
 }
 
+void Label::setShrinkToFit(bool shrink)
+{
+    shrinkToFit_ = shrink;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    QFont smaller = font();
+    const int full = smaller.pixelSize();
+    int size = full;
+    while (shrinkToFit_ && size > full * 2 / 3 && QFontMetrics(smaller).horizontalAdvance(text()) > width()) {
+        smaller.setPixelSize(--size);
+    }
+    if (size == full) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(smaller);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), static_cast<int>(alignment()), text());
+}
+
 void Label::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;

@@ -62,16 +62,21 @@ public:
     void setBackColor(const QColor& colour);
     void setAutoSize(bool autoSize);
     void setHorizontalAlignment(Qt::Alignment alignment);
+    // A caption wider than the label is drawn in a smaller font instead of
+    // being cut off (long words on the answer buttons).
+    void setShrinkToFit(bool shrink);
 
 Q_SIGNALS:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool pressed_ = false;
+    bool shrinkToFit_ = false;
 };
 
 // A push button whose face shows the given colour.

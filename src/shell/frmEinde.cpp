@@ -27,8 +27,10 @@ frmEinde::frmEinde(Omgeving& omgeving) : Screen(omgeving, Venster::Gemaximalisee
                        QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
                                       "Bedankt voor je moeite en ...          tot een volgende keer !"));
     Label1->setForeColor(kDarkBlue);
+    Label1->setBreakAtBlankRuns(true);
     setFontPt(Label1, kArial, 15.75, true);
-    place(Label1, 3960, 6360, 4815, 1455);
+    // A little taller than designed: four lines of this font need it here.
+    place(Label1, 3960, 6360, 4815, 1575);
 
     imgEinde = new ImageControl(this, QStringLiteral("imgEinde"));
     place(imgEinde, 3240, 120, 5655, 5535);

@@ -63,7 +63,7 @@ frmGebruik::frmGebruik(Omgeving& omgeving) : Screen(omgeving, Venster::Gemaximal
     pal.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
     Text2->setPalette(pal);
     Text2->setPlainText(overeenkomst());
-    setFontPt(Text2, kArial, 9.75);
+    setFontPt(Text2, QStringLiteral("MS Sans Serif"), 8.25);
     place(Text2, 360, 3360, 11535, 3735);
 }
 

@@ -2,6 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "shell/toolkit/Screen.h"
 
@@ -122,8 +125,22 @@ void Label::setShrinkToFit(bool shrink)
     update();
 }
 
+void Label::setBreakAtBlankRuns(bool breakAtRuns)
+{
+    breakAtBlankRuns_ = breakAtRuns;
+    update();
+}
+
 void Label::paintEvent(QPaintEvent* event)
 {
+    if (breakAtBlankRuns_) {
+        static const QRegularExpression kRun(QStringLiteral(" {8,}"));
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), static_cast<int>(alignment()) | Qt::TextWordWrap,
+                         QString(text()).replace(kRun, QStringLiteral("\n")));
+        return;
+    }
     QFont smaller = font();
     const int full = smaller.pixelSize();
     int size = full;
@@ -166,6 +183,23 @@ Button::Button(QWidget* parent, const QString& name, const QString& caption, con
         setPalette(pal);
     }
     setAutoDefault(false);
+}
+
+void Button::paintEvent(QPaintEvent* event)
+{
+    const int room = width() - 8;
+    if (fontMetrics().horizontalAdvance(QString(text()).remove(QLatin1Char('&'))) <= room) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                     text());
 }
 
 Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGroupBox(caption, parent)

@@ -65,6 +65,9 @@ public:
     // A caption wider than the label is drawn in a smaller font instead of
     // being cut off (long words on the answer buttons).
     void setShrinkToFit(bool shrink);
+    // Long runs of blanks were put in a caption to start a new line; show
+    // them as line breaks, whatever the font's widths.
+    void setBreakAtBlankRuns(bool breakAtRuns);
 
 Q_SIGNALS:
     void clicked();
@@ -77,13 +80,18 @@ protected:
 private:
     bool pressed_ = false;
     bool shrinkToFit_ = false;
+    bool breakAtBlankRuns_ = false;
 };
 
-// A push button whose face shows the given colour.
+// A push button whose face shows the given colour. A caption too wide for
+// one line wraps at blanks.
 class Button : public QPushButton {
     Q_OBJECT
 public:
     Button(QWidget* parent, const QString& name, const QString& caption, const QColor& face = QColor());
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A frame (panel) with an optional caption, a back colour and a caption colour.

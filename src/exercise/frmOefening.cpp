@@ -61,16 +61,9 @@ frmOefening::frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
     place(imgControle, indeling.imgControle.x(), indeling.imgControle.y(), indeling.imgControle.width(),
           indeling.imgControle.height());
 
-    auto icon = [this](const char* name, const QPixmap& picture, const QString& tip, int left) {
-        auto* image = new ImageControl(this, QString::fromLatin1(name));
-        image->setPicture(picture);
-        image->setTip(tip);
-        place(image, left, 7560, 630, 630);
-        return image;
-    };
-    imgHelp = icon("imgHelp", Ingebouwd::tileHelp(), QStringLiteral("HELP : Uitleg"), 1680);
-    imgInstellen = icon("imgInstellen", Ingebouwd::tileSettings(), QStringLiteral("INSTELLINGEN"), 2400);
-    imgSluiten = icon("imgSluiten", Ingebouwd::tileCloseGreen(), QStringLiteral("AFSLUITEN"), 3120);
+    imgHelp = makeIcon(this, "imgHelp", Ingebouwd::tileHelp(), QStringLiteral("HELP : Uitleg"), 1680, 7560);
+    imgInstellen = makeIcon(this, "imgInstellen", Ingebouwd::tileSettings(), QStringLiteral("INSTELLINGEN"), 2400, 7560);
+    imgSluiten = makeIcon(this, "imgSluiten", Ingebouwd::tileCloseGreen(), QStringLiteral("AFSLUITEN"), 3120, 7560);
     connect(imgHelp, &ImageControl::clicked, this, [this] { imgHelp_Click(); });
     connect(imgInstellen, &ImageControl::clicked, this, [this] { imgInstellen_Click(); });
     connect(imgSluiten, &ImageControl::clicked, this, [this] { imgSluiten_Click(); });

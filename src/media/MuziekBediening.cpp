@@ -47,16 +47,12 @@ MuziekBediening::MuziekBediening(Screen& screen, frmMuziek& muziek, Plek plek)
     setObjectName(QStringLiteral("MuziekBediening"));
     const bool menu = plek == Plek::Menu;
 
-    imgMuziek = new ImageControl(&screen, QStringLiteral("imgMuziek"));
-    imgMuziek->setPicture(Ingebouwd::tileMusic());
-    imgMuziek->setTip(QStringLiteral("MUZIEK : aan / uit"));
-    screen.place(imgMuziek, menu ? 1080 : 240, 7560, 630, 630);
+    imgMuziek = screen.makeIcon(&screen, "imgMuziek", Ingebouwd::tileMusic(), QStringLiteral("MUZIEK : aan / uit"),
+                                menu ? 1080 : 240, 7560);
     connect(imgMuziek, &ImageControl::clicked, this, [this] { imgMuziek_Click(); });
 
-    imgMuziek2 = new ImageControl(&screen, QStringLiteral("imgMuziek2"));
-    imgMuziek2->setPicture(Ingebouwd::tileMusicChoice());
-    imgMuziek2->setTip(QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"));
-    screen.place(imgMuziek2, menu ? 1800 : 960, 7560, 630, 630);
+    imgMuziek2 = screen.makeIcon(&screen, "imgMuziek2", Ingebouwd::tileMusicChoice(),
+                                 QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"), menu ? 1800 : 960, 7560);
     connect(imgMuziek2, &ImageControl::clicked, this, [this] { imgMuziek2_Click(); });
 
     fraMuziek = new Frame(&screen, QStringLiteral("fraMuziek"), QStringLiteral(" Kies de muziek :"));

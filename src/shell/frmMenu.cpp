@@ -31,15 +31,8 @@ frmMenu::frmMenu(Omgeving& omgeving, frmMuziek& muziek)
     shp1 = new Shape(this, QStringLiteral("shp1"), QColor(0xFF, 0xFF, 0xC0));
     place(shp1, 240, 7440, 3015, 855);
 
-    auto icon = [this](const char* name, const QPixmap& picture, const QString& tip, int left) {
-        auto* image = new ImageControl(this, QString::fromLatin1(name));
-        image->setPicture(picture);
-        image->setTip(tip);
-        place(image, left, 7560, 630, 630);
-        return image;
-    };
-    imgInfo = icon("imgInfo", Ingebouwd::tileInfo(), QStringLiteral("Over VELORIX"), 360);
-    imgSluiten = icon("imgSluiten", Ingebouwd::tileCloseRed(), QStringLiteral("AFSLUITEN"), 2520);
+    imgInfo = makeIcon(this, "imgInfo", Ingebouwd::tileInfo(), QStringLiteral("Over VELORIX"), 360, 7560);
+    imgSluiten = makeIcon(this, "imgSluiten", Ingebouwd::tileCloseRed(), QStringLiteral("AFSLUITEN"), 2520, 7560);
     connect(imgInfo, &ImageControl::clicked, this, [this] { imgInfo_Click(); });
     connect(imgSluiten, &ImageControl::clicked, this, [this] { imgSluiten_Click(); });
 

@@ -2,6 +2,7 @@
 #include "anim/OogLogica.h"
 #include "resources/BuiltinPictures.h"
 #include "shell/toolkit/Screen.h"
+#include "support/TestSupport.h"
 
 #include <QPainter>
 #include <QTest>
@@ -10,46 +11,11 @@
 
 namespace {
 
-struct NiemandNavigator : INavigator {
-    void startVolgorde() override {}
-    void openOefening1() override {}
-    void openOefening2() override {}
-    void openInfo() override {}
-    void afsluiten() override {}
-    void verlaatOefening(Screen&) override {}
-    void openHelp(Screen&) override {}
-    void sluitInfo(Screen&) override {}
-    void einde() override {}
-};
-
-struct StilleDialogen : IDialogs {
-    QString inputBox(QWidget*, const QString&, const QString&) override { return {}; }
-    bool vraagJaNee(QWidget*, const QString&, const QString&) override { return false; }
-    void meldProbleem(QWidget*, const QString&, const QString&) override {}
-};
-
-struct VastPlatform : IPlatform {
-    QPoint wijzer;
-    QSize scherm{1024, 768};
-    QPoint pointer() const override { return wijzer; }
-    QSize schermGrootte() const override { return scherm; }
-    void openUrl(const QUrl&) override {}
-    void beeindig(int) override {}
-};
-
-struct NulToeval : IRandom {
-    double volgende() override { return 0.0; }
-    void herzaai() override {}
-};
-
 // A fixed screen at scale 1, so a twip is exactly 1/15 pixel.
 struct Fixture {
-    NiemandNavigator navigator;
-    StilleDialogen dialogen;
-    VastPlatform platform;
-    NulToeval toeval;
-    Omgeving omgeving{navigator, dialogen, platform, toeval};
-    Screen scherm{omgeving, Screen::Venster::Vast};
+    FakeOmgeving env;
+    FakePlatform& platform = env.platform;
+    Screen scherm{env.omgeving, Screen::Venster::Vast};
     Fixture() { scherm.setDesignSize(Screen::kFieldWidth, Screen::kFieldHeight); }
 };
 
@@ -246,7 +212,7 @@ void tst_Ogen::tekentOgen()
     Fixture f;
     Ogen ogen(f.scherm, fraOgen.x(), fraOgen.y(), fraOgen.width(), fraOgen.height());
     ogen.setUp();
-    f.platform.wijzer = wijzer;
+    f.platform.pointerPos = wijzer;
     ogen.tmrOgen1_Timer();
     for (int i = 0; i < knipTikken; ++i)
         ogen.tmrOgen2_Timer();

@@ -1,6 +1,7 @@
 #include "help/HelpRol.h"
 #include "help/frmHelp.h"
 #include "shell/toolkit/Paths.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,45 +13,11 @@
 
 namespace {
 
-struct NiemandNavigator : INavigator {
-    void startVolgorde() override {}
-    void openOefening1() override {}
-    void openOefening2() override {}
-    void openInfo() override {}
-    void afsluiten() override {}
-    void verlaatOefening(Screen&) override {}
-    void openHelp(Screen&) override {}
-    void sluitInfo(Screen&) override {}
-    void einde() override {}
-};
-
-struct OnthoudendeDialogen : IDialogs {
-    QStringList meldingen;
-    QString inputBox(QWidget*, const QString&, const QString&) override { return {}; }
-    bool vraagJaNee(QWidget*, const QString&, const QString&) override { return false; }
-    void meldProbleem(QWidget*, const QString& text, const QString&) override { meldingen.append(text); }
-};
-
-struct VastPlatform : IPlatform {
-    QPoint pointer() const override { return {}; }
-    QSize schermGrootte() const override { return {1024, 768}; }
-    void openUrl(const QUrl&) override {}
-    void beeindig(int) override {}
-};
-
-struct NulToeval : IRandom {
-    double volgende() override { return 0.0; }
-    void herzaai() override {}
-};
-
 // A content folder of our own with Data/Help.txt, and the window it opens.
 struct Fixture {
     QTemporaryDir map;
-    NiemandNavigator navigator;
-    OnthoudendeDialogen dialogen;
-    VastPlatform platform;
-    NulToeval toeval;
-    Omgeving omgeving{navigator, dialogen, platform, toeval};
+    FakeOmgeving env;
+    Omgeving& omgeving = env.omgeving;
     QPointer<frmHelp> help;
 
     Fixture()
@@ -59,6 +26,14 @@ struct Fixture {
         Paden::setContentRoot(map.path());
     }
     ~Fixture() { delete help.data(); }
+
+    QStringList meldingen() const
+    {
+        QStringList teksten;
+        for (const auto& vraag : env.dialogs.gevraagd)
+            teksten << vraag.tekst;
+        return teksten;
+    }
 
     QString pad() const { return map.path() + QStringLiteral("/Data/Help.txt"); }
     void schrijf(const QByteArray& inhoud) const
@@ -393,7 +368,7 @@ void tst_frmHelp::bestandWegBijVolgendeRonde()
     QVERIFY(!help->tmrVeld->isActive());
     QVERIFY(help->cmdEinde->isVisible());
     QCOMPARE(binnen(*help), zwartBeeld());
-    QVERIFY(f.dialogen.meldingen.isEmpty());
+    QVERIFY(f.meldingen().isEmpty());
 }
 
 void tst_frmHelp::nietTeOpenen_data()
@@ -423,15 +398,15 @@ void tst_frmHelp::nietTeOpenen()
     frmHelp* help = f.open();
     QCOMPARE(help != nullptr, opent);
     if (opent) {
-        QVERIFY(f.dialogen.meldingen.isEmpty());
+        QVERIFY(f.meldingen().isEmpty());
         QCOMPARE(help->AantalRegels, qint16(3000));
         QCOMPARE(help->Regels[3000], QStringLiteral("regel 3000"));
         f.tikken(3);
         QVERIFY(help->cmdEinde->isHidden());
     } else {
-        QCOMPARE(f.dialogen.meldingen.size(), 1);
-        QVERIFY(f.dialogen.meldingen.first().contains(QStringLiteral("Data/Help.txt")));
-        QVERIFY(f.dialogen.meldingen.first().contains(melding));
+        QCOMPARE(f.meldingen().size(), 1);
+        QVERIFY(f.meldingen().first().contains(QStringLiteral("Data/Help.txt")));
+        QVERIFY(f.meldingen().first().contains(melding));
         QVERIFY(f.help.isNull());
     }
 }

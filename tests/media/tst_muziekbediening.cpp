@@ -4,51 +4,18 @@
 #include "shell/toolkit/Controls.h"
 #include "shell/toolkit/Paths.h"
 #include "shell/toolkit/Screen.h"
+#include "support/TestSupport.h"
 
 #include <QTest>
 #include <QUrl>
 
 namespace {
 
-struct NiemandNavigator : INavigator {
-    void startVolgorde() override {}
-    void openOefening1() override {}
-    void openOefening2() override {}
-    void openInfo() override {}
-    void afsluiten() override {}
-    void verlaatOefening(Screen&) override {}
-    void openHelp(Screen&) override {}
-    void sluitInfo(Screen&) override {}
-    void einde() override {}
-};
-
-struct StilleDialogen : IDialogs {
-    QString inputBox(QWidget*, const QString&, const QString&) override { return {}; }
-    bool vraagJaNee(QWidget*, const QString&, const QString&) override { return false; }
-    void meldProbleem(QWidget*, const QString&, const QString&) override {}
-};
-
-struct VastPlatform : IPlatform {
-    QPoint pointer() const override { return {}; }
-    QSize schermGrootte() const override { return {800, 600}; }
-    void openUrl(const QUrl&) override {}
-    void beeindig(int) override {}
-};
-
-struct NulToeval : IRandom {
-    double volgende() override { return 0.0; }
-    void herzaai() override {}
-};
-
 // A screen at scale 1 carrying the controls, on a host whose start sequence
 // has run: the start tune sounds.
 struct Scherm {
-    NiemandNavigator navigator;
-    StilleDialogen dialogen;
-    VastPlatform platform;
-    NulToeval toeval;
-    Omgeving omgeving {navigator, dialogen, platform, toeval};
-    Screen scherm {omgeving, Screen::Venster::Vast};
+    FakeOmgeving env;
+    Screen scherm {env.omgeving, Screen::Venster::Vast};
     MuziekBediening* bediening;
 
     Scherm(frmMuziek& host, MuziekBediening::Plek plek)

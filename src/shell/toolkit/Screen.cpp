@@ -1,5 +1,7 @@
 #include "shell/toolkit/Screen.h"
 
+#include "shell/toolkit/Controls.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -212,6 +214,16 @@ void Screen::stack(std::initializer_list<QWidget*> frontFirst)
         if (*it)
             (*it)->raise();
     }
+}
+
+ImageControl* Screen::makeIcon(QWidget* parent, const char* name, const QPixmap& picture, const QString& tip,
+                               int left, int top)
+{
+    auto* icon = new ImageControl(parent, QString::fromLatin1(name));
+    icon->setPicture(picture);
+    icon->setTip(tip);
+    place(icon, left, top, 630, 630);
+    return icon;
 }
 
 QTimer* Screen::makeTimer(const char* name, int intervalMs, bool running, std::function<void()> handler)

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <unistd.h>
 
@@ -60,29 +61,33 @@ double residentMB()
     return velden[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Notes the first paint event of a window.
+// Notes the first paint event of a widget of the given window.
 class VerfWachter : public QObject {
 public:
+    explicit VerfWachter(QWidget* venster) : venster_(venster) {}
     bool geverfd = false;
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == venster_)
             geverfd = true;
         return false;
     }
+
+private:
+    QWidget* venster_;
 };
 
-// Handles events until the window has painted itself (its children paint in
-// the same pass, so the frame is whole when this returns).
+// Handles events until the window has painted (what needs repainting paints
+// in the same pass, so the frame is whole when this returns).
 void wachtOpVerf(QWidget* venster)
 {
-    VerfWachter wachter;
-    venster->installEventFilter(&wachter);
+    VerfWachter wachter(venster->window());
+    qApp->installEventFilter(&wachter);
     QElapsedTimer klok;
     klok.start();
     while (!wachter.geverfd && klok.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    venster->removeEventFilter(&wachter);
+    qApp->removeEventFilter(&wachter);
 }
 
 void ruimOp()
@@ -199,7 +204,8 @@ BENCHMARK(BM_Help)->Unit(benchmark::kMillisecond);
 
 // The start sequence as the splash screen's timer runs it: the music player
 // with its SoundFont, the music host and the start tune on the audio device,
-// the menu up to its first paint (the name is answered at once).
+// the menu up to its first paint (the name is answered at once). The splash
+// has been on screen before, as in the program.
 void BM_StartVolgorde(benchmark::State& state)
 {
     FakePlatform platform;
@@ -215,7 +221,13 @@ void BM_StartVolgorde(benchmark::State& state)
         auto speler = std::make_unique<FluidPlayer>(&AudioOutput::instance());
         auto verloop = std::make_unique<Verloop>(dialogen, platform, toeval, *speler, geluid);
         state.PauseTiming();
+        // The splash's three seconds: on screen, then idle.
         verloop->start();
+        wachtOpVerf(verloop->intro());
+        QElapsedTimer splash;
+        splash.start();
+        while (splash.elapsed() < 200)
+            QCoreApplication::processEvents();
         state.ResumeTiming();
         verloop->startVolgorde();
         wachtOpVerf(verloop->menu());
@@ -481,10 +493,19 @@ void BM_AchtUur(benchmark::State& state)
 // 8 h = 288000 steps of 100 ms.
 BENCHMARK(BM_AchtUur)->Arg(288000)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The offscreen platform warns about every raise(); nothing else is expected.
+void stilleMeldingen(QtMsgType type, const QMessageLogContext&, const QString& tekst)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || tekst.contains(QLatin1String("does not support")))
+        return;
+    fprintf(stderr, "%s\n", qPrintable(tekst));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(stilleMeldingen);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))

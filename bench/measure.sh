@@ -14,7 +14,9 @@
 # content and bench/{kwekelo-minimal,vensterklok}. Audio goes to SDL's dummy
 # driver, which runs a real-time audio thread like a sound card would.
 # MEASURE_SECONDS (default 20) is the length of each idle measurement,
-# MEASURE_RUNS (default 7) the number of starts of each program.
+# MEASURE_RUNS (default 7) the number of starts of each program;
+# MEASURE_START_ONLY=1 measures the start times alone; MEASURE_SHOTS=DIR
+# keeps a screenshot of each state measured.
 set -eu
 
 BUILD=$(cd "${1:-build}" && pwd)
@@ -31,6 +33,7 @@ for f in "$BUILD/kwekelo" "$BUILD/bench/kwekelo-minimal" "$BUILD/bench/vensterkl
 done
 
 WORK=$(mktemp -d)
+export XDG_RUNTIME_DIR="$WORK"
 XPID=""
 WMPID=""
 APP=""
@@ -63,20 +66,27 @@ done
 
 median() { sort -n | awk '{v[NR]=$1} END {if (NR==0) print "nan"; else if (NR%2) print v[(NR+1)/2]; else printf "%.1f\n", (v[NR/2]+v[NR/2+1])/2}'; }
 
-# Milliseconds from the fork to the first painted window, RUNS times (after
-# one start that is not counted), median.
-starttijd() {
-    "$BUILD/bench/vensterklok" -k -- "$@" >/dev/null 2>&1 || true
+# Milliseconds from the fork to the first painted window, median of RUNS
+# starts (after one start that is not counted). The two programs take turns,
+# so a change of load on the machine touches both alike.
+eenstart() {
+    "$BUILD/bench/vensterklok" -k -- "$@" 2>/dev/null | awk '/^painted/ {print $2}'
     sleep 0.5
-    for _ in $(seq "$RUNS"); do
-        "$BUILD/bench/vensterklok" -k -- "$@" | awk '/^painted/ {print $2}'
-        sleep 0.5
-    done | median
 }
-
 cd "$BUILD"
-MINIMAAL=$(starttijd "$BUILD/bench/kwekelo-minimal")
-SPLASH=$(starttijd "$BUILD/kwekelo")
+eenstart "$BUILD/bench/kwekelo-minimal" >/dev/null
+eenstart "$BUILD/kwekelo" >/dev/null
+for _ in $(seq "$RUNS"); do
+    eenstart "$BUILD/bench/kwekelo-minimal" >>"$WORK/minimaal"
+    eenstart "$BUILD/kwekelo" >>"$WORK/splash"
+done
+MINIMAAL=$(median <"$WORK/minimaal")
+SPLASH=$(median <"$WORK/splash")
+if [ "${MEASURE_START_ONLY:-0}" = 1 ]; then
+    echo "start to painted window (median of $RUNS, load $(cut -d' ' -f1-3 /proc/loadavg)):"
+    echo "  minimal Qt program $MINIMAAL ms, kwekelo splash $SPLASH ms (budget < $(awk -v m="$MINIMAAL" 'BEGIN {printf "%.0f", 1.5 * m}') ms)"
+    exit 0
+fi
 
 # CPU time of all threads of $APP in ns.
 cpu_ns() {
@@ -86,7 +96,12 @@ rss_mb() {
     awk '/^VmRSS/ {printf "%.1f\n", $2 / 1024}' /proc/"$APP"/status
 }
 # Percent of one core over SECONDS_IDLE seconds.
+# $1 names the state's screenshot.
 cpu_pct() {
+    if [ -n "${MEASURE_SHOTS:-}" ]; then
+        mkdir -p "$MEASURE_SHOTS"
+        import -window root "$MEASURE_SHOTS/$1.png" >/dev/null 2>&1 || true
+    fi
     a=$(cpu_ns)
     t0=$(date +%s%N)
     sleep "$SECONDS_IDLE"
@@ -143,30 +158,30 @@ xdotool key Return
 sleep 1
 rust
 
-MENU_AAN=$(cpu_pct); MENU_AAN_RSS=$(rss_mb)
+MENU_AAN=$(cpu_pct menu-music-on); MENU_AAN_RSS=$(rss_mb)
 klik 93 525                      # music off
 rust
-MENU_UIT=$(cpu_pct); MENU_UIT_RSS=$(rss_mb)
+MENU_UIT=$(cpu_pct menu-music-off); MENU_UIT_RSS=$(rss_mb)
 klik 93 525 0.5                  # music on again
 klik 92 156 2.5                  # "oefening 1"
 klik 324 80                      # "Starten": a question with the eyes
 rust
-OEF_AAN=$(cpu_pct); OEF_AAN_RSS=$(rss_mb)
+OEF_AAN=$(cpu_pct exercise-music-on); OEF_AAN_RSS=$(rss_mb)
 beweeg_start
-OEF_AAN_BEW=$(cpu_pct)
+OEF_AAN_BEW=$(cpu_pct exercise-music-on-moving)
 beweeg_stop
 klik 37 525                      # music off
 rust
-OEF_UIT=$(cpu_pct); OEF_UIT_RSS=$(rss_mb)
+OEF_UIT=$(cpu_pct exercise-music-off); OEF_UIT_RSS=$(rss_mb)
 beweeg_start
-OEF_UIT_BEW=$(cpu_pct)
+OEF_UIT_BEW=$(cpu_pct exercise-music-off-moving)
 beweeg_stop
 klik 133 525 2                   # help: the roll over the exercise screen
 rust
-HELP_UIT=$(cpu_pct); HELP_UIT_RSS=$(rss_mb)
+HELP_UIT=$(cpu_pct help-music-off); HELP_UIT_RSS=$(rss_mb)
 klik 37 525                      # music on
 rust
-HELP_AAN=$(cpu_pct); HELP_AAN_RSS=$(rss_mb)
+HELP_AAN=$(cpu_pct help-music-on); HELP_AAN_RSS=$(rss_mb)
 kill "$APP" 2>/dev/null || true
 APP=""
 

@@ -2,7 +2,6 @@
 
 #include "media/Geluid.h"
 #include "media/MediaPlayer.h"
-#include "resources/BuiltinPictures.h"
 #include "shell/Stijl.h"
 #include "shell/Verloop.h"
 
@@ -12,7 +11,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("kwekelo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kwekelo"));
     zetStijl();
-    QApplication::setWindowIcon(Ingebouwd::programIconSet());
     // The program ends only through its farewell screen.
     QApplication::setQuitOnLastWindowClosed(false);
 

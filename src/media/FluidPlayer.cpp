@@ -8,6 +8,7 @@
 #include <fluidsynth.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -211,8 +212,38 @@ void FluidPlayer::renderCallback(void* self, float* out, int frames)
     static_cast<FluidPlayer*>(self)->render(out, frames);
 }
 
+namespace {
+
+// Loading the SoundFont takes a while, so the player is made when the music
+// host first uses it, in the start sequence, and not before the splash
+// screen can show.
+class UitgesteldeSpeler final : public IMediaPlayer
+{
+public:
+    // The output outlives the player.
+    UitgesteldeSpeler() { AudioOutput::instance(); }
+
+    void setFile(const QString& path) override { speler().setFile(path); }
+    void setRepeatCount(int n) override { speler().setRepeatCount(n); }
+    int state() const override { return speler().state(); }
+    void play() override { speler().play(); }
+    void stop() override { speler().stop(); }
+
+private:
+    FluidPlayer& speler() const
+    {
+        if (!speler_)
+            speler_ = std::make_unique<FluidPlayer>(&AudioOutput::instance());
+        return *speler_;
+    }
+
+    mutable std::unique_ptr<FluidPlayer> speler_;
+};
+
+} // namespace
+
 IMediaPlayer& standaardMediaPlayer()
 {
-    static FluidPlayer player(&AudioOutput::instance());
+    static UitgesteldeSpeler player;
     return player;
 }

@@ -1,10 +1,13 @@
 #include "shell/Verloop.h"
 
+#include <QApplication>
+
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "help/frmHelp.h"
 #include "media/Muziek.h"
 #include "media/frmMuziek.h"
+#include "resources/BuiltinPictures.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
@@ -35,6 +38,13 @@ const QString& Verloop::naamVraag()
 void Verloop::start()
 {
     intro_ = new frmIntro(omgeving_);
+    // What the splash need not wait for comes once it is on screen: the
+    // program's icon in all its sizes (the splash has no title bar to show
+    // it), and the menu's pictures, decoded during the splash's idle seconds.
+    connect(intro_, &frmIntro::getoond, this, [] {
+        QApplication::setWindowIcon(Ingebouwd::programIconSet());
+        frmMenu::leesPlaatjesVooraf();
+    });
     intro_->showScreen();
 }
 

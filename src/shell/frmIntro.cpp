@@ -14,7 +14,6 @@ const QColor kBlue(0x00, 0x00, 0xFF);
 frmIntro::frmIntro(Omgeving& omgeving) : Screen(omgeving, Venster::Vast)
 {
     setObjectName(QStringLiteral("frmIntro"));
-    setWindowIcon(Ingebouwd::programIconSet());
     setBackColor(kGrey);
     setDesignSize(7245, 5325);
 
@@ -62,6 +61,15 @@ frmIntro::frmIntro(Omgeving& omgeving) : Screen(omgeving, Venster::Vast)
 
     // Runs from the moment the screen exists, before it is shown.
     Timer1 = makeTimer("Timer1", 3000, true, [this] { Timer1_Timer(); });
+}
+
+void frmIntro::paintEvent(QPaintEvent* event)
+{
+    Screen::paintEvent(event);
+    if (getoondGemeld_)
+        return;
+    getoondGemeld_ = true;
+    QTimer::singleShot(0, this, [this] { Q_EMIT getoond(); });
 }
 
 void frmIntro::Timer1_Timer()

@@ -22,4 +22,14 @@ public:
     Label* lblIntro3;
     Label* lblDank;
     QTimer* Timer1;
+
+Q_SIGNALS:
+    // Once, right after the splash's first paint: it is on screen.
+    void getoond();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool getoondGemeld_ = false;
 };

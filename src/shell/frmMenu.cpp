@@ -65,11 +65,26 @@ frmMenu::frmMenu(Omgeving& omgeving, frmMuziek& muziek)
     stack({muziekBediening->fraMuziek, cmdOefening2, cmdOefening1});
 }
 
+namespace {
+QString groenten(int nummer)
+{
+    return Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten%1.gif").arg(nummer)});
+}
+} // namespace
+
 void frmMenu::Load()
 {
     titel.setUp();
-    img01->setPicture(QPixmap(Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten5.gif")})));
-    img02->setPicture(QPixmap(Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten2.gif")})));
+    img01->setPicture(QPixmap(groenten(5)));
+    img02->setPicture(QPixmap(groenten(2)));
+}
+
+void frmMenu::leesPlaatjesVooraf()
+{
+    // A picture read from a file stays in Qt's pixmap cache, where Load finds
+    // it again as long as the file is unchanged.
+    for (int nummer : {5, 2})
+        (void)QPixmap(groenten(nummer));
 }
 
 void frmMenu::cmdOefening1_Click()

@@ -11,6 +11,9 @@ class MuziekBediening;
 class frmMenu : public Screen {
     Q_OBJECT
 public:
+    // Decodes the menu's pictures ahead of its Load (while the splash waits).
+    static void leesPlaatjesVooraf();
+
     frmMenu(Omgeving& omgeving, frmMuziek& muziek);
 
     void cmdOefening1_Click();

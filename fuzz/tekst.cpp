@@ -1,0 +1,40 @@
+// Text decoding and line splitting of the question files and Help.txt.
+#include "FuzzSteun.h"
+
+#include "shell/toolkit/TextFile.h"
+
+namespace {
+
+// The same lines, found the slow and obvious way.
+QStringList verwachteRegels(const QString& tekst)
+{
+    if (tekst.isEmpty())
+        return {};
+    QString genormaliseerd = tekst;
+    genormaliseerd.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    genormaliseerd.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (genormaliseerd.endsWith(QLatin1Char('\n')))
+        genormaliseerd.chop(1);
+    return genormaliseerd.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = bytesVan(data, size);
+    const QString tekst = Tekst::decode(bytes);
+    // Neither reading makes more characters than there are bytes.
+    FUZZ_EIS(tekst.size() <= bytes.size());
+    bool ascii = true;
+    for (const char c : bytes)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        FUZZ_EIS(tekst == QString::fromLatin1(bytes));
+
+    const QStringList regels = Tekst::splitLines(tekst);
+    for (const QString& regel : regels)
+        FUZZ_EIS(!regel.contains(QLatin1Char('\r')) && !regel.contains(QLatin1Char('\n')));
+    FUZZ_EIS(regels == verwachteRegels(tekst));
+    return 0;
+}

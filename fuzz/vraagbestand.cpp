@@ -1,0 +1,54 @@
+// The question file reader and checker on any bytes: splitting, reading a
+// line, the checks of a line, the picture paths it names.
+#include "FuzzSteun.h"
+
+#include "exercise/Vraagbestand.h"
+#include "shell/toolkit/Paths.h"
+
+namespace {
+
+void controleerPaden(const QStringList& paden)
+{
+    const QString root = Paden::contentRoot() + QLatin1Char('/');
+    for (const QString& pad : paden) {
+        if (pad.isEmpty())
+            continue; // refused
+        // A named picture never lies outside the content folder.
+        FUZZ_EIS(pad.startsWith(root));
+        FUZZ_EIS(!pad.split(QLatin1Char('/')).contains(QStringLiteral("..")));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Paden::setContentRoot(kladMap());
+    const QString pad = schrijfKlad(QStringLiteral("Data/kwekelo1.txt"), data, size);
+
+    for (int nr = 0; nr <= Vraagbestand::kGespeeldeRegels + 1; ++nr) {
+        const Vraagbestand::Vraag vraag = Vraagbestand::lees(pad, nr);
+        FUZZ_EIS(vraag.ok == vraag.probleem.isEmpty());
+        if (!vraag.ok)
+            continue;
+        FUZZ_EIS(vraag.velden.size() == Vraagbestand::kMinVelden);
+        for (auto oefening : {Vraagbestand::Oefening::Plaatje, Vraagbestand::Oefening::Woord}) {
+            for (const QString& probleem : Vraagbestand::regelProblemen(oefening, vraag.velden))
+                FUZZ_EIS(!probleem.isEmpty());
+            controleerPaden(Vraagbestand::plaatjes(oefening, vraag.velden));
+        }
+    }
+
+    // One line as it is, whatever it holds.
+    const QString regel = QString::fromUtf8(bytesVan(data, size));
+    const QStringList velden = Vraagbestand::splits(regel);
+    FUZZ_EIS(velden.join(QLatin1Char('|')) == regel);
+    for (auto oefening : {Vraagbestand::Oefening::Plaatje, Vraagbestand::Oefening::Woord}) {
+        Vraagbestand::regelProblemen(oefening, velden);
+        controleerPaden(Vraagbestand::plaatjes(oefening, velden));
+        const QStringList problemen = Vraagbestand::controleer(pad, oefening);
+        if (!problemen.isEmpty())
+            FUZZ_EIS(!Vraagbestand::bericht(problemen).isEmpty());
+    }
+    return 0;
+}

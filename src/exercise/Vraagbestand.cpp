@@ -18,6 +18,14 @@ QString regelTekst(const QString& pad, int regelNr)
     return QStringLiteral("%1, regel %2").arg(Paden::relative(pad)).arg(regelNr);
 }
 
+// A field as quoted in a message: a line of megabytes must not become a
+// message of megabytes.
+QString geciteerd(const QString& veld)
+{
+    constexpr qsizetype kMaxTekens = 60;
+    return veld.size() <= kMaxTekens ? veld : veld.left(kMaxTekens) + QStringLiteral("...");
+}
+
 bool plaatjeLaadt(const QString& pad)
 {
     if (pad.isEmpty() || !QFileInfo(pad).isFile())
@@ -31,10 +39,10 @@ bool plaatjeLaadt(const QString& pad)
 QString plaatjeProbleem(const QString& veld, const QString& pad)
 {
     if (pad.isEmpty())
-        return QStringLiteral("het plaatje \"%1\" ligt niet in de map van het programma").arg(veld);
+        return QStringLiteral("het plaatje \"%1\" ligt niet in de map van het programma").arg(geciteerd(veld));
     if (!QFileInfo(pad).isFile())
-        return QStringLiteral("het plaatje \"%1\" bestaat niet").arg(veld);
-    return QStringLiteral("\"%1\" is geen plaatje dat het programma kan tonen").arg(veld);
+        return QStringLiteral("het plaatje \"%1\" bestaat niet").arg(geciteerd(veld));
+    return QStringLiteral("\"%1\" is geen plaatje dat het programma kan tonen").arg(geciteerd(veld));
 }
 
 } // namespace
@@ -92,13 +100,13 @@ QStringList regelProblemen(Oefening oefening, const QStringList& velden)
     if (oefening == Oefening::Plaatje) {
         const QStringList keuzes = velden.mid(2, 4);
         if (!keuzes.contains(velden.at(1)))
-            problemen << QStringLiteral("het juiste woord \"%1\" staat niet bij de vier keuzes").arg(velden.at(1));
+            problemen << QStringLiteral("het juiste woord \"%1\" staat niet bij de vier keuzes").arg(geciteerd(velden.at(1)));
     } else {
         static const QStringList kNummers = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                              QStringLiteral("4")};
         if (!kNummers.contains(velden.at(5)))
             problemen << QStringLiteral("het nummer van het juiste plaatje is \"%1\" in plaats van 1, 2, 3 of 4")
-                             .arg(velden.at(5));
+                             .arg(geciteerd(velden.at(5)));
     }
     return problemen;
 }

@@ -1,0 +1,348 @@
+// Broken content through the whole program: each case breaks one file of a
+// fresh content folder, runs the real flow up to where that file is used, and
+// checks the Dutch message (or the silence), that the program still runs and
+// that the menu still leads to a question that can be answered.
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QtEndian>
+#include <QtTest>
+
+#include "exercise/frmKwekelo1.h"
+#include "exercise/frmKwekelo2.h"
+#include "help/frmHelp.h"
+#include "media/AudioOutput.h"
+#include "media/FluidPlayer.h"
+#include "media/Muziek.h"
+#include "media/MuziekBediening.h"
+#include "media/frmMuziek.h"
+#include "shell/Verloop.h"
+#include "shell/frmIntro.h"
+#include "shell/frmMenu.h"
+#include "shell/toolkit/Algemeen.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// How far the flow goes with the broken file.
+enum class Doe {
+    Reeks,      // open the exercise, Starten, answer the question right
+    Help,       // open the exercise, open a help window and let it roll
+    Geluid,     // as Reeks, with the real sound player on the dummy device
+    Muziek,     // start-up and the menu's music controls, with the real music player
+};
+
+const QByteArray kWeg("<weg>"); // the file is removed
+
+template <typename T>
+T* enigeOpen()
+{
+    T* gevonden = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* s = qobject_cast<T*>(w);
+        if (s && !s->isClosed()) {
+            if (gevonden)
+                return nullptr;
+            gevonden = s;
+        }
+    }
+    return gevonden;
+}
+
+frmOefening* openOefening()
+{
+    if (auto* s = enigeOpen<frmKwekelo1>())
+        return s;
+    return enigeOpen<frmKwekelo2>();
+}
+
+void klik(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+// Clicks the right answer of the open question.
+void antwoordJuist(frmOefening* s)
+{
+    if (auto* s1 = qobject_cast<frmKwekelo1*>(s)) {
+        for (int i = 0; i < 4; ++i) {
+            if (s1->lblAntwoord[i]->caption() == s1->lblOplossing->caption()) {
+                klik(s1->lblAntwoord[i]);
+                return;
+            }
+        }
+        QFAIL("geen juist antwoord bij de keuzes");
+    }
+    auto* s2 = qobject_cast<frmKwekelo2*>(s);
+    klik(s2->imgAntwoord[s2->txtAntwoord.toInt() - 1]);
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+// A short WAVE whose data chunk claims about 2 GB.
+QByteArray liegendeWav()
+{
+    QByteArray fmt = le32(16) + QByteArray("\x01\x00\x01\x00", 4) + le32(44100) + le32(88200) +
+                     QByteArray("\x02\x00\x10\x00", 4);
+    const QByteArray pcm(200, '\x10');
+    return "RIFF" + le32(36 + pcm.size()) + "WAVEfmt " + fmt + "data" + le32(0x7FFFFF00) + pcm;
+}
+
+QByteArray midi()
+{
+    const QByteArray track("\x00\x90\x3C\x50\x60\x80\x3C\x00\x00\x90\x3E\x50\x60\x80\x3E\x00\x00\xFF\x2F\x00", 20);
+    return QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0", 21) + char(track.size()) + track;
+}
+
+// A JPEG large enough that half of it is in the middle of the picture data.
+QByteArray halveJpeg()
+{
+    QImage beeld(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            beeld.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, "JPG", 90);
+    return bytes.left(bytes.size() / 2);
+}
+
+QByteArray gifKop()
+{
+    // The 1 x 1 GIF of the fixture, cut off after its colour table.
+    return QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\x10\x20\x30\x00\x00\x00", 19);
+}
+
+QByteArray vragen1MetWoord(const QByteArray& woord)
+{
+    QByteArray out;
+    for (int n = 1; n <= 40; ++n)
+        out += "\\Beeld\\p1.gif|" + woord + "|a|" + woord + "|b|c\r\n";
+    return out;
+}
+
+QByteArray binair()
+{
+    QByteArray bytes;
+    quint32 x = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        x = x * 1103515245u + 12345u;
+        bytes += char(x >> 23);
+    }
+    return bytes;
+}
+
+} // namespace
+
+class TestKapotteInhoud : public QObject {
+    Q_OBJECT
+
+    QStringList meldingen(const ScriptedDialogs& dialogs) const
+    {
+        QStringList out;
+        for (const auto& v : dialogs.gevraagd) {
+            if (v.soort == QLatin1String("probleem"))
+                out << v.tekst;
+        }
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { initTestApplication(); }
+
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* screen = qobject_cast<Screen*>(w))
+                screen->closeScreen();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AudioOutput::instance().close();
+        Algemeen::MagAntwoorden = false;
+    }
+
+    void kapotBestand_data()
+    {
+        QTest::addColumn<QString>("bestand");
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<int>("doe");
+        QTest::addColumn<QString>("melding"); // part of the one message; empty: none
+        QTest::addColumn<QString>("woord");   // exercise 1: the right word shown; empty: w<line>
+
+        const QString v1 = QStringLiteral("Data/kwekelo1.txt");
+        const QString v2 = QStringLiteral("Data/kwekelo2.txt");
+        const int reeks = int(Doe::Reeks);
+
+        QByteArray crlf1 = FixtureContent::vragen1();
+        QTest::newRow("vragen leeg") << v1 << QByteArray("") << 1 << reeks << "heeft maar 0 regels" << "";
+        QTest::newRow("zeven velden") << v2
+                                      << FixtureContent::vragen2().replace("\r\n", "|extra veld\r\n") << 2 << reeks
+                                      << "" << "";
+        QByteArray nulRegel = crlf1;
+        nulRegel.insert(crlf1.indexOf('\n') + 1, QByteArray(12, '\0') + "\r\n");
+        QTest::newRow("regel van nullen") << v1 << nulRegel << 1 << reeks << "regel 2: de regel heeft 1 velden" << "";
+        QTest::newRow("nul in een plaatsnaam")
+            << v2 << QByteArray("w|\\Beeld\\p1.gif") + '\0' + "|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|1\r\n" +
+                         FixtureContent::vragen2(39)
+            << 2 << reeks << "regel 1: het plaatje" << "";
+        QTest::newRow("Windows-1252") << v1 << vragen1MetWoord("kn\xf6lselderij") << 1 << reeks << ""
+                                      << QStringLiteral("knölselderij");
+        QTest::newRow("regel van 10 MB")
+            << v1 << "\\Beeld\\p1.gif|" + QByteArray(10 * 1024 * 1024, 'a') + "|b|c|d|e\r\n" + FixtureContent::vragen1(39)
+            << 1 << reeks << "regel 1: het juiste woord" << "";
+        QTest::newRow("alleen CR") << v1 << QByteArray(crlf1).replace("\r\n", "\r") << 1 << reeks << "" << "";
+        QTest::newRow("alleen LF") << v2 << FixtureContent::vragen2().replace("\r\n", "\n") << 2 << reeks << "" << "";
+        QTest::newRow("schijfletter")
+            << v1 << "C:\\Beeld\\p1.gif|w|w|a|b|c\r\n" + FixtureContent::vragen1(39) << 1 << reeks
+            << "regel 1: het plaatje \"C:\\Beeld\\p1.gif\" ligt niet in de map van het programma" << "";
+        QTest::newRow("klimmend pad")
+            << v2 << "w|\\Beeld\\..\\Beeld\\p1.gif|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|1\r\n" +
+                         FixtureContent::vragen2(39)
+            << 2 << reeks << "regel 1: het plaatje \"\\Beeld\\..\\Beeld\\p1.gif\" ligt niet in de map" << "";
+        QTest::newRow("geen plaatje") << "Beeld/p1.gif" << QByteArray("dit is tekst\r\n") << 1 << reeks
+                                      << "p1.gif\" is geen plaatje" << "";
+        QTest::newRow("afgebroken gif") << "Beeld/p5.gif" << gifKop() << 2 << reeks << "p5.gif\" is geen plaatje" << "";
+        // A JPEG cut in its picture data still shows (grey below the cut).
+        QTest::newRow("halve jpeg") << "Beeld/landschap1.jpg" << halveJpeg() << 2 << reeks << "" << "";
+
+        const int geluid = int(Doe::Geluid);
+        QTest::newRow("goed.wav 0 bytes") << "Geluid/goed.wav" << QByteArray("") << 1 << geluid << "" << "";
+        QTest::newRow("goed.wav onzin") << "Geluid/goed.wav" << binair() << 2 << geluid << "" << "";
+        QTest::newRow("goed.wav liegt") << "Geluid/goed.wav" << liegendeWav() << 1 << geluid << "" << "";
+
+        const int muziek = int(Doe::Muziek);
+        QTest::newRow("midi onzin") << "Geluid/cooleys.mid" << binair() << 0 << muziek << "" << "";
+        QTest::newRow("midi afgebroken") << "Geluid/cooleys.mid" << midi().left(30) << 0 << muziek << "" << "";
+
+        const int help = int(Doe::Help);
+        QTest::newRow("Help.txt binair") << "Data/Help.txt" << binair() << 1 << help << "" << "";
+        QByteArray lang;
+        for (int i = 1; i <= 3001; ++i)
+            lang += "regel " + QByteArray::number(i) + "\r\n";
+        QTest::newRow("Help.txt 3001 regels") << "Data/Help.txt" << lang << 2 << help << "heeft 3001 regels" << "";
+    }
+
+    void kapotBestand()
+    {
+        QFETCH(QString, bestand);
+        QFETCH(QByteArray, inhoud);
+        QFETCH(int, oefening);
+        QFETCH(int, doe);
+        QFETCH(QString, melding);
+        QFETCH(QString, woord);
+
+        FixtureContent content;
+        QFile origineel(content.pad(bestand));
+        const bool bestond = origineel.open(QIODevice::ReadOnly);
+        const QByteArray oud = bestond ? origineel.readAll() : QByteArray();
+        origineel.close();
+        if (inhoud == kWeg)
+            content.verwijder(bestand);
+        else
+            content.schrijf(bestand, inhoud);
+
+        ScriptedDialogs dialogs;
+        FakePlatform platform;
+        ScriptedRandom toeval;
+        FakeMediaPlayer nepSpeler;
+        RecordingGeluid nepGeluid;
+        std::unique_ptr<FluidPlayer> echteSpeler;
+        if (Doe(doe) == Doe::Muziek)
+            echteSpeler = std::make_unique<FluidPlayer>(nullptr);
+        IMediaPlayer& speler = echteSpeler ? static_cast<IMediaPlayer&>(*echteSpeler) : nepSpeler;
+        IGeluidSpeler& geluid = Doe(doe) == Doe::Geluid ? standaardGeluidSpeler() : nepGeluid;
+
+        Verloop verloop(dialogs, platform, toeval, speler, geluid);
+        dialogs.invoer = {QStringLiteral("Tom")};
+        verloop.start();
+        verloop.intro()->Timer1_Timer();
+        QPointer<frmMenu> menu = verloop.menu();
+        QVERIFY(menu && menu->isVisible());
+
+        if (Doe(doe) == Doe::Muziek) {
+            QCOMPARE(speler.state(), int(IMediaPlayer::Gestopt)); // silent, not stuck
+            klik(menu->muziekBediening->imgMuziek);
+            klik(menu->muziekBediening->imgMuziek2);
+            menu->muziekBediening->optMuziek[2]->click();
+            klik(menu->muziekBediening->cmdMuziekKeuze);
+            QCOMPARE(speler.state(), int(IMediaPlayer::Gestopt));
+            // The right tune plays: the music player itself was not broken by it.
+            content.schrijf(QStringLiteral("Geluid/") + MuziekBestand(MuziekBediening::Tag(2).toInt()), midi());
+            klik(menu->muziekBediening->imgMuziek2);
+            menu->muziekBediening->optMuziek[2]->click();
+            klik(menu->muziekBediening->cmdMuziekKeuze);
+            QCOMPARE(speler.state(), int(IMediaPlayer::Speelt));
+        } else {
+            klik(oefening == 1 ? menu->cmdOefening1 : menu->cmdOefening2);
+            frmOefening* s = openOefening();
+            QVERIFY(s);
+            if (Doe(doe) == Doe::Help) {
+                klik(s->imgHelp);
+                if (melding.isEmpty()) {
+                    QCOMPARE(verloop.openHelpVensters().size(), 1);
+                    frmHelp* help = verloop.openHelpVensters().first();
+                    for (int i = 0; i < 400; ++i)
+                        help->tmrVeld_Timer();
+                } else {
+                    QVERIFY(verloop.openHelpVensters().isEmpty());
+                }
+                klik(s->imgSluiten);
+                QVERIFY(verloop.openHelpVensters().isEmpty());
+            } else {
+                klik(s->cmdStarten);
+                if (melding.isEmpty()) {
+                    QVERIFY(!s->isClosed());
+                    QVERIFY(Algemeen::MagAntwoorden);
+                    antwoordJuist(s);
+                    QCOMPARE(s->lblScore->caption() + " op " + s->lblMaxScore->caption(), QStringLiteral("1 op 1"));
+                    if (auto* s1 = qobject_cast<frmKwekelo1*>(s)) {
+                        const QString verwacht = woord.isEmpty() ? QStringLiteral("w%1").arg(s1->volgorde.RegelNr) : woord;
+                        QCOMPARE(s1->lblOplossing->caption(), verwacht);
+                    }
+                    klik(s->imgSluiten);
+                }
+                QVERIFY(s->isClosed());
+            }
+        }
+
+        const QStringList gemeld = meldingen(dialogs);
+        if (melding.isEmpty()) {
+            QVERIFY2(gemeld.isEmpty(), qPrintable(gemeld.value(0).left(300)));
+        } else {
+            QCOMPARE(gemeld.size(), 1);
+            QVERIFY2(gemeld[0].contains(melding), qPrintable(gemeld[0].left(300)));
+            // A message a grown-up can read in a dialog, however long the line was.
+            QVERIFY2(gemeld[0].size() < 2000, qPrintable(QString::number(gemeld[0].size())));
+        }
+        QVERIFY(!Algemeen::MagAntwoorden);
+
+        // Still running, and the menu leads on once the content is mended.
+        QVERIFY(platform.beeindigd.isEmpty());
+        QCOMPARE(verloop.menu(), menu.data());
+        QVERIFY(menu->isVisible());
+        if (bestond)
+            content.schrijf(bestand, oud);
+        else
+            content.verwijder(bestand);
+        klik(oefening == 1 ? menu->cmdOefening2 : menu->cmdOefening1);
+        frmOefening* ander = openOefening();
+        QVERIFY(ander);
+        klik(ander->cmdStarten);
+        antwoordJuist(ander);
+        QCOMPARE(ander->lblMaxScore->caption(), QStringLiteral("1"));
+        QCOMPARE(ander->lblScore->caption(), QStringLiteral("1"));
+        klik(ander->imgSluiten);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(meldingen(dialogs), gemeld);
+    }
+};
+
+QTEST_MAIN(TestKapotteInhoud)
+#include "tst_kapotteinhoud.moc"

@@ -33,7 +33,9 @@ bool isWaveImage(const QByteArray& wavImage)
 {
     if (wavImage.isEmpty())
         return false;
-    SDL_RWops* source = SDL_RWFromConstMem(wavImage.constData(), int(wavImage.size()));
+    // Lengths cut to what the image holds, as playing does: SDL allocates what they claim.
+    const QByteArray image = metEerlijkeLengtes(wavImage);
+    SDL_RWops* source = SDL_RWFromConstMem(image.constData(), int(image.size()));
     if (!source)
         return false;
     SDL_AudioSpec spec {};

@@ -12,10 +12,15 @@
 // 50-byte file that claims 2 GB of sound would cost 2 GB.
 QByteArray metEerlijkeLengtes(const QByteArray& image)
 {
-    if (image.size() < 12 || !image.startsWith("RIFF") || image.mid(8, 4) != "WAVE")
+    // SDL also reads a WAVE without its RIFF header: the chunks start at 4.
+    qsizetype at = 0;
+    if (image.size() >= 12 && image.startsWith("RIFF") && image.mid(8, 4) == "WAVE")
+        at = 12;
+    else if (image.startsWith("WAVE"))
+        at = 4;
+    else
         return image;
     QByteArray eerlijk = image;
-    qsizetype at = 12;
     while (at + 8 <= eerlijk.size()) {
         const quint32 lengte = qFromLittleEndian<quint32>(eerlijk.constData() + at + 4);
         const qsizetype rest = eerlijk.size() - at - 8;

@@ -12,5 +12,5 @@ std::vector<float> decodeerGolfbeeld(const QByteArray& wavImage);
 
 // The image with the first chunk that claims more bytes than the image holds
 // cut to what is there (SDL reads no further anyway). Anything that is not
-// RIFF WAVE is returned as it is.
+// WAVE (with or without its RIFF header) is returned as it is.
 QByteArray metEerlijkeLengtes(const QByteArray& wavImage);

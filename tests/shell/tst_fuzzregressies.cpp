@@ -7,6 +7,7 @@
 #include "exercise/Vraagbestand.h"
 #include "help/HelpRol.h"
 #include "media/FluidPlayer.h"
+#include "media/Geluid.h"
 #include "media/Golfbeeld.h"
 #include "shell/toolkit/Paths.h"
 #include "shell/toolkit/TextFile.h"
@@ -29,12 +30,16 @@ void rijenVoor(const char* lezer)
     }
 }
 
-// The chunks of a RIFF WAVE image, each claiming no more than the image holds.
+// The chunks of a WAVE image, each claiming no more than the image holds.
 bool lengtesEerlijk(const QByteArray& beeld)
 {
-    if (beeld.size() < 12 || !beeld.startsWith("RIFF") || beeld.mid(8, 4) != "WAVE")
+    qsizetype at = 0;
+    if (beeld.size() >= 12 && beeld.startsWith("RIFF") && beeld.mid(8, 4) == "WAVE")
+        at = 12;
+    else if (beeld.startsWith("WAVE"))
+        at = 4; // SDL reads it without the RIFF header too
+    else
         return true;
-    qsizetype at = 12;
     while (at + 8 <= beeld.size()) {
         const quint32 lengte = qFromLittleEndian<quint32>(beeld.constData() + at + 4);
         if (qsizetype(lengte) > beeld.size() - at - 8)
@@ -60,6 +65,9 @@ private Q_SLOTS:
         QVERIFY(lengtesEerlijk(metEerlijkeLengtes(invoer)));
         const std::vector<float> samples = decodeerGolfbeeld(invoer);
         QCOMPARE(samples.size() % 2, std::size_t(0));
+        // The content check reads it the same way.
+        if (!samples.empty())
+            QVERIFY(isWaveImage(invoer));
     }
 
     // A WAVE whose data chunk claims 2 GB keeps the sound it does hold.

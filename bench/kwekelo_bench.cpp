@@ -127,10 +127,14 @@ void openTotVerf(benchmark::State& state, Maak maak)
         QPixmapCache::clear();
         state.ResumeTiming();
         Screen* scherm = maak();
-        if (scherm && !scherm->isClosed()) {
+        const bool open = scherm && !scherm->isClosed();
+        if (open)
             wachtOpVerf(scherm);
-        }
         state.PauseTiming();
+        if (!open) {
+            state.SkipWithError("the screen did not open");
+            break;
+        }
         sluit(scherm);
         state.ResumeTiming();
     }

@@ -201,7 +201,9 @@ BEGIN {
     rij("minimal Qt program: start to window painted", min, "ms", "", 1)
     rij("kwekelo: start to splash painted", splash, "ms", sprintf("< %.0f (1.5 x minimal)", 1.5 * min), splash < 1.5 * min)
     rij("kwekelo: start to menu painted (3000 ms splash)", menu, "ms", "", 1)
-    rij("  menu after splash + 3 s (~ start sequence)", sprintf("%.0f", menu - 3000 - splash + 0), "ms", "(in-process bench: < 100)", 1)
+    # The splash timer is coarse (3000 ms +- 5 %), so this is a rough
+    # figure; the in-process benchmark BM_StartVolgorde holds the budget.
+    rij("  less splash and 3000 ms (start sequence, rough)", sprintf("%.0f", menu - 3000 - splash), "ms", "", 1)
     rij("idle menu, music off", mu, "%", "< 0.5", mu < 0.5)
     rij("idle menu, music on", ma, "%", "< 3.5 (0.5 + 3)", ma < 3.5)
     rij("idle exercise + eyes, music off, pointer still", ou, "%", "< 1.5", ou < 1.5)

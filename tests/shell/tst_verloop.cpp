@@ -269,17 +269,18 @@ private Q_SLOTS:
     void sluitverzoekenVanHetVenstersysteem()
     {
         opstarten(QStringLiteral("Tom"));
-        frmMenu* menu = verloop->menu();
+        // Closed screens are deleted by the event loop that QTRY runs: watch them with QPointer.
+        QPointer<frmMenu> menu = verloop->menu();
         menu->cmdOefening1->click();
-        auto* oefening = enigeOpen<frmKwekelo1>();
+        QPointer<frmKwekelo1> oefening = enigeOpen<frmKwekelo1>();
         QVERIFY(oefening);
         oefening->close(); // as the window manager asks
-        QTRY_VERIFY(oefening->isClosed());
+        QTRY_VERIFY(!oefening || oefening->isClosed());
         QVERIFY(menu->isVisible());
 
         menu->close();
         QTRY_VERIFY(enigeOpen<frmEinde>() != nullptr);
-        QVERIFY(menu->isClosed());
+        QVERIFY(!menu || menu->isClosed());
     }
 
     void schaalVanHetOntwerpveld_data()

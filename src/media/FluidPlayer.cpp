@@ -32,14 +32,6 @@ quint32 bigEndian(const QByteArray& data, qsizetype at, int bytes)
     return value;
 }
 
-const char* const SoundFonts[] = {
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",
-    "/usr/share/sounds/sf2/default-GM.sf2",
-    "/usr/share/sounds/sf3/default-GM.sf3",
-    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-    "/usr/share/sounds/sf3/MuseScore_General.sf3",
-};
-
 } // namespace
 
 bool isMidiImage(const QByteArray& data)
@@ -68,7 +60,14 @@ bool isMidiImage(const QByteArray& data)
     return true;
 }
 
-FluidPlayer::FluidPlayer(AudioOutput* output)
+QStringList FluidPlayer::standardSoundFonts()
+{
+    return {QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"), QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
+            QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3"), QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
+            QStringLiteral("/usr/share/sounds/sf3/MuseScore_General.sf3")};
+}
+
+FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts)
     : output_(output)
 {
     silenceFluidSynth();
@@ -86,9 +85,8 @@ FluidPlayer::FluidPlayer(AudioOutput* output)
     synth_ = new_fluid_synth(settings_);
     if (!synth_)
         return;
-    for (const char* path : SoundFonts) {
-        if (QFileInfo::exists(QString::fromLatin1(path))
-            && fluid_synth_sfload(synth_, path, 1) != FLUID_FAILED) {
+    for (const QString& path : soundFonts) {
+        if (QFileInfo::exists(path) && fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1) != FLUID_FAILED) {
             soundFontLoaded_ = true;
             break;
         }

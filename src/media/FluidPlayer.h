@@ -3,6 +3,7 @@
 #include "media/MediaPlayer.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 class AudioOutput;
 
@@ -20,9 +21,13 @@ bool isMidiImage(const QByteArray& data);
 class FluidPlayer final : public IMediaPlayer
 {
 public:
+    // Debian's places of a General MIDI SoundFont, the small one first.
+    static QStringList standardSoundFonts();
+
     // With an output the player renders inside its callback and opens it on
-    // the first play; without one (nullptr) only render() advances it.
-    explicit FluidPlayer(AudioOutput* output);
+    // the first play; without one (nullptr) only render() advances it. The
+    // first SoundFont of the list that loads is used; none: silent music.
+    explicit FluidPlayer(AudioOutput* output, const QStringList& soundFonts = standardSoundFonts());
     ~FluidPlayer() override;
     FluidPlayer(const FluidPlayer&) = delete;
     FluidPlayer& operator=(const FluidPlayer&) = delete;

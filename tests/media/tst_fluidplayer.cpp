@@ -222,6 +222,30 @@ private Q_SLOTS:
         QCOMPARE(renderSeconds(player, 1.0), 0.0f);
     }
 
+    // Without a SoundFont, or with a file that is none, the music is silent
+    // and the player behaves as usual.
+    void withoutSoundFontSilent_data()
+    {
+        QTest::addColumn<QStringList>("soundFonts");
+        QTest::newRow("none") << QStringList();
+        QTest::newRow("missing") << QStringList{dir_.filePath(QStringLiteral("weg.sf2"))};
+        QTest::newRow("junk") << QStringList{write(QStringLiteral("rommel.sf2"), QByteArray(4096, 'x'))};
+    }
+
+    void withoutSoundFontSilent()
+    {
+        QFETCH(QStringList, soundFonts);
+        FluidPlayer player(nullptr, soundFonts);
+        QVERIFY(!player.hasSoundFont());
+        player.setRepeatCount(20);
+        player.setFile(tune_);
+        player.play();
+        QCOMPARE(player.state(), int(IMediaPlayer::Speelt));
+        QCOMPARE(renderSeconds(player, 0.5), 0.0f);
+        player.stop();
+        QCOMPARE(player.state(), int(IMediaPlayer::Gestopt));
+    }
+
     // Load and play, stop, play, with no rendering in between: the tune sounds.
     void startSequenceEndsSounding()
     {

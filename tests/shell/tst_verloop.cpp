@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
+#include "media/MuziekBediening.h"
 #include "media/frmMuziek.h"
 #include "shell/Verloop.h"
 #include "shell/frmEinde.h"
@@ -207,14 +209,27 @@ private Q_SLOTS:
         const qint64 img01 = menu->img01->picture().cacheKey();
         menu->titel.tmrTitel_Timer();
         const QString titel = menu->caption();
+        // A tune panel left open, with a tune selected.
+        menu->muziekBediening->imgMuziek2_Click();
+        menu->muziekBediening->optMuziek[2]->click();
+
         menu->imgInfo_Click();
         auto* info = enigeOpen<frmGebruik>();
         QVERIFY(info && info->isVisible() && !menu->isVisible());
+        menu->titel.tmrTitel_Timer(); // the hidden menu's marquee goes on
         info->cmdSluit->click();
         QVERIFY(info->isClosed());
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->img01->picture().cacheKey(), img01);
-        QCOMPARE(menu->caption(), titel);
+        QCOMPARE(menu->caption(), TitelMarquee::rotated(titel));
+        QVERIFY(menu->muziekBediening->fraMuziek->isVisible());
+        QVERIFY(!menu->muziekBediening->imgMuziek2->isEnabled());
+        QVERIFY(menu->muziekBediening->optMuziek[2]->isChecked());
+
+        // "oefening 1" with the panel open opens the exercise all the same.
+        menu->cmdOefening1->click();
+        QVERIFY(enigeOpen<frmKwekelo1>() != nullptr);
+        QVERIFY(!menu->isVisible());
     }
 
     void infoScherm()

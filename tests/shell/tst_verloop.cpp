@@ -9,6 +9,7 @@
 
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
+#include "help/frmHelp.h"
 #include "media/MuziekBediening.h"
 #include "media/frmMuziek.h"
 #include "shell/Verloop.h"
@@ -197,6 +198,56 @@ private Q_SLOTS:
         QCOMPARE(log.log, QStringList() << QStringLiteral("show frmMenu") << QStringLiteral("hide ") + naam);
         QVERIFY(scherm->isClosed());
         QCOMPARE(verloop->menu(), menu); // the same menu object, loaded once
+    }
+
+    void helpVenstersGaanMeeDicht_data()
+    {
+        QTest::addColumn<QString>("uitweg");
+        QTest::newRow("sluiticoon") << QStringLiteral("sluiten");
+        QTest::newRow("Nee aan het einde") << QStringLiteral("nee");
+    }
+
+    void helpVenstersGaanMeeDicht()
+    {
+        QFETCH(QString, uitweg);
+        opstarten(QStringLiteral("Tom"));
+        verloop->menu()->cmdOefening2->click();
+        auto* oefening = enigeOpen<frmKwekelo2>();
+        QVERIFY(oefening);
+        oefening->imgHelp_Click();
+        oefening->imgHelp_Click();
+        QCOMPARE(verloop->openHelpVensters().size(), 2);
+        // Closing one with its own button leaves the exercise alone.
+        oefening->imgHelp_Click();
+        QPointer<frmHelp> derde = verloop->openHelpVensters().last();
+        derde->cmdEinde_Click();
+        QVERIFY(derde->isClosed());
+        QVERIFY(!oefening->isClosed());
+        QCOMPARE(verloop->openHelpVensters().size(), 2);
+        const QList<QPointer<frmHelp>> open = {verloop->openHelpVensters()[0], verloop->openHelpVensters()[1]};
+
+        if (uitweg == QLatin1String("sluiten")) {
+            oefening->imgSluiten_Click();
+        } else {
+            // Ja keeps the screen and its help windows; Nee closes them all.
+            dialogs.janee = {true, false};
+            oefening->chkGeluid->setChecked(false);
+            for (int reeks = 0; reeks < 2; ++reeks) {
+                oefening->cmdStarten_Click();
+                for (int vraag = 0; vraag < 10; ++vraag) {
+                    oefening->imgAntwoord_Click(0);
+                    if (vraag < 9)
+                        oefening->cmdVolgende_Click();
+                }
+                if (reeks == 0)
+                    QCOMPARE(verloop->openHelpVensters().size(), 2);
+            }
+        }
+        QVERIFY(oefening->isClosed());
+        for (const QPointer<frmHelp>& help : open)
+            QVERIFY(!help || help->isClosed());
+        QVERIFY(verloop->openHelpVensters().isEmpty());
+        QVERIFY(verloop->menu()->isVisible());
     }
 
     void menuBlijftZoalsHetWas()

@@ -56,6 +56,15 @@ QImage paintCapsule(const QColor& top, const QColor& bottom, unsigned seed)
 
     for (int y = 0; y < CapsuleHeight; ++y)
         for (int x = 0; x < CapsuleWidth; ++x) {
+            // Away from the outline and the rim one sample says it all; the
+            // edges get sixteen.
+            const double centre = capsuleDistance(x + 0.5, y + 0.5);
+            if (centre > 1.0)
+                continue;
+            if (centre < -Rim - 1.0) {
+                image.setPixel(x, y, fillColour(x + 0.5, y + 0.5).rgba());
+                continue;
+            }
             double r = 0, g = 0, b = 0, a = 0;
             for (int sy = 0; sy < 4; ++sy)
                 for (int sx = 0; sx < 4; ++sx) {

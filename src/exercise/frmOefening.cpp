@@ -179,11 +179,8 @@ void frmOefening::Load()
 
 void frmOefening::VerbergVraag()
 {
-    for (QWidget* w : {static_cast<QWidget*>(imgControle), static_cast<QWidget*>(lblVraag1),
-                       static_cast<QWidget*>(lblVraag2), static_cast<QWidget*>(lblOplossing2),
-                       static_cast<QWidget*>(lbl1), static_cast<QWidget*>(lbl2), static_cast<QWidget*>(lblScore),
-                       static_cast<QWidget*>(lblMaxScore), static_cast<QWidget*>(lblTijd),
-                       static_cast<QWidget*>(lblTijd2), static_cast<QWidget*>(lblTijd3)}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{imgControle, lblVraag1, lblVraag2, lblOplossing2, lbl1, lbl2,
+                                                      lblScore, lblMaxScore, lblTijd, lblTijd2, lblTijd3}) {
         w->hide();
     }
     for (ImageControl* antwoord : imgAntwoord) {

@@ -6,8 +6,6 @@
 
 #include <QFile>
 
-#include <SDL.h>
-
 #include <vector>
 
 QByteArray LeesGeluid(const QString& name)
@@ -27,24 +25,6 @@ QByteArray LeesGeluid(const QString& name)
         image.append(piece, got);
     }
     return image;
-}
-
-bool isWaveImage(const QByteArray& wavImage)
-{
-    if (wavImage.isEmpty())
-        return false;
-    // Lengths cut to what the image holds, as playing does: SDL allocates what they claim.
-    const QByteArray image = metEerlijkeLengtes(wavImage);
-    SDL_RWops* source = SDL_RWFromConstMem(image.constData(), int(image.size()));
-    if (!source)
-        return false;
-    SDL_AudioSpec spec {};
-    Uint8* pcm = nullptr;
-    Uint32 pcmLength = 0;
-    if (!SDL_LoadWAV_RW(source, 1, &spec, &pcm, &pcmLength))
-        return false;
-    SDL_FreeWAV(pcm);
-    return true;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "media/Golfbeeld.h"
 
 #include "media/AudioOutput.h"
+#include "media/Geluid.h"
 
 #include <SDL.h>
 
@@ -33,37 +34,63 @@ QByteArray metEerlijkeLengtes(const QByteArray& image)
     return eerlijk;
 }
 
+namespace {
+
+// The samples of an image as SDL reads them, freed with the holder.
+struct GeladenGolf {
+    SDL_AudioSpec formaat {};
+    Uint8* pcm = nullptr;
+    Uint32 lengte = 0;
+
+    explicit GeladenGolf(const QByteArray& wavImage)
+    {
+        if (wavImage.isEmpty())
+            return;
+        // Lengths cut to what the image holds: SDL allocates what they claim.
+        const QByteArray image = metEerlijkeLengtes(wavImage);
+        SDL_RWops* bron = SDL_RWFromConstMem(image.constData(), int(image.size()));
+        Uint8* gelezen = nullptr;
+        if (bron && SDL_LoadWAV_RW(bron, 1, &formaat, &gelezen, &lengte))
+            pcm = gelezen;
+    }
+    ~GeladenGolf()
+    {
+        if (pcm)
+            SDL_FreeWAV(pcm);
+    }
+    GeladenGolf(const GeladenGolf&) = delete;
+    GeladenGolf& operator=(const GeladenGolf&) = delete;
+};
+
+} // namespace
+
+bool isWaveImage(const QByteArray& wavImage)
+{
+    return GeladenGolf(wavImage).pcm != nullptr;
+}
+
 std::vector<float> decodeerGolfbeeld(const QByteArray& wavImage)
 {
-    if (wavImage.isEmpty())
+    GeladenGolf golf(wavImage);
+    if (!golf.pcm)
         return {};
-    const QByteArray image = metEerlijkeLengtes(wavImage);
-    SDL_RWops* source = SDL_RWFromConstMem(image.constData(), int(image.size()));
-    if (!source)
-        return {};
-    SDL_AudioSpec spec {};
-    Uint8* pcm = nullptr;
-    Uint32 pcmLength = 0;
-    if (!SDL_LoadWAV_RW(source, 1, &spec, &pcm, &pcmLength))
-        return {};
+    Uint32 pcmLength = golf.lengte;
 
     // SDL_AudioCVT rather than SDL_AudioStream: the stream drops the tail of a
     // resampled sound in SDL 2.26.
     // A file may end, or lie, in the middle of a frame; the converter gets
     // whole frames only, so what comes out is whole stereo frames too.
-    const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(golf.formaat.format) / 8) * golf.formaat.channels;
     if (frameBytes > 0)
         pcmLength -= pcmLength % frameBytes;
     SDL_AudioCVT cvt;
     if (pcmLength == 0 || frameBytes == 0
-        || SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+        || SDL_BuildAudioCVT(&cvt, golf.formaat.format, golf.formaat.channels, golf.formaat.freq, AUDIO_F32SYS,
                              AudioOutput::Channels, AudioOutput::SampleRate) < 0) {
-        SDL_FreeWAV(pcm);
         return {};
     }
     std::vector<Uint8> work(std::size_t(pcmLength) * std::size_t(cvt.len_mult));
-    std::memcpy(work.data(), pcm, pcmLength);
-    SDL_FreeWAV(pcm);
+    std::memcpy(work.data(), golf.pcm, pcmLength);
     cvt.buf = work.data();
     cvt.len = int(pcmLength);
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)

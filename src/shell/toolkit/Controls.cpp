@@ -62,6 +62,19 @@ void ImageControl::paintEvent(QPaintEvent*)
     }
 }
 
+namespace {
+
+// A click is a left press and its release over the same control.
+bool isClick(bool& pressed, const QWidget* control, const QMouseEvent* release)
+{
+    const bool click = pressed && release->button() == Qt::LeftButton &&
+                       control->rect().contains(release->position().toPoint());
+    pressed = false;
+    return click && control->isEnabled();
+}
+
+} // namespace
+
 void ImageControl::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
@@ -69,9 +82,7 @@ void ImageControl::mousePressEvent(QMouseEvent* event)
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click && isEnabled())
+    if (isClick(pressed_, this, event))
         Q_EMIT clicked();
 }
 
@@ -165,10 +176,9 @@ void Label::mousePressEvent(QMouseEvent* event)
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
+    const bool click = isClick(pressed_, this, event);
     QLabel::mouseReleaseEvent(event);
-    if (click && isEnabled())
+    if (click)
         Q_EMIT clicked();
 }
 

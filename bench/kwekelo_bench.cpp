@@ -32,8 +32,8 @@
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
-#include "shell/toolkit/Algemeen.h"
-#include "shell/toolkit/Paths.h"
+#include "state/Algemeen.h"
+#include "toolkit/Paths.h"
 #include "support/TestSupport.h"
 
 #if __has_include("media/Golfbeeld.h")

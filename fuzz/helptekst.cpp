@@ -3,7 +3,7 @@
 #include "FuzzSteun.h"
 
 #include "help/HelpRol.h"
-#include "shell/toolkit/TextFile.h"
+#include "toolkit/TextFile.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Text decoding and line splitting of the question files and Help.txt.
 #include "FuzzSteun.h"
 
-#include "shell/toolkit/TextFile.h"
+#include "toolkit/TextFile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "FuzzSteun.h"
 
 #include "exercise/Vraagbestand.h"
-#include "shell/toolkit/Paths.h"
+#include "toolkit/Paths.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "media/Geluid.h"
 #include "media/MediaPlayer.h"
-#include "shell/Stijl.h"
+#include "toolkit/Stijl.h"
 #include "shell/Verloop.h"
 
 int main(int argc, char** argv)

@@ -5,7 +5,7 @@
 
 #include "anim/OogLogica.h"
 #include "resources/BuiltinPictures.h"
-#include "shell/toolkit/Screen.h"
+#include "toolkit/Screen.h"
 
 namespace {
 constexpr double kTwipsPerPixel = 15.0;

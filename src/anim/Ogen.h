@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#include "shell/toolkit/Controls.h"
+#include "toolkit/Controls.h"
 
 class QTimer;
 class Screen;

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "shell/toolkit/Screen.h"
+#include "toolkit/Screen.h"
 
 TitelMarquee::TitelMarquee(Screen& screen, const QString& title) : screen_(screen), title_(title)
 {

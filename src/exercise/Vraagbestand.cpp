@@ -4,8 +4,8 @@
 #include <QHash>
 #include <QImageReader>
 
-#include "shell/toolkit/Paths.h"
-#include "shell/toolkit/TextFile.h"
+#include "toolkit/Paths.h"
+#include "toolkit/TextFile.h"
 
 namespace Vraagbestand {
 namespace {

@@ -1,6 +1,6 @@
 #include "exercise/Vraagvolgorde.h"
 
-#include "shell/toolkit/Random.h"
+#include "toolkit/Random.h"
 
 void Vraagvolgorde::trekStap(IRandom& toeval)
 {

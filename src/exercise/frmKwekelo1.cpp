@@ -3,7 +3,7 @@
 #include "media/MuziekBediening.h"
 
 #include "resources/BuiltinPictures.h"
-#include "shell/toolkit/Algemeen.h"
+#include "state/Algemeen.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "media/MuziekBediening.h"
 
 #include "exercise/Reeks.h"
-#include "shell/toolkit/Algemeen.h"
+#include "state/Algemeen.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "media/Geluid.h"
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
-#include "shell/toolkit/Algemeen.h"
-#include "shell/toolkit/Paths.h"
+#include "state/Algemeen.h"
+#include "toolkit/Paths.h"
 
 namespace {
 const QString kArial = QStringLiteral("Arial");

@@ -10,8 +10,8 @@
 #include "anim/TitelMarquee.h"
 #include "exercise/Vraagbestand.h"
 #include "exercise/Vraagvolgorde.h"
-#include "shell/toolkit/Controls.h"
-#include "shell/toolkit/Screen.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Screen.h"
 
 class IGeluidSpeler;
 class QTimer;

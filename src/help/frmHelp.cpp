@@ -5,8 +5,8 @@
 #include <QTimer>
 
 #include "help/HelpRol.h"
-#include "shell/toolkit/Paths.h"
-#include "shell/toolkit/TextFile.h"
+#include "toolkit/Paths.h"
+#include "toolkit/TextFile.h"
 
 namespace {
 const QString kArial = QStringLiteral("Arial");

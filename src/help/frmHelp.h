@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "help/Tekenvak.h"
-#include "shell/toolkit/Controls.h"
-#include "shell/toolkit/Screen.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Screen.h"
 
 class QTimer;
 

@@ -2,7 +2,7 @@
 
 #include "media/AudioOutput.h"
 #include "media/Golfbeeld.h"
-#include "shell/toolkit/Paths.h"
+#include "toolkit/Paths.h"
 
 #include <QFile>
 

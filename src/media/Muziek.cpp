@@ -1,7 +1,7 @@
 #include "media/Muziek.h"
 
 #include "media/frmMuziek.h"
-#include "shell/toolkit/Paths.h"
+#include "toolkit/Paths.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "media/Muziek.h"
 #include "media/frmMuziek.h"
 #include "resources/BuiltinPictures.h"
-#include "shell/toolkit/Controls.h"
-#include "shell/toolkit/Screen.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Screen.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
-#include "shell/toolkit/Algemeen.h"
+#include "state/Algemeen.h"
 
 Verloop::Verloop(IDialogs& dialogs, IPlatform& platform, IRandom& toeval, IMediaPlayer& speler, IGeluidSpeler& geluid)
     : omgeving_{*this, dialogs, platform, toeval}, speler_(speler), geluid_(geluid)

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
-#include "shell/toolkit/Navigator.h"
-#include "shell/toolkit/Omgeving.h"
+#include "toolkit/Navigator.h"
+#include "toolkit/Omgeving.h"
 
 class IGeluidSpeler;
 class IMediaPlayer;

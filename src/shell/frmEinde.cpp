@@ -3,8 +3,8 @@
 #include <QTimer>
 
 #include "resources/BuiltinPictures.h"
-#include "shell/toolkit/Algemeen.h"
-#include "shell/toolkit/Paths.h"
+#include "state/Algemeen.h"
+#include "toolkit/Paths.h"
 
 namespace {
 const QString kArial = QStringLiteral("Arial");

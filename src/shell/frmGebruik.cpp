@@ -6,7 +6,7 @@
 #include <QUrlQuery>
 
 #include "resources/BuiltinPictures.h"
-#include "shell/toolkit/TextFile.h"
+#include "toolkit/TextFile.h"
 
 namespace {
 const QString kArial = QStringLiteral("Arial");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/toolkit/Controls.h"
-#include "shell/toolkit/Screen.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Screen.h"
 
 class QPlainTextEdit;
 

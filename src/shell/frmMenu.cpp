@@ -2,7 +2,7 @@
 
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
-#include "shell/toolkit/Paths.h"
+#include "toolkit/Paths.h"
 
 namespace {
 const QString kArial = QStringLiteral("Arial");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "anim/TitelMarquee.h"
-#include "shell/toolkit/Controls.h"
-#include "shell/toolkit/Screen.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Screen.h"
 
 class frmMuziek;
 class MuziekBediening;

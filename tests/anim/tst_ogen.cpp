@@ -1,7 +1,7 @@
 #include "anim/Ogen.h"
 #include "anim/OogLogica.h"
 #include "resources/BuiltinPictures.h"
-#include "shell/toolkit/Screen.h"
+#include "toolkit/Screen.h"
 #include "support/TestSupport.h"
 
 #include <QPainter>

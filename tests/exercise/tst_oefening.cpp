@@ -8,7 +8,7 @@
 #include "exercise/frmKwekelo2.h"
 #include "media/MuziekBediening.h"
 #include "media/frmMuziek.h"
-#include "shell/toolkit/Algemeen.h"
+#include "state/Algemeen.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "help/HelpRol.h"
 #include "help/frmHelp.h"
-#include "shell/toolkit/Paths.h"
+#include "toolkit/Paths.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

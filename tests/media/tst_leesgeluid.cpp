@@ -1,5 +1,5 @@
 #include "media/Geluid.h"
-#include "shell/toolkit/Paths.h"
+#include "toolkit/Paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "media/MuziekBediening.h"
 #include "media/OpnameSpeler.h"
 #include "media/frmMuziek.h"
-#include "shell/toolkit/Controls.h"
-#include "shell/toolkit/Paths.h"
-#include "shell/toolkit/Screen.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Paths.h"
+#include "toolkit/Screen.h"
 #include "support/TestSupport.h"
 
 #include <QTest>

@@ -18,8 +18,8 @@
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
-#include "shell/toolkit/Algemeen.h"
-#include "shell/toolkit/Controls.h"
+#include "state/Algemeen.h"
+#include "toolkit/Controls.h"
 #include "support/TestSupport.h"
 
 namespace {

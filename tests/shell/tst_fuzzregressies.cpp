@@ -9,8 +9,8 @@
 #include "media/FluidPlayer.h"
 #include "media/Geluid.h"
 #include "media/Golfbeeld.h"
-#include "shell/toolkit/Paths.h"
-#include "shell/toolkit/TextFile.h"
+#include "toolkit/Paths.h"
+#include "toolkit/TextFile.h"
 #include "support/TestSupport.h"
 
 namespace {

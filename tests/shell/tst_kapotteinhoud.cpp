@@ -19,7 +19,7 @@
 #include "shell/Verloop.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
-#include "shell/toolkit/Algemeen.h"
+#include "state/Algemeen.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
-#include "shell/toolkit/Algemeen.h"
+#include "state/Algemeen.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QStyleFactory>
 
-#include "shell/Stijl.h"
-#include "shell/toolkit/Paths.h"
-#include "shell/toolkit/Screen.h"
+#include "toolkit/Stijl.h"
+#include "toolkit/Paths.h"
+#include "toolkit/Screen.h"
 
 QString ScriptedDialogs::inputBox(QWidget*, const QString& prompt, const QString& title)
 {

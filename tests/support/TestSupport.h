@@ -13,11 +13,11 @@
 
 #include "media/Geluid.h"
 #include "media/MediaPlayer.h"
-#include "shell/toolkit/Dialogs.h"
-#include "shell/toolkit/Navigator.h"
-#include "shell/toolkit/Omgeving.h"
-#include "shell/toolkit/Platform.h"
-#include "shell/toolkit/Random.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Navigator.h"
+#include "toolkit/Omgeving.h"
+#include "toolkit/Platform.h"
+#include "toolkit/Random.h"
 
 // Dialogs answered by the test: each call takes the next scripted answer and
 // records what was asked.

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QTextStream>
 
-#include "shell/InhoudControle.h"
-#include "shell/toolkit/Paths.h"
+#include "controle/InhoudControle.h"
+#include "toolkit/Paths.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "shell/toolkit/Dialogs.h"
+#include "toolkit/Dialogs.h"
 
 #include <QInputDialog>
 #include <QMessageBox>

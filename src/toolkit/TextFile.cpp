@@ -1,4 +1,4 @@
-#include "shell/toolkit/TextFile.h"
+#include "toolkit/TextFile.h"
 
 #include <QFile>
 #include <QStringDecoder>

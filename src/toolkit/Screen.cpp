@@ -1,6 +1,6 @@
-#include "shell/toolkit/Screen.h"
+#include "toolkit/Screen.h"
 
-#include "shell/toolkit/Controls.h"
+#include "toolkit/Controls.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

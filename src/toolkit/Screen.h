@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "shell/toolkit/Omgeving.h"
+#include "toolkit/Omgeving.h"
 
 class ImageControl;
 class QTimer;

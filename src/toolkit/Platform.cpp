@@ -1,4 +1,4 @@
-#include "shell/toolkit/Platform.h"
+#include "toolkit/Platform.h"
 
 #include <QCursor>
 #include <QDesktopServices>

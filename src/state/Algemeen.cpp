@@ -1,4 +1,4 @@
-#include "shell/toolkit/Algemeen.h"
+#include "state/Algemeen.h"
 
 namespace Algemeen {
 QString Naam;

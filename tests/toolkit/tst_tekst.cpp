@@ -2,8 +2,8 @@
 // paths of question pictures, which must stay inside the content folder.
 #include <QtTest>
 
-#include "shell/toolkit/Paths.h"
-#include "shell/toolkit/TextFile.h"
+#include "toolkit/Paths.h"
+#include "toolkit/TextFile.h"
 
 class TestTekst : public QObject {
     Q_OBJECT

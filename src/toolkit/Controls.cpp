@@ -1,4 +1,4 @@
-#include "shell/toolkit/Controls.h"
+#include "toolkit/Controls.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "shell/toolkit/Screen.h"
+#include "toolkit/Screen.h"
 
 QString indexedName(const char* name, int index)
 {

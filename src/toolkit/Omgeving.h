@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/toolkit/Dialogs.h"
-#include "shell/toolkit/Navigator.h"
-#include "shell/toolkit/Platform.h"
-#include "shell/toolkit/Random.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Navigator.h"
+#include "toolkit/Platform.h"
+#include "toolkit/Random.h"
 
 // The services a screen uses, handed in so a test can build any screen alone.
 struct Omgeving {

@@ -1,4 +1,4 @@
-#include "shell/InhoudControle.h"
+#include "controle/InhoudControle.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +11,8 @@
 #include "media/FluidPlayer.h"
 #include "media/Geluid.h"
 #include "media/Muziek.h"
-#include "shell/toolkit/Paths.h"
-#include "shell/toolkit/TextFile.h"
+#include "toolkit/Paths.h"
+#include "toolkit/TextFile.h"
 
 namespace InhoudControle {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/Stijl.h"
+#include "toolkit/Stijl.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "shell/toolkit/Random.h"
+#include "toolkit/Random.h"
 
 #include <chrono>
 #include <random>

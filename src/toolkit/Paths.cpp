@@ -1,4 +1,4 @@
-#include "shell/toolkit/Paths.h"
+#include "toolkit/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

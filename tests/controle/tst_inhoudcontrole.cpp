@@ -1,4 +1,4 @@
-#include "shell/InhoudControle.h"
+#include "controle/InhoudControle.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

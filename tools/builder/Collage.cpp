@@ -175,7 +175,7 @@ void basketHeap(QPainter &p, Stage &s)
     basket.drawBack(p, 40);
     s.place({{"prei", 300, 330, 430, -25},
              {"mais", 650, 300, 360, 12},
-             {"selderij", 480, 330, 300, 0},
+             {"bleekselderij", 480, 330, 300, 0},
              {"rabarber", 780, 420, 300, 20, true},
              {"wortel", 200, 430, 300, -20},
              {"boerenkool", 560, 440, 260, 8},
@@ -303,7 +303,7 @@ void gardenBed(QPainter &p, Stage &s)
     p.drawPath(back);
     s.place({{"prei", 140, 250, 430, -35},
              {"mais", 730, 220, 420, 8},
-             {"selderij", 560, 280, 330, 0},
+             {"bleekselderij", 560, 280, 330, 0},
              {"wortel", 330, 270, 340, -25},
              {"sla", 220, 420, 240, 0},
              {"rodekool", 430, 400, 250, 0},

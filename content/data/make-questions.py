@@ -9,6 +9,9 @@ Line format, fields separated by "|":
   kwekelo2.txt  <word>|\\Beeld\\<a>.gif|\\Beeld\\<b>.gif|\\Beeld\\<c>.gif|\\Beeld\\<d>.gif|<1..4>
 Only lines 1..37 are asked, so those lines each ask a different word and the
 place of the right answer is spread evenly over the four positions there.
+Exercise 1 asks every vegetable once; exercise 2 asks every fruit and fills
+its other asked lines with vegetables. No question holds two words that look
+alike or two pictures listed in gelijkende-plaatjes.txt.
 """
 import os
 import random

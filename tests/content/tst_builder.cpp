@@ -4,6 +4,12 @@
 #include "GifWriter.h"
 #include "Landscape.h"
 
+#include "exercise/frmKwekelo1.h"
+#include "exercise/frmKwekelo2.h"
+#include "media/frmMuziek.h"
+#include "shell/frmMenu.h"
+#include "support/TestSupport.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -84,6 +90,8 @@ private Q_SLOTS:
     void deterministicFile();
     void collages_data();
     void collages();
+    void collagesInsideTheField_data();
+    void collagesInsideTheField();
     void landscapes_data();
     void landscapes();
 };
@@ -241,9 +249,85 @@ void tst_Builder::collages()
             ++visible;
         }
     }
+    // Nothing is cut by the picture's own edge: its outermost rows and columns are clear.
+    for (int x = 0; x < argb.width(); ++x)
+        QVERIFY2(qAlpha(argb.pixel(x, 0)) < 128 && qAlpha(argb.pixel(x, argb.height() - 1)) < 128,
+                 qPrintable(QStringLiteral("drawn on the top or bottom edge at x %1").arg(x)));
+    for (int y = 0; y < argb.height(); ++y)
+        QVERIFY2(qAlpha(argb.pixel(0, y)) < 128 && qAlpha(argb.pixel(argb.width() - 1, y)) < 128,
+                 qPrintable(QStringLiteral("drawn on the left or right edge at y %1").arg(y)));
     // A full arrangement, not a few scattered pieces; and the screen shows through somewhere.
     const double cover = double(visible) / (argb.width() * argb.height() * clearBelow);
     QVERIFY2(cover > 0.35 && cover < 0.95, qPrintable(QString::number(cover)));
+}
+
+// Where a screen shows a collage, in twips, as the screen itself places it.
+static QRectF plaatsOp(const QString &scherm)
+{
+    FakeOmgeving env;
+    FakeMediaPlayer speler;
+    frmMuziek muziek(speler);
+    RecordingGeluid geluid;
+    std::unique_ptr<Screen> s;
+    QString control = QStringLiteral("img02");
+    if (scherm == QLatin1String("frmKwekelo1"))
+        s = std::make_unique<frmKwekelo1>(env.omgeving, muziek, geluid);
+    else if (scherm == QLatin1String("frmKwekelo2"))
+        s = std::make_unique<frmKwekelo2>(env.omgeving, muziek, geluid);
+    else {
+        s = std::make_unique<frmMenu>(env.omgeving, muziek);
+        if (scherm.endsWith(QLatin1String("img01")))
+            control = QStringLiteral("img01");
+    }
+    return s->twipsOf(s->findChild<QWidget *>(control));
+}
+
+void tst_Builder::collagesInsideTheField_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("scherm");
+    QTest::newRow("groenten5 on the menu") << "groenten5" << "frmMenu img01";
+    QTest::newRow("groenten2 on the menu") << "groenten2" << "frmMenu img02";
+    QTest::newRow("groenten6 on exercise 1") << "groenten6" << "frmKwekelo1";
+    QTest::newRow("groenten6 on exercise 2") << "groenten6" << "frmKwekelo2";
+}
+
+void tst_Builder::collagesInsideTheField()
+{
+    // A maximised screen shows its 12000 x 8400 twip field; what a picture
+    // holds beyond it is cut by the window's edge at many sizes, and what
+    // touches the picture's own edge is cut there. Both must be background.
+    QFETCH(QString, name);
+    QFETCH(QString, scherm);
+    const QRectF plaats = plaatsOp(scherm);
+    QVERIFY2(plaats.isValid(), qPrintable(scherm));
+
+    QStringList missing;
+    const QImage image = composeCollage(name, QStringLiteral(KWEKELO_SOURCE_DIR "/content/art"), &missing)
+                             .convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+    const double sx = plaats.width() / image.width(), sy = plaats.height() / image.height();
+    const QRectF veld(0, 0, 12000, 8400);
+    int strook = 0, getekend = 0;
+    QPoint eerste(-1, -1);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool zichtbaar = qAlpha(image.pixel(x, y)) >= 128; // what the GIF keeps
+            const QRectF pixel(plaats.x() + x * sx, plaats.y() + y * sy, sx, sy);
+            if (!veld.contains(pixel)) {
+                ++strook;
+                if (zichtbaar) {
+                    ++getekend;
+                    if (eerste.x() < 0)
+                        eerste = QPoint(x, y);
+                }
+            }
+        }
+    }
+    qInfo("figure: %s, strip beyond the field: %d of %d pixels drawn",
+          qPrintable(QTest::currentDataTag()), getekend, strook);
+    QVERIFY2(getekend == 0, qPrintable(QStringLiteral("drawn beyond the field, first at %1,%2")
+                                           .arg(eerste.x()).arg(eerste.y())));
 }
 
 void tst_Builder::landscapes_data()

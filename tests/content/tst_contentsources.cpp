@@ -1,4 +1,5 @@
 // The shipped text sources: both question files, the help text and the usage agreement.
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
@@ -19,16 +20,27 @@ const QHash<QString, QString> &woorden()
         {"bloemkool", "bloemkool"}, {"broccoli", "broccoli"}, {"spruitjes", "spruitjes"},
         {"aardappel", "aardappel"}, {"erwten", "erwten"}, {"sperziebonen", "sperziebonen"},
         {"radijs", "radijs"}, {"pompoen", "pompoen"}, {"courgette", "courgette"},
-        {"aubergine", "aubergine"}, {"knoflook", "knoflook"}, {"selderij", "selderij"},
+        {"aubergine", "aubergine"}, {"knoflook", "knoflook"}, {"bleekselderij", "bleekselderij"},
         {"spinazie", "spinazie"}, {"asperge", "asperge"}, {"mais", QStringLiteral("ma\u00efs")},
         {"rodekool", "rode kool"}, {"witlof", "witlof"}, {"champignon", "champignon"},
         {"rodebiet", "rode biet"}, {"venkel", "venkel"}, {"artisjok", "artisjok"},
         {"boerenkool", "boerenkool"}, {"rabarber", "rabarber"}, {"pastinaak", "pastinaak"},
-        {"koolrabi", "koolrabi"}, {"appel", "appel"}, {"peer", "peer"}, {"banaan", "banaan"},
+        {"koolrabi", "koolrabi"}, {"andijvie", "andijvie"}, {"peultjes", "peultjes"},
+        {"tuinbonen", "tuinbonen"}, {"wittekool", "witte kool"}, {"knolselderij", "knolselderij"},
+        {"appel", "appel"}, {"peer", "peer"}, {"banaan", "banaan"},
         {"aardbei", "aardbei"}, {"druiven", "druiven"}, {"kersen", "kersen"},
         {"citroen", "citroen"}, {"sinaasappel", "sinaasappel"},
     };
     return table;
+}
+
+// The pictures of fruit: exercise 1 asks "Welke groente is dit ?", so these
+// may be wrong choices there but never the picture asked.
+const QSet<QString> &fruit()
+{
+    static const QSet<QString> set = {"appel", "peer", "banaan", "aardbei",
+                                      "druiven", "kersen", "citroen", "sinaasappel"};
+    return set;
 }
 
 // "\Beeld\<name>.gif" -> name, or an empty string when the field has another form.
@@ -68,6 +80,68 @@ bool leesRegels(const QString &relative, QString &text, QStringList &lines, QStr
 
 constexpr int Gespeeld = 37; // lines 1..37 are the ones asked
 
+// One question line as picture names: the one asked and the four offered
+// (exercise 1 offers words; each stands for the picture it names).
+struct Vraag {
+    QString gevraagd;
+    QStringList keuzes;
+};
+
+// Lines 1..37 of a question file (or all lines), as picture names. The form
+// of each line is checked by questionFile; here an unknown name stays empty.
+bool leesVragen(int oefening, QList<Vraag> &vragen, QString &fout, bool alleRegels = false)
+{
+    QString text;
+    QStringList lines;
+    if (!leesRegels(QStringLiteral("content/data/kwekelo%1.txt").arg(oefening), text, lines, fout))
+        return false;
+    if (!alleRegels)
+        lines = lines.mid(0, Gespeeld);
+    for (const QString &line : std::as_const(lines)) {
+        const QStringList f = line.split(QLatin1Char('|'));
+        if (f.size() < 6) {
+            fout = QStringLiteral("kwekelo%1.txt: %2").arg(oefening).arg(line);
+            return false;
+        }
+        Vraag vraag;
+        if (oefening == 1) {
+            vraag.gevraagd = plaatje(f[0]);
+            for (int k = 2; k <= 5; ++k)
+                vraag.keuzes << woorden().key(f[k]);
+        } else {
+            for (int k = 1; k <= 4; ++k)
+                vraag.keuzes << plaatje(f[k]);
+            vraag.gevraagd = vraag.keuzes.value(f[5].toInt() - 1);
+        }
+        vragen << vraag;
+    }
+    return true;
+}
+
+// The pairs of pictures that look alike, from the table the generator uses.
+bool leesGelijkende(QList<QPair<QString, QString>> &paren, QString &fout)
+{
+    QString text;
+    QStringList lines;
+    QFile file(QStringLiteral(KWEKELO_SOURCE_DIR "/content/data/gelijkende-plaatjes.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        fout = file.fileName() + QStringLiteral(": cannot be opened");
+        return false;
+    }
+    const QStringList regels = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString &regel : regels) {
+        const QStringList namen = regel.section(QLatin1Char('#'), 0, 0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (namen.isEmpty())
+            continue;
+        if (namen.size() != 2) {
+            fout = QStringLiteral("gelijkende-plaatjes.txt: not a pair: ") + regel;
+            return false;
+        }
+        paren.append({namen[0], namen[1]});
+    }
+    return true;
+}
+
 } // namespace
 
 class TestContentSources : public QObject
@@ -77,6 +151,9 @@ class TestContentSources : public QObject
 private Q_SLOTS:
     void questionFile_data();
     void questionFile();
+    void exercise1AsksVegetablesOnly();
+    void everyPictureIsAsked();
+    void lookalikesNeverTogether();
     void helpText();
     void agreement();
 };
@@ -95,7 +172,7 @@ void TestContentSources::questionFile()
     QStringList lines;
     QVERIFY2(leesRegels(QStringLiteral("content/data/kwekelo%1.txt").arg(oefening), text, lines, fout),
              qPrintable(fout));
-    QVERIFY2(lines.size() >= 40, qPrintable(QString::number(lines.size()) + " lines"));
+    QVERIFY2(lines.size() >= Gespeeld, qPrintable(QString::number(lines.size()) + " lines"));
 
     QSet<QString> gevraagd;
     int plaats[4] = {0, 0, 0, 0};
@@ -143,6 +220,76 @@ void TestContentSources::questionFile()
     for (int p = 0; p < 4; ++p)
         QVERIFY2(plaats[p] == 9 || plaats[p] == 10,
                  qPrintable(QStringLiteral("place %1 holds the right answer %2 times").arg(p + 1).arg(plaats[p])));
+}
+
+void TestContentSources::exercise1AsksVegetablesOnly()
+{
+    QList<Vraag> vragen;
+    QString fout;
+    QVERIFY2(leesVragen(1, vragen, fout), qPrintable(fout));
+    QStringList gevraagdFruit;
+    for (const Vraag &vraag : std::as_const(vragen))
+        if (fruit().contains(vraag.gevraagd))
+            gevraagdFruit << vraag.gevraagd;
+    qInfo("figure: fruit asked in exercise 1: %lld %s", qlonglong(gevraagdFruit.size()),
+          qPrintable(gevraagdFruit.join(QLatin1Char(' '))));
+    QVERIFY2(gevraagdFruit.isEmpty(), qPrintable(gevraagdFruit.join(QLatin1Char(' '))));
+}
+
+void TestContentSources::everyPictureIsAsked()
+{
+    // Every picture offered in a played line, and every drawing we ship, is
+    // itself asked in a played line of one of the two files.
+    QSet<QString> gevraagd, aangeboden;
+    for (int oefening : {1, 2}) {
+        QList<Vraag> vragen;
+        QString fout;
+        QVERIFY2(leesVragen(oefening, vragen, fout), qPrintable(fout));
+        for (const Vraag &vraag : std::as_const(vragen)) {
+            gevraagd.insert(vraag.gevraagd);
+            if (oefening == 2)
+                aangeboden.unite(QSet<QString>(vraag.keuzes.cbegin(), vraag.keuzes.cend()));
+        }
+    }
+    const QStringList getekend = QDir(QStringLiteral(KWEKELO_SOURCE_DIR "/content/art"))
+                                     .entryList({QStringLiteral("*.svg")}, QDir::Files);
+    for (const QString &svg : getekend) {
+        const QString naam = svg.chopped(4);
+        QVERIFY2(woorden().contains(naam), qPrintable(svg + " has no word"));
+        aangeboden.insert(naam);
+    }
+    QStringList nooit = (aangeboden - gevraagd).values();
+    nooit.sort();
+    qInfo("figure: pictures never asked: %lld %s", qlonglong(nooit.size()), qPrintable(nooit.join(QLatin1Char(' '))));
+    QVERIFY2(nooit.isEmpty(), qPrintable(nooit.join(QLatin1Char(' '))));
+}
+
+void TestContentSources::lookalikesNeverTogether()
+{
+    QList<QPair<QString, QString>> paren;
+    QString fout;
+    QVERIFY2(leesGelijkende(paren, fout), qPrintable(fout));
+    QVERIFY(paren.size() >= 10);
+    for (const auto &paar : std::as_const(paren))
+        QVERIFY2(woorden().contains(paar.first) && woorden().contains(paar.second),
+                 qPrintable("unknown picture in the pair " + paar.first + " " + paar.second));
+
+    // In every line of both files, spare lines too: among the asked picture
+    // and the four offered, no pair of the table.
+    QStringList samen;
+    for (int oefening : {1, 2}) {
+        QList<Vraag> vragen;
+        QVERIFY2(leesVragen(oefening, vragen, fout, true), qPrintable(fout));
+        for (int i = 0; i < vragen.size(); ++i) {
+            QStringList namen = vragen[i].keuzes;
+            namen << vragen[i].gevraagd;
+            for (const auto &paar : std::as_const(paren))
+                if (namen.contains(paar.first) && namen.contains(paar.second))
+                    samen << QStringLiteral("kwekelo%1.txt:%2 %3/%4").arg(oefening).arg(i + 1).arg(paar.first, paar.second);
+        }
+    }
+    qInfo("figure: look-alike pairs in one question: %lld", qlonglong(samen.size()));
+    QVERIFY2(samen.isEmpty(), qPrintable(samen.join(QStringLiteral(", "))));
 }
 
 void TestContentSources::helpText()

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace bouw {
@@ -34,18 +35,24 @@ struct Layout {
     double screenTop;    // where the picture's top edge lies on a 1:1 screen, in pixels
     double screenHeight; // its height there
     bool sky;
+    QRectF inside;       // the part that lies within the screens' 12000 x 8400 twip field, less a margin
 };
 
 Layout layout(const QString &name)
 {
-    // Shown at half these sizes on a 1:1 screen; made at twice for bigger screens.
-    if (name == QLatin1String("groenten2"))
-        return {{720, 610}, 184, 305, true}; // menu, 0,2760 twips, 5400 x 4575
-    if (name == QLatin1String("groenten3"))
-        return {{754, 738}, 8, 369, true};   // farewell, 3240,120, 5655 x 5535
-    if (name == QLatin1String("groenten5"))
-        return {{960, 1074}, 8, 537, true};  // menu, 5400,120, 7200 x 8055
-    return {{882, 958}, 0, 479, false};      // exercises, 6375 x 6705 and 6615 x 7185
+    // Shown at half these sizes on a 1:1 screen; made at twice for bigger
+    // screens. Where a screen stretches a picture past its field (right of
+    // 12000 twips, above 0), the window's edge cuts it at many sizes: the
+    // drawing stays left of and below that line.
+    if (name == QLatin1String("groenten2")) // menu, 0,2760 twips, 5400 x 4575
+        return {{720, 610}, 184, 305, true, QRectF(10, 10, 700, 590)};
+    if (name == QLatin1String("groenten3")) // farewell, 3240,120, 5655 x 5535
+        return {{754, 738}, 8, 369, true, QRectF(10, 10, 734, 718)};
+    if (name == QLatin1String("groenten5")) // menu, 5400,120, 7200 x 8055: the field ends at x 880
+        return {{960, 1074}, 8, 537, true, QRectF(12, 12, 856, 1050)};
+    // Exercises, 5760,-120, 6375 x 6705 and 5520,-120, 6615 x 7185: the field
+    // ends at x 863 and begins at y 18.
+    return {{882, 958}, 0, 479, false, QRectF(10, 28, 842, 920)};
 }
 
 QPen ink(double width)
@@ -175,7 +182,7 @@ void basketHeap(QPainter &p, Stage &s)
     basket.drawBack(p, 40);
     s.place({{"prei", 300, 330, 430, -25},
              {"mais", 650, 300, 360, 12},
-             {"selderij", 480, 330, 300, 0},
+             {"bleekselderij", 480, 330, 300, 0},
              {"rabarber", 780, 420, 300, 20, true},
              {"wortel", 200, 430, 300, -20},
              {"boerenkool", 560, 440, 260, 8},
@@ -303,7 +310,7 @@ void gardenBed(QPainter &p, Stage &s)
     p.drawPath(back);
     s.place({{"prei", 140, 250, 430, -35},
              {"mais", 730, 220, 420, 8},
-             {"selderij", 560, 280, 330, 0},
+             {"bleekselderij", 560, 280, 330, 0},
              {"wortel", 330, 270, 340, -25},
              {"sla", 220, 420, 240, 0},
              {"rodekool", 430, 400, 250, 0},
@@ -349,12 +356,15 @@ Matte collageMatte(const QString &name)
     return {SkyTop, SkyBottom, l.screenTop / SkyRows, rowsPerImageRow / SkyRows};
 }
 
-QImage composeCollage(const QString &name, const QString &artDir, QStringList *missing)
+namespace {
+
+QImage arrange(const QString &name, const QString &artDir, QStringList *missing, const QTransform &fit)
 {
     QImage image(collageSize(name), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setTransform(fit);
     Stage stage(painter, artDir, missing);
     if (name == QLatin1String("groenten2"))
         marketCrate(painter, stage);
@@ -365,6 +375,47 @@ QImage composeCollage(const QString &name, const QString &artDir, QStringList *m
     else
         gardenBed(painter, stage);
     return image;
+}
+
+// The smallest rectangle holding every pixel that is not fully transparent.
+QRectF drawnPart(const QImage &image)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRectF() : QRectF(left, top, right - left + 1, bottom - top + 1);
+}
+
+} // namespace
+
+QImage composeCollage(const QString &name, const QString &artDir, QStringList *missing)
+{
+    // Arranged freely first; if the drawing reaches past the part that every
+    // screen shows, it is drawn again, smaller and shifted, to fit inside.
+    QImage image = arrange(name, artDir, missing, QTransform());
+    const QRectF drawn = drawnPart(image);
+    const QRectF inside = layout(name).inside;
+    if (drawn.isEmpty() || inside.contains(drawn))
+        return image;
+    const double scale = std::min({1.0, inside.width() / drawn.width(), inside.height() / drawn.height()});
+    const QSizeF size = drawn.size() * scale;
+    const double left = std::clamp(drawn.center().x() - size.width() / 2, inside.left(), inside.right() - size.width());
+    const double top = std::clamp(drawn.center().y() - size.height() / 2, inside.top(), inside.bottom() - size.height());
+    QTransform fit;
+    fit.translate(left, top);
+    fit.scale(scale, scale);
+    fit.translate(-drawn.left(), -drawn.top());
+    QStringList again;
+    return arrange(name, artDir, &again, fit);
 }
 
 } // namespace bouw

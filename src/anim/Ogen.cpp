@@ -5,11 +5,8 @@
 
 #include "anim/OogLogica.h"
 #include "resources/BuiltinPictures.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Screen.h"
-
-namespace {
-constexpr double kTwipsPerPixel = 15.0;
-}
 
 OogDoos::OogDoos(QWidget* parent, const QString& name) : QWidget(parent)
 {
@@ -42,7 +39,7 @@ Ogen::Ogen(Screen& screen, int left, int top, int width, int height) : screen_(s
 {
     fraOgen = new Frame(&screen, QStringLiteral("fraOgen"));
     fraOgen->setBorderless();
-    fraOgen->setBackColor(QColor(0xE0, 0xE0, 0xE0));
+    fraOgen->setBackColor(Palette::ScreenGrey);
     screen.place(fraOgen, left, top, width, height);
 
     // Children stack in the order they are made: lids over the balls, the

@@ -6,10 +6,12 @@
 #include <QImageReader>
 #include <QRegularExpression>
 
+#include "exercise/Landschappen.h"
 #include "exercise/Vraagbestand.h"
 #include "help/HelpRol.h"
 #include "media/FluidPlayer.h"
 #include "media/Geluid.h"
+#include "media/Deuntjes.h"
 #include "media/Muziek.h"
 #include "toolkit/Paths.h"
 #include "toolkit/TextFile.h"
@@ -141,12 +143,12 @@ Verslag controleer()
     help(p);
     for (const char* naam : {"groenten2.gif", "groenten3.gif", "groenten5.gif", "groenten6.gif"})
         plaatje(p, QLatin1String(naam));
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= kLandschappen; ++n)
         plaatje(p, QStringLiteral("landschap%1.jpg").arg(n));
     geluid(p, QStringLiteral("goed.wav"));
     geluid(p, QStringLiteral("fout.wav"));
-    for (int n = 1; n <= 8; ++n)
-        muziek(p, n);
+    for (const Deuntje& deuntje : kDeuntjes)
+        muziek(p, deuntje.nummer);
     return verslag;
 }
 

@@ -78,15 +78,34 @@ Vraag lees(const QString& pad, int regelNr)
     return vraag;
 }
 
+namespace {
+
+// Where a line keeps its pictures: exercise 1 one picture in field 1,
+// exercise 2 four pictures in fields 2 to 5.
+struct PlaatjeVelden {
+    int eerste;
+    int aantal;
+};
+
+PlaatjeVelden plaatjeVelden(Oefening oefening)
+{
+    switch (oefening) {
+    case Oefening::Plaatje:
+        return {0, 1};
+    case Oefening::Woord:
+        return {1, 4};
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
 QStringList plaatjes(Oefening oefening, const QStringList& velden)
 {
+    const PlaatjeVelden v = plaatjeVelden(oefening);
     QStringList paden;
-    if (oefening == Oefening::Plaatje) {
-        paden << Paden::questionPicture(velden.value(0));
-    } else {
-        for (int i = 1; i <= 4; ++i)
-            paden << Paden::questionPicture(velden.value(i));
-    }
+    for (int i = v.eerste; i < v.eerste + v.aantal; ++i)
+        paden << Paden::questionPicture(velden.value(i));
     return paden;
 }
 
@@ -97,16 +116,21 @@ QStringList regelProblemen(Oefening oefening, const QStringList& velden)
         problemen << QStringLiteral("de regel heeft %1 velden in plaats van 6").arg(velden.size());
         return problemen;
     }
-    if (oefening == Oefening::Plaatje) {
+    switch (oefening) {
+    case Oefening::Plaatje: {
         const QStringList keuzes = velden.mid(2, 4);
         if (!keuzes.contains(velden.at(1)))
             problemen << QStringLiteral("het juiste woord \"%1\" staat niet bij de vier keuzes").arg(geciteerd(velden.at(1)));
-    } else {
+        break;
+    }
+    case Oefening::Woord: {
         static const QStringList kNummers = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                              QStringLiteral("4")};
         if (!kNummers.contains(velden.at(5)))
             problemen << QStringLiteral("het nummer van het juiste plaatje is \"%1\" in plaats van 1, 2, 3 of 4")
                              .arg(geciteerd(velden.at(5)));
+        break;
+    }
     }
     return problemen;
 }
@@ -134,7 +158,7 @@ QStringList controleer(const QString& pad, Oefening oefening)
         if (velden.size() < kMinVelden)
             continue;
         const QStringList paden = plaatjes(oefening, velden);
-        const int eersteVeld = oefening == Oefening::Plaatje ? 0 : 1;
+        const int eersteVeld = plaatjeVelden(oefening).eerste;
         for (int i = 0; i < paden.size(); ++i) {
             const QString& p = paden.at(i);
             auto it = geladen.find(p);

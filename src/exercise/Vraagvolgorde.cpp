@@ -1,5 +1,6 @@
 #include "exercise/Vraagvolgorde.h"
 
+#include "exercise/Vraagbestand.h"
 #include "toolkit/Random.h"
 
 void Vraagvolgorde::trekStap(IRandom& toeval)
@@ -13,13 +14,13 @@ void Vraagvolgorde::kiesRegel(IRandom& toeval)
         std::int32_t x = 0;
         do {
             toeval.herzaai();
-            x = static_cast<std::int32_t>(toeval.volgende() * 37 + 1);
-        } while (x > 37);
+            x = static_cast<std::int32_t>(toeval.volgende() * Vraagbestand::kGespeeldeRegels + 1);
+        } while (x > Vraagbestand::kGespeeldeRegels);
         RegelNr = x;
         return;
     }
     RegelNr += Stap;
-    if (RegelNr <= 37)
+    if (RegelNr <= Vraagbestand::kGespeeldeRegels)
         return;
     RegelNr = static_cast<std::int32_t>(toeval.volgende() * 10 + 1);
 }

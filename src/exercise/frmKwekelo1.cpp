@@ -4,6 +4,7 @@
 
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
+#include "toolkit/Palette.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ frmOefening::Indeling indeling()
     return i;
 }
 
-const QColor kNavy(0x00, 0x00, 0x80);
-
 } // namespace
 
 frmKwekelo1::frmKwekelo1(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& geluid)
@@ -51,7 +50,7 @@ frmKwekelo1::frmKwekelo1(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
     static constexpr int kLeft[4] = {600, 3840, 600, 3840};
     static constexpr int kTop[4] = {5160, 5160, 6120, 6120};
     for (int i = 0; i < 4; ++i) {
-        lblAntwoord[i] = maakLabel(this, "", QString(), {kLeft[i], kTop[i], 2235, 435}, 18, true, kNavy, Qt::AlignHCenter);
+        lblAntwoord[i] = maakLabel(this, "", QString(), {kLeft[i], kTop[i], 2235, 435}, 18, true, Palette::Navy, Qt::AlignHCenter);
         lblAntwoord[i]->setObjectName(indexedName("lblAntwoord", i));
         lblAntwoord[i]->setWordWrap(false);
         lblAntwoord[i]->setShrinkToFit(true);
@@ -73,10 +72,9 @@ frmKwekelo1::frmKwekelo1(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
 
 void frmKwekelo1::zetAntwoordPointers()
 {
-    const QCursor hand(curHand, 13, 5);
     for (int i = 0; i < 4; ++i) {
-        lblAntwoord[i]->setCursor(hand);
-        imgAntwoord[i]->setCursor(hand);
+        lblAntwoord[i]->setCursor(curHand);
+        imgAntwoord[i]->setCursor(curHand);
         imgAntwoord[i]->setPicture(imgStart);
     }
 }

@@ -65,9 +65,8 @@ frmKwekelo2::frmKwekelo2(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
 
 void frmKwekelo2::zetAntwoordPointers()
 {
-    const QCursor hand(curHand, 13, 5);
     for (ImageControl* antwoord : imgAntwoord)
-        antwoord->setCursor(hand);
+        antwoord->setCursor(curHand);
 }
 
 void frmKwekelo2::verbergEigenVraag()

@@ -2,23 +2,14 @@
 
 #include <QTimer>
 
+#include "exercise/Landschappen.h"
 #include "exercise/Reeks.h"
 #include "media/Geluid.h"
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Paths.h"
-
-namespace {
-const QString kArial = QStringLiteral("Arial");
-const QColor kGrey(0xE0, 0xE0, 0xE0);
-const QColor kNavy(0x00, 0x00, 0x80);
-const QColor kBlue(0x00, 0x00, 0xFF);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kGreen(0x00, 0xFF, 0x00);
-const QColor kPanel(0xFF, 0xFF, 0xC0);
-const QColor kPanelCaption(0x00, 0x00, 0xC0);
-} // namespace
 
 Label* frmOefening::maakLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips,
                               double points, bool bold, const QColor& colour, Qt::Alignment align)
@@ -26,7 +17,7 @@ Label* frmOefening::maakLabel(QWidget* parent, const char* name, const QString& 
     auto* label = new Label(parent, QString::fromLatin1(name), text);
     label->setForeColor(colour);
     label->setHorizontalAlignment(align);
-    setFontPt(label, kArial, points, bold);
+    setFontPt(label, Palette::arial(), points, bold);
     place(label, twips.x(), twips.y(), twips.width(), twips.height());
     return label;
 }
@@ -38,10 +29,9 @@ frmOefening::frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
       indeling_(indeling),
       geluid_(geluid)
 {
-    setBackColor(kGrey);
+    setBackColor(Palette::ScreenGrey);
     imgGoed = Ingebouwd::faceHappy();
     imgFout = Ingebouwd::faceSad();
-    curHand = Ingebouwd::handPointer();
 
     Line1 = new Line(this, QStringLiteral("Line1"), Qt::white);
     place(Line1, 0, 8385, 12000, 30);
@@ -54,7 +44,7 @@ frmOefening::frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
     img02 = new ImageControl(this, QStringLiteral("img02"));
     place(img02, indeling.img02.x(), indeling.img02.y(), indeling.img02.width(), indeling.img02.height());
 
-    shp1 = new Shape(this, QStringLiteral("shp1"), kPanel);
+    shp1 = new Shape(this, QStringLiteral("shp1"), Palette::PanelYellow);
     place(shp1, 120, 7440, 3735, 855);
 
     imgControle = new ImageControl(this, QStringLiteral("imgControle"));
@@ -74,45 +64,45 @@ frmOefening::frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
         place(imgAntwoord[i], r.x(), r.y(), r.width(), r.height());
     }
 
-    lblTijd = maakLabel(this, "lblTijd", QStringLiteral("10"), {2160, 6840, 495, 495}, 21.75, true, kRed, Qt::AlignHCenter);
-    lblTijd2 = maakLabel(this, "lblTijd2", QStringLiteral("seconden over"), {2760, 6960, 2415, 495}, 15.75, true, kNavy);
-    lblTijd3 = maakLabel(this, "lblTijd3", QStringLiteral("Je hebt nog"), {240, 6960, 1935, 495}, 15.75, true, kNavy);
-    lbl2 = maakLabel(this, "lbl2", QStringLiteral("op"), indeling.lbl2, 24, true, kRed, Qt::AlignHCenter);
-    lblScore = maakLabel(this, "lblScore", QStringLiteral("0"), indeling.lblScore, 27.75, true, kBlue, Qt::AlignRight);
-    lblMaxScore = maakLabel(this, "lblMaxScore", QStringLiteral("0"), indeling.lblMaxScore, 27.75, true, kBlue);
-    lbl1 = maakLabel(this, "lbl1", QStringLiteral("JE SCORE IS"), indeling.lbl1, 15.75, true, kBlue, Qt::AlignHCenter);
+    lblTijd = maakLabel(this, "lblTijd", QStringLiteral("10"), {2160, 6840, 495, 495}, 21.75, true, Palette::Red, Qt::AlignHCenter);
+    lblTijd2 = maakLabel(this, "lblTijd2", QStringLiteral("seconden over"), {2760, 6960, 2415, 495}, 15.75, true, Palette::Navy);
+    lblTijd3 = maakLabel(this, "lblTijd3", QStringLiteral("Je hebt nog"), {240, 6960, 1935, 495}, 15.75, true, Palette::Navy);
+    lbl2 = maakLabel(this, "lbl2", QStringLiteral("op"), indeling.lbl2, 24, true, Palette::Red, Qt::AlignHCenter);
+    lblScore = maakLabel(this, "lblScore", QStringLiteral("0"), indeling.lblScore, 27.75, true, Palette::Blue, Qt::AlignRight);
+    lblMaxScore = maakLabel(this, "lblMaxScore", QStringLiteral("0"), indeling.lblMaxScore, 27.75, true, Palette::Blue);
+    lbl1 = maakLabel(this, "lbl1", QStringLiteral("JE SCORE IS"), indeling.lbl1, 15.75, true, Palette::Blue, Qt::AlignHCenter);
     lblOplossing2 = maakLabel(this, "lblOplossing2", QStringLiteral("Het juiste antwoord is :"), indeling.lblOplossing2,
-                              15.75, true, kNavy);
+                              15.75, true, Palette::Navy);
     // The exercises give these their texts and places.
-    lblVraag1 = maakLabel(this, "lblVraag1", QString(), {240, 120, 0, 435}, 18, true, kNavy);
-    lblVraag2 = maakLabel(this, "lblVraag2", QString(), {240, 0, 0, 435}, 18, true, kNavy);
+    lblVraag1 = maakLabel(this, "lblVraag1", QString(), {240, 120, 0, 435}, 18, true, Palette::Navy);
+    lblVraag2 = maakLabel(this, "lblVraag2", QString(), {240, 0, 0, 435}, 18, true, Palette::Navy);
     lblVraag1->setAutoSize(true);
     lblVraag2->setAutoSize(true);
 
-    cmdStarten = new Button(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"), kGreen);
-    setFontPt(cmdStarten, kArial, 18);
+    cmdStarten = new Button(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"), Palette::Green);
+    setFontPt(cmdStarten, Palette::arial(), 18);
     place(cmdStarten, 3960, 840, 1815, 735);
     connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
 
-    cmdVolgende = new Button(this, QStringLiteral("cmdVolgende"), QStringLiteral("Volgende"), kGreen);
-    setFontPt(cmdVolgende, kArial, 18);
+    cmdVolgende = new Button(this, QStringLiteral("cmdVolgende"), QStringLiteral("Volgende"), Palette::Green);
+    setFontPt(cmdVolgende, Palette::arial(), 18);
     place(cmdVolgende, indeling.cmdVolgende.x(), indeling.cmdVolgende.y(), indeling.cmdVolgende.width(),
           indeling.cmdVolgende.height());
     connect(cmdVolgende, &QPushButton::clicked, this, [this] { cmdVolgende_Click(); });
 
     auto panel = [this](const char* name, const QString& caption, const QRect& twips) {
         auto* frame = new Frame(this, QString::fromLatin1(name), caption);
-        frame->setBackColor(kPanel);
-        frame->setForeColor(kPanelCaption);
-        setFontPt(frame, kArial, 14.25);
+        frame->setBackColor(Palette::PanelYellow);
+        frame->setForeColor(Palette::DarkBlue);
+        setFontPt(frame, Palette::arial(), 14.25);
         place(frame, twips.x(), twips.y(), twips.width(), twips.height());
         frame->hide();
         return frame;
     };
     auto check = [this](QWidget* parent, const char* name, const QString& caption, const QRect& twips) {
         auto* box = new CheckBox(parent, QString::fromLatin1(name), caption);
-        box->setColors(kPanel, kRed);
-        setFontPt(box, kArial, 15.75, true);
+        box->setColors(Palette::PanelYellow, Palette::Red);
+        setFontPt(box, Palette::arial(), 15.75, true);
         place(box, twips.x(), twips.y(), twips.width(), twips.height());
         box->setChecked(true);
         return box;
@@ -122,8 +112,8 @@ frmOefening::frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
     fraInstellen = panel("fraInstellen", QStringLiteral("oplossen binnen de tijd ? "), {240, 5880, 3615, 1455});
     chkTijd = check(fraInstellen, "chkTijd", QStringLiteral("10 seconden"), {120, 360, 2415, 420});
     connect(chkTijd, &QCheckBox::clicked, this, [this] { chkTijd_Click(); });
-    cmdInstellen = new Button(fraInstellen, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"), kGreen);
-    setFontPt(cmdInstellen, kArial, 15.75);
+    cmdInstellen = new Button(fraInstellen, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"), Palette::Green);
+    setFontPt(cmdInstellen, Palette::arial(), 15.75);
     place(cmdInstellen, 1200, 840, 1095, 495);
     connect(cmdInstellen, &QPushButton::clicked, this, [this] { cmdInstellen_Click(); });
 
@@ -137,7 +127,7 @@ void frmOefening::Load()
     titel.setUp();
 
     omgeving_.toeval.herzaai();
-    const int n = static_cast<int>(omgeving_.toeval.volgende() * 12 + 1);
+    const int n = static_cast<int>(omgeving_.toeval.volgende() * kLandschappen + 1);
     const QString landschap = Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\landschap%1.jpg").arg(n)});
     const QString groenten6 = Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten6.gif")});
     QStringList problemen;

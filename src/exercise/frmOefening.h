@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCursor>
 #include <QPixmap>
 #include <QRect>
 #include <array>
@@ -10,6 +11,7 @@
 #include "anim/TitelMarquee.h"
 #include "exercise/Vraagbestand.h"
 #include "exercise/Vraagvolgorde.h"
+#include "resources/BuiltinPictures.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Screen.h"
 
@@ -59,7 +61,7 @@ public:
     // Picture stores.
     QPixmap imgGoed;
     QPixmap imgFout;
-    QPixmap curHand;
+    QCursor curHand = Ingebouwd::handCursor();
 
     // Controls shared by both screens.
     Button* cmdStarten;

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "toolkit/Twips.h"
+
 // A drawing box with a sunken two-pixel border. What is drawn on it is kept
 // in an image of its inner area and repainted from there. Drawing uses the
 // box's own units: pixels, or twips (15 to a pixel).
@@ -40,5 +42,5 @@ private:
     QImage beeld_;
     QColor backColor_;
     QColor foreColor_{0x00, 0x00, 0x00};
-    double eenheid_ = 15.0;
+    double eenheid_ = kTwipsPerPixel;
 };

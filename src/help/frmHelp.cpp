@@ -5,11 +5,11 @@
 #include <QTimer>
 
 #include "help/HelpRol.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Paths.h"
 #include "toolkit/TextFile.h"
 
 namespace {
-const QString kArial = QStringLiteral("Arial");
 }
 
 frmHelp::frmHelp(Omgeving& omgeving)
@@ -17,7 +17,7 @@ frmHelp::frmHelp(Omgeving& omgeving)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setCaption(QStringLiteral("   UITLEG  BIJ  KWEKELO"));
-    setBackColor(QColor(0xE0, 0xE0, 0xE0));
+    setBackColor(Palette::ScreenGrey);
     setDesignSize(8415, 4920);
 
     // Back to front: only picEinde is ever seen.
@@ -33,7 +33,7 @@ frmHelp::frmHelp(Omgeving& omgeving)
     place(picEinde, 0, 0, 8415, 4215);
 
     // Arial 12 bold at 96 dots per inch.
-    bufferFont_ = QFont(kArial);
+    bufferFont_ = QFont(Palette::arial());
     bufferFont_.setPixelSize(16);
     bufferFont_.setBold(true);
     picBuffer->setFont(bufferFont_);
@@ -44,7 +44,7 @@ frmHelp::frmHelp(Omgeving& omgeving)
     QPalette pal = cmdEinde->palette();
     pal.setColor(QPalette::Window, QColor(0x00, 0xFF, 0xFF));
     cmdEinde->setPalette(pal);
-    setFontPt(cmdEinde, kArial, 15.75);
+    setFontPt(cmdEinde, Palette::arial(), 15.75);
     place(cmdEinde, 3720, 4320, 1215, 495);
     connect(cmdEinde, &QPushButton::clicked, this, [this] { cmdEinde_Click(); });
 

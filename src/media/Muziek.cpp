@@ -1,12 +1,10 @@
 #include "media/Muziek.h"
 
+#include "media/Deuntjes.h"
 #include "media/frmMuziek.h"
 #include "toolkit/Paths.h"
 
 namespace {
-
-constexpr int StartTune = 8;
-constexpr int Repetitions = 20;
 
 QString tunePath(const QString& file)
 {
@@ -17,22 +15,16 @@ QString tunePath(const QString& file)
 
 QString MuziekBestand(int nummer)
 {
-    switch (nummer) {
-    case 1: return QStringLiteral("wilucome.mid");
-    case 2: return QStringLiteral("ballet.mid");
-    case 3: return QStringLiteral("highreel.mid");
-    case 4: return QStringLiteral("furelise2.mid");
-    case 5: return QStringLiteral("duits.mid");
-    case 6: return QStringLiteral("singingrain.mid");
-    case 7: return QStringLiteral("pipeswed.mid");
-    case 8: return QStringLiteral("cooleys.mid");
-    default: return {};
+    for (const Deuntje& deuntje : kDeuntjes) {
+        if (deuntje.nummer == nummer)
+            return QString::fromLatin1(deuntje.bestand);
     }
+    return {};
 }
 
 void StartMuziek(frmMuziek& host)
 {
-    host.MediaPlayer1.setFile(tunePath(MuziekBestand(StartTune)));
+    host.MediaPlayer1.setFile(tunePath(MuziekBestand(kStartDeuntje)));
     host.MediaPlayer1.play();
 }
 
@@ -53,6 +45,6 @@ void KiesMuziek(frmMuziek& host)
     const QString file = MuziekBestand(host.txtMuziek.toInt(&ok));
     if (ok && !file.isEmpty())
         player.setFile(tunePath(file));
-    player.setRepeatCount(Repetitions);
+    player.setRepeatCount(kHerhalingen);
     player.play();
 }

@@ -7,11 +7,11 @@ class frmMuziek;
 // The file of tune `nummer` (1 to 8) in Geluid; empty for any other number.
 QString MuziekBestand(int nummer);
 
-// Loads the start tune (8) and plays it.
+// Loads the start tune and plays it.
 void StartMuziek(frmMuziek& host);
 // The on/off switch: a sounding tune stops, a stopped one plays; a player in
 // any other state is left alone.
 void MuziekAanUit(frmMuziek& host);
 // Stops, loads the tune whose number the host holds (an unknown number keeps
-// the tune that was loaded), sets 20 repetitions and plays.
+// the tune that was loaded), sets the repetitions and plays.
 void KiesMuziek(frmMuziek& host);

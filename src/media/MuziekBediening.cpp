@@ -1,17 +1,18 @@
 #include "media/MuziekBediening.h"
 
+#include "media/Deuntjes.h"
 #include "media/Muziek.h"
 #include "media/frmMuziek.h"
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Screen.h"
 
 namespace {
 
 struct Knop
 {
-    const char* caption;
-    const char* tag;
+    int deuntje; // the tune's number, which is also the button's tag
     int width;
     int topMenu;
     int topOefening;
@@ -19,17 +20,20 @@ struct Knop
 
 // The tune numbers do not follow the order of the buttons.
 constexpr std::array<Knop, 7> Knoppen {{
-    {"even dansen ?", "5", 1935, 360, 360},
-    {"Iers deuntje 1", "1", 1815, 720, 720},
-    {"kleine symfonie", "2", 1935, 1080, 1080},
-    {"Iers deuntje 2", "7", 1815, 1440, 1440},
-    {"piano-muziek", "4", 1815, 1800, 1800},
-    {"Iers deuntje 3", "3", 1815, 2160, 2520},
-    {"regendansje", "6", 1815, 2520, 2160},
+    {5, 1935, 360, 360},
+    {1, 1815, 720, 720},
+    {2, 1935, 1080, 1080},
+    {7, 1815, 1440, 1440},
+    {4, 1815, 1800, 1800},
+    {3, 1815, 2160, 2520},
+    {6, 1815, 2520, 2160},
 }};
 
-const QColor LichtGeel(0xFF, 0xFF, 0xC0);
-const QString SansSerif = QStringLiteral("MS Sans Serif");
+QString caption(const Knop& knop)
+{
+    return QString::fromLatin1(kDeuntjes[std::size_t(knop.deuntje - 1)].knop);
+}
+
 
 } // namespace
 
@@ -37,7 +41,7 @@ QString MuziekBediening::Tag(int Index)
 {
     if (Index < 0 || Index >= int(Knoppen.size()))
         return {};
-    return QString::fromLatin1(Knoppen[std::size_t(Index)].tag);
+    return QString::number(Knoppen[std::size_t(Index)].deuntje);
 }
 
 MuziekBediening::MuziekBediening(Screen& screen, frmMuziek& muziek, Plek plek)
@@ -56,28 +60,28 @@ MuziekBediening::MuziekBediening(Screen& screen, frmMuziek& muziek, Plek plek)
     connect(imgMuziek2, &ImageControl::clicked, this, [this] { imgMuziek2_Click(); });
 
     fraMuziek = new Frame(&screen, QStringLiteral("fraMuziek"), QStringLiteral(" Kies de muziek :"));
-    fraMuziek->setBackColor(LichtGeel);
-    fraMuziek->setForeColor(QColor(0x00, 0x00, 0x80));
-    screen.setFontPt(fraMuziek, QStringLiteral("Arial"), 12, true);
+    fraMuziek->setBackColor(Palette::PanelYellow);
+    fraMuziek->setForeColor(Palette::Navy);
+    screen.setFontPt(fraMuziek, Palette::arial(), 12, true);
     screen.place(fraMuziek, menu ? 240 : 120, 3840, 2295, 3495);
     fraMuziek->hide();
 
     for (int i = 0; i < int(Knoppen.size()); ++i) {
         const Knop& knop = Knoppen[std::size_t(i)];
-        auto* opt = new OptionButton(fraMuziek, indexedName("optMuziek", i), QString::fromLatin1(knop.caption));
-        opt->setBackColor(LichtGeel);
+        auto* opt = new OptionButton(fraMuziek, indexedName("optMuziek", i), caption(knop));
+        opt->setBackColor(Palette::PanelYellow);
         // The caption colour of the panel is not the buttons' text colour.
         QPalette pal = opt->palette();
         pal.setColor(QPalette::WindowText, Qt::black);
         opt->setPalette(pal);
-        screen.setFontPt(opt, SansSerif, 12);
+        screen.setFontPt(opt, Palette::sansSerif(), 12);
         screen.place(opt, 120, menu ? knop.topMenu : knop.topOefening, knop.width, 345);
         connect(opt, &QAbstractButton::clicked, this, [this, i] { optMuziek_Click(i); });
         optMuziek[std::size_t(i)] = opt;
     }
 
     cmdMuziekKeuze = new Button(fraMuziek, QStringLiteral("cmdMuziekKeuze"), QStringLiteral("O.K."));
-    screen.setFontPt(cmdMuziekKeuze, SansSerif, 12);
+    screen.setFontPt(cmdMuziekKeuze, Palette::sansSerif(), 12);
     screen.place(cmdMuziekKeuze, 720, 3000, 855, 375);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, [this] { cmdMuziekKeuze_Click(); });
 

@@ -1,5 +1,6 @@
 #include "media/frmMuziek.h"
 
+#include "media/Deuntjes.h"
 #include "media/Muziek.h"
 
 frmMuziek::frmMuziek(IMediaPlayer& player, QObject* parent)
@@ -7,7 +8,7 @@ frmMuziek::frmMuziek(IMediaPlayer& player, QObject* parent)
     , MediaPlayer1(player)
 {
     setObjectName(QStringLiteral("frmMuziek"));
-    MediaPlayer1.setRepeatCount(20);
+    MediaPlayer1.setRepeatCount(kHerhalingen);
 }
 
 void frmMuziek::Load()

@@ -4,31 +4,27 @@
 
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Paths.h"
-
-namespace {
-const QString kArial = QStringLiteral("Arial");
-const QColor kDarkBlue(0x00, 0x00, 0xC0);
-} // namespace
 
 frmEinde::frmEinde(Omgeving& omgeving) : Screen(omgeving, Venster::Gemaximaliseerd)
 {
     setObjectName(QStringLiteral("frmEinde"));
     setCaption(QStringLiteral("  KWEKELO"));
-    setBackColor(QColor(0xE0, 0xE0, 0xE0));
+    setBackColor(Palette::ScreenGrey);
     setBackgroundPicture(Ingebouwd::sky());
 
     Label2 = new Label(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"));
-    Label2->setForeColor(kDarkBlue);
-    setFontPt(Label2, kArial, 20.25, true);
+    Label2->setForeColor(Palette::DarkBlue);
+    setFontPt(Label2, Palette::arial(), 20.25, true);
     place(Label2, 3960, 5760, 1815, 495);
 
     Label1 = new Label(this, QStringLiteral("Label1"),
                        QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
                                       "Bedankt voor je moeite en ...          tot een volgende keer !"));
-    Label1->setForeColor(kDarkBlue);
+    Label1->setForeColor(Palette::DarkBlue);
     Label1->setBreakAtBlankRuns(true);
-    setFontPt(Label1, kArial, 15.75, true);
+    setFontPt(Label1, Palette::arial(), 15.75, true);
     // A little taller than designed: four lines of this font need it here.
     place(Label1, 3960, 6360, 4815, 1575);
 
@@ -38,7 +34,7 @@ frmEinde::frmEinde(Omgeving& omgeving) : Screen(omgeving, Venster::Gemaximalisee
     lblNaam = new Label(this, QStringLiteral("lblNaam"));
     lblNaam->setForeColor(QColor(0xC0, 0x00, 0x00));
     lblNaam->setHorizontalAlignment(Qt::AlignHCenter);
-    setFontPt(lblNaam, kArial, 20.25, true);
+    setFontPt(lblNaam, Palette::arial(), 20.25, true);
     place(lblNaam, 5880, 5760, 1590, 480);
     lblNaam->setAutoSize(true);
 

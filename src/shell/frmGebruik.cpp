@@ -6,11 +6,10 @@
 #include <QUrlQuery>
 
 #include "resources/BuiltinPictures.h"
+#include "toolkit/Palette.h"
 #include "toolkit/TextFile.h"
 
 namespace {
-const QString kArial = QStringLiteral("Arial");
-const QColor kBlue(0x00, 0x00, 0xFF);
 const QString kSubject = QStringLiteral("Een bedenking, een vraagje, ... voor VELORIX.");
 } // namespace
 
@@ -18,20 +17,19 @@ frmGebruik::frmGebruik(Omgeving& omgeving) : Screen(omgeving, Venster::Gemaximal
 {
     setObjectName(QStringLiteral("frmGebruik"));
     setCaption(QStringLiteral("   VELORIX - Uw partner in educatieve software"));
-    setBackColor(QColor(0xE0, 0xE0, 0xE0));
-    curHand = Ingebouwd::handPointer();
+    setBackColor(Palette::ScreenGrey);
 
     auto blueLabel = [this](const char* name, const QString& text, int l, int t, int w, int h) {
         auto* label = new Label(this, QString::fromLatin1(name), text);
-        label->setForeColor(kBlue);
-        setFontPt(label, kArial, 12, true);
+        label->setForeColor(Palette::Blue);
+        setFontPt(label, Palette::arial(), 12, true);
         place(label, l, t, w, h);
         return label;
     };
 
     lblGebruik = new Label(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"));
     lblGebruik->setForeColor(QColor(0xFF, 0x00, 0x00));
-    setFontPt(lblGebruik, kArial, 14.25, true, true);
+    setFontPt(lblGebruik, Palette::arial(), 14.25, true, true);
     place(lblGebruik, 360, 2760, 4455, 495);
 
     lblEmail = blueLabel("lblEmail", QStringLiteral("E-mail : "), 3840, 240, 1095, 375);
@@ -49,7 +47,7 @@ frmGebruik::frmGebruik(Omgeving& omgeving) : Screen(omgeving, Venster::Gemaximal
     place(imgVelorix, 360, 240, 3240, 2220);
 
     cmdSluit = new Button(this, QStringLiteral("cmdSluit"), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
-    setFontPt(cmdSluit, kArial, 9.75, true);
+    setFontPt(cmdSluit, Palette::arial(), 9.75, true);
     place(cmdSluit, 4680, 7440, 3375, 615);
     connect(cmdSluit, &QPushButton::clicked, this, [this] { cmdSluit_Click(); });
 
@@ -60,10 +58,10 @@ frmGebruik::frmGebruik(Omgeving& omgeving) : Screen(omgeving, Venster::Gemaximal
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QPalette pal = Text2->palette();
-    pal.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+    pal.setColor(QPalette::Base, Palette::PanelYellow);
     Text2->setPalette(pal);
     Text2->setPlainText(overeenkomst());
-    setFontPt(Text2, QStringLiteral("MS Sans Serif"), 8.25);
+    setFontPt(Text2, Palette::sansSerif(), 8.25);
     place(Text2, 360, 3360, 11535, 3735);
 }
 
@@ -100,9 +98,8 @@ QUrl frmGebruik::websiteUrl()
 
 void frmGebruik::Load()
 {
-    const QCursor hand(curHand, 13, 5);
-    lblMail->setCursor(hand);
-    lblURL->setCursor(hand);
+    lblMail->setCursor(curHand);
+    lblURL->setCursor(curHand);
 }
 
 void frmGebruik::lblMail_Click()

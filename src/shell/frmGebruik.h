@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCursor>
+
+#include "resources/BuiltinPictures.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Screen.h"
 
@@ -23,7 +26,7 @@ public:
 
     QPlainTextEdit* Text2;
     Button* cmdSluit;
-    QPixmap curHand;
+    QCursor curHand = Ingebouwd::handCursor();
     ImageControl* imgVelorix;
     Label* lblMail;
     Label* lblURL;

@@ -3,22 +3,16 @@
 #include <QTimer>
 
 #include "resources/BuiltinPictures.h"
-
-namespace {
-const QString kArial = QStringLiteral("Arial");
-const QColor kGrey(0xE0, 0xE0, 0xE0);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kBlue(0x00, 0x00, 0xFF);
-} // namespace
+#include "toolkit/Palette.h"
 
 frmIntro::frmIntro(Omgeving& omgeving) : Screen(omgeving, Venster::Vast)
 {
     setObjectName(QStringLiteral("frmIntro"));
-    setBackColor(kGrey);
+    setBackColor(Palette::ScreenGrey);
     setDesignSize(7245, 5325);
 
     FrameIntro = new Frame(this, QStringLiteral("FrameIntro"));
-    FrameIntro->setBackColor(kGrey);
+    FrameIntro->setBackColor(Palette::ScreenGrey);
     place(FrameIntro, 240, 120, 6720, 5010);
 
     imgVelorix = new ImageControl(FrameIntro, QStringLiteral("imgVelorix"));
@@ -27,9 +21,9 @@ frmIntro::frmIntro(Omgeving& omgeving) : Screen(omgeving, Venster::Vast)
 
     auto title = [this](const QString& name, const QString& text, int l, int t, int w, int h) {
         auto* label = new Label(FrameIntro, name, text);
-        label->setForeColor(kRed);
+        label->setForeColor(Palette::Red);
         label->setHorizontalAlignment(Qt::AlignHCenter);
-        setFontPt(label, kArial, 32.25, true);
+        setFontPt(label, Palette::arial(), 32.25, true);
         place(label, l, t, w, h);
         label->setAutoSize(true);
         return label;
@@ -38,25 +32,25 @@ frmIntro::frmIntro(Omgeving& omgeving) : Screen(omgeving, Venster::Vast)
     Label2 = title(QStringLiteral("Label2"), QStringLiteral("kelo"), 3600, 960, 2850, 765);
 
     lblVersion = new Label(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"));
-    lblVersion->setForeColor(kBlue);
+    lblVersion->setForeColor(Palette::Blue);
     lblVersion->setHorizontalAlignment(Qt::AlignHCenter);
-    setFontPt(lblVersion, kArial, 12, true);
+    setFontPt(lblVersion, Palette::arial(), 12, true);
     place(lblVersion, 4560, 2160, 1125, 285);
     lblVersion->setAutoSize(true);
 
     lblIntro3 = new Label(FrameIntro, QStringLiteral("lblIntro3"),
                           QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO VELORIX\" VOOR MEER UITLEG."));
-    lblIntro3->setForeColor(kBlue);
-    lblIntro3->setBackColor(kGrey);
+    lblIntro3->setForeColor(Palette::Blue);
+    lblIntro3->setBackColor(Palette::ScreenGrey);
     lblIntro3->setHorizontalAlignment(Qt::AlignHCenter);
-    setFontPt(lblIntro3, kArial, 9.75, true);
+    setFontPt(lblIntro3, Palette::arial(), 9.75, true);
     place(lblIntro3, 840, 3480, 5055, 615);
 
     lblDank = new Label(FrameIntro, QStringLiteral("lblDank"),
                         QStringLiteral("Met dank aan : All Internet Community - ..."));
-    lblDank->setForeColor(kRed);
-    lblDank->setBackColor(kGrey);
-    setFontPt(lblDank, kArial, 9.75, true);
+    lblDank->setForeColor(Palette::Red);
+    lblDank->setBackColor(Palette::ScreenGrey);
+    setFontPt(lblDank, Palette::arial(), 9.75, true);
     place(lblDank, 1320, 4200, 4215, 375);
 
     // Runs from the moment the screen exists, before it is shown.

@@ -2,19 +2,18 @@
 
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Paths.h"
 
 namespace {
-const QString kArial = QStringLiteral("Arial");
 }
 
 frmMenu::frmMenu(Omgeving& omgeving, frmMuziek& muziek)
     : Screen(omgeving, Venster::Gemaximaliseerd), titel(*this, QStringLiteral("  KWEKELO"))
 {
     setObjectName(QStringLiteral("frmMenu"));
-    setBackColor(QColor(0xE0, 0xE0, 0xE0));
+    setBackColor(Palette::ScreenGrey);
     setBackgroundPicture(Ingebouwd::sky());
-    curHand = Ingebouwd::handPointer();
 
     // Created back to front; the stack call below fixes the order.
     Line1 = new Line(this, QStringLiteral("Line1"), Qt::white);
@@ -23,12 +22,12 @@ frmMenu::frmMenu(Omgeving& omgeving, frmMuziek& muziek)
     place(Line2, 11985, 0, 30, 8415);
 
     lblVraag2 = new Label(this, QStringLiteral("lblVraag2"), QStringLiteral("Ken je de groenten ?"));
-    lblVraag2->setForeColor(QColor(0x00, 0x00, 0x80));
-    setFontPt(lblVraag2, kArial, 18, true);
+    lblVraag2->setForeColor(Palette::Navy);
+    setFontPt(lblVraag2, Palette::arial(), 18, true);
     place(lblVraag2, 240, 240, 3585, 435);
     lblVraag2->setAutoSize(true);
 
-    shp1 = new Shape(this, QStringLiteral("shp1"), QColor(0xFF, 0xFF, 0xC0));
+    shp1 = new Shape(this, QStringLiteral("shp1"), Palette::PanelYellow);
     place(shp1, 240, 7440, 3015, 855);
 
     imgInfo = makeIcon(this, "imgInfo", Ingebouwd::tileInfo(), QStringLiteral("Over VELORIX"), 360, 7560);
@@ -39,7 +38,7 @@ frmMenu::frmMenu(Omgeving& omgeving, frmMuziek& muziek)
     Label11 = new Label(this, QStringLiteral("Label11"),
                         QStringLiteral("Kies een oefening door op een knop te klikken :"));
     Label11->setForeColor(QColor(0xC0, 0x00, 0x00));
-    setFontPt(Label11, kArial, 18, true);
+    setFontPt(Label11, Palette::arial(), 18, true);
     place(Label11, 240, 840, 4245, 1035);
 
     img01 = new ImageControl(this, QStringLiteral("img01"));
@@ -48,12 +47,12 @@ frmMenu::frmMenu(Omgeving& omgeving, frmMuziek& muziek)
     place(img02, 0, 2760, 5400, 4575);
 
     cmdOefening1 = new Button(this, QStringLiteral("cmdOefening1"), QStringLiteral("oefening 1"), QColor(0xFF, 0xFF, 0x00));
-    setFontPt(cmdOefening1, kArial, 21.75);
+    setFontPt(cmdOefening1, Palette::arial(), 21.75);
     place(cmdOefening1, 240, 1920, 2295, 855);
     connect(cmdOefening1, &QPushButton::clicked, this, [this] { cmdOefening1_Click(); });
 
     cmdOefening2 = new Button(this, QStringLiteral("cmdOefening2"), QStringLiteral("oefening 2"), QColor(0x00, 0xFF, 0x00));
-    setFontPt(cmdOefening2, kArial, 21.75);
+    setFontPt(cmdOefening2, Palette::arial(), 21.75);
     place(cmdOefening2, 2760, 1920, 2295, 855);
     connect(cmdOefening2, &QPushButton::clicked, this, [this] { cmdOefening2_Click(); });
 

@@ -33,7 +33,6 @@ public:
     Line* Line2;
     Line* Line1;
     MuziekBediening* muziekBediening;
-    QPixmap curHand;
     TitelMarquee titel;
 
 protected:

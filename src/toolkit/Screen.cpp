@@ -12,10 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr double kTwipsPerPixel = 15.0;
-}
-
 Screen::Screen(Omgeving& omgeving, Venster venster, QWidget* parent)
     : QWidget(parent), omgeving_(omgeving), venster_(venster)
 {

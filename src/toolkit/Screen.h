@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "toolkit/Omgeving.h"
+#include "toolkit/Palette.h"
+#include "toolkit/Twips.h"
 
 class ImageControl;
 class QTimer;
@@ -118,7 +120,7 @@ private:
     bool closed_ = false;
     bool closingByUs_ = false;
     double scale_ = 1.0;
-    QColor backColor_{0xE0, 0xE0, 0xE0};
+    QColor backColor_ = Palette::ScreenGrey;
     QPixmap background_;
     std::vector<Placement> placements_;
     std::vector<FontSpec> fonts_;

@@ -1,5 +1,7 @@
 #include "toolkit/Stijl.h"
 
+#include "toolkit/Palette.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
@@ -7,6 +9,6 @@
 void zetStijl()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(Palette::sansSerif(), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(Palette::arial(), QStringLiteral("Liberation Sans"));
 }

@@ -11,7 +11,7 @@ Only lines 1..37 are asked, so those lines each ask a different word and the
 place of the right answer is spread evenly over the four positions there.
 Exercise 1 asks every vegetable once; exercise 2 asks every fruit and fills
 its other asked lines with vegetables. No question holds two words that look
-alike or two pictures listed in gelijkende-plaatjes.txt.
+alike or two pictures listed in gelijkende-plaatjes.paren.
 """
 import os
 import random
@@ -49,7 +49,7 @@ SEED = 20240917
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def read_lookalikes(path=os.path.join(HERE, "gelijkende-plaatjes.txt")):
+def read_lookalikes(path=os.path.join(HERE, "gelijkende-plaatjes.paren")):
     """Pairs of picture names that look alike, as frozensets."""
     pairs = set()
     with open(path, encoding="utf-8") as f:

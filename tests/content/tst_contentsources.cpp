@@ -123,7 +123,7 @@ bool leesGelijkende(QList<QPair<QString, QString>> &paren, QString &fout)
 {
     QString text;
     QStringList lines;
-    QFile file(QStringLiteral(KWEKELO_SOURCE_DIR "/content/data/gelijkende-plaatjes.txt"));
+    QFile file(QStringLiteral(KWEKELO_SOURCE_DIR "/content/data/gelijkende-plaatjes.paren"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         fout = file.fileName() + QStringLiteral(": cannot be opened");
         return false;
@@ -134,7 +134,7 @@ bool leesGelijkende(QList<QPair<QString, QString>> &paren, QString &fout)
         if (namen.isEmpty())
             continue;
         if (namen.size() != 2) {
-            fout = QStringLiteral("gelijkende-plaatjes.txt: not a pair: ") + regel;
+            fout = QStringLiteral("gelijkende-plaatjes.paren: not a pair: ") + regel;
             return false;
         }
         paren.append({namen[0], namen[1]});

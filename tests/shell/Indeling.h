@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -33,6 +35,7 @@ struct Rij {
     QColor achter{};                // invalid: not checked; Helder: a clear label
     int uitlijning = 0;             // Qt::AlignLeft, AlignHCenter, AlignRight; 0: not checked
     bool zichtbaar = true;          // the control's own visibility after loading
+    bool bruikbaar = true;          // enabled (in its container)
     bool autoGrootte = false;       // sizes itself to its text: only left and top hold
     int interval = 0;               // timers
     std::optional<bool> waarde{};   // check box ticked, option button selected
@@ -62,12 +65,25 @@ constexpr int Links = Qt::AlignLeft;
 constexpr int Midden = Qt::AlignHCenter;
 constexpr int Rechts = Qt::AlignRight;
 
-// A window: caption, back colour and, for a fixed window, its size in twips.
+// A window: caption, back colour and, for a fixed window, its size in twips
+// and its place.
+enum class Soort { Gemaximaliseerd, ZonderTitel, Gereedschap };
 struct Venster {
     const char* naam;
     QString titel;
     QColor achter;
-    QSize twips{}; // empty: maximised
+    Soort soort = Soort::Gemaximaliseerd;
+    QSize twips{};
+    std::optional<QPoint> plek{}; // outer top left in twips on the screen; none: centred
+};
+
+// Which controls lie in front of which: every control of a layer lies in
+// front of every control of the layers after it. Only what the screens
+// promise; the order within a layer is free.
+struct Stapel {
+    const char* scherm;
+    const char* in;
+    std::vector<std::vector<const char*>> lagen;
 };
 
 } // namespace Indeling

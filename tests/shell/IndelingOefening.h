@@ -64,7 +64,7 @@ inline std::vector<Rij> oefening(int n)
          .twips = plek({5760, -120, 6375, 6705}, {5520, -120, 6615, 7185}), .zichtbaar = false},
         {.naam = "cmdVolgende", .soort = "Button", .in = s,
          .twips = plek({3960, 2880, 1815, 735}, {2040, 3840, 1815, 735}), .tekst = QStringLiteral("Volgende"),
-         .letter = {"Arial", 18}, .achter = Groen, .zichtbaar = false},
+         .letter = {"Arial", 18}, .achter = Groen, .zichtbaar = false, .bruikbaar = false},
         {.naam = "lblOplossing2", .soort = "Label", .in = s,
          .twips = plek({7680, 6240, 3495, 495}, {8520, 6600, 3495, 495}),
          .tekst = QStringLiteral("Het juiste antwoord is :"), .letter = vet1575, .voor = Marine, .achter = Helder,
@@ -87,8 +87,9 @@ inline std::vector<Rij> oefening(int n)
         // The eyes: a borderless panel holding the eye box, the lids and the pupils.
         {.naam = "fraOgen", .soort = "Frame", .in = s, .twips = plek({4200, 3960, 1455, 735}, {5880, 120, 1212, 612}),
          .tekst = QString(), .achter = Grijs, .zichtbaar = false},
+        // Takes no mouse input.
         {.naam = "Picture1", .soort = "OogDoos", .in = "fraOgen",
-         .twips = plek({0, 0, 1455, 735}, {0, 0, 1212, 612})},
+         .twips = plek({0, 0, 1455, 735}, {0, 0, 1212, 612}), .bruikbaar = false},
         {.naam = "imgOgen", .soort = "ImageControl", .in = "Picture1", .twips = {0, 0, 1455, 735}},
         {.naam = "Pupil(0)", .soort = "ImageControl", .in = "Picture1", .twips = {120, 240, 375, 375}},
         {.naam = "Pupil(1)", .soort = "ImageControl", .in = "Picture1", .twips = {840, 240, 375, 375}},
@@ -111,10 +112,10 @@ inline std::vector<Rij> oefening(int n)
                          .achter = Helder, .uitlijning = Links, .zichtbaar = false, .autoGrootte = true});
         for (int i = 0; i < 4; ++i) {
             rijen.push_back({.naam = knopNaam[i], .soort = "ImageControl", .in = s, .twips = knop[i],
-                             .zichtbaar = false, .wijzer = Hand});
+                             .zichtbaar = false, .bruikbaar = false, .wijzer = Hand});
             rijen.push_back({.naam = woordNaam[i], .soort = "Label", .in = s, .twips = woord[i],
                              .tekst = QString(), .letter = vet18, .voor = Marine, .achter = Helder,
-                             .uitlijning = Midden, .zichtbaar = false, .wijzer = Hand});
+                             .uitlijning = Midden, .zichtbaar = false, .bruikbaar = false, .wijzer = Hand});
         }
         // The set-up empties it.
         rijen.push_back({.naam = "lblOplossing", .soort = "Label", .in = s, .twips = {8400, 6720, 1920, 360},
@@ -136,7 +137,7 @@ inline std::vector<Rij> oefening(int n)
                          .achter = Helder, .uitlijning = Links, .zichtbaar = false, .autoGrootte = true});
         for (int i = 0; i < 4; ++i) {
             rijen.push_back({.naam = naam[i], .soort = "ImageControl", .in = s, .twips = plaatje[i],
-                             .zichtbaar = false, .tag = tag[i], .wijzer = Hand});
+                             .zichtbaar = false, .bruikbaar = false, .tag = tag[i], .wijzer = Hand});
         }
         rijen.push_back({.naam = "imgOplossing", .soort = "ImageControl", .in = s, .twips = {9720, 7080, 1095, 1125},
                          .zichtbaar = false});

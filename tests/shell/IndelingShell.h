@@ -136,15 +136,46 @@ inline std::vector<Rij> help()
 inline std::vector<Venster> vensters()
 {
     return {
-        // No title bar.
-        {"frmIntro", QString(), Grijs, {7245, 5325}},
+        // No title bar, centred on the screen.
+        {"frmIntro", QString(), Grijs, Soort::ZonderTitel, {7245, 5325}},
         {"frmMenu", QStringLiteral("  KWEKELO"), Grijs},
         {"frmGebruik", QStringLiteral("   VELORIX - Uw partner in educatieve software"), Grijs},
         {"frmEinde", QStringLiteral("  KWEKELO"), Grijs},
         // 8415 x 4920 is the inner size.
-        {"frmHelp", QStringLiteral("   UITLEG  BIJ  KWEKELO"), Grijs, {8415, 4920}},
+        {"frmHelp", QStringLiteral("   UITLEG  BIJ  KWEKELO"), Grijs, Soort::Gereedschap, {8415, 4920},
+         QPoint(3000, 2400)},
         {"frmKwekelo1", QStringLiteral("  KWEKELO  1"), Grijs},
         {"frmKwekelo2", QStringLiteral("  KWEKELO  2"), Grijs},
+    };
+}
+
+inline std::vector<Stapel> stapels()
+{
+    return {
+        // Nothing covers the tune panel.
+        {"frmMenu", "frmMenu",
+         {{"fraMuziek"}, {"cmdOefening2"}, {"cmdOefening1"}, {"img02"}, {"img01"}, {"Label11"}, {"imgSluiten"},
+          {"imgInfo"}, {"imgMuziek2"}, {"imgMuziek"}, {"shp1"}, {"lblVraag2"}, {"Line2"}, {"Line1"}}},
+        // Buttons and panels above all pictures, labels, shapes and lines; the
+        // settings panels and "Volgende" above the tune panel.
+        {"frmKwekelo1", "frmKwekelo1",
+         {{"fraInstellen3", "fraInstellen", "cmdVolgende"},
+          {"fraMuziek", "cmdStarten", "fraOgen"},
+          {"img02"}, {"lblAntwoord(3)"}, {"lblAntwoord(2)"}, {"lblAntwoord(1)"}, {"lblAntwoord(0)"},
+          {"lblOplossing2"}, {"lblOplossing"}, {"lbl1"}, {"lblMaxScore"}, {"lblScore"}, {"lbl2"}, {"lblTijd3"},
+          {"lblTijd2"}, {"lblTijd"}, {"imgAntwoord(0)"}, {"imgAntwoord(1)"}, {"imgAntwoord(2)"}, {"imgAntwoord(3)"},
+          {"imgAfbeelding"}, {"imgInstellen"}, {"imgMuziek"}, {"imgHelp"}, {"imgMuziek2"}, {"imgSluiten"},
+          {"lblVraag1"}, {"imgControle"}, {"shp1"}, {"lblVraag2"}, {"img01"}, {"Line2"}, {"Line1"}}},
+        {"frmKwekelo2", "frmKwekelo2",
+         {{"fraInstellen3", "fraInstellen", "cmdVolgende"},
+          {"fraMuziek", "cmdStarten", "fraOgen"},
+          {"imgOplossing"}, {"img02"}, {"lblAntwoord"}, {"lblOplossing2"}, {"lbl1"}, {"lblMaxScore"}, {"lblScore"},
+          {"lbl2"}, {"lblTijd3"}, {"lblTijd2"}, {"lblTijd"}, {"imgAntwoord(0)"}, {"imgAntwoord(1)"},
+          {"imgAntwoord(2)"}, {"imgAntwoord(3)"}, {"imgInstellen"}, {"imgMuziek"}, {"imgHelp"}, {"imgMuziek2"},
+          {"imgSluiten"}, {"lblVraag1"}, {"imgControle"}, {"shp1"}, {"lblVraag2"}, {"img01"}, {"Line2"}, {"Line1"}}},
+        // The pupils lie over the lids, so a closing lid never hides them.
+        {"frmKwekelo1", "Picture1", {{"Pupil(1)"}, {"Pupil(0)"}, {"imgOgen"}}},
+        {"frmKwekelo2", "Picture1", {{"Pupil(1)"}, {"Pupil(0)"}, {"imgOgen"}}},
     };
 }
 

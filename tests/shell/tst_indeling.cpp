@@ -3,6 +3,7 @@
 // loading, at 1:1 and at 2:1; and no control on a screen that the table
 // does not know, nor one in the table that the screen lacks.
 #include <QApplication>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -286,6 +287,7 @@ private Q_SLOTS:
             QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), r.uitlijning);
         }
         QCOMPARE(!w->isHidden(), r.zichtbaar);
+        QCOMPARE(w->isEnabledTo(w->parentWidget()), r.bruikbaar);
         if (r.waarde) {
             auto* knop = qobject_cast<QAbstractButton*>(w);
             QVERIFY(knop);
@@ -357,7 +359,7 @@ private Q_SLOTS:
             QTest::newRow(v[i].naam) << i;
     }
 
-    // Caption, back colour and, for a fixed window, its size.
+    // Caption, kind, back colour and, for a fixed window, its size and place.
     void venster()
     {
         QFETCH(int, rij);
@@ -365,6 +367,30 @@ private Q_SLOTS:
         Screen* s = open(QString::fromLatin1(v.naam), 1);
         QVERIFY(s);
         QCOMPARE(s->caption(), v.titel);
+        const Qt::WindowFlags f = s->windowFlags();
+        // No window menu and no boxes.
+        QVERIFY(!(f & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowMaximizeButtonHint)));
+        switch (v.soort) {
+        case Soort::Gemaximaliseerd:
+            QVERIFY(s->isMaximized());
+            QVERIFY(!(f & Qt::FramelessWindowHint));
+            break;
+        case Soort::ZonderTitel:
+            // Qt::Tool keeps it out of the task bar.
+            QVERIFY((f & Qt::FramelessWindowHint) && (f & Qt::WindowType_Mask) == Qt::Tool);
+            break;
+        case Soort::Gereedschap:
+            QVERIFY(!(f & Qt::FramelessWindowHint) && (f & Qt::WindowType_Mask) == Qt::Tool);
+            break;
+        }
+        if (v.plek) {
+            QCOMPARE(s->pos(), pixelsVan(QRect(*v.plek, QSize(1, 1)), 1).topLeft());
+        } else if (v.twips.isValid()) {
+            const QPoint midden = QGuiApplication::primaryScreen()->geometry().center();
+            QVERIFY(std::abs(s->frameGeometry().center().x() - midden.x()) <= 1);
+            QVERIFY(std::abs(s->frameGeometry().center().y() - midden.y()) <= 1);
+        }
         // A corner that no control and no background picture reaches.
         QPoint hoek(s->width() - 2, s->height() - 2);
         if (v.twips.isValid()) {
@@ -374,6 +400,46 @@ private Q_SLOTS:
             QVERIFY(s->height() > pixelsVan(QRect(0, 0, 12000, 8415), 1).height() + 2);
         }
         QCOMPARE(pixel(s, hoek), v.achter);
+    }
+
+    void stapel_data()
+    {
+        QTest::addColumn<int>("rij");
+        const std::vector<Stapel> stapels = Indeling::stapels();
+        for (int i = 0; i < int(stapels.size()); ++i)
+            QTest::addRow("%s, %s", stapels[i].scherm, stapels[i].in) << i;
+    }
+
+    // Who lies in front where controls overlap, at 1:1 and after the 2:1 layout.
+    void stapel()
+    {
+        QFETCH(int, rij);
+        const Stapel st = Indeling::stapels()[rij];
+        for (int schaal : {1, 2}) {
+            Screen* s = open(QString::fromLatin1(st.scherm), schaal);
+            QVERIFY(s);
+            QWidget* in = s->objectName() == QLatin1String(st.in) ? s : s->findChild<QWidget*>(QString::fromLatin1(st.in));
+            QVERIFY(in);
+            // Later children lie in front.
+            auto plek = [in](const char* naam) {
+                const QObjectList& kinderen = in->children();
+                for (int i = 0; i < kinderen.size(); ++i) {
+                    if (kinderen[i]->isWidgetType() && kinderen[i]->objectName() == QLatin1String(naam))
+                        return i;
+                }
+                return -1;
+            };
+            for (std::size_t laag = 0; laag + 1 < st.lagen.size(); ++laag) {
+                for (const char* voor : st.lagen[laag]) {
+                    QVERIFY2(plek(voor) >= 0, voor);
+                    for (const char* achter : st.lagen[laag + 1]) {
+                        QVERIFY2(plek(achter) >= 0, achter);
+                        QVERIFY2(plek(voor) > plek(achter), qPrintable(QStringLiteral("%1 ligt niet voor %2")
+                                                                          .arg(QLatin1String(voor), QLatin1String(achter))));
+                    }
+                }
+            }
+        }
     }
 };
 

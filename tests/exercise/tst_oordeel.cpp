@@ -41,9 +41,8 @@ class TestOordeel : public QObject {
 
     frmOefening* open(int oefening)
     {
-        frmOefening* s = oefening == 1
-                             ? static_cast<frmOefening*>(new frmKwekelo1(env->omgeving, *muziek, geluid))
-                             : static_cast<frmOefening*>(new frmKwekelo2(env->omgeving, *muziek, geluid));
+        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(new frmKwekelo1(env->omgeving, *muziek, geluid))
+                                       : static_cast<frmOefening*>(new frmKwekelo2(env->omgeving, *muziek, geluid));
         s->showScreen();
         return s;
     }
@@ -199,9 +198,9 @@ private Q_SLOTS:
         QVERIFY(!s->isClosed());
         QVERIFY(!Algemeen::MagAntwoorden);
 
-        QList<QWidget*> verborgen = {s->imgControle, s->lblVraag1, s->lblVraag2,   s->lblOplossing2,
-                                     s->lbl1,        s->lbl2,      s->lblScore,    s->lblMaxScore,
-                                     s->lblTijd,     s->lblTijd2,  s->lblTijd3,    s->ogen.fraOgen,
+        QList<QWidget*> verborgen = {s->imgControle, s->lblVraag1,   s->lblVraag2,    s->lblOplossing2,
+                                     s->lbl1,        s->lbl2,        s->lblScore,     s->lblMaxScore,
+                                     s->lblTijd,     s->lblTijd2,    s->lblTijd3,     s->ogen.fraOgen,
                                      s->img02,       s->cmdVolgende, s->fraInstellen, s->fraInstellen3};
         for (ImageControl* antwoord : s->imgAntwoord) {
             verborgen << antwoord;

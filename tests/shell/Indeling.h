@@ -25,22 +25,23 @@ struct Letter {
 };
 
 struct Rij {
-    const char* naam;  // objectName
-    const char* soort; // class of the control
-    const char* in;    // objectName of the container
-    QRect twips{};     // left, top, width, height; empty for timers
+    const char* naam;               // objectName
+    const char* soort;              // class of the control
+    const char* in;                 // objectName of the container
+    QRect twips{};                  // left, top, width, height; empty for timers
     std::optional<QString> tekst{}; // caption, title, or tooltip of an icon
     Letter letter{};
-    QColor voor{};                  // invalid: not checked
-    QColor achter{};                // invalid: not checked; Helder: a clear label
-    int uitlijning = 0;             // Qt::AlignLeft, AlignHCenter, AlignRight; 0: not checked
-    bool zichtbaar = true;          // the control's own visibility after loading
-    bool bruikbaar = true;          // enabled (in its container)
-    bool autoGrootte = false;       // sizes itself to its text: only left and top hold
-    int interval = 0;               // timers
-    std::optional<bool> waarde{};   // check box ticked, option button selected
+    QColor voor{};                // invalid: not checked
+    QColor achter{};              // invalid: not checked; Helder: a clear label
+    int uitlijning = 0;           // Qt::AlignLeft, AlignHCenter, AlignRight; 0: not checked
+    bool zichtbaar = true;        // the control's own visibility after loading
+    bool bruikbaar = true;        // enabled (in its container)
+    bool autoGrootte = false;     // sizes itself to its text: only left and top hold
+    int interval = 0;             // timers
+    std::optional<bool> waarde{}; // check box ticked, option button selected
     const char* tag = nullptr;
     Wijzer wijzer = GeenWijzer;
+    std::optional<bool> plaatje{}; // an image holds a picture after loading
 };
 
 inline const QColor Helder{Qt::transparent};

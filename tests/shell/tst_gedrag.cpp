@@ -131,9 +131,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("scherm");
         QTest::addColumn<QString>("titel");
         QTest::addColumn<int>("omloop");
-        QTest::newRow("menu") << "frmMenu" << "  KWEKELO" << 39;
-        QTest::newRow("oefening 1") << "frmKwekelo1" << "  KWEKELO  1" << 42;
-        QTest::newRow("oefening 2") << "frmKwekelo2" << "  KWEKELO  2" << 42;
+        QTest::newRow("menu") << "frmMenu"
+                              << "  KWEKELO" << 39;
+        QTest::newRow("oefening 1") << "frmKwekelo1"
+                                    << "  KWEKELO  1" << 42;
+        QTest::newRow("oefening 2") << "frmKwekelo2"
+                                    << "  KWEKELO  2" << 42;
     }
 
     void titel()
@@ -220,10 +223,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("antwoord"); // typed text, then how the dialog is left
         QTest::addColumn<QString>("naam");
-        QTest::newRow("OK met een leeg veld") << "|OK" << "vriendje";
-        QTest::newRow("Annuleren") << "Tom|Annuleren" << "vriendje";
-        QTest::newRow("Escape") << "Tom|Escape" << "vriendje";
-        QTest::newRow("OK met een naam") << "Tom|OK" << "Tom";
+        QTest::newRow("OK met een leeg veld") << "|OK"
+                                              << "vriendje";
+        QTest::newRow("Annuleren") << "Tom|Annuleren"
+                                   << "vriendje";
+        QTest::newRow("Escape") << "Tom|Escape"
+                                << "vriendje";
+        QTest::newRow("OK met een naam") << "Tom|OK"
+                                         << "Tom";
     }
 
     // The real input box, answered with the mouse or the keyboard.

@@ -3,8 +3,8 @@
 // loading, at 1:1 and at 2:1; and no control on a screen that the table
 // does not know, nor one in the table that the screen lacks.
 #include <QApplication>
-#include <QScreen>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -31,9 +31,8 @@ using namespace Indeling;
 
 namespace {
 
-const QStringList kSchermen = {QStringLiteral("frmIntro"),    QStringLiteral("frmMenu"),
-                               QStringLiteral("frmGebruik"),  QStringLiteral("frmEinde"),
-                               QStringLiteral("frmHelp"),     QStringLiteral("frmKwekelo1"),
+const QStringList kSchermen = {QStringLiteral("frmIntro"),   QStringLiteral("frmMenu"), QStringLiteral("frmGebruik"),
+                               QStringLiteral("frmEinde"),   QStringLiteral("frmHelp"), QStringLiteral("frmKwekelo1"),
                                QStringLiteral("frmKwekelo2")};
 
 std::vector<Rij> tabel(const QString& scherm)
@@ -263,8 +262,14 @@ private Q_SLOTS:
         const bool klopt = bijna(echt.left(), px.left()) && bijna(echt.top(), px.top()) &&
                            (r.autoGrootte || (bijna(echt.width(), px.width()) && bijna(echt.height(), px.height())));
         QVERIFY2(klopt, qPrintable(QStringLiteral("op (%1, %2) %3 x %4 pixels, niet (%5, %6) %7 x %8")
-                                       .arg(echt.left()).arg(echt.top()).arg(echt.width()).arg(echt.height())
-                                       .arg(px.left()).arg(px.top()).arg(px.width()).arg(px.height())));
+                                       .arg(echt.left())
+                                       .arg(echt.top())
+                                       .arg(echt.width())
+                                       .arg(echt.height())
+                                       .arg(px.left())
+                                       .arg(px.top())
+                                       .arg(px.width())
+                                       .arg(px.height())));
 
         if (r.tekst)
             QCOMPARE(tekstVan(w), *r.tekst);
@@ -297,6 +302,11 @@ private Q_SLOTS:
             auto* beeld = qobject_cast<ImageControl*>(w);
             QVERIFY(beeld);
             QCOMPARE(beeld->tag(), QString::fromLatin1(r.tag));
+        }
+        if (r.plaatje) {
+            auto* beeld = qobject_cast<ImageControl*>(w);
+            QVERIFY(beeld);
+            QCOMPARE(!beeld->picture().isNull(), *r.plaatje);
         }
         if (r.wijzer == Hand)
             QCOMPARE(w->cursor().shape(), Qt::BitmapCursor);
@@ -418,7 +428,8 @@ private Q_SLOTS:
         for (int schaal : {1, 2}) {
             Screen* s = open(QString::fromLatin1(st.scherm), schaal);
             QVERIFY(s);
-            QWidget* in = s->objectName() == QLatin1String(st.in) ? s : s->findChild<QWidget*>(QString::fromLatin1(st.in));
+            QWidget* in =
+                s->objectName() == QLatin1String(st.in) ? s : s->findChild<QWidget*>(QString::fromLatin1(st.in));
             QVERIFY(in);
             // Later children lie in front.
             auto plek = [in](const char* naam) {
@@ -434,8 +445,9 @@ private Q_SLOTS:
                     QVERIFY2(plek(voor) >= 0, voor);
                     for (const char* achter : st.lagen[laag + 1]) {
                         QVERIFY2(plek(achter) >= 0, achter);
-                        QVERIFY2(plek(voor) > plek(achter), qPrintable(QStringLiteral("%1 ligt niet voor %2")
-                                                                          .arg(QLatin1String(voor), QLatin1String(achter))));
+                        QVERIFY2(plek(voor) > plek(achter),
+                                 qPrintable(QStringLiteral("%1 ligt niet voor %2")
+                                                .arg(QLatin1String(voor), QLatin1String(achter))));
                     }
                 }
             }

@@ -73,13 +73,17 @@ private:
     std::function<void(QWidget*)> antwoord_;
 };
 
-QPushButton* knop(QWidget* dialoog, const QString& tekst)
+// Clicks the dialog's button with this text; without one the dialog is
+// closed all the same, so a failing test cannot hang in it.
+void klikKnop(QWidget* dialoog, const QString& tekst)
 {
     for (QPushButton* k : dialoog->findChildren<QPushButton*>()) {
-        if (k->text() == tekst)
-            return k;
+        if (k->text() == tekst) {
+            k->click();
+            return;
+        }
     }
-    return nullptr;
+    dialoog->close();
 }
 
 QStringList knopTeksten(QWidget* dialoog)
@@ -244,25 +248,31 @@ private Q_SLOTS:
         verloop.start();
         QString titel, tekst;
         QStringList knoppen;
+        bool veldLeeg = false;
         Beantwoord beantwoord([&](QWidget* dialoog) {
             auto* vraag = qobject_cast<QInputDialog*>(dialoog);
-            QVERIFY(vraag);
+            if (!vraag) {
+                dialoog->close();
+                return;
+            }
             titel = vraag->windowTitle();
             tekst = vraag->labelText();
             knoppen = knopTeksten(vraag);
             auto* veld = vraag->findChild<QLineEdit*>();
-            QVERIFY(veld && veld->text().isEmpty());
-            QTest::keyClicks(veld, getypt);
+            veldLeeg = veld && veld->text().isEmpty();
+            if (veld)
+                QTest::keyClicks(veld, getypt);
             if (uitweg == QLatin1String("Escape"))
-                QTest::keyClick(veld, Qt::Key_Escape);
+                QTest::keyClick(veld ? static_cast<QWidget*>(veld) : vraag, Qt::Key_Escape);
             else
-                knop(vraag, uitweg)->click();
+                klikKnop(vraag, uitweg);
         });
         verloop.intro()->Timer1_Timer();
         QVERIFY(beantwoord.gezien);
         QCOMPARE(titel, QStringLiteral("JE NAAM IS ..."));
         QCOMPARE(tekst, Verloop::naamVraag());
         QCOMPARE(knoppen, QStringList({QStringLiteral("Annuleren"), QStringLiteral("OK")}));
+        QVERIFY(veldLeeg);
         QCOMPARE(Algemeen::Naam, naam);
         QVERIFY(verloop.intro() == nullptr || verloop.intro()->isClosed());
     }
@@ -295,7 +305,10 @@ private Q_SLOTS:
         QMessageBox::Icon icoon = QMessageBox::NoIcon;
         Beantwoord beantwoord([&](QWidget* dialoog) {
             auto* box = qobject_cast<QMessageBox*>(dialoog);
-            QVERIFY(box);
+            if (!box) {
+                dialoog->close();
+                return;
+            }
             titel = box->windowTitle();
             tekst = box->text();
             icoon = box->icon();
@@ -303,7 +316,7 @@ private Q_SLOTS:
             if (antwoord == QLatin1String("Escape"))
                 QTest::keyClick(box, Qt::Key_Escape);
             else
-                knop(box, antwoord)->click();
+                klikKnop(box, antwoord);
         });
         s->imgAntwoord_Click(0);
         QVERIFY(beantwoord.gezien);
@@ -332,10 +345,13 @@ private Q_SLOTS:
         QStringList knoppen;
         Beantwoord beantwoord([&](QWidget* dialoog) {
             auto* box = qobject_cast<QMessageBox*>(dialoog);
-            QVERIFY(box);
+            if (!box) {
+                dialoog->close();
+                return;
+            }
             tekst = box->text();
             knoppen = knopTeksten(box);
-            knop(box, QStringLiteral("OK"))->click();
+            klikKnop(box, QStringLiteral("OK"));
         });
         s->cmdStarten_Click();
         QVERIFY(beantwoord.gezien);

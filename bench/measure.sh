@@ -26,7 +26,7 @@ export SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORM || true
 
 for tool in Xvfb openbox xdotool xprop; do
-    command -v $tool >/dev/null || { echo "measure.sh: $tool is missing (scripts/install-deps)"; exit 1; }
+    command -v $tool >/dev/null || { echo "measure.sh: $tool is missing (scripts/install-deps --bench)"; exit 1; }
 done
 for f in "$BUILD/kwekelo" "$BUILD/bench/kwekelo-minimal" "$BUILD/bench/vensterklok"; do
     [ -x "$f" ] || { echo "measure.sh: $f is missing; build with -DKWEKELO_BENCH=ON"; exit 1; }

@@ -7,10 +7,24 @@
 
 #include <cstdio>
 
+namespace {
+
+// A build step runs without a session: Qt's note that XDG_RUNTIME_DIR is not
+// set is no problem here, so it does not belong in the build output.
+void zonderSessieRuis(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(zonderSessieRuis);
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: kwekelo-pictures <output dir>\n");

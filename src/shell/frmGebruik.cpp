@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "KwekeloConfig.h"
+
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Palette.h"
 #include "toolkit/TextFile.h"

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "KwekeloConfig.h"
+
 namespace Paden {
 namespace {
 
@@ -20,18 +22,38 @@ QString stripTrailingSeparator(QString path)
     return path;
 }
 
+bool holdsContent(const QString& folder)
+{
+    return QFileInfo(folder + QStringLiteral("/Data")).isDir();
+}
+
 } // namespace
+
+QString programFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // What Qt itself reads on Linux; the link is already free of symlinks.
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+}
+
+QString findContentRoot(const QString& programFolder, const QString& binToData, const QString& installed)
+{
+    const QString own = stripTrailingSeparator(QDir::cleanPath(programFolder));
+    if (holdsContent(own))
+        return own;
+    const QString relocated = QDir::cleanPath(own + QLatin1Char('/') + binToData + QStringLiteral("/kwekelo"));
+    if (holdsContent(relocated))
+        return relocated;
+    return stripTrailingSeparator(QDir::cleanPath(installed));
+}
 
 QString contentRoot()
 {
     if (!overriddenRoot().isEmpty())
         return overriddenRoot();
-    static const QString root = [] {
-        const QString programFolder = QCoreApplication::applicationDirPath();
-        if (QFileInfo(programFolder + QStringLiteral("/Data")).isDir())
-            return stripTrailingSeparator(programFolder);
-        return stripTrailingSeparator(QStringLiteral(KWEKELO_INSTALL_DATADIR));
-    }();
+    static const QString root = findContentRoot(programFolder(), QStringLiteral(KWEKELO_BIN_TO_DATADIR),
+                                                QStringLiteral(KWEKELO_INSTALL_DATADIR));
     return root;
 }
 

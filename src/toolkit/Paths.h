@@ -8,8 +8,18 @@
 namespace Paden {
 
 // The program's own folder when Data lies beside the executable (build tree,
-// portable copy), otherwise the installed share/kwekelo.
+// portable copy), otherwise the installed share/kwekelo found from the
+// executable's folder, otherwise the share/kwekelo of the configured prefix.
 QString contentRoot();
+
+// The rule of contentRoot() for a given program folder: binToData is the path
+// from an install's bin to its data folder ("../share"), installed the
+// absolute content folder of the configured prefix.
+QString findContentRoot(const QString& programFolder, const QString& binToData, const QString& installed);
+
+// The folder that holds the running executable; works before the
+// application object exists, for the command line.
+QString programFolder();
 
 // For tests and tools that point the program at another content folder.
 void setContentRoot(const QString& root);

@@ -1,14 +1,89 @@
-// Installs the build into a temporary prefix and checks what a desktop and a
-// teacher see of it: the files in place, the content sound, the desktop entry
-// and the AppStream description valid. It starts nothing but the checkers.
+// Installs the build into a temporary prefix and moves the installed tree
+// elsewhere, as a bundle or a package made for another prefix would be; then
+// checks what a desktop and a teacher see of it: the files in place, the
+// program and the checker finding their content from wherever they lie, the
+// content sound, the desktop entry and the AppStream description valid.
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
+
+// The files opened in some folders, seen through the kernel's file events:
+// the program writes nothing and shows its screens offscreen, so this is how
+// a test sees from outside where it reads its content.
+class Geopend {
+public:
+    explicit Geopend(const QStringList& mappen) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        for (const QString& map : mappen) {
+            if (fd_ >= 0 && wd_ >= 0)
+                wd_ = inotify_add_watch(fd_, QFile::encodeName(map).constData(), IN_OPEN);
+        }
+    }
+    ~Geopend()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Geopend(const Geopend&) = delete;
+    Geopend& operator=(const Geopend&) = delete;
+
+    bool geldig() const { return fd_ >= 0 && wd_ >= 0; }
+
+    // Waits until every name was opened, at most ms milliseconds; returns the
+    // names that were not.
+    QStringList wacht(QStringList namen, int ms)
+    {
+        QElapsedTimer klok;
+        klok.start();
+        while (!namen.isEmpty() && klok.elapsed() < ms) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 100) > 0)
+                lees();
+            for (const QString& naam : std::as_const(gezien_))
+                namen.removeAll(naam);
+        }
+        return namen;
+    }
+
+    // The names opened so far.
+    QStringList gezien()
+    {
+        lees();
+        return gezien_;
+    }
+
+private:
+    void lees()
+    {
+        alignas(inotify_event) char buf[8192];
+        ssize_t n;
+        while ((n = ::read(fd_, buf, sizeof buf)) > 0) {
+            for (ssize_t i = 0; i < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buf + i);
+                if (e->len > 0)
+                    gezien_ << QFile::decodeName(e->name);
+                i += ssize_t(sizeof(inotify_event)) + e->len;
+            }
+        }
+    }
+
+    int fd_ = -1;
+    int wd_ = 0;
+    QStringList gezien_;
+};
 
 struct Uitkomst {
     int status = -1;
@@ -38,20 +113,30 @@ private Q_SLOTS:
     void inhoudInOrde();
     void validators_data();
     void validators();
+    void programmaVindtZijnInhoud();
+    void andereInhoud();
+    void controleZonderMap();
 
 private:
-    QTemporaryDir prefix_;
-    QString pad(const QString& relatief) const { return prefix_.filePath(relatief); }
+    QTemporaryDir tmp_;
+    QString pad(const QString& relatief) const { return tmp_.filePath(QStringLiteral("verplaatst/") + relatief); }
+    // Starts the installed program from / and waits until it has read the
+    // menu's pictures and the first tune under inhoud; returns what is missing.
+    // nietHier receives what it opened meanwhile under nietMap.
+    QStringList startTotMenu(const QStringList& args, const QString& inhoud, QStringList* nietHier = nullptr,
+                             const QString& nietMap = {});
 };
 
 void TestInstall::initTestCase()
 {
-    QVERIFY(prefix_.isValid());
+    QVERIFY(tmp_.isValid());
     const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
     QVERIFY2(!cmake.isEmpty(), "cmake not on PATH");
     const Uitkomst install = draai(cmake, {QStringLiteral("--install"), QStringLiteral(KWEKELO_STAGE_DIR),
-                                           QStringLiteral("--prefix"), prefix_.path()});
+                                           QStringLiteral("--prefix"), tmp_.filePath(QStringLiteral("eerst"))});
     QVERIFY2(install.status == 0, qPrintable(install.uitvoer));
+    // Nothing may remember where the tree was installed.
+    QVERIFY(QDir(tmp_.path()).rename(QStringLiteral("eerst"), QStringLiteral("verplaatst")));
 }
 
 void TestInstall::bestanden_data()
@@ -109,6 +194,72 @@ void TestInstall::validators()
     // desktop-file-validate passes with hints and warnings; we want none.
     QVERIFY2(!uitkomst.uitvoer.contains(QStringLiteral("warning")) && !uitkomst.uitvoer.contains(QStringLiteral("hint")),
              qPrintable(uitkomst.uitvoer));
+}
+
+QStringList TestInstall::startTotMenu(const QStringList& args, const QString& inhoud, QStringList* nietHier,
+                                      const QString& nietMap)
+{
+    const auto mappen = [](const QString& map) {
+        return QStringList{map + QStringLiteral("/Beeld"), map + QStringLiteral("/Data"), map + QStringLiteral("/Geluid")};
+    };
+    Geopend geopend(mappen(inhoud));
+    Geopend elders(nietMap.isEmpty() ? QStringList() : mappen(nietMap));
+    if (!geopend.geldig() || (!nietMap.isEmpty() && !elders.geldig()))
+        return {QStringLiteral("(inotify werkt hier niet)")};
+    QProcess programma;
+    programma.setWorkingDirectory(QDir::rootPath());
+    programma.setProcessChannelMode(QProcess::ForwardedChannels);
+    programma.start(pad(QStringLiteral("bin/kwekelo")), args);
+    if (!programma.waitForStarted(30000))
+        return {QStringLiteral("(start mislukt)")};
+    // The splash decodes the menu's two pictures; three seconds later the
+    // first tune starts and, right after it, the menu opens and asks the name.
+    QStringList ontbreekt = geopend.wacht(
+        {QStringLiteral("groenten5.gif"), QStringLiteral("groenten2.gif"), QStringLiteral("cooleys.mid")}, 60000);
+    if (programma.waitForFinished(1500))
+        ontbreekt << QStringLiteral("(programma gestopt met %1)").arg(programma.exitCode());
+    if (nietHier)
+        *nietHier = elders.gezien();
+    programma.kill();
+    programma.waitForFinished(30000);
+    return ontbreekt;
+}
+
+// The moved program, started from /, reaches its menu with the pictures of
+// the moved tree.
+void TestInstall::programmaVindtZijnInhoud()
+{
+    const QStringList ontbreekt = startTotMenu({}, pad(QStringLiteral("share/kwekelo")));
+    QVERIFY2(ontbreekt.isEmpty(), qPrintable(ontbreekt.join(QLatin1Char(' '))));
+}
+
+// --inhoud plays from a teacher's copy and reads nothing of the installed one.
+void TestInstall::andereInhoud()
+{
+    const QString kopie = tmp_.filePath(QStringLiteral("kopie"));
+    const Uitkomst cp = draai(QStringLiteral("cp"), {QStringLiteral("-R"), pad(QStringLiteral("share/kwekelo")), kopie});
+    QVERIFY2(cp.status == 0, qPrintable(cp.uitvoer));
+    QStringList geinstalleerdGelezen;
+    const QStringList ontbreekt = startTotMenu({QStringLiteral("--inhoud"), kopie}, kopie, &geinstalleerdGelezen,
+                                               pad(QStringLiteral("share/kwekelo")));
+    QVERIFY2(ontbreekt.isEmpty(), qPrintable(ontbreekt.join(QLatin1Char(' '))));
+    QVERIFY2(geinstalleerdGelezen.isEmpty(), qPrintable(geinstalleerdGelezen.join(QLatin1Char(' '))));
+}
+
+// The moved checker, without a folder, checks the content beside it.
+void TestInstall::controleZonderMap()
+{
+    Geopend geopend({pad(QStringLiteral("share/kwekelo/Data"))});
+    QVERIFY(geopend.geldig());
+    QProcess controle;
+    controle.setWorkingDirectory(QDir::rootPath());
+    controle.setProcessChannelMode(QProcess::MergedChannels);
+    controle.start(pad(QStringLiteral("bin/kwekelo-controle")), QStringList());
+    QVERIFY(controle.waitForFinished(300000));
+    const QString uitvoer = QString::fromUtf8(controle.readAll());
+    QCOMPARE(controle.exitCode(), 0);
+    QCOMPARE(uitvoer, QStringLiteral("Alles in orde: 0 problemen.\n"));
+    QVERIFY(geopend.gezien().contains(QStringLiteral("kwekelo1.txt")));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

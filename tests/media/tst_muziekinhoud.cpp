@@ -1,4 +1,5 @@
 #include "media/AudioOutput.h"
+#include "media/Deuntjes.h"
 #include "media/FluidPlayer.h"
 #include "media/Muziek.h"
 
@@ -71,8 +72,8 @@ private Q_SLOTS:
     void tuneSoundsAndEnds_data()
     {
         QTest::addColumn<QString>("file");
-        for (int nummer = 1; nummer <= 8; ++nummer)
-            QTest::addRow("%d", nummer) << MuziekBestand(nummer);
+        for (const Deuntje& deuntje : kDeuntjes)
+            QTest::addRow("%d", deuntje.nummer) << MuziekBestand(deuntje.nummer);
     }
 
     void tuneSoundsAndEnds()
@@ -94,7 +95,8 @@ private Q_SLOTS:
     {
         double zachtste = 0, luidste = -1000;
         QString zacht, luid;
-        for (int nummer = 1; nummer <= 8; ++nummer) {
+        for (const Deuntje& deuntje : kDeuntjes) {
+            const int nummer = deuntje.nummer;
             const QString file = MuziekBestand(nummer);
             const Meting m = meet(file);
             QVERIFY2(m.rms > 0, qPrintable(file));

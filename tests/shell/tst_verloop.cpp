@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "KwekeloConfig.h"
+
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "help/frmHelp.h"

@@ -67,6 +67,38 @@ private Q_SLOTS:
         Paden::setContentRoot(QStringLiteral("/opt/kwekelo"));
         QCOMPARE(Paden::questionPicture(veld), pad.isEmpty() ? QString() : QStringLiteral("/opt/kwekelo") + pad);
     }
+
+    // Where the content folder is found from the executable's folder: beside
+    // it (build tree), through the install's bin-to-data path (a moved or
+    // relocated install), else the configured prefix.
+    void inhoudsmap_data()
+    {
+        QTest::addColumn<QStringList>("mappen"); // made under a temporary folder T
+        QTest::addColumn<QString>("programma");
+        QTest::addColumn<QString>("binNaarData");
+        QTest::addColumn<QString>("verwacht"); // "@" is the configured folder
+        QTest::newRow("bouwmap") << QStringList{"b/Data", "share/kwekelo/Data"} << "b" << "../share" << "b";
+        QTest::newRow("verplaatste installatie") << QStringList{"p/bin", "p/share/kwekelo/Data"} << "p/bin"
+                                                 << "../share" << "p/share/kwekelo";
+        QTest::newRow("eigen datamap") << QStringList{"p/bin", "p/lib/spel/kwekelo/Data"} << "p/bin"
+                                       << "../lib/spel" << "p/lib/spel/kwekelo";
+        QTest::newRow("alleen de map, geen Data") << QStringList{"p/bin", "p/share/kwekelo/Beeld"} << "p/bin"
+                                                  << "../share" << "@";
+        QTest::newRow("niets") << QStringList{"p/bin"} << "p/bin" << "../share" << "@";
+    }
+    void inhoudsmap()
+    {
+        QFETCH(QStringList, mappen);
+        QFETCH(QString, programma);
+        QFETCH(QString, binNaarData);
+        QFETCH(QString, verwacht);
+        QTemporaryDir t;
+        for (const QString& map : mappen)
+            QVERIFY(QDir(t.path()).mkpath(map));
+        const QString geconfigureerd = QStringLiteral("/usr/share/kwekelo");
+        QCOMPARE(Paden::findContentRoot(t.filePath(programma) + QLatin1Char('/'), binNaarData, geconfigureerd),
+                 verwacht == QLatin1String("@") ? geconfigureerd : t.filePath(verwacht));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestTekst)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTextStream>
 
+#include "KwekeloConfig.h"
 #include "controle/InhoudControle.h"
 #include "toolkit/Paths.h"
 
@@ -21,6 +22,10 @@ int main(int argc, char** argv)
             << QDir::toNativeSeparators(Paden::contentRoot())
             << ").\n"
                "Afsluitstatus: 0 alles in orde, 1 problemen gevonden, 2 de map kan niet gelezen worden.\n";
+        return 0;
+    }
+    if (args.contains(QStringLiteral("--version"))) {
+        uit << "kwekelo-controle " KWEKELO_VERSION "\n";
         return 0;
     }
     if (args.size() > 1) {

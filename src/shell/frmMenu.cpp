@@ -3,6 +3,7 @@
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Paths.h"
+#include "toolkit/Toetsen.h"
 
 namespace {
 const QString kArial = QStringLiteral("Arial");
@@ -63,6 +64,9 @@ frmMenu::frmMenu(Omgeving& omgeving, frmMuziek& muziek)
            lblVraag2, Line2, Line1});
     // Buttons and panels lie above the pictures and labels; nothing covers the tune panel.
     stack({muziekBediening->fraMuziek, cmdOefening2, cmdOefening1});
+
+    // Keys 1 and 2 press the two exercise buttons.
+    Toetsen::van(*this)->zetCijfers({cmdOefening1, cmdOefening2});
 }
 
 namespace {

@@ -131,6 +131,11 @@ QAccessibleInterface* fabriek(const QString& klasse, QObject* object)
         return new KlikInterface(widget, QAccessible::StaticText);
     if (klasse == QLatin1String("Screen"))
         return new SchermInterface(widget);
+    // Decoration: the lines round the field and the bar behind the icons.
+    if (klasse == QLatin1String("Line"))
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    if (klasse == QLatin1String("Shape"))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
     return nullptr;
 }
 

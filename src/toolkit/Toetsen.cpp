@@ -93,6 +93,14 @@ void Toetsen::bijEersteKeer()
         QWidget::setTabOrder(stops[i - 1], stops[i]);
     for (QWidget* stop : stops)
         stops_ << stop;
+    // The window starts with its focus on the first control in reading
+    // order, where a screen reader begins; no mark shows until Tab.
+    for (QWidget* stop : stops) {
+        if (stop->isVisibleTo(&screen_) && stop->isEnabled()) {
+            stop->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
     for (QWidget* kind : screen_.findChildren<QWidget*>()) {
         if (!kind->isWindow())
             kind->installEventFilter(this);

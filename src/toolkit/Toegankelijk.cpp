@@ -196,19 +196,21 @@ void tekenFocusMerk(QPainter& painter, const QWidget* control)
 {
     if (!toontFocus(control))
         return;
-    // Black outside, white inside: it shows on the yellow bar, the green
-    // buttons and a landscape alike.
+    // A black edge round a broad blue band: it shows on the grey tiles, the
+    // yellow and green buttons, the capsules and the pictures alike.
     const Screen* screen = Screen::of(control);
     const double scale = screen ? screen->scale() : 1.0;
-    const qreal dik = std::max(2.0, 3.0 * scale);
-    const QRectF buiten = QRectF(control->rect()).adjusted(dik / 2, dik / 2, -dik / 2, -dik / 2);
+    const qreal rand = std::max(2.0, 2.0 * scale);
+    const qreal band = std::max(3.0, 3.5 * scale);
+    const QRectF buiten = QRectF(control->rect()).adjusted(rand / 2, rand / 2, -rand / 2, -rand / 2);
+    const QRectF midden = buiten.adjusted((rand + band) / 2, (rand + band) / 2, -(rand + band) / 2, -(rand + band) / 2);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, dik));
-    painter.drawRoundedRect(buiten, dik * 2, dik * 2);
-    painter.setPen(QPen(Qt::white, dik * 2 / 3));
-    painter.drawRoundedRect(buiten.adjusted(dik, dik, -dik, -dik), dik, dik);
+    painter.setPen(QPen(QColor(0x10, 0x50, 0xFF), band));
+    painter.drawRoundedRect(midden, band, band);
+    painter.setPen(QPen(Qt::black, rand));
+    painter.drawRoundedRect(buiten, rand + band, rand + band);
     painter.restore();
 }
 

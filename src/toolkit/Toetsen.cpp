@@ -131,7 +131,9 @@ bool Toetsen::tab(bool vooruit)
     const qsizetype n = stops_.size();
     if (n == 0)
         return false;
-    const qsizetype hier = stops_.indexOf(QApplication::focusWidget());
+    // The first Tab shows the mark on the first control in reading order,
+    // wherever the unseen focus happens to be.
+    const qsizetype hier = inFocusStand() ? stops_.indexOf(QApplication::focusWidget()) : -1;
     for (qsizetype stap = 1; stap <= n; ++stap) {
         const qsizetype i = hier < 0 ? (vooruit ? stap - 1 : n - stap) : (hier + (vooruit ? stap : n - stap)) % n;
         QWidget* stop = stops_[i];

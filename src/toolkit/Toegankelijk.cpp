@@ -105,10 +105,25 @@ private:
     QAccessible::Role rustRol_;
 };
 
-// A screen is named by its title, not by the scrolling caption.
+// A screen is named by its title, not by the scrolling caption, and a
+// screen reader walks its controls in reading order, not in the order they
+// are stacked.
 class SchermInterface : public QAccessibleWidget {
 public:
     explicit SchermInterface(QWidget* screen) : QAccessibleWidget(screen, QAccessible::Window) {}
+
+    int childCount() const override { return int(kinderen().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> lijst = kinderen();
+        return index >= 0 && index < lijst.size() ? QAccessible::queryAccessibleInterface(lijst[index]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        return kind ? int(kinderen().indexOf(qobject_cast<QWidget*>(kind->object()))) : -1;
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -117,6 +132,17 @@ public:
         if (!widget()->accessibleName().isEmpty())
             return widget()->accessibleName();
         return widget()->windowTitle().trimmed();
+    }
+
+private:
+    QList<QWidget*> kinderen() const
+    {
+        QList<QWidget*> lijst;
+        for (QObject* o : widget()->children()) {
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+                lijst << w;
+        }
+        return Toegankelijk::leesVolgorde(lijst);
     }
 };
 

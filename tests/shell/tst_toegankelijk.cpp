@@ -255,6 +255,26 @@ private Q_SLOTS:
         QVERIFY(control.isEmpty() || ouder);
     }
 
+    void schermLeestInLeesvolgorde()
+    {
+        // A screen reader meets the menu's words, then its buttons, then
+        // the icons from left to right, whatever their stacking.
+        auto* s = open<frmMenu>();
+        QAccessibleInterface* scherm = iface(s);
+        QList<int> plekken;
+        for (QWidget* w : {static_cast<QWidget*>(s->lblVraag2), static_cast<QWidget*>(s->Label11),
+                           static_cast<QWidget*>(s->cmdOefening1), static_cast<QWidget*>(s->cmdOefening2),
+                           static_cast<QWidget*>(s->imgInfo), static_cast<QWidget*>(s->muziekBediening->imgMuziek),
+                           static_cast<QWidget*>(s->muziekBediening->imgMuziek2), static_cast<QWidget*>(s->imgSluiten)}) {
+            const int plek = scherm->indexOfChild(iface(w));
+            QVERIFY2(plek >= 0, qPrintable(w->objectName()));
+            QCOMPARE(scherm->child(plek)->object(), w);
+            QCOMPARE(iface(w)->parent()->object(), s);
+            plekken << plek;
+        }
+        QVERIFY2(std::is_sorted(plekken.begin(), plekken.end()), qPrintable(QDebug::toString(plekken)));
+    }
+
     void drukActie_data()
     {
         QTest::addColumn<QString>("scherm");

@@ -7,6 +7,8 @@
 TitelMarquee::TitelMarquee(Screen& screen, const QString& title) : screen_(screen), title_(title)
 {
     screen_.setCaption(title_);
+    // Screen readers get the title itself, not the scrolling caption.
+    screen_.setAccessibleName(title_.trimmed());
     tmrTitel = screen_.makeTimer("tmrTitel", 600, true, [this] { tmrTitel_Timer(); });
 }
 

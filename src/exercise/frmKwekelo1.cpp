@@ -5,6 +5,7 @@
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
 #include "toolkit/Palette.h"
+#include "toolkit/Toegankelijk.h"
 
 namespace {
 
@@ -57,6 +58,16 @@ frmKwekelo1::frmKwekelo1(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
         connect(lblAntwoord[i], &Label::clicked, this, [this, i] { lblAntwoord_Click(i); });
         connect(imgAntwoord[i], &ImageControl::clicked, this, [this, i] { imgAntwoord_Click(i); });
     }
+
+    // One Tab stop per answer: the capsule, named by its word. The word itself
+    // stays a button for screen readers, unavailable while the gate is closed.
+    for (int i = 0; i < 4; ++i) {
+        lblAntwoord[i]->setFocusPolicy(Qt::NoFocus);
+        Toegankelijk::noemNaar(imgAntwoord[i], lblAntwoord[i]);
+        Toegankelijk::zetBeschikbaar(lblAntwoord[i], [] { return Algemeen::MagAntwoorden; });
+    }
+    // A name would give the answer away.
+    imgAfbeelding->setAccessibleName(QStringLiteral("plaatje"));
 
     lblOplossing = maakLabel(this, "lblOplossing", QString(), {8400, 6720, 1920, 360}, 15.75, true,
                              QColor(0xC0, 0x00, 0x00), Qt::AlignHCenter);

@@ -4,6 +4,7 @@
 
 #include "exercise/Reeks.h"
 #include "state/Algemeen.h"
+#include "toolkit/Toegankelijk.h"
 
 namespace {
 
@@ -50,6 +51,12 @@ frmKwekelo2::frmKwekelo2(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
         imgAntwoord[i]->setTag(QString::number(i + 1));
         connect(imgAntwoord[i], &ImageControl::clicked, this, [this, i] { imgAntwoord_Click(i); });
     }
+
+    // Screen readers hear the pictures by their place, never by their word.
+    QList<QWidget*> plaatjes(imgAntwoord.begin(), imgAntwoord.end());
+    plaatjes = Toegankelijk::leesVolgorde(plaatjes);
+    for (int n = 0; n < plaatjes.size(); ++n)
+        plaatjes[n]->setAccessibleName(QStringLiteral("plaatje %1").arg(n + 1));
 
     imgOplossing = new ImageControl(this, QStringLiteral("imgOplossing"));
     imgOplossing->setBorder(true);

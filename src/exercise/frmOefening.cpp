@@ -10,6 +10,8 @@
 #include "state/Algemeen.h"
 #include "toolkit/Palette.h"
 #include "toolkit/Paths.h"
+#include "toolkit/Toegankelijk.h"
+#include "toolkit/Toetsen.h"
 
 Label* frmOefening::maakLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips,
                               double points, bool bold, const QColor& colour, Qt::Alignment align)
@@ -119,6 +121,18 @@ frmOefening::frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
 
     tmrTijd = makeTimer("tmrTijd", 1000, false, [this] { tmrTijd_Timer(); });
     muziekBediening = new MuziekBediening(*this, muziek, MuziekBediening::Plek::Oefening);
+
+    // Keys 1 to 4 answer with the answers as they stand on the screen, row by
+    // row; Enter and Space press "Starten" or "Volgende". Both go through the
+    // clicks, so the answer gate holds for them as well.
+    QList<QWidget*> antwoorden;
+    for (ImageControl* antwoord : imgAntwoord) {
+        antwoorden << antwoord;
+        Toegankelijk::zetBeschikbaar(antwoord, [] { return Algemeen::MagAntwoorden; });
+    }
+    Toetsen* toetsen = Toetsen::van(*this);
+    toetsen->zetCijfers(Toegankelijk::leesVolgorde(antwoorden));
+    toetsen->zetStandaard({cmdStarten, cmdVolgende});
 }
 
 void frmOefening::Load()
@@ -288,6 +302,7 @@ void frmOefening::beoordeel(Uitkomst uitkomst)
         ++Score;
     lblScore->setCaption(QString::number(Score));
     imgControle->setPicture(juist ? imgGoed : imgFout);
+    imgControle->setAccessibleName(juist ? QStringLiteral("goed") : QStringLiteral("fout"));
     imgControle->show();
     toonOplossing();
     lblOplossing2->show();

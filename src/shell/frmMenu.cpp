@@ -4,6 +4,7 @@
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Palette.h"
 #include "toolkit/Paths.h"
+#include "toolkit/Toetsen.h"
 
 namespace {
 }
@@ -62,6 +63,9 @@ frmMenu::frmMenu(Omgeving& omgeving, frmMuziek& muziek)
            lblVraag2, Line2, Line1});
     // Buttons and panels lie above the pictures and labels; nothing covers the tune panel.
     stack({muziekBediening->fraMuziek, cmdOefening2, cmdOefening1});
+
+    // Keys 1 and 2 press the two exercise buttons.
+    Toetsen::van(*this)->zetCijfers({cmdOefening1, cmdOefening2});
 }
 
 namespace {

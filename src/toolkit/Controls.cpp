@@ -1,5 +1,6 @@
 #include "toolkit/Controls.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -289,4 +290,31 @@ void Line::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), colour_);
+}
+
+namespace {
+
+// A picture or label whose click is listened to is a button for the
+// keyboard and for screen readers: Tab reaches it, a mouse click leaves the
+// focus where it was.
+void wordtKnop(QWidget* control)
+{
+    control->setProperty("klikbaar", true);
+    control->setFocusPolicy(Qt::TabFocus);
+}
+
+} // namespace
+
+void ImageControl::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&ImageControl::clicked))
+        wordtKnop(this);
+    QWidget::connectNotify(signal);
+}
+
+void Label::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&Label::clicked))
+        wordtKnop(this);
+    QLabel::connectNotify(signal);
 }

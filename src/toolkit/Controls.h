@@ -40,6 +40,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     QPixmap picture_;
@@ -76,6 +77,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     bool pressed_ = false;

@@ -1,6 +1,8 @@
 #include "toolkit/Screen.h"
 
 #include "toolkit/Controls.h"
+#include "toolkit/Toegankelijk.h"
+#include "toolkit/Toetsen.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -32,6 +34,8 @@ Screen::Screen(Omgeving& omgeving, Venster venster, QWidget* parent)
     setWindowFlags(flags);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(false);
+    Toegankelijk::installeer();
+    new Toetsen(*this, venster == Venster::Gemaximaliseerd);
 }
 
 Screen::~Screen() = default;
@@ -56,7 +60,10 @@ bool Screen::showScreen()
         // Without a window manager showMaximized() alone leaves a small window.
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             setGeometry(screen->availableGeometry());
-        showMaximized();
+        if (Toetsen::volledigScherm())
+            showFullScreen();
+        else
+            showMaximized();
     } else {
         if (venster_ == Venster::Vast && !isVisible()) {
             if (const QScreen* screen = QGuiApplication::primaryScreen())

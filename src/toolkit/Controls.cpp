@@ -204,7 +204,7 @@ QStringList Label::shownLines(QFont* font) const
     }
     if (wordWrap()) {
         const int full = shown.pixelSize();
-        for (int px = full; px > full * 2 / 3 && !fits(lines, shown, size());)
+        for (int px = full; px > full / 2 && !fits(lines, shown, size());)
             shown.setPixelSize(--px);
     }
     if (font)

@@ -56,6 +56,7 @@ private:
 // the design size (1:1) and keeps those lines at every scale; where rounding
 // the font to whole pixels makes a line a little too wide or the lines too
 // tall for the box, it draws them a pixel or two smaller, so nothing is lost.
+// (Never below half the size: a text that far too long is cut off instead.)
 class Label : public QLabel {
     Q_OBJECT
 public:

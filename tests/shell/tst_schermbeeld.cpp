@@ -249,6 +249,57 @@ private Q_SLOTS:
         QCOMPARE(vreemd, 0);
     }
 
+    void adressen_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<double>("schaal");
+        for (double schaal : {1.0, 1.43}) {
+            const QByteArray bij = " bij " + QByteArray::number(schaal);
+            QTest::newRow("lblMail" + bij) << "lblMail" << QRect(5760, 240, 3255, 375) << "mailto:" << schaal;
+            QTest::newRow("lblURL" + bij) << "lblURL" << QRect(5760, 1680, 2655, 375) << "http" << schaal;
+        }
+    }
+
+    // An address keeps its design box whatever its length: the hand and the
+    // click cover all of it, and a long address is drawn smaller, on one line.
+    void adressen()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QRect, twips);
+        QFETCH(QString, url);
+        QFETCH(double, schaal);
+        auto* info = open<frmGebruik>();
+        zetSchaal(info, schaal);
+        auto* label = info->findChild<Label*>(naam);
+        QVERIFY(label);
+        const double px = info->scale() / 15;
+        const QRect verwacht(qRound(twips.left() * px), qRound(twips.top() * px),
+                             qRound((twips.left() + twips.width()) * px) - qRound(twips.left() * px),
+                             qRound((twips.top() + twips.height()) * px) - qRound(twips.top() * px));
+        const QString kort = label->text();
+        for (const QString& tekst : {kort, kort + QStringLiteral("/contact")}) {
+            label->setCaption(tekst);
+            QCOMPARE(label->geometry(), verwacht);
+            QFont font;
+            const QStringList regels = label->shownLines(&font);
+            QCOMPARE(regels, QStringList{tekst});
+            QVERIFY(QFontMetrics(font).horizontalAdvance(tekst) <= label->width());
+            if (tekst != kort)
+                QVERIFY(QFontMetrics(label->font()).horizontalAdvance(tekst) > label->width());
+        }
+        label->setCaption(kort);
+        QCOMPARE(label->cursor().shape(), Qt::BitmapCursor);
+        // The far corners of the box, well past the end of a short address.
+        for (const QPoint& plek : {QPoint(label->width() - 2, 2), QPoint(label->width() - 2, label->height() - 2)}) {
+            env->platform.urls.clear();
+            QTest::mouseClick(label, Qt::LeftButton, {}, plek);
+            QCOMPARE(env->platform.urls.size(), 1);
+            QVERIFY(env->platform.urls[0].toString().startsWith(url));
+        }
+    }
+
     void tekstenPassen_data()
     {
         QTest::addColumn<double>("schaal");
@@ -275,9 +326,11 @@ private Q_SLOTS:
                     continue;
                 QFont font;
                 ontwerp[label] = label->shownLines(&font);
-                ontwerpPunt[label] = label->font().pixelSize();
-                // At 1:1 the design's own font is used, and no word is lost.
-                QCOMPARE(font.pixelSize(), label->font().pixelSize());
+                ontwerpPunt[label] = font.pixelSize();
+                // At 1:1 the design's own font is used, unless the text is wider
+                // than its box (a long address); and no word is lost.
+                if (QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width())
+                    QCOMPARE(font.pixelSize(), label->font().pixelSize());
                 QCOMPARE(ontwerp[label].join(QLatin1Char(' ')).simplified(), label->text().simplified());
             }
             bekeken += ontwerp.size();

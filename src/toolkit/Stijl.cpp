@@ -17,7 +17,8 @@ bool hasFace(const QWidget* widget)
 
 // Fusion for everything, except the buttons with a face colour: those are
 // drawn as the classic graphical button, the face flat in its colour inside a
-// thin bevel that is raised, or sunken while the button is down.
+// thin bevel that is raised, or sunken while the button is down; and panels,
+// which keep their colour inside an etched line.
 class KwekeloStijl : public QProxyStyle {
 public:
     KwekeloStijl() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -71,6 +72,19 @@ public:
             painter->setPen(pen);
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(widget->rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+            painter->restore();
+            return;
+        }
+        if (element == PE_FrameGroupBox) {
+            // An etched line around the panel; inside, the panel's own colour
+            // (the standard frame shades it a little darker).
+            painter->save();
+            const QRect r = option->rect.adjusted(0, 0, -2, -2);
+            painter->setBrush(Qt::NoBrush);
+            painter->setPen(QColor(0x80, 0x80, 0x80));
+            painter->drawRect(r);
+            painter->setPen(Qt::white);
+            painter->drawRect(r.translated(1, 1));
             painter->restore();
             return;
         }

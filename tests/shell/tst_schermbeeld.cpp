@@ -247,6 +247,10 @@ private Q_SLOTS:
         }
         QVERIFY2(bekeken >= 2 * beeld.width(), qPrintable(QString::number(bekeken)));
         QCOMPARE(vreemd, 0);
+        // And the panel is that colour right beside it, so no box shows.
+        const QImage paneelBeeld = button->parentWidget()->grab().toImage();
+        const QRect plek = button->geometry();
+        QCOMPARE(kleurOp(paneelBeeld, plek.right() + 4, plek.center().y()), paneel);
     }
 
     void adressen_data()

@@ -166,8 +166,6 @@ QStringList wrapLines(const QString& text, const QFont& font, int width)
             lines << piece;
         }
         layout.endLayout();
-        if (paragraph.isEmpty())
-            lines << QString();
     }
     return lines;
 }
@@ -269,8 +267,8 @@ void Button::paintEvent(QPaintEvent* event)
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const int shift = isDown() && property(kFaceColourProperty).isValid() ? 1 : 0;
-    painter.drawText(rect().adjusted(4, 2, -4, -2).translated(shift, shift), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                     text());
+    painter.drawText(rect().adjusted(4, 2, -4, -2).translated(shift, shift),
+                     Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
 Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGroupBox(caption, parent)

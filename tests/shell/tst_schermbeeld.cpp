@@ -304,6 +304,37 @@ private Q_SLOTS:
         }
     }
 
+    void regels_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("blanco");
+        QTest::addColumn<QStringList>("regels");
+        const QString runs = QStringLiteral("Fijn zo !") + QString(10, QLatin1Char(' ')) + QStringLiteral("Bedankt");
+        QTest::newRow("past") << "Ken je de groenten ?" << false << QStringList{"Ken je de groenten ?"};
+        QTest::newRow("te breed") << "Kies een oefening door op een knop te klikken :" << false
+                                  << QStringList{"Kies een oefening door", "op een knop te klikken :"};
+        QTest::newRow("blanco reeks") << runs << true << QStringList{"Fijn zo !", "Bedankt"};
+        QTest::newRow("blanco reeks genegeerd") << runs << false << QStringList{runs};
+        QTest::newRow("lege regel") << "a\n\nb" << false << QStringList{"a", "", "b"};
+    }
+
+    // Lines of a label outside a screen: wrapped within its own width.
+    void regels()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(bool, blanco);
+        QFETCH(QStringList, regels);
+        QWidget ouder;
+        Label label(&ouder, QStringLiteral("lbl"), tekst);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(24);
+        font.setBold(true);
+        label.setFont(font);
+        label.setBreakAtBlankRuns(blanco);
+        label.setGeometry(0, 0, 4245 / 15, 1035 / 15);
+        QCOMPARE(label.shownLines(), regels);
+    }
+
     void tekstenPassen_data()
     {
         QTest::addColumn<double>("schaal");

@@ -335,6 +335,25 @@ private Q_SLOTS:
         QCOMPARE(label.shownLines(), regels);
     }
 
+    // The splash keeps its design size: its texts fit at 1:1 in their own font.
+    void splashTekstenPassen()
+    {
+        auto* intro = open<frmIntro>();
+        int bekeken = 0;
+        for (Label* label : intro->findChildren<Label*>()) {
+            if (!label->wordWrap())
+                continue;
+            QFont font;
+            const QStringList regels = label->shownLines(&font);
+            QCOMPARE(font.pixelSize(), label->font().pixelSize());
+            QCOMPARE(regels.join(QLatin1Char(' ')).simplified(), label->text().simplified());
+            for (const QString& regel : regels)
+                QVERIFY2(QFontMetrics(font).horizontalAdvance(regel) <= label->width(), qPrintable(regel));
+            ++bekeken;
+        }
+        QCOMPARE(bekeken, 2);
+    }
+
     void tekstenPassen_data()
     {
         QTest::addColumn<double>("schaal");

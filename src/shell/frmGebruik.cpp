@@ -36,11 +36,12 @@ frmGebruik::frmGebruik(Omgeving& omgeving) : Screen(omgeving, Venster::Gemaximal
 
     lblEmail = blueLabel("lblEmail", QStringLiteral("E-mail : "), 3840, 240, 1095, 375);
     lblWebsite = blueLabel("lblWebsite", QStringLiteral("Website : "), 3840, 1680, 1455, 375);
-    // The addresses may be longer than the design width; they stay on one line.
+    // The addresses keep their boxes, so the hand and the click cover the whole
+    // box; an address longer than its box is drawn smaller, on one line.
     lblURL = blueLabel("lblURL", QString::fromUtf8(KWEKELO_WEBSITE), 5760, 1680, 2655, 375);
     lblMail = blueLabel("lblMail", QString::fromUtf8(KWEKELO_MAIL), 5760, 240, 3255, 375);
-    lblURL->setAutoSize(true);
-    lblMail->setAutoSize(true);
+    lblURL->setShrinkToFit(true);
+    lblMail->setShrinkToFit(true);
     connect(lblMail, &Label::clicked, this, [this] { lblMail_Click(); });
     connect(lblURL, &Label::clicked, this, [this] { lblURL_Click(); });
 

@@ -6,8 +6,10 @@
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
 
 #include "toolkit/Screen.h"
+#include "toolkit/Stijl.h"
 
 QString indexedName(const char* name, int index)
 {
@@ -143,30 +145,85 @@ void Label::setBreakAtBlankRuns(bool breakAtRuns)
     update();
 }
 
-void Label::paintEvent(QPaintEvent* event)
+namespace {
+
+// Breaks a text into lines as word wrapping within a width does; a line
+// break in the text always starts a new line. Blanks at the end of a line
+// take no room.
+QStringList wrapLines(const QString& text, const QFont& font, int width)
 {
+    QStringList lines;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString piece = paragraph.mid(line.textStart(), line.textLength());
+            while (piece.endsWith(QLatin1Char(' ')))
+                piece.chop(1);
+            lines << piece;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+bool fits(const QStringList& lines, const QFont& font, const QSize& box)
+{
+    const QFontMetrics metrics(font);
+    for (const QString& line : lines) {
+        if (metrics.horizontalAdvance(line) > box.width())
+            return false;
+    }
+    // The last line's baseline lies within the box: no line is lost below it.
+    return (lines.size() - 1) * metrics.lineSpacing() + metrics.ascent() <= box.height();
+}
+
+} // namespace
+
+QStringList Label::shownLines(QFont* font) const
+{
+    QString caption = text();
     if (breakAtBlankRuns_) {
         static const QRegularExpression kRun(QStringLiteral(" {8,}"));
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect(), static_cast<int>(alignment()) | Qt::TextWordWrap,
-                         QString(text()).replace(kRun, QStringLiteral("\n")));
-        return;
+        caption.replace(kRun, QStringLiteral("\n"));
     }
-    QFont smaller = font();
-    const int full = smaller.pixelSize();
-    int size = full;
-    while (shrinkToFit_ && size > full * 2 / 3 && QFontMetrics(smaller).horizontalAdvance(text()) > width()) {
-        smaller.setPixelSize(--size);
+    QFont shown = this->font();
+    QStringList lines;
+    const Screen* screen = Screen::of(this);
+    if (!wordWrap() || shrinkToFit_) {
+        lines = caption.split(QLatin1Char('\n'));
+    } else if (screen) {
+        lines = wrapLines(caption, screen->designFont(this), screen->designWidth(this));
+    } else {
+        lines = wrapLines(caption, shown, width());
     }
-    if (size == full) {
+    if (wordWrap()) {
+        const int full = shown.pixelSize();
+        for (int px = full; px > full / 2 && !fits(lines, shown, size());)
+            shown.setPixelSize(--px);
+    }
+    if (font)
+        *font = shown;
+    return lines;
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    if (!wordWrap() || text().isEmpty()) {
+        // Sized to its text: nothing to fit.
         QLabel::paintEvent(event);
         return;
     }
+    QFont shown;
+    const QStringList lines = shownLines(&shown);
     QPainter painter(this);
-    painter.setFont(smaller);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), static_cast<int>(alignment()), text());
+    painter.setFont(shown);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(rect(), static_cast<int>(alignment()), lines.join(QLatin1Char('\n')));
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
@@ -192,6 +249,7 @@ Button::Button(QWidget* parent, const QString& name, const QString& caption, con
         pal.setColor(QPalette::Button, face);
         pal.setColor(QPalette::ButtonText, Qt::black);
         setPalette(pal);
+        setProperty(kFaceColourProperty, face);
     }
     setAutoDefault(false);
 }
@@ -209,8 +267,9 @@ void Button::paintEvent(QPaintEvent* event)
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                     text());
+    const int shift = isDown() && property(kFaceColourProperty).isValid() ? 1 : 0;
+    painter.drawText(rect().adjusted(4, 2, -4, -2).translated(shift, shift),
+                     Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
 Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGroupBox(caption, parent)
@@ -250,6 +309,8 @@ void CheckBox::setColors(const QColor& back, const QColor& fore)
     pal.setColor(QPalette::Window, back);
     pal.setColor(QPalette::WindowText, fore);
     setPalette(pal);
+    // A button fills itself from the Button role; this one lies on its panel.
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
 }
 
@@ -264,6 +325,7 @@ void OptionButton::setBackColor(const QColor& back)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, back);
     setPalette(pal);
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
 }
 

@@ -52,6 +52,12 @@ private:
 
 // A label: clear (transparent) unless given a back colour; text aligned to
 // the top; words wrap within its width unless it sizes itself to its text.
+//
+// On a screen, a label of fixed size breaks its text into the lines it has at
+// the design size (1:1) and keeps those lines at every scale; where rounding
+// the font to whole pixels makes a line a little too wide or the lines too
+// tall for the box, it draws them a pixel or two smaller, so nothing is lost.
+// (Never below half the size: a text that far too long is cut off instead.)
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -63,12 +69,15 @@ public:
     void setBackColor(const QColor& colour);
     void setAutoSize(bool autoSize);
     void setHorizontalAlignment(Qt::Alignment alignment);
-    // A caption wider than the label is drawn in a smaller font instead of
-    // being cut off (long words on the answer buttons).
+    // The caption stays on one line; wider than the label, it is drawn in a
+    // smaller font instead of being cut off (long words on the answer buttons).
     void setShrinkToFit(bool shrink);
     // Long runs of blanks were put in a caption to start a new line; show
     // them as line breaks, whatever the font's widths.
     void setBreakAtBlankRuns(bool breakAtRuns);
+
+    // The lines the label draws now and, in font, the font it draws them in.
+    QStringList shownLines(QFont* font = nullptr) const;
 
 Q_SIGNALS:
     void clicked();

@@ -199,16 +199,39 @@ void Screen::setFontPt(QWidget* control, const QString& family, double points, b
     applyFont(fonts_.back());
 }
 
+QFont Screen::fontAt(const FontSpec& f, double scale)
+{
+    QFont font(f.family);
+    // Points at 96 dots per inch, then the screen's scale.
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0 * scale))));
+    font.setBold(f.bold);
+    font.setUnderline(f.underline);
+    return font;
+}
+
 void Screen::applyFont(const FontSpec& f)
 {
     if (!f.control)
         return;
-    QFont font(f.family);
-    // Points at 96 dots per inch, then the screen's scale.
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0 * scale_))));
-    font.setBold(f.bold);
-    font.setUnderline(f.underline);
-    f.control->setFont(font);
+    f.control->setFont(fontAt(f, scale_));
+}
+
+QFont Screen::designFont(const QWidget* control) const
+{
+    for (const FontSpec& f : fonts_) {
+        if (f.control == control)
+            return fontAt(f, 1.0);
+    }
+    return control->font();
+}
+
+int Screen::designWidth(const QWidget* control) const
+{
+    const QRectF twips = twipsOf(control);
+    if (twips.isNull())
+        return control->width();
+    return static_cast<int>(std::lround((twips.left() + twips.width()) / kTwipsPerPixel) -
+                            std::lround(twips.left() / kTwipsPerPixel));
 }
 
 void Screen::stack(std::initializer_list<QWidget*> frontFirst)

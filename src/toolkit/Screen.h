@@ -62,6 +62,10 @@ public:
     // Font in points; the pixel size follows the screen's scale.
     void setFontPt(QWidget* control, const QString& family, double points,
                    bool bold = false, bool underline = false);
+    // The font a control was designed with, as it is at 1:1 (no font given: the control's own).
+    QFont designFont(const QWidget* control) const;
+    // A control's width in pixels at 1:1.
+    int designWidth(const QWidget* control) const;
     // Raises the given controls so the first lies in front.
     static void stack(std::initializer_list<QWidget*> frontFirst);
 
@@ -113,6 +117,7 @@ private:
     void relayout();
     void applyPlacement(const Placement& p);
     void applyFont(const FontSpec& f);
+    static QFont fontAt(const FontSpec& f, double scale);
     Placement* findPlacement(const QWidget* control);
 
     Venster venster_;

@@ -4,11 +4,132 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+
+// Buttons that were given a face colour carry it in this property.
+bool hasFace(const QWidget* widget)
+{
+    return widget && widget->property(kFaceColourProperty).isValid();
+}
+
+// Fusion for everything, except the buttons with a face colour: those are
+// drawn as the classic graphical button, the face flat in its colour inside a
+// thin bevel that is raised, or sunken while the button is down; and panels,
+// which keep their colour inside an etched line.
+class KwekeloStijl : public QProxyStyle {
+public:
+    KwekeloStijl() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (!hasFace(widget)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const bool down = option->state & (State_Sunken | State_On);
+        switch (element) {
+        case CE_PushButton:
+            if (auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+                proxy()->drawControl(CE_PushButtonBevel, button, painter, widget);
+                QStyleOptionButton label(*button);
+                label.rect = proxy()->subElementRect(SE_PushButtonContents, button, widget);
+                proxy()->drawControl(CE_PushButtonLabel, &label, painter, widget);
+                if (button->state & State_HasFocus)
+                    proxy()->drawPrimitive(PE_FrameFocusRect, button, painter, widget);
+                return;
+            }
+            break;
+        case CE_PushButtonBevel:
+            drawFace(option->rect, option->palette.color(QPalette::Button), down, painter);
+            return;
+        case CE_PushButtonLabel: {
+            // The caption moves with the face while the button is down.
+            if (auto* button = qstyleoption_cast<const QStyleOptionButton*>(option); button && down) {
+                QStyleOptionButton shifted(*button);
+                shifted.rect.translate(1, 1);
+                QProxyStyle::drawControl(element, &shifted, painter, widget);
+                return;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect && hasFace(widget)) {
+            // A dotted line inside the bevel; the face keeps its colour.
+            painter->save();
+            QPen pen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine);
+            painter->setPen(pen);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(widget->rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+            painter->restore();
+            return;
+        }
+        if (element == PE_FrameGroupBox) {
+            // An etched line around the panel; inside, the panel's own colour
+            // (the standard frame shades it a little darker).
+            painter->save();
+            const QRect r = option->rect.adjusted(0, 0, -2, -2);
+            painter->setBrush(Qt::NoBrush);
+            painter->setPen(QColor(0x80, 0x80, 0x80));
+            painter->drawRect(r);
+            painter->setPen(Qt::white);
+            painter->drawRect(r.translated(1, 1));
+            painter->restore();
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    static constexpr int kFocusInset = 3;
+
+    static void drawFace(const QRect& rect, const QColor& face, bool down, QPainter* painter)
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->fillRect(rect, face);
+        const QColor light = Qt::white;
+        const QColor shadow(0x80, 0x80, 0x80);
+        const QColor dark = Qt::black;
+        const QRect outer = rect;
+        const QRect inner = rect.adjusted(1, 1, -1, -1);
+        auto edges = [painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+            painter->setPen(topLeft);
+            painter->drawLine(r.topLeft(), r.topRight());
+            painter->drawLine(r.topLeft(), r.bottomLeft());
+            painter->setPen(bottomRight);
+            painter->drawLine(r.bottomLeft(), r.bottomRight());
+            painter->drawLine(r.topRight(), r.bottomRight());
+        };
+        if (down) {
+            edges(outer, dark, light);
+            edges(inner, shadow, face);
+        } else {
+            edges(outer, light, dark);
+            edges(inner, face, shadow);
+        }
+        painter->restore();
+    }
+};
+
+} // namespace
 
 void zetStijl()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new KwekeloStijl);
     QFont::insertSubstitution(Palette::sansSerif(), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(Palette::arial(), QStringLiteral("Liberation Sans"));
 }

@@ -1,0 +1,450 @@
+// What the screens look like in pixels: the coloured buttons' flat faces, the
+// option buttons and check boxes on their panel's colour, texts that keep
+// their lines and fit their boxes at every scale, and the two address
+// labels of the info screen.
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+#include "exercise/frmKwekelo1.h"
+#include "exercise/frmKwekelo2.h"
+#include "media/MuziekBediening.h"
+#include "media/frmMuziek.h"
+#include "shell/frmEinde.h"
+#include "shell/frmGebruik.h"
+#include "shell/frmIntro.h"
+#include "shell/frmMenu.h"
+#include "state/Algemeen.h"
+#include "support/TestSupport.h"
+#include "toolkit/Controls.h"
+
+namespace {
+
+// The client height that gives a maximised screen this scale (the width is
+// left wider, so the height decides).
+QSize vensterVoor(double schaal)
+{
+    const int hoogte = qRound(560 * schaal);
+    return {qRound(800 * schaal) + 40, hoogte};
+}
+
+void zetSchaal(Screen* s, double schaal)
+{
+    const QSize venster = vensterVoor(schaal);
+    s->resize(venster);
+    QTRY_COMPARE(s->size(), venster);
+    QVERIFY(qAbs(s->scale() - schaal) < 0.002);
+}
+
+QColor kleurOp(const QImage& beeld, int x, int y)
+{
+    return QColor(beeld.pixel(x, y));
+}
+
+bool heeftInkt(const QImage& beeld, int x, int y)
+{
+    return qAlpha(beeld.pixel(x, y)) > 0;
+}
+
+QImage doorzichtig(QSize size)
+{
+    QImage beeld(size, QImage::Format_ARGB32_Premultiplied);
+    beeld.fill(Qt::transparent);
+    return beeld;
+}
+
+} // namespace
+
+class TestSchermbeeld : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FixtureContent> content;
+    std::unique_ptr<FakeOmgeving> env;
+    FakeMediaPlayer speler;
+    std::unique_ptr<frmMuziek> muziek;
+    RecordingGeluid geluid;
+
+    template <typename T>
+    T* open()
+    {
+        T* s;
+        if constexpr (std::is_base_of_v<frmOefening, T>)
+            s = new T(env->omgeving, *muziek, geluid);
+        else if constexpr (std::is_same_v<T, frmMenu>)
+            s = new T(env->omgeving, *muziek);
+        else
+            s = new T(env->omgeving);
+        s->showScreen();
+        s->showNormal();
+        return s;
+    }
+
+    // Every screen with a scale, in the state that shows most of its texts.
+    QList<Screen*> alleSchermen()
+    {
+        auto* een = open<frmKwekelo1>();
+        QTest::mouseClick(een->cmdStarten, Qt::LeftButton);
+        auto* twee = open<frmKwekelo2>();
+        QTest::mouseClick(twee->cmdStarten, Qt::LeftButton);
+        // The widest score the line shows.
+        for (frmOefening* s : {static_cast<frmOefening*>(een), static_cast<frmOefening*>(twee)}) {
+            s->lblScore->setCaption(QStringLiteral("10"));
+            s->lblMaxScore->setCaption(QStringLiteral("10"));
+        }
+        return {open<frmMenu>(), open<frmGebruik>(), open<frmEinde>(), een, twee};
+    }
+
+private Q_SLOTS:
+    void initTestCase() { initTestApplication(); }
+
+    void init()
+    {
+        content = std::make_unique<FixtureContent>();
+        env = std::make_unique<FakeOmgeving>();
+        muziek = std::make_unique<frmMuziek>(speler);
+        Algemeen::MagAntwoorden = false;
+        Algemeen::Naam = QStringLiteral("Tom");
+    }
+
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* screen = qobject_cast<Screen*>(w))
+                screen->closeScreen();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void knopVlak_data()
+    {
+        QTest::addColumn<QString>("scherm");
+        QTest::addColumn<QString>("knop");
+        QTest::addColumn<QColor>("vlak");
+        QTest::addColumn<double>("schaal");
+        const QColor geel(0xFF, 0xFF, 0x00);
+        const QColor groen(0x00, 0xFF, 0x00);
+        for (double schaal : {1.0, 1.43}) {
+            const QByteArray bij = " bij " + QByteArray::number(schaal);
+            QTest::newRow("oefening 1" + bij) << "menu" << "cmdOefening1" << geel << schaal;
+            QTest::newRow("oefening 2" + bij) << "menu" << "cmdOefening2" << groen << schaal;
+            QTest::newRow("Starten" + bij) << "oefening" << "cmdStarten" << groen << schaal;
+            QTest::newRow("Volgende" + bij) << "oefening" << "cmdVolgende" << groen << schaal;
+            QTest::newRow("Sluiten" + bij) << "oefening" << "cmdInstellen" << groen << schaal;
+        }
+    }
+
+    // The face is flat in its colour: near the top and the bottom and at both
+    // ends of the middle row, at rest, pressed and with the focus; the bevel is
+    // raised at rest and sunken while pressed.
+    void knopVlak()
+    {
+        QFETCH(QString, scherm);
+        QFETCH(QString, knop);
+        QFETCH(QColor, vlak);
+        QFETCH(double, schaal);
+        Screen* s = scherm == QLatin1String("menu") ? static_cast<Screen*>(open<frmMenu>())
+                                                    : static_cast<Screen*>(open<frmKwekelo1>());
+        zetSchaal(s, schaal);
+        auto* button = s->findChild<QPushButton*>(knop);
+        QVERIFY(button);
+        if (auto* paneel = button->parentWidget(); paneel != s)
+            paneel->show();
+        button->show();
+        button->setEnabled(true);
+        const int w = button->width();
+        const int h = button->height();
+        const QList<QPoint> vlakPunten{{w / 2, 2}, {w / 2, h - 3}, {2, h / 2}, {w - 3, h / 2}};
+
+        auto bekijk = [&](const char* toestand, bool ingedrukt) {
+            const QImage beeld = button->grab().toImage();
+            QCOMPARE(beeld.size(), QSize(w, h));
+            for (const QPoint& p : vlakPunten)
+                QVERIFY2(kleurOp(beeld, p.x(), p.y()) == vlak,
+                         qPrintable(QStringLiteral("%1: %2 at %3,%4")
+                                        .arg(QLatin1String(toestand), kleurOp(beeld, p.x(), p.y()).name())
+                                        .arg(p.x())
+                                        .arg(p.y())));
+            // Light above and left, dark below and right; the other way round while pressed.
+            const int boven = qGray(beeld.pixel(w / 2, 0));
+            const int onder = qGray(beeld.pixel(w / 2, h - 1));
+            QVERIFY2(ingedrukt ? boven < onder : boven > onder, toestand);
+        };
+        bekijk("rust", false);
+        button->setDown(true);
+        bekijk("ingedrukt", true);
+        button->setDown(false);
+        s->activateWindow();
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        bekijk("focus", false);
+        // The focus shows as a mark inside the bevel, not as another face.
+        const QImage beeld = button->grab().toImage();
+        int gemerkt = 0;
+        for (int x = 3; x < w - 3; ++x)
+            gemerkt += kleurOp(beeld, x, 3) != vlak;
+        QVERIFY2(gemerkt > w / 4, qPrintable(QString::number(gemerkt)));
+    }
+
+    // A button with the standard colours keeps the standard look.
+    void standaardKnop()
+    {
+        auto* menu = open<frmMenu>();
+        auto* ok = menu->findChild<QPushButton*>(QStringLiteral("cmdMuziekKeuze"));
+        QVERIFY(ok);
+        ok->parentWidget()->show();
+        const QImage beeld = ok->grab().toImage();
+        const QColor standaard = QApplication::palette().color(QPalette::Button);
+        QVERIFY(kleurOp(beeld, ok->width() / 2, ok->height() / 2) != QColor(0x00, 0xFF, 0x00));
+        QVERIFY(qAbs(kleurOp(beeld, 3, ok->height() / 2).lightness() - standaard.lightness()) < 24);
+    }
+
+    void opHetPaneel_data()
+    {
+        QTest::addColumn<QString>("scherm");
+        QTest::addColumn<QString>("knop");
+        for (const char* scherm : {"menu", "oefening 1", "oefening 2"}) {
+            for (int i = 0; i < 7; ++i)
+                QTest::addRow("%s optMuziek(%d)", scherm, i) << scherm << indexedName("optMuziek", i);
+        }
+        QTest::newRow("chkTijd") << "oefening 1" << "chkTijd";
+        QTest::newRow("chkGeluid") << "oefening 2" << "chkGeluid";
+    }
+
+    // An option button or check box lies on its panel: every pixel of its
+    // rectangle that is neither the indicator nor the text is #FFFFC0.
+    void opHetPaneel()
+    {
+        QFETCH(QString, scherm);
+        QFETCH(QString, knop);
+        Screen* s = scherm == QLatin1String("menu")         ? static_cast<Screen*>(open<frmMenu>())
+                    : scherm == QLatin1String("oefening 1") ? static_cast<Screen*>(open<frmKwekelo1>())
+                                                            : static_cast<Screen*>(open<frmKwekelo2>());
+        auto* button = s->findChild<QAbstractButton*>(knop);
+        QVERIFY(button);
+        button->parentWidget()->show();
+        const QImage beeld = button->grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QStyle::SubElement indicatorElement =
+            qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
+        const QRect indicator = button->style()->subElementRect(indicatorElement, &option, button).adjusted(-2, -2, 2, 2);
+        const QFontMetrics maten = button->fontMetrics();
+        const QRect tekst(indicator.right() + 1, (button->height() - maten.height()) / 2 - 1,
+                          maten.horizontalAdvance(button->text()) + 8, maten.height() + 2);
+        const QColor paneel(0xFF, 0xFF, 0xC0);
+        int vreemd = 0;
+        int bekeken = 0;
+        for (int y = 0; y < beeld.height(); ++y) {
+            for (int x = 0; x < beeld.width(); ++x) {
+                if (indicator.contains(x, y) || tekst.contains(x, y))
+                    continue;
+                ++bekeken;
+                vreemd += kleurOp(beeld, x, y) != paneel;
+            }
+        }
+        QVERIFY2(bekeken >= 2 * beeld.width(), qPrintable(QString::number(bekeken)));
+        QCOMPARE(vreemd, 0);
+        // And the panel is that colour right beside it, so no box shows.
+        const QImage paneelBeeld = button->parentWidget()->grab().toImage();
+        const QRect plek = button->geometry();
+        QCOMPARE(kleurOp(paneelBeeld, plek.right() + 4, plek.center().y()), paneel);
+    }
+
+    void adressen_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<double>("schaal");
+        for (double schaal : {1.0, 1.43}) {
+            const QByteArray bij = " bij " + QByteArray::number(schaal);
+            QTest::newRow("lblMail" + bij) << "lblMail" << QRect(5760, 240, 3255, 375) << "mailto:" << schaal;
+            QTest::newRow("lblURL" + bij) << "lblURL" << QRect(5760, 1680, 2655, 375) << "http" << schaal;
+        }
+    }
+
+    // An address keeps its design box whatever its length: the hand and the
+    // click cover all of it, and a long address is drawn smaller, on one line.
+    void adressen()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QRect, twips);
+        QFETCH(QString, url);
+        QFETCH(double, schaal);
+        auto* info = open<frmGebruik>();
+        zetSchaal(info, schaal);
+        auto* label = info->findChild<Label*>(naam);
+        QVERIFY(label);
+        const double px = info->scale() / 15;
+        const QRect verwacht(qRound(twips.left() * px), qRound(twips.top() * px),
+                             qRound((twips.left() + twips.width()) * px) - qRound(twips.left() * px),
+                             qRound((twips.top() + twips.height()) * px) - qRound(twips.top() * px));
+        const QString kort = label->text();
+        for (const QString& tekst : {kort, kort + QStringLiteral("/contact")}) {
+            label->setCaption(tekst);
+            QCOMPARE(label->geometry(), verwacht);
+            QFont font;
+            const QStringList regels = label->shownLines(&font);
+            QCOMPARE(regels, QStringList{tekst});
+            QVERIFY(QFontMetrics(font).horizontalAdvance(tekst) <= label->width());
+            if (tekst != kort)
+                QVERIFY(QFontMetrics(label->font()).horizontalAdvance(tekst) > label->width());
+        }
+        label->setCaption(kort);
+        QCOMPARE(label->cursor().shape(), Qt::BitmapCursor);
+        // The far corners of the box, well past the end of a short address.
+        for (const QPoint& plek : {QPoint(label->width() - 2, 2), QPoint(label->width() - 2, label->height() - 2)}) {
+            env->platform.urls.clear();
+            QTest::mouseClick(label, Qt::LeftButton, {}, plek);
+            QCOMPARE(env->platform.urls.size(), 1);
+            QVERIFY(env->platform.urls[0].toString().startsWith(url));
+        }
+    }
+
+    void regels_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("blanco");
+        QTest::addColumn<QStringList>("regels");
+        const QString runs = QStringLiteral("Fijn zo !") + QString(10, QLatin1Char(' ')) + QStringLiteral("Bedankt");
+        QTest::newRow("past") << "Ken je de groenten ?" << false << QStringList{"Ken je de groenten ?"};
+        QTest::newRow("te breed") << "Kies een oefening door op een knop te klikken :" << false
+                                  << QStringList{"Kies een oefening door", "op een knop te klikken :"};
+        QTest::newRow("blanco reeks") << runs << true << QStringList{"Fijn zo !", "Bedankt"};
+        QTest::newRow("blanco reeks genegeerd") << runs << false << QStringList{runs};
+        QTest::newRow("lege regel") << "a\n\nb" << false << QStringList{"a", "", "b"};
+    }
+
+    // Lines of a label outside a screen: wrapped within its own width.
+    void regels()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(bool, blanco);
+        QFETCH(QStringList, regels);
+        QWidget ouder;
+        Label label(&ouder, QStringLiteral("lbl"), tekst);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(24);
+        font.setBold(true);
+        label.setFont(font);
+        label.setBreakAtBlankRuns(blanco);
+        label.setGeometry(0, 0, 4245 / 15, 1035 / 15);
+        QCOMPARE(label.shownLines(), regels);
+    }
+
+    // The splash keeps its design size: its texts fit at 1:1 in their own font.
+    void splashTekstenPassen()
+    {
+        auto* intro = open<frmIntro>();
+        int bekeken = 0;
+        for (Label* label : intro->findChildren<Label*>()) {
+            if (!label->wordWrap())
+                continue;
+            QFont font;
+            const QStringList regels = label->shownLines(&font);
+            QCOMPARE(font.pixelSize(), label->font().pixelSize());
+            QCOMPARE(regels.join(QLatin1Char(' ')).simplified(), label->text().simplified());
+            for (const QString& regel : regels)
+                QVERIFY2(QFontMetrics(font).horizontalAdvance(regel) <= label->width(), qPrintable(regel));
+            ++bekeken;
+        }
+        QCOMPARE(bekeken, 2);
+    }
+
+    void tekstenPassen_data()
+    {
+        QTest::addColumn<double>("schaal");
+        for (int i = 0; i <= 60; ++i)
+            QTest::addRow("%.2f", 1.0 + i * 0.05) << 1.0 + i * 0.05;
+        for (double schaal : {1.55, 1.6, 1.818, 3.8})
+            QTest::addRow("%.3f", schaal) << schaal;
+    }
+
+    // A text that fits its box at 1:1 keeps its lines at every scale, and
+    // every line lies inside the box, in a font that is at most a few per
+    // cent smaller than the scaled one. Checked on the pixels each label draws.
+    void tekstenPassen()
+    {
+        QFETCH(double, schaal);
+        const QList<Screen*> schermen = alleSchermen();
+        int bekeken = 0;
+        for (Screen* s : schermen) {
+            zetSchaal(s, 1.0);
+            QHash<Label*, QStringList> ontwerp;
+            QHash<Label*, int> ontwerpPunt;
+            for (Label* label : s->findChildren<Label*>()) {
+                if (!label->wordWrap() || label->text().isEmpty())
+                    continue;
+                QFont font;
+                ontwerp[label] = label->shownLines(&font);
+                ontwerpPunt[label] = font.pixelSize();
+                // At 1:1 the design's own font is used, unless the text is wider
+                // than its box (a long address); and no word is lost.
+                if (QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width())
+                    QCOMPARE(font.pixelSize(), label->font().pixelSize());
+                QCOMPARE(ontwerp[label].join(QLatin1Char(' ')).simplified(), label->text().simplified());
+            }
+            bekeken += ontwerp.size();
+            zetSchaal(s, schaal);
+            for (auto it = ontwerp.cbegin(); it != ontwerp.cend(); ++it) {
+                Label* label = it.key();
+                const QString wie = s->metaObject()->className() + QStringLiteral(".") + label->objectName();
+                QFont font;
+                const QStringList regels = label->shownLines(&font);
+                QVERIFY2(regels == it.value(), qPrintable(wie + QStringLiteral(": ") + regels.join(QLatin1Char('|'))));
+                QVERIFY2(font.pixelSize() >= 0.95 * ontwerpPunt[label] * schaal - 0.5,
+                         qPrintable(wie + QStringLiteral(": %1 px").arg(font.pixelSize())));
+
+                for (const QString& regel : regels)
+                    QVERIFY2(QFontMetrics(font).horizontalAdvance(regel) <= label->width(),
+                             qPrintable(wie + QStringLiteral(": \"%1\" wider than %2 px").arg(regel).arg(label->width())));
+                // The lines drawn without a box: all their ink lies where the label is.
+                const QSize maat = label->size();
+                QImage vrij = doorzichtig(maat * 3);
+                {
+                    QPainter p(&vrij);
+                    p.setFont(font);
+                    p.setPen(label->palette().color(QPalette::WindowText));
+                    p.drawText(QRect(QPoint(maat.width(), maat.height()), maat), static_cast<int>(label->alignment()),
+                               regels.join(QLatin1Char('\n')));
+                }
+                const QRect binnen(QPoint(maat.width(), maat.height()), maat);
+                for (int y = 0; y < vrij.height(); ++y) {
+                    for (int x = 0; x < vrij.width(); ++x) {
+                        if (!binnen.contains(x, y) && heeftInkt(vrij, x, y))
+                            QFAIL(qPrintable(wie + QStringLiteral(": ink outside at %1,%2 (scale %3)")
+                                                      .arg(x - maat.width())
+                                                      .arg(y - maat.height())
+                                                      .arg(schaal)));
+                    }
+                }
+                // And the label draws exactly those lines.
+                if (!label->autoFillBackground()) {
+                    QImage getekend = doorzichtig(maat);
+                    label->render(&getekend, QPoint(), QRegion(), QWidget::RenderFlags());
+                    // Glyph edges may be rasterised a trace differently; a glyph more or less is not.
+                    int verschil = 0;
+                    int inkt = 0;
+                    for (int y = 0; y < maat.height(); ++y) {
+                        for (int x = 0; x < maat.width(); ++x) {
+                            const bool daar = qAlpha(getekend.pixel(x, y)) > 127;
+                            const bool hier = qAlpha(vrij.pixel(x + maat.width(), y + maat.height())) > 127;
+                            inkt += hier;
+                            verschil += daar != hier;
+                        }
+                    }
+                    QVERIFY2(verschil <= inkt / 100, qPrintable(wie + QStringLiteral(": %1 of %2 pixels differ")
+                                                                          .arg(verschil)
+                                                                          .arg(inkt)));
+                }
+            }
+        }
+        QVERIFY(bekeken >= 20);
+    }
+};
+
+QTEST_MAIN(TestSchermbeeld)
+#include "tst_schermbeeld.moc"

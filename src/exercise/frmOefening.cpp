@@ -7,6 +7,7 @@
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
+#include "toolkit/Inlezen.h"
 #include "toolkit/Paths.h"
 
 namespace {
@@ -140,13 +141,15 @@ void frmOefening::Load()
     const int n = static_cast<int>(omgeving_.toeval.volgende() * 12 + 1);
     const QString landschap = Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\landschap%1.jpg").arg(n)});
     const QString groenten6 = Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten6.gif")});
-    QStringList problemen;
-    QPixmap achtergrond(landschap);
-    if (achtergrond.isNull())
-        problemen << QStringLiteral("%1: het plaatje ontbreekt of kan niet gelezen worden").arg(Paden::relative(landschap));
-    QPixmap groenten(groenten6);
-    if (groenten.isNull())
-        problemen << QStringLiteral("%1: het plaatje ontbreekt of kan niet gelezen worden").arg(Paden::relative(groenten6));
+    Problemen problemen;
+    auto laad = [&problemen](const QString& pad) {
+        const Inlezen::Plaatje plaatje = Inlezen::leesPlaatje(pad);
+        if (!plaatje.ok())
+            problemen << Probleem{Paden::relative(pad), 0, -1, plaatje.fout, Inlezen::plaatjeFout(plaatje.fout)};
+        return QPixmap::fromImage(plaatje.beeld);
+    };
+    const QPixmap achtergrond = laad(landschap);
+    const QPixmap groenten = laad(groenten6);
     if (!problemen.isEmpty()) {
         meldEnVerlaat(problemen, false);
         return;
@@ -224,7 +227,7 @@ bool frmOefening::KiesRegel()
         return true;
     VraagBestand = Paden::contentPath({indeling_.vraagBestand});
     // A broken file is reported before the first question, not in the middle of a series.
-    const QStringList problemen = Vraagbestand::controleer(VraagBestand, indeling_.oefening);
+    const Problemen problemen = Vraagbestand::controleer(VraagBestand, indeling_.oefening);
     if (!problemen.isEmpty()) {
         meldEnVerlaat(problemen, true);
         return false;
@@ -235,25 +238,17 @@ bool frmOefening::KiesRegel()
 bool frmOefening::LeesVraag()
 {
     const Vraagbestand::Vraag vraag = Vraagbestand::lees(VraagBestand, volgorde.RegelNr);
-    QStringList problemen;
+    Problemen problemen;
+    QList<QPixmap> plaatjes;
     if (!vraag.ok) {
         problemen << vraag.probleem;
     } else {
-        for (const QString& p : Vraagbestand::regelProblemen(indeling_.oefening, vraag.velden))
-            problemen << QStringLiteral("%1, regel %2: %3").arg(Paden::relative(VraagBestand)).arg(volgorde.RegelNr).arg(p);
-    }
-    QList<QPixmap> plaatjes;
-    if (problemen.isEmpty()) {
-        for (const QString& pad : Vraagbestand::plaatjes(indeling_.oefening, vraag.velden)) {
-            QPixmap plaatje(pad);
-            if (plaatje.isNull()) {
-                problemen << QStringLiteral("%1, regel %2: een plaatje ontbreekt of kan niet getoond worden")
-                                 .arg(Paden::relative(VraagBestand))
-                                 .arg(volgorde.RegelNr);
-                break;
-            }
-            plaatjes << plaatje;
-        }
+        problemen << Vraagbestand::regelProblemen(indeling_.oefening, vraag.velden, VraagBestand, volgorde.RegelNr);
+        const Vraagbestand::Plaatjes gelezen =
+            Vraagbestand::leesPlaatjes(indeling_.oefening, vraag.velden, VraagBestand, volgorde.RegelNr);
+        problemen << gelezen.problemen;
+        for (const QImage& beeld : gelezen.beelden)
+            plaatjes << QPixmap::fromImage(beeld);
     }
     if (!problemen.isEmpty()) {
         meldEnVerlaat(problemen, true);
@@ -393,14 +388,17 @@ void frmOefening::sluitVerzoek()
     imgSluiten_Click();
 }
 
-void frmOefening::meldEnVerlaat(const QStringList& problemen, bool vragenbestand)
+void frmOefening::meldEnVerlaat(const Problemen& problemen, bool vragenbestand)
 {
+    QStringList regels;
+    for (const Probleem& p : problemen)
+        regels << p.melding();
     tmrTijd->stop();
     Algemeen::MagAntwoorden = false;
     const QString tekst = vragenbestand
                               ? Vraagbestand::bericht(problemen)
                               : QStringLiteral("Deze oefening kan niet beginnen: een plaatje van het programma ontbreekt.\n\n") +
-                                    problemen.join(QLatin1Char('\n')) +
+                                    regels.join(QLatin1Char('\n')) +
                                     QStringLiteral("\n\nVraag een volwassene om het programma opnieuw te installeren. "
                                                    "Je gaat nu terug naar het menu.");
     omgeving_.dialogs.meldProbleem(this, tekst, QStringLiteral("Kwekelo"));

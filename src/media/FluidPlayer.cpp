@@ -1,6 +1,7 @@
 #include "media/FluidPlayer.h"
 
 #include "media/AudioOutput.h"
+#include "toolkit/Inlezen.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -111,7 +112,7 @@ FluidPlayer::~FluidPlayer()
 
 int FluidPlayer::loopValue() const
 {
-    return repeatCount_ > 0 ? repeatCount_ : -1;
+    return repeatCount_;
 }
 
 void FluidPlayer::dropPlayer()
@@ -127,10 +128,8 @@ void FluidPlayer::dropPlayer()
 
 void FluidPlayer::setFile(const QString& path)
 {
-    QByteArray data;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        data = file.readAll();
+    // Only a plain file of a tune's size: a FIFO would block the screens.
+    const QByteArray data = Inlezen::lees(path, Inlezen::kMaxMuziek).bytes;
 
     AudioLock guard(output_);
     dropPlayer();
@@ -153,6 +152,10 @@ void FluidPlayer::setFile(const QString& path)
 
 void FluidPlayer::setRepeatCount(int n)
 {
+    // FluidSynth takes -1 for "for ever", and on a tune it cannot load it
+    // then retries for ever inside the audio callback, under the lock.
+    if (n < 1)
+        return;
     repeatCount_ = n;
     repeatChanged_ = true;
 }

@@ -91,7 +91,7 @@ void TestInhoudControle::inOrde()
         map.schrijf(bestand, inhoud);
 
     const InhoudControle::Verslag verslag = InhoudControle::controleer();
-    QCOMPARE(verslag.problemen, QStringList());
+    QCOMPARE(verslag.regels(), QStringList());
     QCOMPARE(verslag.status(), InhoudControle::InOrde);
     QCOMPARE(verslag.samenvatting(), QStringLiteral("Alles in orde: 0 problemen."));
 }
@@ -163,7 +163,7 @@ void TestInhoudControle::fout()
 
     const InhoudControle::Verslag verslag = InhoudControle::controleer();
     QCOMPARE(verslag.problemen.size(), 1);
-    const QString& probleem = verslag.problemen.first();
+    const QString probleem = verslag.regels().first();
     QVERIFY2(probleem.startsWith(plaats), qPrintable(probleem));
     QVERIFY2(probleem.mid(plaats.size()).contains(wat), qPrintable(probleem));
     QVERIFY2(!probleem.contains(QLatin1Char('\n')), qPrintable(probleem));
@@ -202,7 +202,7 @@ void TestInhoudControle::programma_data()
     QTest::newRow("in orde") << "in orde" << 0 << QStringList{QStringLiteral("Alles in orde: 0 problemen.")};
     QTest::newRow("twee fouten") << "kapot" << 1
                                  << QStringList{QStringLiteral("Data/kwekelo1.txt:7: de regel heeft 2 velden in plaats van 6"),
-                                                QStringLiteral("Beeld/landschap3.jpg: het bestand ontbreekt of kan niet gelezen worden"),
+                                                QStringLiteral("Beeld/landschap3.jpg: het bestand ontbreekt"),
                                                 QStringLiteral("2 problemen gevonden.")};
     QTest::newRow("map bestaat niet") << "weg" << 2 << QStringList();
     QTest::newRow("bestand in plaats van map") << "bestand" << 2 << QStringList();

@@ -98,7 +98,7 @@ private Q_SLOTS:
         const QString pad = content.pad(QStringLiteral("Data/kwekelo1.txt"));
         for (int nr = 1; nr <= Vraagbestand::kGespeeldeRegels; ++nr) {
             const Vraagbestand::Vraag vraag = Vraagbestand::lees(pad, nr);
-            QCOMPARE(vraag.ok, vraag.probleem.isEmpty());
+            QCOMPARE(vraag.ok, vraag.probleem.soort == Probleem::Soort::Geen);
         }
         for (auto oefening : {Vraagbestand::Oefening::Plaatje, Vraagbestand::Oefening::Woord})
             Vraagbestand::controleer(pad, oefening);
@@ -109,7 +109,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, invoer);
         const QStringList regels = Tekst::splitLines(Tekst::decode(invoer));
-        QCOMPARE(HelpRol::probleem(true, regels.size(), QStringLiteral("Data/Help.txt")).isEmpty(),
+        QCOMPARE(HelpRol::probleem(Probleem::Soort::Geen, regels.size(), QStringLiteral("Data/Help.txt")).soort == Probleem::Soort::Geen,
                  regels.size() <= HelpRol::kMaxRegels);
     }
 

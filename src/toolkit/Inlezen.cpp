@@ -27,9 +27,11 @@ Bytes lees(const QString& pad, qint64 maxBytes)
     Bytes uit;
     const QByteArray naam = QFile::encodeName(pad);
     struct stat st {};
+    // A NUL would cut the name short for the system: "p1.gif\0x" is not p1.gif.
+    const bool geldig = !naam.isEmpty() && !naam.contains('\0');
     // Looked at before it is opened: opening a FIFO waits for a writer.
-    if (naam.isEmpty() || ::stat(naam.constData(), &st) != 0) {
-        uit.fout = naam.isEmpty() ? Soort::Ontbreekt : openFout(errno);
+    if (!geldig || ::stat(naam.constData(), &st) != 0) {
+        uit.fout = !geldig ? Soort::Ontbreekt : openFout(errno);
         return uit;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -114,6 +116,8 @@ QString plaatjeFout(Probleem::Soort soort)
             .arg(kMaxPlaatje / kMB)
             .arg(kMaxPixels);
     }
+    if (soort == Probleem::Soort::Ontbreekt)
+        return QStringLiteral("het plaatje ontbreekt");
     return bestandsFout(soort);
 }
 

@@ -202,7 +202,7 @@ void TestInhoudControle::programma_data()
     QTest::newRow("in orde") << "in orde" << 0 << QStringList{QStringLiteral("Alles in orde: 0 problemen.")};
     QTest::newRow("twee fouten") << "kapot" << 1
                                  << QStringList{QStringLiteral("Data/kwekelo1.txt:7: de regel heeft 2 velden in plaats van 6"),
-                                                QStringLiteral("Beeld/landschap3.jpg: het bestand ontbreekt"),
+                                                QStringLiteral("Beeld/landschap3.jpg: het plaatje ontbreekt"),
                                                 QStringLiteral("2 problemen gevonden.")};
     QTest::newRow("map bestaat niet") << "weg" << 2 << QStringList();
     QTest::newRow("bestand in plaats van map") << "bestand" << 2 << QStringList();

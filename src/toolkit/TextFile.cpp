@@ -25,6 +25,21 @@ QString decodeCp1252(const QByteArray& bytes)
     return text;
 }
 
+// UTF-16 from a broken file may hold half of a character pair; it becomes
+// the replacement character, as broken UTF-8 does.
+QString zonderLosseHelften(QString tekst)
+{
+    const qsizetype n = tekst.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = tekst.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && tekst.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            tekst[i] = QChar::ReplacementCharacter;
+    }
+    return tekst;
+}
+
 } // namespace
 
 QString decode(const QByteArray& bytes)
@@ -41,7 +56,7 @@ QString decode(const QByteArray& bytes)
     for (const Teken& teken : kTekens) {
         if (bytes.startsWith(teken.bom)) {
             QStringDecoder decoder(teken.codering, QStringDecoder::Flag::Stateless);
-            return decoder.decode(QByteArrayView(bytes).sliced(teken.bom.size()));
+            return zonderLosseHelften(decoder.decode(QByteArrayView(bytes).sliced(teken.bom.size())));
         }
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -56,7 +71,7 @@ QString decode(const QByteArray& bytes)
 
 bool isTekst(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return true;
     return bytes.count('\0') * 10 < bytes.size() || bytes.isEmpty();
 }

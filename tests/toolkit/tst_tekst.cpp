@@ -35,6 +35,8 @@ private Q_SLOTS:
                                            << QStringLiteral("ma\u00efs\r\n");
         QTest::newRow("utf-8 met bom en 1252-teken") << QByteArray("\xef\xbb\xbfprei\xe9") << QStringLiteral("prei\ufffd");
         QTest::newRow("alleen een bom") << QByteArray("\xff\xfe") << QString();
+        QTest::newRow("utf-16 met een losse helft") << QByteArray("\xff\xfe" "a\0\x00\xdc" "b\0", 8)
+                                                    << QStringLiteral("a\ufffdb");
     }
     void decode()
     {

@@ -50,7 +50,8 @@ QString problemenLijst(const Problemen& problemen)
     return uit + QStringLiteral("</ul>");
 }
 
-// Exercise 1: the picture and its four words, the right one marked.
+// Exercise 1: the picture and its four words, two by two as on the screen,
+// the right one marked.
 QString vraag1(const QStringList& velden, const QString& paginaMap)
 {
     QString uit = QStringLiteral("<td class=\"afbeelding\">%1</td><td><ul class=\"keuzes woorden\">")
@@ -63,7 +64,8 @@ QString vraag1(const QStringList& velden, const QString& paginaMap)
     return uit + QStringLiteral("</ul></td>");
 }
 
-// Exercise 2: the word and its four pictures, the right one marked.
+// Exercise 2: the word and its four pictures, two by two as on the screen,
+// the right one marked.
 QString vraag2(const QStringList& velden, const QString& paginaMap)
 {
     QString uit = QStringLiteral("<td class=\"woord\">%1</td><td><ul class=\"keuzes plaatjes\">").arg(e(velden.value(0)));
@@ -130,7 +132,7 @@ img.vraagplaatje { width: 140px; height: 140px; object-fit: contain; }
 img.keuzeplaatje { width: 100px; height: 100px; object-fit: contain; }
 div.leeg { width: 100px; height: 100px; border: 2px dashed #c00; color: #c00; display: flex; align-items: center; justify-content: center; }
 td.woord { font-size: 1.6em; font-weight: bold; }
-ul.keuzes { list-style: none; margin: 0; padding: 0; display: flex; gap: 8px; flex-wrap: wrap; }
+ul.keuzes { list-style: none; margin: 0; padding: 0; display: grid; grid-template-columns: repeat(2, max-content); gap: 8px; }
 ul.woorden li { border: 2px solid #8ab; border-radius: 1.2em; padding: 0.3em 1em; background: #e8f6f6; white-space: pre; }
 ul.plaatjes li { border: 3px solid transparent; padding: 2px; }
 li.juist { font-weight: bold; }

@@ -208,6 +208,11 @@ void TestInhoudControle::programma_data()
     QTest::newRow("bestand in plaats van map") << "bestand" << 2 << QStringList();
     QTest::newRow("geen Geluid") << "zonder Geluid" << 2 << QStringList();
     QTest::newRow("twee mappen") << "twee" << 2 << QStringList();
+    QTest::newRow("overzicht") << "overzicht" << 0 << QStringList{QStringLiteral("Alles in orde: 0 problemen.")};
+    QTest::newRow("overzicht in een map die er niet is") << "overzicht nergens" << 2
+                                                         << QStringList{QStringLiteral("Alles in orde: 0 problemen.")};
+    QTest::newRow("overzicht zonder bestand") << "overzicht zonder bestand" << 2 << QStringList();
+    QTest::newRow("onbekende optie") << "onbekend" << 2 << QStringList();
 }
 
 void TestInhoudControle::programma()
@@ -232,6 +237,14 @@ void TestInhoudControle::programma()
         QVERIFY(QDir(map.pad(QStringLiteral("Geluid"))).removeRecursively());
     } else if (soort == QLatin1String("twee")) {
         args << map.root();
+    } else if (soort == QLatin1String("overzicht")) {
+        args = QStringList{QStringLiteral("--overzicht"), map.pad(QStringLiteral("pagina.html")), map.root()};
+    } else if (soort == QLatin1String("overzicht nergens")) {
+        args = QStringList{map.root(), QStringLiteral("--overzicht"), map.pad(QStringLiteral("nergens/pagina.html"))};
+    } else if (soort == QLatin1String("overzicht zonder bestand")) {
+        args = QStringList{map.root(), QStringLiteral("--overzicht")};
+    } else if (soort == QLatin1String("onbekend")) {
+        args = QStringList{QStringLiteral("--snel"), map.root()};
     }
 
     QProcess controle;
@@ -244,6 +257,11 @@ void TestInhoudControle::programma()
     QCOMPARE(uit.split(QLatin1Char('\n'), Qt::SkipEmptyParts), uitvoer);
     // A folder that cannot be checked is said on stderr, never silently.
     QCOMPARE(fout.isEmpty(), status != 2);
+    if (soort == QLatin1String("overzicht")) {
+        QFile pagina(map.pad(QStringLiteral("pagina.html")));
+        QVERIFY(pagina.open(QIODevice::ReadOnly));
+        QVERIFY(pagina.readAll().contains("<tr class=\"vraag\" data-regel=\"37\">"));
+    }
 #endif
 }
 

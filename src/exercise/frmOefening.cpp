@@ -142,11 +142,14 @@ void frmOefening::Load()
     const QString landschap = Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\landschap%1.jpg").arg(n)});
     const QString groenten6 = Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten6.gif")});
     Problemen problemen;
+    // From the pixmap cache when the file is unchanged; read again only to say what is wrong.
     auto laad = [&problemen](const QString& pad) {
-        const Inlezen::Plaatje plaatje = Inlezen::leesPlaatje(pad);
-        if (!plaatje.ok())
-            problemen << Probleem{Paden::relative(pad), 0, -1, plaatje.fout, Inlezen::plaatjeFout(plaatje.fout)};
-        return QPixmap::fromImage(plaatje.beeld);
+        const QPixmap plaatje = Inlezen::pixmap(pad);
+        if (plaatje.isNull()) {
+            const Probleem::Soort fout = Inlezen::leesPlaatje(pad).fout;
+            problemen << Probleem{Paden::relative(pad), 0, -1, fout, Inlezen::plaatjeFout(fout)};
+        }
+        return plaatje;
     };
     const QPixmap achtergrond = laad(landschap);
     const QPixmap groenten = laad(groenten6);

@@ -46,7 +46,7 @@ void muziek(::Problemen& problemen, int nummer)
     const Inlezen::Bytes bestand = Inlezen::lees(Paden::contentPath({QStringLiteral("\\Geluid\\") + naam}), Inlezen::kMaxMuziek);
     if (!bestand.ok())
         problemen << bestandsProbleem(rel, bestand.fout, Inlezen::kMaxMuziek);
-    else if (!isMidiImage(bestand.bytes))
+    else if (!midiSporenLeesbaar(bestand.bytes))
         problemen << bestandsProbleem(rel, Soort::GeenMuziek, 0);
 }
 

@@ -136,6 +136,13 @@ void TestInhoudControle::fout_data()
     QTest::newRow("geluid ontbreekt") << QStringLiteral("Geluid/goed.wav") << kWeg << "Geluid/goed.wav: " << "ontbreekt";
     QTest::newRow("rommel als deuntje")
         << QStringLiteral("Geluid/pipeswed.mid") << QByteArray("MThd kapot") << "Geluid/pipeswed.mid: " << "MIDI";
+    // The header is right, the track is four zero bytes: FluidSynth cannot read it.
+    QTest::newRow("deuntje met alleen een kop")
+        << QStringLiteral("Geluid/duits.mid") << QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x04\0\0\0\0", 26)
+        << "Geluid/duits.mid: " << "MIDI";
+    QTest::newRow("deuntje met een afgebroken noot")
+        << QStringLiteral("Geluid/duits.mid") << QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x06\0\x90\x3C\x50\x00\x90", 28)
+        << "Geluid/duits.mid: " << "MIDI";
     QTest::newRow("deuntje ontbreekt") << QStringLiteral("Geluid/cooleys.mid") << kWeg << "Geluid/cooleys.mid: "
                                        << "ontbreekt";
     QTest::newRow("landschap ontbreekt") << QStringLiteral("Beeld/landschap7.jpg") << kWeg << "Beeld/landschap7.jpg: "

@@ -142,6 +142,33 @@ private Q_SLOTS:
         QCOMPARE(isMidiImage(bytes), midi);
     }
 
+    // The content check's stricter look: every event of every track reads.
+    void tracksReadable_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("readable");
+        const QByteArray good = midiFile({60, 64}, 240, 0);
+        QTest::newRow("tune") << good << true;
+        const QByteArray header = good.left(14);
+        auto track = [&header](const QByteArray& events) {
+            return header + "MTrk" + bigEndian(quint32(events.size()), 4) + events;
+        };
+        QTest::newRow("running status") << track(QByteArray("\x00\x90\x3C\x50\x60\x3C\x00\x00\xFF\x2F\x00", 11)) << true;
+        QTest::newRow("four zero bytes") << track(QByteArray(4, '\0')) << false;
+        QTest::newRow("data without a status") << track(QByteArray("\x00\x3C\x50", 3)) << false;
+        QTest::newRow("note cut off") << track(QByteArray("\x00\x90\x3C", 3)) << false;
+        QTest::newRow("meta event longer than the track") << track(QByteArray("\x00\xFF\x01\x10abc", 7)) << false;
+        QTest::newRow("system common event") << track(QByteArray("\x00\xF2\x00\x00", 4)) << false;
+        QTest::newRow("not MIDI at all") << QByteArray("geen muziek") << false;
+    }
+
+    void tracksReadable()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, readable);
+        QCOMPARE(midiSporenLeesbaar(bytes), readable);
+    }
+
     void playsTheTune()
     {
         FluidPlayer player(nullptr);

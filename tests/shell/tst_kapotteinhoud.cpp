@@ -373,7 +373,7 @@ private Q_SLOTS:
         // Passes the structure check; FluidSynth cannot parse the track.
         QTest::newRow("deuntje met alleen een kop")
             << "Geluid/cooleys.mid" << QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x04\0\0\0\0", 26) << 0
-            << muziek << "" << "" << "";
+            << muziek << "" << "" << "geen MIDI-bestand";
     }
 
     void kapotBestand()

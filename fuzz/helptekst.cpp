@@ -11,11 +11,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString pad = schrijfKlad(QStringLiteral("Data/Help.txt"), data, size);
     const Tekst::Bestand bestand = Tekst::lees(pad);
-    FUZZ_EIS(bestand.ok);
+    // A small file is read, unless it is no text at all (NUL bytes without a mark).
+    FUZZ_EIS(bestand.ok == Tekst::isTekst(bytesVan(data, size)));
     const qsizetype aantal = bestand.regels.size();
-    const QString probleem = HelpRol::probleem(bestand.ok, aantal, QStringLiteral("Data/Help.txt"));
-    FUZZ_EIS(probleem.isEmpty() == (aantal <= HelpRol::kMaxRegels));
-    if (!probleem.isEmpty())
+    const Probleem probleem = HelpRol::probleem(bestand.fout, aantal, QStringLiteral("Data/Help.txt"));
+    const bool toonbaar = probleem.soort == Probleem::Soort::Geen;
+    FUZZ_EIS(toonbaar == (bestand.ok && aantal <= HelpRol::kMaxRegels));
+    FUZZ_EIS(toonbaar || !HelpRol::bericht(probleem).isEmpty());
+    if (!toonbaar)
         return 0;
 
     // As the window's set-up fills its slots: slot i holds line i.

@@ -1,4 +1,4 @@
-// The MIDI check before the music player on any bytes; what it lets through
+// The MIDI checks before the music player and in the content check on any bytes; what it lets through
 // is loaded and played by the real player (FluidSynth), rendered offline.
 #include "FuzzSteun.h"
 
@@ -8,8 +8,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (!isMidiImage(bytesVan(data, size)))
+    // The content check's stricter look never lets through what the player refuses.
+    const bool leesbaar = midiSporenLeesbaar(bytesVan(data, size));
+    if (!isMidiImage(bytesVan(data, size))) {
+        FUZZ_EIS(!leesbaar);
         return 0;
+    }
     // One player for the run: loading the SoundFont for each input is slow.
     static FluidPlayer speler(nullptr);
     const QString pad = schrijfKlad(QStringLiteral("Geluid/fuzz.mid"), data, size);

@@ -1,7 +1,11 @@
-// Text decoding and line splitting of the question files and Help.txt.
+// Text decoding and line splitting of the question files and Help.txt, and
+// the bounded reading every file of the content folder goes through.
 #include "FuzzSteun.h"
 
+#include "toolkit/Inlezen.h"
 #include "toolkit/TextFile.h"
+
+#include <QStringEncoder>
 
 namespace {
 
@@ -36,5 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& regel : regels)
         FUZZ_EIS(!regel.contains(QLatin1Char('\r')) && !regel.contains(QLatin1Char('\n')));
     FUZZ_EIS(regels == verwachteRegels(tekst));
+
+    // Whatever was decoded reads back the same with each byte order mark.
+    for (const auto codering : {QStringConverter::Utf8, QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        QStringEncoder encoder(codering, QStringConverter::Flag::WriteBom);
+        const QByteArray terug = encoder.encode(tekst);
+        FUZZ_EIS(Tekst::decode(terug) == tekst);
+        FUZZ_EIS(Tekst::isTekst(terug));
+    }
+
+    // The bound from the first byte: the file is read exactly when it fits.
+    const qint64 grens = size > 0 ? qint64(data[0]) * 4 : 0;
+    const Inlezen::Bytes gelezen = Inlezen::lees(schrijfKlad(QStringLiteral("Data/grens.txt"), data, size), grens);
+    FUZZ_EIS(gelezen.ok() == (qint64(size) <= grens));
+    FUZZ_EIS(gelezen.ok() ? gelezen.bytes == bytes : gelezen.fout == Probleem::Soort::TeGroot && gelezen.bytes.isEmpty());
     return 0;
 }

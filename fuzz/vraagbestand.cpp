@@ -28,13 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     for (int nr = 0; nr <= Vraagbestand::kGespeeldeRegels + 1; ++nr) {
         const Vraagbestand::Vraag vraag = Vraagbestand::lees(pad, nr);
-        FUZZ_EIS(vraag.ok == vraag.probleem.isEmpty());
+        FUZZ_EIS(vraag.ok == (vraag.probleem.soort == Probleem::Soort::Geen));
+        // Every problem names its file, and a line when it is about one.
+        FUZZ_EIS(vraag.ok || vraag.probleem.bestand == QStringLiteral("Data/kwekelo1.txt"));
         if (!vraag.ok)
             continue;
         FUZZ_EIS(vraag.velden.size() == Vraagbestand::kMinVelden);
         for (auto oefening : {Vraagbestand::Oefening::Plaatje, Vraagbestand::Oefening::Woord}) {
-            for (const QString& probleem : Vraagbestand::regelProblemen(oefening, vraag.velden))
-                FUZZ_EIS(!probleem.isEmpty());
+            for (const Probleem& probleem : Vraagbestand::regelProblemen(oefening, vraag.velden, pad, nr)) {
+                FUZZ_EIS(!probleem.tekst.isEmpty() && probleem.regel == nr);
+                FUZZ_EIS(probleem.veld >= 0 && probleem.veld < Vraagbestand::kMinVelden);
+            }
             controleerPaden(Vraagbestand::plaatjes(oefening, vraag.velden));
         }
     }
@@ -46,7 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (auto oefening : {Vraagbestand::Oefening::Plaatje, Vraagbestand::Oefening::Woord}) {
         Vraagbestand::regelProblemen(oefening, velden);
         controleerPaden(Vraagbestand::plaatjes(oefening, velden));
-        const QStringList problemen = Vraagbestand::controleer(pad, oefening);
+        const Problemen problemen = Vraagbestand::controleer(pad, oefening);
+        for (const Probleem& probleem : problemen) {
+            FUZZ_EIS(probleem.soort != Probleem::Soort::Geen && !probleem.tekst.isEmpty());
+            FUZZ_EIS(probleem.regel >= 0 && probleem.regel <= Vraagbestand::kGespeeldeRegels);
+            // The checker's line and the program's message say the same.
+            FUZZ_EIS(probleem.controleRegel().endsWith(probleem.tekst) && probleem.melding().endsWith(probleem.tekst));
+        }
         if (!problemen.isEmpty())
             FUZZ_EIS(!Vraagbestand::bericht(problemen).isEmpty());
     }

@@ -1,10 +1,7 @@
 #include "controle/InhoudControle.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QRegularExpression>
 
 #include "exercise/Landschappen.h"
 #include "exercise/Vraagbestand.h"
@@ -13,80 +10,62 @@
 #include "media/Geluid.h"
 #include "media/Deuntjes.h"
 #include "media/Muziek.h"
+#include "toolkit/Inlezen.h"
 #include "toolkit/Paths.h"
 #include "toolkit/TextFile.h"
 
 namespace InhoudControle {
 namespace {
 
-const QString kOntbreekt = QStringLiteral("het bestand ontbreekt of kan niet gelezen worden");
+using Soort = Probleem::Soort;
 
-// "Data/kwekelo1.txt, regel 7: ..." -> "Data/kwekelo1.txt:7: ...", the form
-// editors and terminals jump to.
-QString alsBestandRegel(const QString& probleem)
+Probleem bestandsProbleem(const QString& rel, Soort soort, qint64 maxBytes)
 {
-    static const QRegularExpression regel(QStringLiteral("^(.*?), regel (\\d+): "));
-    QString uit = probleem;
-    uit.replace(regel, QStringLiteral("\\1:\\2: "));
-    return uit;
+    return Probleem{rel, 0, -1, soort, bestandsFout(soort, maxBytes)};
 }
 
-void vragen(QStringList& problemen, const QString& naam, Vraagbestand::Oefening oefening)
+void vragen(::Problemen& problemen, const QString& naam, Vraagbestand::Oefening oefening)
 {
-    const QString pad = Paden::contentPath({QStringLiteral("\\Data\\") + naam});
-    for (const QString& p : Vraagbestand::controleer(pad, oefening))
-        problemen << alsBestandRegel(p);
+    problemen << Vraagbestand::controleer(Paden::contentPath({QStringLiteral("\\Data\\") + naam}), oefening);
 }
 
-void geluid(QStringList& problemen, const QString& naam)
+void geluid(::Problemen& problemen, const QString& naam)
 {
     const QString rel = QStringLiteral("Geluid/") + naam;
-    if (!QFileInfo(Paden::contentPath({QStringLiteral("\\Geluid\\") + naam})).isFile())
-        problemen << QStringLiteral("%1: %2").arg(rel, kOntbreekt);
-    else if (!isWaveImage(LeesGeluid(naam)))
-        problemen << QStringLiteral("%1: geen WAVE-geluid dat het programma kan afspelen").arg(rel);
+    // Read as the program reads it, so a FIFO or a huge file is named here
+    // while the program stays silent.
+    const Inlezen::Bytes bestand = Inlezen::lees(Paden::contentPath({QStringLiteral("\\Geluid\\") + naam}), Inlezen::kMaxGeluid);
+    if (!bestand.ok())
+        problemen << bestandsProbleem(rel, bestand.fout, Inlezen::kMaxGeluid);
+    else if (!isWaveImage(bestand.bytes))
+        problemen << bestandsProbleem(rel, Soort::GeenGeluid, 0);
 }
 
-void muziek(QStringList& problemen, int nummer)
+void muziek(::Problemen& problemen, int nummer)
 {
     const QString naam = MuziekBestand(nummer);
-    const QString pad = Paden::contentPath({QStringLiteral("\\Geluid\\") + naam});
     const QString rel = QStringLiteral("Geluid/") + naam;
-    QFile file(pad);
-    if (!file.open(QIODevice::ReadOnly))
-        problemen << QStringLiteral("%1: %2").arg(rel, kOntbreekt);
-    else if (!isMidiImage(file.readAll()))
-        problemen << QStringLiteral("%1: geen MIDI-bestand dat het programma kan spelen").arg(rel);
+    const Inlezen::Bytes bestand = Inlezen::lees(Paden::contentPath({QStringLiteral("\\Geluid\\") + naam}), Inlezen::kMaxMuziek);
+    if (!bestand.ok())
+        problemen << bestandsProbleem(rel, bestand.fout, Inlezen::kMaxMuziek);
+    else if (!midiSporenLeesbaar(bestand.bytes))
+        problemen << bestandsProbleem(rel, Soort::GeenMuziek, 0);
 }
 
-void help(QStringList& problemen)
+void help(::Problemen& problemen)
 {
     const QString pad = Paden::contentPath({QStringLiteral("\\Data"), QStringLiteral("\\Help.txt")});
-    const QString rel = Paden::relative(pad);
     const Tekst::Bestand bestand = Tekst::lees(pad);
-    const QString melding = HelpRol::probleem(bestand.ok, bestand.regels.size(), rel);
-    if (melding.isEmpty())
-        return;
-    // The window's message says what the player sees; its first paragraph
-    // is the fault, the rest is advice for a child.
-    const QString fout = melding.section(QStringLiteral("\n\n"), 0, 0);
-    if (bestand.ok)
-        problemen << QStringLiteral("%1:%2: %3").arg(rel).arg(HelpRol::kMaxRegels + 1).arg(fout);
-    else
-        problemen << QStringLiteral("%1: %2").arg(rel, fout);
+    const Probleem probleem = HelpRol::probleem(bestand.fout, bestand.regels.size(), Paden::relative(pad));
+    if (probleem.soort != Soort::Geen)
+        problemen << probleem;
 }
 
-void plaatje(QStringList& problemen, const QString& naam)
+void plaatje(::Problemen& problemen, const QString& naam)
 {
-    const QString pad = Paden::contentPath({QStringLiteral("\\Beeld\\") + naam});
-    const QString rel = QStringLiteral("Beeld/") + naam;
-    if (!QFileInfo(pad).isFile()) {
-        problemen << QStringLiteral("%1: %2").arg(rel, kOntbreekt);
-        return;
-    }
-    QImageReader reader(pad);
-    if (reader.read().isNull())
-        problemen << QStringLiteral("%1: geen plaatje dat het programma kan tonen").arg(rel);
+    const Inlezen::Plaatje plaatje = Inlezen::leesPlaatje(Paden::contentPath({QStringLiteral("\\Beeld\\") + naam}));
+    if (!plaatje.ok())
+        problemen << Probleem{QStringLiteral("Beeld/") + naam, 0, -1, plaatje.fout, Inlezen::plaatjeFout(plaatje.fout)};
 }
 
 QString mapProbleem(const QString& root)
@@ -111,6 +90,14 @@ QString mapProbleem(const QString& root)
 }
 
 } // namespace
+
+QStringList Verslag::regels() const
+{
+    QStringList uit;
+    for (const Probleem& p : problemen)
+        uit << p.controleRegel();
+    return uit;
+}
 
 Status Verslag::status() const
 {
@@ -137,7 +124,7 @@ Verslag controleer()
     if (!verslag.onleesbaar.isEmpty())
         return verslag;
 
-    QStringList& p = verslag.problemen;
+    ::Problemen& p = verslag.problemen;
     vragen(p, QStringLiteral("kwekelo1.txt"), Vraagbestand::Oefening::Plaatje);
     vragen(p, QStringLiteral("kwekelo2.txt"), Vraagbestand::Oefening::Woord);
     help(p);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "toolkit/Probleem.h"
+
 // Checks a whole content folder the way the program checks each part when it
 // uses it, so a teacher finds every fault before a child does.
 namespace InhoudControle {
@@ -12,10 +14,13 @@ enum Status { InOrde = 0, Problemen = 1, Onleesbaar = 2 };
 struct Verslag {
     // Set when the folder itself cannot be checked; then problemen is empty.
     QString onleesbaar;
-    // One line each, "Data/kwekelo1.txt:7: ..." or "Beeld/landschap3.jpg: ...".
-    QStringList problemen;
+    // In the order found: the question files, the help text, the pictures,
+    // the sounds, the tunes.
+    ::Problemen problemen;
 
     Status status() const;
+    // One line a problem: "Data/kwekelo1.txt:7: ..." or "Beeld/landschap3.jpg: ...".
+    QStringList regels() const;
     // "Alles in orde: 0 problemen." or "3 problemen gevonden."
     QString samenvatting() const;
 };

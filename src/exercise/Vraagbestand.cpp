@@ -1,21 +1,19 @@
 #include "exercise/Vraagbestand.h"
 
-#include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 
+#include "toolkit/Inlezen.h"
 #include "toolkit/Paths.h"
 #include "toolkit/TextFile.h"
 
 namespace Vraagbestand {
 namespace {
 
-// A question file is small; a bigger one is not a question file.
-constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
+using Soort = Probleem::Soort;
 
-QString regelTekst(const QString& pad, int regelNr)
+Probleem maak(const QString& pad, int regelNr, Soort soort, const QString& tekst, int veld = -1)
 {
-    return QStringLiteral("%1, regel %2").arg(Paden::relative(pad)).arg(regelNr);
+    return Probleem{Paden::relative(pad), regelNr, veld, soort, tekst};
 }
 
 // A field as quoted in a message: a line of megabytes must not become a
@@ -26,23 +24,37 @@ QString geciteerd(const QString& veld)
     return veld.size() <= kMaxTekens ? veld : veld.left(kMaxTekens) + QStringLiteral("...");
 }
 
-bool plaatjeLaadt(const QString& pad)
+bool leeg(const QString& veld)
 {
-    if (pad.isEmpty() || !QFileInfo(pad).isFile())
-        return false;
-    QImageReader reader(pad);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    return !image.isNull();
+    return veld.trimmed().isEmpty();
 }
 
-QString plaatjeProbleem(const QString& veld, const QString& pad)
+// What is wrong with picture field `veld`, given why its file did not load.
+QString plaatjeTekst(const QString& veldTekst, int veld, Soort soort)
 {
+    const QString naam = geciteerd(veldTekst);
+    switch (soort) {
+    case Soort::VeldLeeg:
+        return QStringLiteral("in veld %1 ontbreekt het plaatje: het veld is leeg").arg(veld + 1);
+    case Soort::BuitenDeMap:
+        return QStringLiteral("het plaatje \"%1\" ligt niet in de map van het programma").arg(naam);
+    case Soort::Ontbreekt:
+        return QStringLiteral("het plaatje \"%1\" bestaat niet").arg(naam);
+    case Soort::GeenPlaatje:
+        return QStringLiteral("\"%1\" is geen plaatje dat het programma kan tonen").arg(naam);
+    default:
+        return QStringLiteral("\"%1\": %2").arg(naam, Inlezen::plaatjeFout(soort));
+    }
+}
+
+// Why the picture of one field cannot be shown; Geen when it can.
+Soort plaatjeSoort(const QString& veldTekst, const QString& pad)
+{
+    if (leeg(veldTekst))
+        return Soort::VeldLeeg;
     if (pad.isEmpty())
-        return QStringLiteral("het plaatje \"%1\" ligt niet in de map van het programma").arg(geciteerd(veld));
-    if (!QFileInfo(pad).isFile())
-        return QStringLiteral("het plaatje \"%1\" bestaat niet").arg(geciteerd(veld));
-    return QStringLiteral("\"%1\" is geen plaatje dat het programma kan tonen").arg(geciteerd(veld));
+        return Soort::BuitenDeMap;
+    return Soort::Geen;
 }
 
 } // namespace
@@ -55,22 +67,20 @@ QStringList splits(const QString& regel)
 Vraag lees(const QString& pad, int regelNr)
 {
     Vraag vraag;
-    const Tekst::Bestand bestand = Tekst::lees(pad, kMaxBytes);
+    const Tekst::Bestand bestand = Tekst::lees(pad);
     if (!bestand.ok) {
-        vraag.probleem = QStringLiteral("%1: het bestand ontbreekt of kan niet gelezen worden").arg(Paden::relative(pad));
+        vraag.probleem = maak(pad, 0, bestand.fout, bestandsFout(bestand.fout, Inlezen::kMaxTekst));
         return vraag;
     }
     if (regelNr < 1 || regelNr > bestand.regels.size()) {
-        vraag.probleem = QStringLiteral("%1: het bestand heeft maar %2 regels")
-                             .arg(regelTekst(pad, regelNr))
-                             .arg(bestand.regels.size());
+        vraag.probleem = maak(pad, regelNr, Soort::TeWeinigRegels,
+                              QStringLiteral("het bestand heeft maar %1 regels").arg(bestand.regels.size()));
         return vraag;
     }
     vraag.velden = splits(bestand.regels.at(regelNr - 1));
     if (vraag.velden.size() < kMinVelden) {
-        vraag.probleem = QStringLiteral("%1: de regel heeft %2 velden in plaats van 6")
-                             .arg(regelTekst(pad, regelNr))
-                             .arg(vraag.velden.size());
+        vraag.probleem = maak(pad, regelNr, Soort::TeWeinigVelden,
+                              QStringLiteral("de regel heeft %1 velden in plaats van 6").arg(vraag.velden.size()));
         return vraag;
     }
     vraag.velden = vraag.velden.mid(0, kMinVelden);
@@ -78,104 +88,122 @@ Vraag lees(const QString& pad, int regelNr)
     return vraag;
 }
 
-namespace {
-
-// Where a line keeps its pictures: exercise 1 one picture in field 1,
-// exercise 2 four pictures in fields 2 to 5.
-struct PlaatjeVelden {
-    int eerste;
-    int aantal;
-};
-
-PlaatjeVelden plaatjeVelden(Oefening oefening)
+QList<int> plaatjeVelden(Oefening oefening)
 {
     switch (oefening) {
     case Oefening::Plaatje:
-        return {0, 1};
+        return {0};
     case Oefening::Woord:
-        return {1, 4};
+        return {1, 2, 3, 4};
     }
     Q_UNREACHABLE();
 }
 
-} // namespace
-
 QStringList plaatjes(Oefening oefening, const QStringList& velden)
 {
-    const PlaatjeVelden v = plaatjeVelden(oefening);
     QStringList paden;
-    for (int i = v.eerste; i < v.eerste + v.aantal; ++i)
-        paden << Paden::questionPicture(velden.value(i));
+    for (const int veld : plaatjeVelden(oefening))
+        paden << Paden::questionPicture(velden.value(veld));
     return paden;
 }
 
-QStringList regelProblemen(Oefening oefening, const QStringList& velden)
+Problemen regelProblemen(Oefening oefening, const QStringList& velden, const QString& pad, int regelNr)
 {
-    QStringList problemen;
+    Problemen problemen;
     if (velden.size() < kMinVelden) {
-        problemen << QStringLiteral("de regel heeft %1 velden in plaats van 6").arg(velden.size());
+        problemen << maak(pad, regelNr, Soort::TeWeinigVelden,
+                          QStringLiteral("de regel heeft %1 velden in plaats van 6").arg(velden.size()));
         return problemen;
     }
     switch (oefening) {
     case Oefening::Plaatje: {
         const QStringList keuzes = velden.mid(2, 4);
         if (!keuzes.contains(velden.at(1)))
-            problemen << QStringLiteral("het juiste woord \"%1\" staat niet bij de vier keuzes").arg(geciteerd(velden.at(1)));
+            problemen << maak(pad, regelNr, Soort::JuistWoordOntbreekt,
+                              QStringLiteral("het juiste woord \"%1\" staat niet bij de vier keuzes").arg(geciteerd(velden.at(1))),
+                              1);
         break;
     }
     case Oefening::Woord: {
         static const QStringList kNummers = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                              QStringLiteral("4")};
         if (!kNummers.contains(velden.at(5)))
-            problemen << QStringLiteral("het nummer van het juiste plaatje is \"%1\" in plaats van 1, 2, 3 of 4")
-                             .arg(geciteerd(velden.at(5)));
+            problemen << maak(pad, regelNr, Soort::FoutNummer,
+                              QStringLiteral("het nummer van het juiste plaatje is \"%1\" in plaats van 1, 2, 3 of 4")
+                                  .arg(geciteerd(velden.at(5))),
+                              5);
         break;
     }
     }
     return problemen;
 }
 
-QStringList controleer(const QString& pad, Oefening oefening)
+Plaatjes leesPlaatjes(Oefening oefening, const QStringList& velden, const QString& pad, int regelNr)
 {
-    const Tekst::Bestand bestand = Tekst::lees(pad, kMaxBytes);
-    if (!bestand.ok)
-        return {QStringLiteral("%1: het bestand ontbreekt of kan niet gelezen worden").arg(Paden::relative(pad))};
+    Plaatjes uit;
+    const QStringList paden = plaatjes(oefening, velden);
+    const QList<int> nummers = plaatjeVelden(oefening);
+    for (int i = 0; i < paden.size(); ++i) {
+        const QString& tekst = velden.value(nummers.at(i));
+        Soort soort = plaatjeSoort(tekst, paden.at(i));
+        QImage beeld;
+        if (soort == Soort::Geen) {
+            Inlezen::Plaatje plaatje = Inlezen::leesPlaatje(paden.at(i));
+            soort = plaatje.fout;
+            beeld = plaatje.beeld;
+        }
+        if (soort != Soort::Geen)
+            uit.problemen << maak(pad, regelNr, soort, plaatjeTekst(tekst, nummers.at(i), soort), nummers.at(i));
+        uit.beelden << beeld;
+    }
+    return uit;
+}
 
-    QStringList problemen;
+Problemen controleer(const QString& pad, Oefening oefening)
+{
+    const Tekst::Bestand bestand = Tekst::lees(pad);
+    if (!bestand.ok)
+        return {maak(pad, 0, bestand.fout, bestandsFout(bestand.fout, Inlezen::kMaxTekst))};
+
+    Problemen problemen;
     if (bestand.regels.size() < kGespeeldeRegels) {
-        problemen << QStringLiteral("%1: het bestand heeft maar %2 regels, er zijn er minstens %3 nodig")
-                         .arg(Paden::relative(pad))
-                         .arg(bestand.regels.size())
-                         .arg(kGespeeldeRegels);
+        problemen << maak(pad, 0, Soort::TeWeinigRegels,
+                          QStringLiteral("het bestand heeft maar %1 regels, er zijn er minstens %2 nodig")
+                              .arg(bestand.regels.size())
+                              .arg(kGespeeldeRegels));
     }
     // Each picture is decoded once, however many lines name it.
-    QHash<QString, bool> geladen;
+    QHash<QString, Soort> geladen;
+    const QList<int> nummers = plaatjeVelden(oefening);
     const int aantal = std::min<int>(kGespeeldeRegels, bestand.regels.size());
     for (int nr = 1; nr <= aantal; ++nr) {
         const QStringList velden = splits(bestand.regels.at(nr - 1));
-        for (const QString& probleem : regelProblemen(oefening, velden))
-            problemen << QStringLiteral("%1: %2").arg(regelTekst(pad, nr), probleem);
+        problemen << regelProblemen(oefening, velden, pad, nr);
         if (velden.size() < kMinVelden)
             continue;
         const QStringList paden = plaatjes(oefening, velden);
-        const int eersteVeld = plaatjeVelden(oefening).eerste;
         for (int i = 0; i < paden.size(); ++i) {
-            const QString& p = paden.at(i);
-            auto it = geladen.find(p);
-            if (it == geladen.end())
-                it = geladen.insert(p, plaatjeLaadt(p));
-            if (!it.value())
-                problemen << QStringLiteral("%1: %2").arg(regelTekst(pad, nr), plaatjeProbleem(velden.at(eersteVeld + i), p));
+            const QString& tekst = velden.at(nummers.at(i));
+            Soort soort = plaatjeSoort(tekst, paden.at(i));
+            if (soort == Soort::Geen) {
+                auto it = geladen.find(paden.at(i));
+                if (it == geladen.end())
+                    it = geladen.insert(paden.at(i), Inlezen::leesPlaatje(paden.at(i)).fout);
+                soort = it.value();
+            }
+            if (soort != Soort::Geen)
+                problemen << maak(pad, nr, soort, plaatjeTekst(tekst, nummers.at(i), soort), nummers.at(i));
         }
     }
     return problemen;
 }
 
-QString bericht(const QStringList& problemen)
+QString bericht(const Problemen& problemen)
 {
     constexpr int kMaxGetoond = 12;
     QString tekst = QStringLiteral("Deze oefening kan niet beginnen: het vragenbestand is niet in orde.\n\n");
-    tekst += problemen.mid(0, kMaxGetoond).join(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < std::min<qsizetype>(kMaxGetoond, problemen.size()); ++i)
+        tekst += (i > 0 ? QStringLiteral("\n") : QString()) + problemen.at(i).melding();
     if (problemen.size() > kMaxGetoond)
         tekst += QStringLiteral("\n... en nog %1 andere problemen.").arg(problemen.size() - kMaxGetoond);
     tekst += QStringLiteral("\n\nVraag een volwassene om het bestand na te kijken. Je gaat nu terug naar het menu.");

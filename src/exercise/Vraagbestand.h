@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "toolkit/Probleem.h"
 
 // Question files: one question a line, fields separated by "|".
 namespace Vraagbestand {
@@ -16,25 +20,36 @@ QStringList splits(const QString& regel);
 
 struct Vraag {
     bool ok = false;
-    QString probleem;   // Dutch, when not ok
+    Probleem probleem;  // when not ok
     QStringList velden; // fields 0 to 5 (more are ignored)
 };
 
 // Opens the file anew, skips regelNr - 1 lines and splits the next one.
 Vraag lees(const QString& pad, int regelNr);
 
-// The paths of a line's pictures under the content folder (exercise 1:
-// field 0; exercise 2: fields 1 to 4), empty for a field that is refused.
+// The picture fields of a line: exercise 1 field 0, exercise 2 fields 1 to 4.
+QList<int> plaatjeVelden(Oefening oefening);
+
+// The paths of a line's pictures under the content folder, in field order,
+// empty for a field that is blank or refused.
 QStringList plaatjes(Oefening oefening, const QStringList& velden);
 
-// Checks lines 1 to 37 and the pictures they name before a series starts.
-// Each problem is one Dutch line naming the file, the line and what is wrong.
-QStringList controleer(const QString& pad, Oefening oefening);
+// The problems of one line already split (shared by the check and by each
+// question), pictures not included. pad is the question file.
+Problemen regelProblemen(Oefening oefening, const QStringList& velden, const QString& pad = {}, int regelNr = 0);
 
-// The problems of one line already split (shared by the check and by each question).
-QStringList regelProblemen(Oefening oefening, const QStringList& velden);
+// The pictures of one line, read and decoded in field order; those that
+// cannot be shown give their problem instead.
+struct Plaatjes {
+    QList<QImage> beelden;
+    Problemen problemen;
+};
+Plaatjes leesPlaatjes(Oefening oefening, const QStringList& velden, const QString& pad, int regelNr);
+
+// Checks lines 1 to 37 and the pictures they name before a series starts.
+Problemen controleer(const QString& pad, Oefening oefening);
 
 // The Dutch message for a list of problems with a question file.
-QString bericht(const QStringList& problemen);
+QString bericht(const Problemen& problemen);
 
 } // namespace Vraagbestand

@@ -8,6 +8,7 @@
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
+#include "toolkit/Inlezen.h"
 #include "toolkit/Palette.h"
 #include "toolkit/Paths.h"
 #include "toolkit/Toegankelijk.h"
@@ -144,13 +145,18 @@ void frmOefening::Load()
     const int n = static_cast<int>(omgeving_.toeval.volgende() * kLandschappen + 1);
     const QString landschap = Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\landschap%1.jpg").arg(n)});
     const QString groenten6 = Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten6.gif")});
-    QStringList problemen;
-    QPixmap achtergrond(landschap);
-    if (achtergrond.isNull())
-        problemen << QStringLiteral("%1: het plaatje ontbreekt of kan niet gelezen worden").arg(Paden::relative(landschap));
-    QPixmap groenten(groenten6);
-    if (groenten.isNull())
-        problemen << QStringLiteral("%1: het plaatje ontbreekt of kan niet gelezen worden").arg(Paden::relative(groenten6));
+    Problemen problemen;
+    // From the pixmap cache when the file is unchanged; read again only to say what is wrong.
+    auto laad = [&problemen](const QString& pad) {
+        const QPixmap plaatje = Inlezen::pixmap(pad);
+        if (plaatje.isNull()) {
+            const Probleem::Soort fout = Inlezen::leesPlaatje(pad).fout;
+            problemen << Probleem{Paden::relative(pad), 0, -1, fout, Inlezen::plaatjeFout(fout)};
+        }
+        return plaatje;
+    };
+    const QPixmap achtergrond = laad(landschap);
+    const QPixmap groenten = laad(groenten6);
     if (!problemen.isEmpty()) {
         meldEnVerlaat(problemen, false);
         return;
@@ -228,7 +234,7 @@ bool frmOefening::KiesRegel()
         return true;
     VraagBestand = Paden::contentPath({indeling_.vraagBestand});
     // A broken file is reported before the first question, not in the middle of a series.
-    const QStringList problemen = Vraagbestand::controleer(VraagBestand, indeling_.oefening);
+    const Problemen problemen = Vraagbestand::controleer(VraagBestand, indeling_.oefening);
     if (!problemen.isEmpty()) {
         meldEnVerlaat(problemen, true);
         return false;
@@ -239,25 +245,17 @@ bool frmOefening::KiesRegel()
 bool frmOefening::LeesVraag()
 {
     const Vraagbestand::Vraag vraag = Vraagbestand::lees(VraagBestand, volgorde.RegelNr);
-    QStringList problemen;
+    Problemen problemen;
+    QList<QPixmap> plaatjes;
     if (!vraag.ok) {
         problemen << vraag.probleem;
     } else {
-        for (const QString& p : Vraagbestand::regelProblemen(indeling_.oefening, vraag.velden))
-            problemen << QStringLiteral("%1, regel %2: %3").arg(Paden::relative(VraagBestand)).arg(volgorde.RegelNr).arg(p);
-    }
-    QList<QPixmap> plaatjes;
-    if (problemen.isEmpty()) {
-        for (const QString& pad : Vraagbestand::plaatjes(indeling_.oefening, vraag.velden)) {
-            QPixmap plaatje(pad);
-            if (plaatje.isNull()) {
-                problemen << QStringLiteral("%1, regel %2: een plaatje ontbreekt of kan niet getoond worden")
-                                 .arg(Paden::relative(VraagBestand))
-                                 .arg(volgorde.RegelNr);
-                break;
-            }
-            plaatjes << plaatje;
-        }
+        problemen << Vraagbestand::regelProblemen(indeling_.oefening, vraag.velden, VraagBestand, volgorde.RegelNr);
+        const Vraagbestand::Plaatjes gelezen =
+            Vraagbestand::leesPlaatjes(indeling_.oefening, vraag.velden, VraagBestand, volgorde.RegelNr);
+        problemen << gelezen.problemen;
+        for (const QImage& beeld : gelezen.beelden)
+            plaatjes << QPixmap::fromImage(beeld);
     }
     if (!problemen.isEmpty()) {
         meldEnVerlaat(problemen, true);
@@ -398,14 +396,17 @@ void frmOefening::sluitVerzoek()
     imgSluiten_Click();
 }
 
-void frmOefening::meldEnVerlaat(const QStringList& problemen, bool vragenbestand)
+void frmOefening::meldEnVerlaat(const Problemen& problemen, bool vragenbestand)
 {
+    QStringList regels;
+    for (const Probleem& p : problemen)
+        regels << p.melding();
     tmrTijd->stop();
     Algemeen::MagAntwoorden = false;
     const QString tekst = vragenbestand
                               ? Vraagbestand::bericht(problemen)
                               : QStringLiteral("Deze oefening kan niet beginnen: een plaatje van het programma ontbreekt.\n\n") +
-                                    problemen.join(QLatin1Char('\n')) +
+                                    regels.join(QLatin1Char('\n')) +
                                     QStringLiteral("\n\nVraag een volwassene om het programma opnieuw te installeren. "
                                                    "Je gaat nu terug naar het menu.");
     omgeving_.dialogs.meldProbleem(this, tekst, QStringLiteral("Kwekelo"));

@@ -125,7 +125,7 @@ protected:
     virtual void toonOplossing() = 0;
 
     // Reports broken content and leaves the exercise as its close icon does.
-    void meldEnVerlaat(const QStringList& problemen, bool vragenbestand);
+    void meldEnVerlaat(const Problemen& problemen, bool vragenbestand);
 
     Label* maakLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips, double points,
                      bool bold, const QColor& colour, Qt::Alignment align = Qt::AlignLeft);

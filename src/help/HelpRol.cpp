@@ -1,5 +1,7 @@
 #include "help/HelpRol.h"
 
+#include "toolkit/Inlezen.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -48,22 +50,26 @@ std::vector<Band> verloop(int hoogte)
     return banden;
 }
 
-QString probleem(bool gelezen, qsizetype aantalRegels, const QString& pad)
+Probleem probleem(Probleem::Soort leesFout, qsizetype aantalRegels, const QString& pad)
 {
-    if (!gelezen) {
-        return QStringLiteral("De uitleg kan niet getoond worden: het bestand %1 ontbreekt of kan niet "
-                              "gelezen worden.\n\nVraag een volwassene om het programma opnieuw te installeren.")
-            .arg(pad);
-    }
+    if (leesFout != Probleem::Soort::Geen)
+        return Probleem{pad, 0, -1, leesFout, bestandsFout(leesFout, Inlezen::kMaxTekst)};
     if (aantalRegels > kMaxRegels) {
-        return QStringLiteral("De uitleg kan niet getoond worden: het bestand %1 heeft %2 regels, "
-                              "en de uitleg toont er hoogstens %3.\n\nVraag een volwassene om het bestand "
-                              "korter te maken.")
-            .arg(pad)
-            .arg(aantalRegels)
-            .arg(kMaxRegels);
+        return Probleem{pad, kMaxRegels + 1, -1, Probleem::Soort::TeVeelRegels,
+                        QStringLiteral("het bestand heeft %1 regels, en de uitleg toont er hoogstens %2")
+                            .arg(aantalRegels)
+                            .arg(kMaxRegels)};
     }
     return {};
+}
+
+QString bericht(const Probleem& probleem)
+{
+    const bool teLang = probleem.soort == Probleem::Soort::TeVeelRegels || probleem.soort == Probleem::Soort::TeGroot;
+    return QStringLiteral("De uitleg kan niet getoond worden: %1 (%2).\n\n%3")
+        .arg(probleem.tekst, probleem.bestand,
+             teLang ? QStringLiteral("Vraag een volwassene om het bestand korter te maken.")
+                    : QStringLiteral("Vraag een volwassene om het programma opnieuw te installeren."));
 }
 
 } // namespace HelpRol

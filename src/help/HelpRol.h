@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+#include "toolkit/Probleem.h"
+
 #include <vector>
 
 // The help roll without a widget: where a line stands, which colour it has
@@ -37,8 +39,12 @@ std::vector<Band> verloop(int hoogte);
 // Halves to the even neighbour.
 int afgerond(double waarde);
 
-// The message for a help file that cannot be shown; empty when it can.
-// pad is the file relative to the content folder, e.g. "Data/Help.txt".
-QString probleem(bool gelezen, qsizetype aantalRegels, const QString& pad);
+// What keeps a help file from being shown; of kind Geen when it can be.
+// leesFout is the reader's fault (Geen when it was read), pad the file
+// relative to the content folder, e.g. "Data/Help.txt".
+Probleem probleem(Probleem::Soort leesFout, qsizetype aantalRegels, const QString& pad);
+
+// The window's message for it: what is wrong, then advice for a child.
+QString bericht(const Probleem& probleem);
 
 } // namespace HelpRol

@@ -60,9 +60,9 @@ frmHelp* frmHelp::open(Omgeving& omgeving, QWidget* dialogParent)
 {
     const QString pad = helpPad();
     const Tekst::Bestand bestand = Tekst::lees(pad);
-    const QString fout = HelpRol::probleem(bestand.ok, bestand.regels.size(), Paden::relative(pad));
-    if (!fout.isEmpty()) {
-        omgeving.dialogs.meldProbleem(dialogParent, fout, QStringLiteral("Kwekelo"));
+    const Probleem fout = HelpRol::probleem(bestand.fout, bestand.regels.size(), Paden::relative(pad));
+    if (fout.soort != Probleem::Soort::Geen) {
+        omgeving.dialogs.meldProbleem(dialogParent, HelpRol::bericht(fout), QStringLiteral("Kwekelo"));
         return nullptr;
     }
     auto* help = new frmHelp(omgeving);

@@ -1,6 +1,7 @@
 #include "media/FluidPlayer.h"
 
 #include "media/AudioOutput.h"
+#include "toolkit/Inlezen.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -60,6 +61,79 @@ bool isMidiImage(const QByteArray& data)
     return true;
 }
 
+namespace {
+
+// A variable-length number of at most four bytes, inside [at, end).
+bool leesVariabel(const QByteArray& data, qsizetype& at, qsizetype end, quint32& waarde)
+{
+    waarde = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (at >= end)
+            return false;
+        const quint8 b = quint8(data[at++]);
+        waarde = (waarde << 7) | (b & 0x7F);
+        if (!(b & 0x80))
+            return true;
+    }
+    return false;
+}
+
+bool spoorLeesbaar(const QByteArray& data, qsizetype at, qsizetype end)
+{
+    quint8 lopend = 0;
+    while (at < end) {
+        quint32 delta = 0;
+        if (!leesVariabel(data, at, end, delta) || at >= end)
+            return false;
+        quint8 status = quint8(data[at]);
+        if (status & 0x80)
+            ++at;
+        else if (lopend)
+            status = lopend;
+        else
+            return false; // data without a status to belong to
+        quint32 lengte = 0;
+        if (status == 0xFF) {
+            if (at >= end)
+                return false;
+            ++at; // the meta event's type
+            if (!leesVariabel(data, at, end, lengte))
+                return false;
+        } else if (status == 0xF0 || status == 0xF7) {
+            if (!leesVariabel(data, at, end, lengte))
+                return false;
+        } else if (status >= 0xF0) {
+            return false; // no such event in a file
+        } else {
+            lopend = status;
+            const quint8 soort = status & 0xF0;
+            lengte = (soort == 0xC0 || soort == 0xD0) ? 1 : 2;
+        }
+        if (qsizetype(lengte) > end - at)
+            return false;
+        at += qsizetype(lengte);
+    }
+    return true;
+}
+
+} // namespace
+
+bool midiSporenLeesbaar(const QByteArray& data)
+{
+    if (!isMidiImage(data))
+        return false;
+    qsizetype at = 8 + qsizetype(bigEndian(data, 4, 4));
+    while (at + 8 <= data.size()) {
+        const qsizetype lengte = qsizetype(bigEndian(data, at + 4, 4));
+        if (lengte > data.size() - at - 8)
+            break;
+        if (std::memcmp(data.constData() + at, "MTrk", 4) == 0 && !spoorLeesbaar(data, at + 8, at + 8 + lengte))
+            return false;
+        at += 8 + lengte;
+    }
+    return true;
+}
+
 QStringList FluidPlayer::standardSoundFonts()
 {
     return {QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"), QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
@@ -111,7 +185,7 @@ FluidPlayer::~FluidPlayer()
 
 int FluidPlayer::loopValue() const
 {
-    return repeatCount_ > 0 ? repeatCount_ : -1;
+    return repeatCount_;
 }
 
 void FluidPlayer::dropPlayer()
@@ -127,10 +201,8 @@ void FluidPlayer::dropPlayer()
 
 void FluidPlayer::setFile(const QString& path)
 {
-    QByteArray data;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        data = file.readAll();
+    // Only a plain file of a tune's size: a FIFO would block the screens.
+    const QByteArray data = Inlezen::lees(path, Inlezen::kMaxMuziek).bytes;
 
     AudioLock guard(output_);
     dropPlayer();
@@ -153,6 +225,10 @@ void FluidPlayer::setFile(const QString& path)
 
 void FluidPlayer::setRepeatCount(int n)
 {
+    // FluidSynth takes -1 for "for ever", and on a tune it cannot load it
+    // then retries for ever inside the audio callback, under the lock.
+    if (n < 1)
+        return;
     repeatCount_ = n;
     repeatChanged_ = true;
 }

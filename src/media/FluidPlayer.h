@@ -16,6 +16,11 @@ typedef struct _fluid_player_t fluid_player_t;
 // on a file it cannot load, so nothing else is handed to it.
 bool isMidiImage(const QByteArray& data);
 
+// Stricter, for the content check: every event of every track can be read
+// (a status byte or a running status, data inside the track). FluidSynth
+// gives up on a track it cannot read, so such a tune stays silent.
+bool midiSporenLeesbaar(const QByteArray& data);
+
 // MIDI tunes on FluidSynth. The synth is driven by the sample clock of
 // whoever calls render(): the audio callback, or a test rendering offline.
 class FluidPlayer final : public IMediaPlayer

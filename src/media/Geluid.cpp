@@ -2,29 +2,15 @@
 
 #include "media/AudioOutput.h"
 #include "media/Golfbeeld.h"
+#include "toolkit/Inlezen.h"
 #include "toolkit/Paths.h"
-
-#include <QFile>
 
 #include <vector>
 
 QByteArray LeesGeluid(const QString& name)
 {
-    QFile file(Paden::contentRoot() + QStringLiteral("/Geluid/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-
-    QByteArray image;
-    char piece[1024];
-    for (;;) {
-        const qint64 got = file.read(piece, sizeof piece);
-        if (got < 0)
-            return {};
-        if (got == 0)
-            break;
-        image.append(piece, got);
-    }
-    return image;
+    // Any failure, a FIFO or a file far too large included, is silence.
+    return Inlezen::lees(Paden::contentRoot() + QStringLiteral("/Geluid/") + name, Inlezen::kMaxGeluid).bytes;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
+#include "toolkit/Inlezen.h"
 #include "toolkit/Palette.h"
 #include "toolkit/Paths.h"
 
@@ -48,7 +49,7 @@ void frmEinde::Load()
     // The 3.5 s count from the moment the screen is loaded.
     Timer1->start();
     lblNaam->setCaption(Algemeen::Naam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::Naam);
-    imgEinde->setPicture(QPixmap(Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten3.gif")})));
+    imgEinde->setPicture(Inlezen::pixmap(Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten3.gif")})));
 }
 
 void frmEinde::Timer1_Timer()

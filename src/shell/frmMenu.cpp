@@ -2,6 +2,7 @@
 
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
+#include "toolkit/Inlezen.h"
 #include "toolkit/Palette.h"
 #include "toolkit/Paths.h"
 #include "toolkit/Toetsen.h"
@@ -78,8 +79,8 @@ QString groenten(int nummer)
 void frmMenu::Load()
 {
     titel.setUp();
-    img01->setPicture(QPixmap(groenten(5)));
-    img02->setPicture(QPixmap(groenten(2)));
+    img01->setPicture(Inlezen::pixmap(groenten(5)));
+    img02->setPicture(Inlezen::pixmap(groenten(2)));
 }
 
 void frmMenu::leesPlaatjesVooraf()
@@ -87,7 +88,7 @@ void frmMenu::leesPlaatjesVooraf()
     // A picture read from a file stays in Qt's pixmap cache, where Load finds
     // it again as long as the file is unchanged.
     for (int nummer : {5, 2})
-        (void)QPixmap(groenten(nummer));
+        (void)Inlezen::pixmap(groenten(nummer));
 }
 
 void frmMenu::cmdOefening1_Click()

@@ -1,6 +1,5 @@
 #include "toolkit/TextFile.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace Tekst {
@@ -26,10 +25,40 @@ QString decodeCp1252(const QByteArray& bytes)
     return text;
 }
 
+// UTF-16 from a broken file may hold half of a character pair; it becomes
+// the replacement character, as broken UTF-8 does.
+QString zonderLosseHelften(QString tekst)
+{
+    const qsizetype n = tekst.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = tekst.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && tekst.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            tekst[i] = QChar::ReplacementCharacter;
+    }
+    return tekst;
+}
+
 } // namespace
 
 QString decode(const QByteArray& bytes)
 {
+    struct Teken {
+        QByteArrayView bom;
+        QStringConverter::Encoding codering;
+    };
+    static const Teken kTekens[] = {
+        {QByteArrayView("\xEF\xBB\xBF", 3), QStringConverter::Utf8},
+        {QByteArrayView("\xFF\xFE", 2), QStringConverter::Utf16LE},
+        {QByteArrayView("\xFE\xFF", 2), QStringConverter::Utf16BE},
+    };
+    for (const Teken& teken : kTekens) {
+        if (bytes.startsWith(teken.bom)) {
+            QStringDecoder decoder(teken.codering, QStringDecoder::Flag::Stateless);
+            return zonderLosseHelften(decoder.decode(QByteArrayView(bytes).sliced(teken.bom.size())));
+        }
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError()) {
@@ -38,6 +67,13 @@ QString decode(const QByteArray& bytes)
         return text;
     }
     return decodeCp1252(bytes);
+}
+
+bool isTekst(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    return bytes.count('\0') * 10 < bytes.size() || bytes.isEmpty();
 }
 
 QStringList splitLines(const QString& text)
@@ -62,16 +98,13 @@ QStringList splitLines(const QString& text)
 Bestand lees(const QString& path, qint64 maxBytes)
 {
     Bestand result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
-    if (file.size() > maxBytes)
-        return result;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return result;
-    result.ok = true;
-    result.regels = splitLines(decode(bytes));
+    const Inlezen::Bytes bestand = Inlezen::lees(path, maxBytes);
+    result.fout = bestand.fout;
+    if (bestand.ok() && !isTekst(bestand.bytes))
+        result.fout = Probleem::Soort::GeenTekst;
+    result.ok = result.fout == Probleem::Soort::Geen;
+    if (result.ok)
+        result.regels = splitLines(decode(bestand.bytes));
     return result;
 }
 

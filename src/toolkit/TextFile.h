@@ -4,23 +4,32 @@
 #include <QString>
 #include <QStringList>
 
+#include "toolkit/Inlezen.h"
+
 // Reading the program's text files: question files and the help text.
 namespace Tekst {
 
-// Valid UTF-8 is read as UTF-8 (a leading byte-order mark is dropped);
-// anything else as Windows-1252, so files from old editors still read.
+// A byte order mark says what the text is: UTF-8, or UTF-16 LE or BE (what
+// Notepad saves as "Unicode"); the mark itself is dropped. Without one,
+// valid UTF-8 is read as UTF-8 and anything else as Windows-1252, so files
+// from old editors still read.
 QString decode(const QByteArray& bytes);
+
+// False for bytes that no editor writes as text: without a byte order mark,
+// a tenth or more of them NUL (UTF-16 saved without its mark, a binary file).
+bool isTekst(const QByteArray& bytes);
 
 // CR LF, a lone LF and a lone CR all end a line. A break after the last line
 // adds no empty line.
 QStringList splitLines(const QString& text);
 
 struct Bestand {
-    bool ok = false;       // false: missing or unreadable
+    bool ok = false;       // false: see fout
+    Probleem::Soort fout = Probleem::Soort::Geen;
     QStringList regels;
 };
 
-// Reads a whole text file; at most maxBytes are accepted (larger: not ok).
-Bestand lees(const QString& path, qint64 maxBytes = 64 * 1024 * 1024);
+// Reads a whole text file, only a regular one and at most maxBytes.
+Bestand lees(const QString& path, qint64 maxBytes = Inlezen::kMaxTekst);
 
 } // namespace Tekst

@@ -91,7 +91,7 @@ void TestInhoudControle::inOrde()
         map.schrijf(bestand, inhoud);
 
     const InhoudControle::Verslag verslag = InhoudControle::controleer();
-    QCOMPARE(verslag.problemen, QStringList());
+    QCOMPARE(verslag.regels(), QStringList());
     QCOMPARE(verslag.status(), InhoudControle::InOrde);
     QCOMPARE(verslag.samenvatting(), QStringLiteral("Alles in orde: 0 problemen."));
 }
@@ -136,6 +136,13 @@ void TestInhoudControle::fout_data()
     QTest::newRow("geluid ontbreekt") << QStringLiteral("Geluid/goed.wav") << kWeg << "Geluid/goed.wav: " << "ontbreekt";
     QTest::newRow("rommel als deuntje")
         << QStringLiteral("Geluid/pipeswed.mid") << QByteArray("MThd kapot") << "Geluid/pipeswed.mid: " << "MIDI";
+    // The header is right, the track is four zero bytes: FluidSynth cannot read it.
+    QTest::newRow("deuntje met alleen een kop")
+        << QStringLiteral("Geluid/duits.mid") << QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x04\0\0\0\0", 26)
+        << "Geluid/duits.mid: " << "MIDI";
+    QTest::newRow("deuntje met een afgebroken noot")
+        << QStringLiteral("Geluid/duits.mid") << QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x06\0\x90\x3C\x50\x00\x90", 28)
+        << "Geluid/duits.mid: " << "MIDI";
     QTest::newRow("deuntje ontbreekt") << QStringLiteral("Geluid/cooleys.mid") << kWeg << "Geluid/cooleys.mid: "
                                        << "ontbreekt";
     QTest::newRow("landschap ontbreekt") << QStringLiteral("Beeld/landschap7.jpg") << kWeg << "Beeld/landschap7.jpg: "
@@ -163,7 +170,7 @@ void TestInhoudControle::fout()
 
     const InhoudControle::Verslag verslag = InhoudControle::controleer();
     QCOMPARE(verslag.problemen.size(), 1);
-    const QString& probleem = verslag.problemen.first();
+    const QString probleem = verslag.regels().first();
     QVERIFY2(probleem.startsWith(plaats), qPrintable(probleem));
     QVERIFY2(probleem.mid(plaats.size()).contains(wat), qPrintable(probleem));
     QVERIFY2(!probleem.contains(QLatin1Char('\n')), qPrintable(probleem));
@@ -202,12 +209,17 @@ void TestInhoudControle::programma_data()
     QTest::newRow("in orde") << "in orde" << 0 << QStringList{QStringLiteral("Alles in orde: 0 problemen.")};
     QTest::newRow("twee fouten") << "kapot" << 1
                                  << QStringList{QStringLiteral("Data/kwekelo1.txt:7: de regel heeft 2 velden in plaats van 6"),
-                                                QStringLiteral("Beeld/landschap3.jpg: het bestand ontbreekt of kan niet gelezen worden"),
+                                                QStringLiteral("Beeld/landschap3.jpg: het plaatje ontbreekt"),
                                                 QStringLiteral("2 problemen gevonden.")};
     QTest::newRow("map bestaat niet") << "weg" << 2 << QStringList();
     QTest::newRow("bestand in plaats van map") << "bestand" << 2 << QStringList();
     QTest::newRow("geen Geluid") << "zonder Geluid" << 2 << QStringList();
     QTest::newRow("twee mappen") << "twee" << 2 << QStringList();
+    QTest::newRow("overzicht") << "overzicht" << 0 << QStringList{QStringLiteral("Alles in orde: 0 problemen.")};
+    QTest::newRow("overzicht in een map die er niet is") << "overzicht nergens" << 2
+                                                         << QStringList{QStringLiteral("Alles in orde: 0 problemen.")};
+    QTest::newRow("overzicht zonder bestand") << "overzicht zonder bestand" << 2 << QStringList();
+    QTest::newRow("onbekende optie") << "onbekend" << 2 << QStringList();
 }
 
 void TestInhoudControle::programma()
@@ -232,6 +244,14 @@ void TestInhoudControle::programma()
         QVERIFY(QDir(map.pad(QStringLiteral("Geluid"))).removeRecursively());
     } else if (soort == QLatin1String("twee")) {
         args << map.root();
+    } else if (soort == QLatin1String("overzicht")) {
+        args = QStringList{QStringLiteral("--overzicht"), map.pad(QStringLiteral("pagina.html")), map.root()};
+    } else if (soort == QLatin1String("overzicht nergens")) {
+        args = QStringList{map.root(), QStringLiteral("--overzicht"), map.pad(QStringLiteral("nergens/pagina.html"))};
+    } else if (soort == QLatin1String("overzicht zonder bestand")) {
+        args = QStringList{map.root(), QStringLiteral("--overzicht")};
+    } else if (soort == QLatin1String("onbekend")) {
+        args = QStringList{QStringLiteral("--snel"), map.root()};
     }
 
     QProcess controle;
@@ -244,6 +264,11 @@ void TestInhoudControle::programma()
     QCOMPARE(uit.split(QLatin1Char('\n'), Qt::SkipEmptyParts), uitvoer);
     // A folder that cannot be checked is said on stderr, never silently.
     QCOMPARE(fout.isEmpty(), status != 2);
+    if (soort == QLatin1String("overzicht")) {
+        QFile pagina(map.pad(QStringLiteral("pagina.html")));
+        QVERIFY(pagina.open(QIODevice::ReadOnly));
+        QVERIFY(pagina.readAll().contains("<tr class=\"vraag\" data-regel=\"37\">"));
+    }
 #endif
 }
 

@@ -63,8 +63,8 @@ private Q_SLOTS:
             QCOMPARE(vraag.velden.size(), 6);
             QCOMPARE(vraag.velden.at(1), veld1);
         } else {
-            QVERIFY2(vraag.probleem.contains(probleem), qPrintable(vraag.probleem));
-            QVERIFY(vraag.probleem.startsWith(QStringLiteral("Data/x.txt")));
+            QVERIFY2(vraag.probleem.melding().contains(probleem), qPrintable(vraag.probleem.melding()));
+            QCOMPARE(vraag.probleem.bestand, QStringLiteral("Data/x.txt"));
         }
     }
 
@@ -73,7 +73,8 @@ private Q_SLOTS:
         FixtureContent content;
         const auto vraag = Vraagbestand::lees(content.pad(QStringLiteral("Data/weg.txt")), 1);
         QVERIFY(!vraag.ok);
-        QVERIFY(vraag.probleem.contains(QStringLiteral("Data/weg.txt")));
+        QCOMPARE(vraag.probleem.bestand, QStringLiteral("Data/weg.txt"));
+        QCOMPARE(vraag.probleem.soort, Probleem::Soort::Ontbreekt);
     }
 
     void controle_data()
@@ -98,6 +99,10 @@ private Q_SLOTS:
         QTest::newRow("geen plaatje") << 2 << 37 << QByteArray("w|\\Data\\kwekelo1.txt|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|1")
                                       << "regel 37: \"\\Data\\kwekelo1.txt\" is geen plaatje";
         QTest::newRow("na regel 37 telt niet") << 1 << 38 << QByteArray("kapot") << "";
+        QTest::newRow("leeg plaatjesveld") << 1 << 6 << QByteArray("|a|a|b|c|d")
+                                           << "regel 6: in veld 1 ontbreekt het plaatje: het veld is leeg";
+        QTest::newRow("plaatjesveld van spaties") << 2 << 8 << QByteArray("w|\\Beeld\\p1.gif|\\Beeld\\p2.gif|  |\\Beeld\\p4.gif|1")
+                                                  << "regel 8: in veld 4 ontbreekt het plaatje: het veld is leeg";
     }
     void controle()
     {
@@ -111,13 +116,16 @@ private Q_SLOTS:
             regels[regel - 1] = inhoud + '\r';
         const QString naam = oefening == 1 ? QStringLiteral("Data/kwekelo1.txt") : QStringLiteral("Data/kwekelo2.txt");
         content.schrijf(naam, regels.join('\n'));
-        const QStringList problemen =
+        const Problemen problemen =
             Vraagbestand::controleer(content.pad(naam), oefening == 1 ? Oefening::Plaatje : Oefening::Woord);
         if (verwacht.isEmpty()) {
-            QVERIFY2(problemen.isEmpty(), qPrintable(problemen.join('\n')));
+            QVERIFY2(problemen.isEmpty(), qPrintable(problemen.value(0).melding()));
         } else {
-            QCOMPARE(problemen.size(), 1);
-            QVERIFY2(problemen[0].startsWith(naam + QStringLiteral(", ") + verwacht), qPrintable(problemen[0]));
+            QVERIFY2(problemen.size() == 1, qPrintable(problemen.value(1).melding()));
+            QVERIFY2(problemen[0].melding().startsWith(naam + QStringLiteral(", ") + verwacht), qPrintable(problemen[0].melding()));
+            // The data says the same as the words: the file and line.
+            QCOMPARE(problemen[0].bestand, naam);
+            QCOMPARE(problemen[0].regel, regel);
         }
     }
 
@@ -125,14 +133,16 @@ private Q_SLOTS:
     {
         FixtureContent content;
         content.schrijf(QStringLiteral("Data/kwekelo1.txt"), FixtureContent::vragen1(36));
-        const QStringList kort = Vraagbestand::controleer(content.pad(QStringLiteral("Data/kwekelo1.txt")), Oefening::Plaatje);
+        const Problemen kort = Vraagbestand::controleer(content.pad(QStringLiteral("Data/kwekelo1.txt")), Oefening::Plaatje);
         QCOMPARE(kort.size(), 1);
-        QVERIFY(kort[0].contains(QStringLiteral("maar 36 regels")));
-        const QStringList weg = Vraagbestand::controleer(content.pad(QStringLiteral("Data/weg.txt")), Oefening::Plaatje);
+        QVERIFY(kort[0].tekst.contains(QStringLiteral("maar 36 regels")));
+        QCOMPARE(kort[0].regel, 0);
+        const Problemen weg = Vraagbestand::controleer(content.pad(QStringLiteral("Data/weg.txt")), Oefening::Plaatje);
         QCOMPARE(weg.size(), 1);
-        QVERIFY(weg[0].contains(QStringLiteral("ontbreekt")));
+        QVERIFY(weg[0].tekst.contains(QStringLiteral("ontbreekt")));
         // Many faults: the message names a dozen and counts the rest.
-        const QString tekst = Vraagbestand::bericht(QStringList(20, QStringLiteral("fout")));
+        const QString tekst =
+            Vraagbestand::bericht(Problemen(20, Probleem{QStringLiteral("Data/x.txt"), 1, -1, Probleem::Soort::TeWeinigVelden, QStringLiteral("fout")}));
         QCOMPARE(tekst.count(QStringLiteral("fout")), 12);
         QVERIFY(tekst.contains(QStringLiteral("nog 8 andere problemen")));
     }

@@ -209,14 +209,18 @@ void tst_frmHelp::verloopBanden()
 
 void tst_frmHelp::probleem()
 {
-    const QString weg = HelpRol::probleem(false, 0, QStringLiteral("Data/Help.txt"));
-    QVERIFY(weg.contains(QStringLiteral("Data/Help.txt")));
-    QVERIFY(weg.contains(QStringLiteral("ontbreekt")));
-    const QString lang = HelpRol::probleem(true, 3001, QStringLiteral("Data/Help.txt"));
-    QVERIFY(lang.contains(QStringLiteral("Data/Help.txt")));
-    QVERIFY(lang.contains(QStringLiteral("3001 regels")));
-    QVERIFY(HelpRol::probleem(true, 3000, QStringLiteral("Data/Help.txt")).isEmpty());
-    QVERIFY(HelpRol::probleem(true, 0, QStringLiteral("Data/Help.txt")).isEmpty());
+    const QString pad = QStringLiteral("Data/Help.txt");
+    const Probleem weg = HelpRol::probleem(Probleem::Soort::Ontbreekt, 0, pad);
+    QCOMPARE(weg.bestand, pad);
+    QVERIFY(HelpRol::bericht(weg).contains(pad));
+    QVERIFY(HelpRol::bericht(weg).contains(QStringLiteral("ontbreekt")));
+    const Probleem lang = HelpRol::probleem(Probleem::Soort::Geen, 3001, pad);
+    QCOMPARE(lang.soort, Probleem::Soort::TeVeelRegels);
+    QCOMPARE(lang.regel, 3001);
+    QVERIFY(HelpRol::bericht(lang).contains(pad));
+    QVERIFY(HelpRol::bericht(lang).contains(QStringLiteral("3001 regels")));
+    QCOMPARE(HelpRol::probleem(Probleem::Soort::Geen, 3000, pad).soort, Probleem::Soort::Geen);
+    QCOMPARE(HelpRol::probleem(Probleem::Soort::Geen, 0, pad).soort, Probleem::Soort::Geen);
 }
 
 void tst_frmHelp::venster()

@@ -6,7 +6,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -138,6 +142,33 @@ private Q_SLOTS:
         QCOMPARE(isMidiImage(bytes), midi);
     }
 
+    // The content check's stricter look: every event of every track reads.
+    void tracksReadable_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("readable");
+        const QByteArray good = midiFile({60, 64}, 240, 0);
+        QTest::newRow("tune") << good << true;
+        const QByteArray header = good.left(14);
+        auto track = [&header](const QByteArray& events) {
+            return header + "MTrk" + bigEndian(quint32(events.size()), 4) + events;
+        };
+        QTest::newRow("running status") << track(QByteArray("\x00\x90\x3C\x50\x60\x3C\x00\x00\xFF\x2F\x00", 11)) << true;
+        QTest::newRow("four zero bytes") << track(QByteArray(4, '\0')) << false;
+        QTest::newRow("data without a status") << track(QByteArray("\x00\x3C\x50", 3)) << false;
+        QTest::newRow("note cut off") << track(QByteArray("\x00\x90\x3C", 3)) << false;
+        QTest::newRow("meta event longer than the track") << track(QByteArray("\x00\xFF\x01\x10abc", 7)) << false;
+        QTest::newRow("system common event") << track(QByteArray("\x00\xF2\x00\x00", 4)) << false;
+        QTest::newRow("not MIDI at all") << QByteArray("geen muziek") << false;
+    }
+
+    void tracksReadable()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, readable);
+        QCOMPARE(midiSporenLeesbaar(bytes), readable);
+    }
+
     void playsTheTune()
     {
         FluidPlayer player(nullptr);
@@ -154,18 +185,25 @@ private Q_SLOTS:
 
     // The repeat count is the number of plays in all; a tune that ended by
     // itself plays the whole count again on the next play.
+    // A count below 1 is refused: it would mean "for ever" to FluidSynth.
     void repeatCountIsTheNumberOfPlays_data()
     {
         QTest::addColumn<int>("repeats");
+        QTest::addColumn<int>("refused"); // set afterwards; 1: nothing set
         for (int n : {1, 2, 3})
-            QTest::addRow("%d", n) << n;
+            QTest::addRow("%d", n) << n << 1;
+        QTest::newRow("2, then 0") << 2 << 0;
+        QTest::newRow("2, then -1") << 2 << -1;
     }
 
     void repeatCountIsTheNumberOfPlays()
     {
         QFETCH(int, repeats);
+        QFETCH(int, refused);
         FluidPlayer player(nullptr);
         player.setRepeatCount(repeats);
+        if (refused < 1)
+            player.setRepeatCount(refused);
         player.setFile(tune_);
         player.play();
         QCOMPARE(countPlays(player), repeats);
@@ -220,6 +258,36 @@ private Q_SLOTS:
         player.play();
         QCOMPARE(player.state(), int(IMediaPlayer::Gestopt));
         QCOMPARE(renderSeconds(player, 1.0), 0.0f);
+    }
+
+    // A tune that passes our structure check but that FluidSynth cannot
+    // parse ends in silence, whatever count was asked for; before, a count
+    // of 0 made FluidSynth retry for ever inside the render call.
+    void unparsableTuneEndsStopped_data()
+    {
+        QTest::addColumn<int>("repeats");
+        for (int n : {-1, 0, 1, 20})
+            QTest::addRow("repeat %d", n) << n;
+    }
+
+    void unparsableTuneEndsStopped()
+    {
+        QFETCH(int, repeats);
+        const QByteArray headerOnly("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x04\0\0\0\0", 26);
+        QVERIFY(isMidiImage(headerOnly));
+        const QString path = write(QStringLiteral("alleen-kop.mid"), headerOnly);
+        auto player = std::make_shared<FluidPlayer>(nullptr);
+        player->setRepeatCount(repeats);
+        player->setFile(path);
+        player->play();
+        // Rendered on a thread of its own: a spinning synth fails the test
+        // instead of hanging the suite.
+        auto done = std::make_shared<std::promise<float>>();
+        std::future<float> peak = done->get_future();
+        std::thread([player, done] { done->set_value(renderSeconds(*player, 1.0)); }).detach();
+        QVERIFY2(peak.wait_for(std::chrono::seconds(30)) == std::future_status::ready, "the synth spins");
+        QCOMPARE(peak.get(), 0.0f);
+        QCOMPARE(player->state(), int(IMediaPlayer::Gestopt));
     }
 
     // Without a SoundFont, or with a file that is none, the music is silent

@@ -2,27 +2,33 @@
 // that reader: tests/fuzz-regressions/<reader>/<name>.
 #include <QDir>
 #include <QtEndian>
+#include <QStringEncoder>
 #include <QtTest>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
 
 #include "exercise/Vraagbestand.h"
 #include "help/HelpRol.h"
 #include "media/FluidPlayer.h"
 #include "media/Geluid.h"
 #include "media/Golfbeeld.h"
+#include "toolkit/Inlezen.h"
 #include "toolkit/Paths.h"
 #include "toolkit/TextFile.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-// Only readers with inputs get rows: folders appear as the fuzzers find faults.
+// Every reader has inputs: a reader without any would pass without a check.
 void rijenVoor(const char* lezer)
 {
     QTest::addColumn<QByteArray>("invoer");
     const QString map = QStringLiteral(KWEKELO_SOURCE_DIR "/tests/fuzz-regressions/") + QLatin1String(lezer);
     QStringList bestanden = QDir(map).entryList(QDir::Files, QDir::Name);
-    if (bestanden.isEmpty())
-        QSKIP("nog geen invoer die deze lezer ooit brak");
+    QVERIFY2(!bestanden.isEmpty(), qPrintable(QStringLiteral("geen invoer in ") + map));
     for (const QString& naam : std::as_const(bestanden)) {
         QFile f(map + QLatin1Char('/') + naam);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -86,8 +92,20 @@ private Q_SLOTS:
     void tekst()
     {
         QFETCH(QByteArray, invoer);
-        for (const QString& regel : Tekst::splitLines(Tekst::decode(invoer)))
+        const QString tekst = Tekst::decode(invoer);
+        for (const QString& regel : Tekst::splitLines(tekst))
             QVERIFY(!regel.contains(QLatin1Char('\r')) && !regel.contains(QLatin1Char('\n')));
+        // The byte order mark is read, not shown; the text reads back the same with any mark.
+        QVERIFY(!tekst.startsWith(QChar(0xFEFF)));
+        for (const auto codering : {QStringConverter::Utf8, QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+            QStringEncoder encoder(codering, QStringConverter::Flag::WriteBom);
+            QCOMPARE(Tekst::decode(encoder.encode(tekst)), tekst);
+        }
+        // Read from a file within a bound, exactly; one byte less is too large.
+        content.schrijf(QStringLiteral("Data/tekst.txt"), invoer);
+        const QString pad = content.pad(QStringLiteral("Data/tekst.txt"));
+        QCOMPARE(Inlezen::lees(pad, invoer.size()).bytes, invoer);
+        QCOMPARE(Inlezen::lees(pad, invoer.size() - 1).fout, Probleem::Soort::TeGroot);
     }
 
     void vraagbestand_data() { rijenVoor("vraagbestand"); }
@@ -98,18 +116,39 @@ private Q_SLOTS:
         const QString pad = content.pad(QStringLiteral("Data/kwekelo1.txt"));
         for (int nr = 1; nr <= Vraagbestand::kGespeeldeRegels; ++nr) {
             const Vraagbestand::Vraag vraag = Vraagbestand::lees(pad, nr);
-            QCOMPARE(vraag.ok, vraag.probleem.isEmpty());
+            QCOMPARE(vraag.ok, vraag.probleem.soort == Probleem::Soort::Geen);
         }
-        for (auto oefening : {Vraagbestand::Oefening::Plaatje, Vraagbestand::Oefening::Woord})
-            Vraagbestand::controleer(pad, oefening);
+        for (auto oefening : {Vraagbestand::Oefening::Plaatje, Vraagbestand::Oefening::Woord}) {
+            const Problemen problemen = Vraagbestand::controleer(pad, oefening);
+            QVERIFY(!problemen.isEmpty());
+            // Bytes that are no text are said once, not as a broken line each.
+            if (!Tekst::isTekst(invoer)) {
+                QCOMPARE(problemen.size(), 1);
+                QCOMPARE(problemen[0].soort, Probleem::Soort::GeenTekst);
+            }
+            for (const Probleem& p : problemen) {
+                QVERIFY2(!p.tekst.contains(QChar(0)) && !p.tekst.contains(QChar(0xFEFF)), qPrintable(p.melding()));
+                QCOMPARE(p.bestand, QStringLiteral("Data/kwekelo1.txt"));
+                // A blank picture field says so, and which field.
+                if (p.soort == Probleem::Soort::VeldLeeg)
+                    QVERIFY(p.tekst.contains(QStringLiteral("veld %1").arg(p.veld + 1)));
+            }
+        }
     }
 
     void helptekst_data() { rijenVoor("helptekst"); }
     void helptekst()
     {
         QFETCH(QByteArray, invoer);
+        content.schrijf(QStringLiteral("Data/Help.txt"), invoer);
+        const Tekst::Bestand bestand = Tekst::lees(content.pad(QStringLiteral("Data/Help.txt")));
+        QCOMPARE(bestand.ok, Tekst::isTekst(invoer));
+        const Probleem probleem = HelpRol::probleem(bestand.fout, bestand.regels.size(), QStringLiteral("Data/Help.txt"));
+        QCOMPARE(probleem.soort == Probleem::Soort::Geen, bestand.ok && bestand.regels.size() <= HelpRol::kMaxRegels);
+        if (bestand.ok)
+            QVERIFY(!bestand.regels.value(0).startsWith(QChar(0xFEFF)));
         const QStringList regels = Tekst::splitLines(Tekst::decode(invoer));
-        QCOMPARE(HelpRol::probleem(true, regels.size(), QStringLiteral("Data/Help.txt")).isEmpty(),
+        QCOMPARE(HelpRol::probleem(Probleem::Soort::Geen, regels.size(), QStringLiteral("Data/Help.txt")).soort == Probleem::Soort::Geen,
                  regels.size() <= HelpRol::kMaxRegels);
     }
 
@@ -117,17 +156,26 @@ private Q_SLOTS:
     void midi()
     {
         QFETCH(QByteArray, invoer);
-        if (!isMidiImage(invoer))
-            return;
         content.schrijf(QStringLiteral("Geluid/regressie.mid"), invoer);
-        FluidPlayer speler(nullptr);
-        speler.setFile(content.pad(QStringLiteral("Geluid/regressie.mid")));
-        speler.play();
-        std::vector<float> buffer(2 * 4096);
-        for (int i = 0; i < 4; ++i)
-            speler.render(buffer.data(), 4096);
-        speler.stop();
-        QCOMPARE(speler.state(), int(IMediaPlayer::Gestopt));
+        // With a count the program never asks for too: it must be refused.
+        for (const int herhalingen : {20, 0, -1}) {
+            auto speler = std::make_shared<FluidPlayer>(nullptr);
+            speler->setRepeatCount(herhalingen);
+            speler->setFile(content.pad(QStringLiteral("Geluid/regressie.mid")));
+            speler->play();
+            // On its own thread: a synth that spins fails here instead of hanging.
+            auto klaar = std::make_shared<std::promise<void>>();
+            std::future<void> gerenderd = klaar->get_future();
+            std::thread([speler, klaar] {
+                std::vector<float> buffer(2 * 4096);
+                for (int i = 0; i < 4; ++i)
+                    speler->render(buffer.data(), 4096);
+                klaar->set_value();
+            }).detach();
+            QVERIFY2(gerenderd.wait_for(std::chrono::seconds(30)) == std::future_status::ready, "de synthesizer blijft draaien");
+            speler->stop();
+            QCOMPARE(speler->state(), int(IMediaPlayer::Gestopt));
+        }
     }
 };
 

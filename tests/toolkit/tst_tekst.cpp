@@ -2,6 +2,17 @@
 // paths of question pictures, which must stay inside the content folder.
 #include <QtTest>
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <thread>
+
+#include "toolkit/Inlezen.h"
 #include "toolkit/Paths.h"
 #include "toolkit/TextFile.h"
 
@@ -17,6 +28,15 @@ private Q_SLOTS:
         QTest::newRow("windows-1252") << QByteArray("ma\xefs \x80") << QStringLiteral("ma\u00efs \u20ac");
         QTest::newRow("ongeldige utf-8 halverwege") << QByteArray("\xc3\xaf\xff") << QStringLiteral("\u00c3\u00af\u00ff");
         QTest::newRow("nul-bytes") << QByteArray("a\0b", 3) << QString::fromLatin1("a\0b", 3);
+        // What Notepad saves as "Unicode", and its big-endian twin.
+        QTest::newRow("utf-16 le met bom") << QByteArray("\xff\xfe" "m\0a\0\xef\0s\0|\0\xac\x20", 14)
+                                           << QStringLiteral("ma\u00efs|\u20ac");
+        QTest::newRow("utf-16 be met bom") << QByteArray("\xfe\xff\0m\0a\0\xef\0s\0\r\0\n", 14)
+                                           << QStringLiteral("ma\u00efs\r\n");
+        QTest::newRow("utf-8 met bom en 1252-teken") << QByteArray("\xef\xbb\xbfprei\xe9") << QStringLiteral("prei\ufffd");
+        QTest::newRow("alleen een bom") << QByteArray("\xff\xfe") << QString();
+        QTest::newRow("utf-16 met een losse helft") << QByteArray("\xff\xfe" "a\0\x00\xdc" "b\0", 8)
+                                                    << QStringLiteral("a\ufffdb");
     }
     void decode()
     {
@@ -47,6 +67,110 @@ private Q_SLOTS:
     void ontbrekendBestand()
     {
         QVERIFY(!Tekst::lees(QStringLiteral("/nergens/Help.txt")).ok);
+        QCOMPARE(Tekst::lees(QStringLiteral("/nergens/Help.txt")).fout, Probleem::Soort::Ontbreekt);
+    }
+
+    // Text that is not text: said once for the whole file, not per line.
+    void geenTekst_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("tekst");
+        QByteArray utf16;
+        for (const char c : QByteArray("\\Beeld\\erwten.gif|erwten|ui|erwten|prei|mais\r\n"))
+            utf16 += QByteArray(1, c) + '\0';
+        QTest::newRow("utf-16 zonder bom") << utf16.repeated(37) << false;
+        QTest::newRow("utf-16 met bom") << "\xff\xfe" + utf16.repeated(37) << true;
+        QTest::newRow("nullen") << QByteArray(4096, '\0') << false;
+        QTest::newRow("een losse nul") << "regel\r\n" + QByteArray(1, '\0') + QByteArray("regel\r\n").repeated(10) << true;
+        QTest::newRow("leeg") << QByteArray() << true;
+    }
+    void geenTekst()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, tekst);
+        QTemporaryDir map;
+        QFile f(map.filePath(QStringLiteral("t.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        const Tekst::Bestand bestand = Tekst::lees(f.fileName());
+        QCOMPARE(bestand.ok, tekst);
+        QCOMPARE(bestand.fout, tekst ? Probleem::Soort::Geen : Probleem::Soort::GeenTekst);
+        if (!tekst)
+            QVERIFY(bestand.regels.isEmpty());
+    }
+
+    // Only regular files are read, at once, and never more than the bound.
+    void alleenGewoneBestanden_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<qint64>("max");
+        QTest::addColumn<int>("fout");
+        const int geen = int(Probleem::Soort::Geen);
+        QTest::newRow("gewoon") << "gewoon" << qint64(100) << geen;
+        QTest::newRow("link naar gewoon") << "link" << qint64(100) << geen;
+        QTest::newRow("precies de grens") << "gewoon" << qint64(11) << geen;
+        QTest::newRow("een byte te veel") << "gewoon" << qint64(10) << int(Probleem::Soort::TeGroot);
+        QTest::newRow("fifo") << "fifo" << qint64(100) << int(Probleem::Soort::GeenGewoonBestand);
+        QTest::newRow("map") << "map" << qint64(100) << int(Probleem::Soort::GeenGewoonBestand);
+        QTest::newRow("link naar /dev/zero") << "zero" << qint64(100) << int(Probleem::Soort::GeenGewoonBestand);
+        QTest::newRow("socket") << "socket" << qint64(100) << int(Probleem::Soort::GeenGewoonBestand);
+        QTest::newRow("ontbreekt") << "weg" << qint64(100) << int(Probleem::Soort::Ontbreekt);
+        QTest::newRow("gebroken link") << "gebroken" << qint64(100) << int(Probleem::Soort::Ontbreekt);
+        QTest::newRow("groot en leeg (sparse)") << "sparse" << qint64(4 * 1024 * 1024) << int(Probleem::Soort::TeGroot);
+        // The system says 0 bytes and there are more: what is read counts.
+        QTest::newRow("/proc zegt 0 bytes") << "proc" << qint64(16) << int(Probleem::Soort::TeGroot);
+    }
+    void alleenGewoneBestanden()
+    {
+        QFETCH(QString, soort);
+        QFETCH(qint64, max);
+        QFETCH(int, fout);
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("bestand"));
+        const QString gewoon = map.filePath(QStringLiteral("gewoon.txt"));
+        {
+            QFile f(gewoon);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("elf tekens.");
+        }
+        QString lees = pad;
+        if (soort == QLatin1String("gewoon")) {
+            lees = gewoon;
+        } else if (soort == QLatin1String("link")) {
+            QVERIFY(QFile::link(gewoon, pad));
+        } else if (soort == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(pad).constData(), 0600), 0);
+        } else if (soort == QLatin1String("map")) {
+            QVERIFY(QDir(map.path()).mkdir(QStringLiteral("bestand")));
+        } else if (soort == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pad));
+        } else if (soort == QLatin1String("socket")) {
+            const int sok = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un adres{};
+            adres.sun_family = AF_UNIX;
+            const QByteArray naam = QFile::encodeName(pad);
+            QVERIFY(size_t(naam.size()) < sizeof adres.sun_path);
+            std::memcpy(adres.sun_path, naam.constData(), size_t(naam.size()));
+            QCOMPARE(::bind(sok, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
+            ::close(sok);
+        } else if (soort == QLatin1String("gebroken")) {
+            QVERIFY(QFile::link(map.filePath(QStringLiteral("nergens")), pad));
+        } else if (soort == QLatin1String("sparse")) {
+            QFile f(pad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(max + 1));
+        } else if (soort == QLatin1String("proc")) {
+            lees = QStringLiteral("/proc/self/status");
+        }
+        // A reader that blocks fails here instead of hanging the suite.
+        auto klaar = std::make_shared<std::promise<Inlezen::Bytes>>();
+        std::future<Inlezen::Bytes> uitkomst = klaar->get_future();
+        std::thread([klaar, lees, max] { klaar->set_value(Inlezen::lees(lees, max)); }).detach();
+        QVERIFY2(uitkomst.wait_for(std::chrono::seconds(20)) == std::future_status::ready, "het lezen blijft hangen");
+        const Inlezen::Bytes bestand = uitkomst.get();
+        QCOMPARE(int(bestand.fout), fout);
+        QCOMPARE(bestand.bytes, bestand.ok() ? QByteArray("elf tekens.") : QByteArray());
     }
 
     void vraagPlaatjes_data()

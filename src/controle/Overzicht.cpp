@@ -1,0 +1,194 @@
+#include "controle/Overzicht.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+#include "exercise/Vraagbestand.h"
+#include "toolkit/Paths.h"
+#include "toolkit/TextFile.h"
+
+namespace Overzicht {
+namespace {
+
+using Vraagbestand::Oefening;
+
+// Every text from a question file is outside input.
+QString e(const QString& tekst)
+{
+    return tekst.toHtmlEscaped();
+}
+
+// A picture field as a link relative to the page, each piece percent-encoded.
+QString plaatjeLink(const QString& veld, const QString& paginaMap)
+{
+    const QString pad = Paden::questionPicture(veld);
+    if (pad.isEmpty())
+        return {};
+    QStringList stukken = QDir(paginaMap).relativeFilePath(pad).split(QLatin1Char('/'));
+    for (QString& stuk : stukken)
+        stuk = QString::fromLatin1(QUrl::toPercentEncoding(stuk));
+    return stukken.join(QLatin1Char('/'));
+}
+
+QString plaatje(const QString& veld, const QString& paginaMap, const QString& klasse)
+{
+    const QString link = plaatjeLink(veld, paginaMap);
+    if (link.isEmpty())
+        return QStringLiteral("<div class=\"%1 leeg\">geen plaatje</div>").arg(klasse);
+    return QStringLiteral("<img class=\"%1\" src=\"%2\" alt=\"%3\"/>").arg(klasse, e(link), e(veld));
+}
+
+QString problemenLijst(const Problemen& problemen)
+{
+    if (problemen.isEmpty())
+        return {};
+    QString uit = QStringLiteral("<ul class=\"problemen\">");
+    for (const Probleem& p : problemen)
+        uit += QStringLiteral("<li>%1</li>").arg(e(p.tekst));
+    return uit + QStringLiteral("</ul>");
+}
+
+// Exercise 1: the picture and its four words, two by two as on the screen,
+// the right one marked.
+QString vraag1(const QStringList& velden, const QString& paginaMap)
+{
+    QString uit = QStringLiteral("<td class=\"afbeelding\">%1</td><td><ul class=\"keuzes woorden\">")
+                      .arg(plaatje(velden.value(0), paginaMap, QStringLiteral("vraagplaatje")));
+    for (int i = 2; i <= 5; ++i) {
+        const bool juist = velden.value(i) == velden.value(1);
+        uit += QStringLiteral("<li class=\"keuze%1\">%2</li>")
+                   .arg(juist ? QStringLiteral(" juist") : QString(), e(velden.value(i)));
+    }
+    return uit + QStringLiteral("</ul></td>");
+}
+
+// Exercise 2: the word and its four pictures, two by two as on the screen,
+// the right one marked.
+QString vraag2(const QStringList& velden, const QString& paginaMap)
+{
+    QString uit = QStringLiteral("<td class=\"woord\">%1</td><td><ul class=\"keuzes plaatjes\">").arg(e(velden.value(0)));
+    for (int i = 1; i <= 4; ++i) {
+        const bool juist = velden.value(5) == QString::number(i);
+        uit += QStringLiteral("<li class=\"keuze%1\">%2</li>")
+                   .arg(juist ? QStringLiteral(" juist") : QString(),
+                        plaatje(velden.value(i), paginaMap, QStringLiteral("keuzeplaatje")));
+    }
+    return uit + QStringLiteral("</ul></td>");
+}
+
+QString oefening(const QString& naam, Oefening soort, const QString& titel, const Problemen& alle,
+                 const QString& paginaMap)
+{
+    const QString pad = Paden::contentPath({QStringLiteral("\\Data\\") + naam});
+    const QString rel = Paden::relative(pad);
+    auto vanRegel = [&](int regel) {
+        Problemen uit;
+        for (const Probleem& p : alle) {
+            if (p.bestand == rel && p.regel == regel)
+                uit << p;
+        }
+        return uit;
+    };
+
+    const int nummer = soort == Oefening::Plaatje ? 1 : 2;
+    QString uit = QStringLiteral("<section id=\"oefening%1\" data-oefening=\"%1\" data-bestand=\"%2\">\n<h2>%3</h2>\n")
+                      .arg(nummer)
+                      .arg(e(rel), e(titel));
+    uit += problemenLijst(vanRegel(0));
+    const Tekst::Bestand bestand = Tekst::lees(pad);
+    const int aantal = std::min<int>(Vraagbestand::kGespeeldeRegels, bestand.regels.size());
+    if (aantal == 0)
+        return uit + QStringLiteral("<p>Geen regels om te tonen.</p>\n</section>\n");
+
+    uit += QStringLiteral("<table>\n<tr><th>regel</th><th>%1</th><th>keuzes</th><th>problemen</th></tr>\n")
+               .arg(soort == Oefening::Plaatje ? QStringLiteral("plaatje") : QStringLiteral("woord"));
+    for (int nr = 1; nr <= aantal; ++nr) {
+        const QStringList velden = Vraagbestand::splits(bestand.regels.at(nr - 1));
+        const Problemen problemen = vanRegel(nr);
+        uit += QStringLiteral("<tr class=\"vraag%1\" data-regel=\"%2\"><td class=\"nummer\">%2</td>")
+                   .arg(problemen.isEmpty() ? QString() : QStringLiteral(" fout"))
+                   .arg(nr);
+        uit += soort == Oefening::Plaatje ? vraag1(velden, paginaMap) : vraag2(velden, paginaMap);
+        uit += QStringLiteral("<td>%1</td></tr>\n").arg(problemenLijst(problemen));
+    }
+    uit += QStringLiteral("</table>\n");
+    if (bestand.regels.size() > Vraagbestand::kGespeeldeRegels) {
+        uit += QStringLiteral("<p class=\"noot\">De regels na regel %1 worden nooit gevraagd en staan hier niet.</p>\n")
+                   .arg(Vraagbestand::kGespeeldeRegels);
+    }
+    return uit + QStringLiteral("</section>\n");
+}
+
+const char* const kStijl = R"(
+body { font-family: "Liberation Sans", Arial, sans-serif; margin: 1.5em; color: #222; background: #fafaf5; }
+h1 { color: #2a6a2a; }
+table { border-collapse: collapse; width: 100%; }
+th, td { border-bottom: 1px solid #ccc; padding: 6px; vertical-align: middle; text-align: left; }
+td.nummer { font-weight: bold; width: 3em; }
+tr.fout { background: #fff0f0; }
+img.vraagplaatje { width: 140px; height: 140px; object-fit: contain; }
+img.keuzeplaatje { width: 100px; height: 100px; object-fit: contain; }
+div.leeg { width: 100px; height: 100px; border: 2px dashed #c00; color: #c00; display: flex; align-items: center; justify-content: center; }
+td.woord { font-size: 1.6em; font-weight: bold; }
+ul.keuzes { list-style: none; margin: 0; padding: 0; display: grid; grid-template-columns: repeat(2, max-content); gap: 8px; }
+ul.woorden li { border: 2px solid #8ab; border-radius: 1.2em; padding: 0.3em 1em; background: #e8f6f6; white-space: pre; }
+ul.plaatjes li { border: 3px solid transparent; padding: 2px; }
+li.juist { font-weight: bold; }
+ul.woorden li.juist { background: #d2f2d2; border-color: #2a8a2a; }
+ul.plaatjes li.juist { border-color: #2a8a2a; background: #d2f2d2; }
+li.juist::after { content: " \2714"; color: #2a8a2a; }
+ul.problemen { color: #c00000; margin: 0; padding-left: 1.2em; }
+p.noot { color: #666; font-style: italic; }
+)";
+
+} // namespace
+
+QString html(const InhoudControle::Verslag& verslag, const QString& paginaMap)
+{
+    QString uit = QStringLiteral("<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\"/>\n"
+                                 "<title>Kwekelo: overzicht van de vragen</title>\n<style>");
+    uit += QString::fromUtf8(kStijl);
+    uit += QStringLiteral("</style>\n</head>\n<body>\n<h1>Kwekelo: overzicht van de vragen</h1>\n");
+    uit += QStringLiteral("<p>Inhoudsmap: <code>%1</code></p>\n")
+               .arg(e(QDir::toNativeSeparators(Paden::contentRoot())));
+    uit += QStringLiteral("<p class=\"samenvatting\">%1</p>\n").arg(e(verslag.samenvatting()));
+    if (!verslag.onleesbaar.isEmpty())
+        return uit + QStringLiteral("</body>\n</html>\n");
+
+    // Problems of the other files first: they stop a whole exercise or go unheard.
+    Problemen overige;
+    for (const Probleem& p : verslag.problemen) {
+        if (!p.bestand.startsWith(QLatin1String("Data/kwekelo")))
+            overige << p;
+    }
+    if (!overige.isEmpty()) {
+        uit += QStringLiteral("<section id=\"overige\">\n<h2>Andere bestanden</h2>\n<ul class=\"problemen\">");
+        for (const Probleem& p : overige)
+            uit += QStringLiteral("<li>%1</li>").arg(e(p.melding()));
+        uit += QStringLiteral("</ul>\n</section>\n");
+    }
+    uit += oefening(QStringLiteral("kwekelo1.txt"), Oefening::Plaatje,
+                    QStringLiteral("Oefening 1: welk woord hoort bij het plaatje?"), verslag.problemen, paginaMap);
+    uit += oefening(QStringLiteral("kwekelo2.txt"), Oefening::Woord,
+                    QStringLiteral("Oefening 2: welk plaatje hoort bij het woord?"), verslag.problemen, paginaMap);
+    return uit + QStringLiteral("</body>\n</html>\n");
+}
+
+bool schrijf(const QString& pad, const InhoudControle::Verslag& verslag, QString* fout)
+{
+    const QFileInfo info(pad);
+    QSaveFile bestand(info.absoluteFilePath());
+    const bool geschreven = bestand.open(QIODevice::WriteOnly) &&
+                            bestand.write(html(verslag, info.absolutePath()).toUtf8()) >= 0 && bestand.commit();
+    if (!geschreven) {
+        const QString reden = !QFileInfo(info.absolutePath()).isDir() ? QStringLiteral("de map bestaat niet")
+                              : info.isDir()                          ? QStringLiteral("dat is een map")
+                                                                       : QStringLiteral("geen toestemming of de schijf is vol");
+        *fout = QStringLiteral("het overzicht %1 kan niet geschreven worden: %2").arg(QDir::toNativeSeparators(pad), reden);
+    }
+    return geschreven;
+}
+
+} // namespace Overzicht

@@ -1,0 +1,149 @@
+#include "toolkit/Inlezen.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPixmapCache>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Inlezen {
+namespace {
+
+using Soort = Probleem::Soort;
+
+Soort openFout(int fout)
+{
+    return (fout == ENOENT || fout == ENOTDIR) ? Soort::Ontbreekt : Soort::Onleesbaar;
+}
+
+} // namespace
+
+Bytes lees(const QString& pad, qint64 maxBytes)
+{
+    Bytes uit;
+    const QByteArray naam = QFile::encodeName(pad);
+    struct stat st {};
+    // A NUL would cut the name short for the system: "p1.gif\0x" is not p1.gif.
+    const bool geldig = !naam.isEmpty() && !naam.contains('\0');
+    // Looked at before it is opened: opening a FIFO waits for a writer.
+    if (!geldig || ::stat(naam.constData(), &st) != 0) {
+        uit.fout = !geldig ? Soort::Ontbreekt : openFout(errno);
+        return uit;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        uit.fout = Soort::GeenGewoonBestand;
+        return uit;
+    }
+    // Without blocking, and looked at again: it may have been swapped meanwhile.
+    const int fd = ::open(naam.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        uit.fout = openFout(errno);
+        return uit;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        uit.fout = S_ISREG(st.st_mode) ? Soort::Onleesbaar : Soort::GeenGewoonBestand;
+        ::close(fd);
+        return uit;
+    }
+    if (st.st_size > maxBytes) {
+        uit.fout = Soort::TeGroot;
+        ::close(fd);
+        return uit;
+    }
+    // The size said is not trusted: files under /proc say 0 and hold more.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(st.st_size));
+    char stuk[64 * 1024];
+    for (;;) {
+        const ssize_t gelezen = ::read(fd, stuk, sizeof stuk);
+        if (gelezen < 0 && errno == EINTR)
+            continue;
+        if (gelezen < 0) {
+            uit.fout = Soort::Onleesbaar;
+            break;
+        }
+        if (gelezen == 0)
+            break;
+        if (bytes.size() + gelezen > maxBytes) {
+            uit.fout = Soort::TeGroot;
+            break;
+        }
+        bytes.append(stuk, gelezen);
+    }
+    ::close(fd);
+    if (uit.ok())
+        uit.bytes = bytes;
+    return uit;
+}
+
+Plaatje leesPlaatje(const QString& pad)
+{
+    Plaatje uit;
+    Bytes bestand = lees(pad, kMaxPlaatje);
+    if (!bestand.ok()) {
+        uit.fout = bestand.fout;
+        return uit;
+    }
+    QBuffer buffer(&bestand.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QSize grootte = reader.size();
+    if (grootte.width() > kMaxPixels || grootte.height() > kMaxPixels) {
+        uit.fout = Soort::TeGroot;
+        return uit;
+    }
+    uit.beeld = reader.read();
+    if (uit.beeld.isNull())
+        uit.fout = Soort::GeenPlaatje;
+    else if (uit.beeld.width() > kMaxPixels || uit.beeld.height() > kMaxPixels)
+        uit = Plaatje{Soort::TeGroot, {}};
+    return uit;
+}
+
+} // namespace Inlezen
+
+namespace Inlezen {
+
+QString plaatjeFout(Probleem::Soort soort)
+{
+    if (soort == Probleem::Soort::TeGroot) {
+        return QStringLiteral("het plaatje is te groot (meer dan %1 MB of meer dan %2 x %2 beeldpunten)")
+            .arg(kMaxPlaatje / kMB)
+            .arg(kMaxPixels);
+    }
+    if (soort == Probleem::Soort::Ontbreekt)
+        return QStringLiteral("het plaatje ontbreekt");
+    return bestandsFout(soort);
+}
+
+} // namespace Inlezen
+
+namespace Inlezen {
+
+QPixmap pixmap(const QString& pad)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(pad).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    const QString sleutel = QStringLiteral("kwekelo-plaatje:%1:%2:%3:%4")
+                                .arg(pad)
+                                .arg(qint64(st.st_mtim.tv_sec))
+                                .arg(qint64(st.st_mtim.tv_nsec))
+                                .arg(qint64(st.st_size));
+    QPixmap beeld;
+    if (QPixmapCache::find(sleutel, &beeld))
+        return beeld;
+    const Plaatje plaatje = leesPlaatje(pad);
+    if (!plaatje.ok())
+        return {};
+    beeld = QPixmap::fromImage(plaatje.beeld);
+    QPixmapCache::insert(sleutel, beeld);
+    return beeld;
+}
+
+} // namespace Inlezen

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+#include "toolkit/Probleem.h"
+
+// Reading a file of the content folder. Only a regular file (or a link to
+// one) is read, and never more than a bound far above any real content: a
+// FIFO would block the program, a link to /dev/zero would fill the memory.
+namespace Inlezen {
+
+constexpr qint64 kMB = 1024 * 1024;
+constexpr qint64 kMaxTekst = 4 * kMB;    // a question file, the help text
+constexpr qint64 kMaxGeluid = 16 * kMB;  // a sound effect
+constexpr qint64 kMaxMuziek = 1 * kMB;   // a MIDI tune
+constexpr qint64 kMaxPlaatje = 32 * kMB; // a picture file
+constexpr int kMaxPixels = 8000;         // a picture's width and height
+
+struct Bytes {
+    Probleem::Soort fout = Probleem::Soort::Geen;
+    QByteArray bytes;
+    bool ok() const { return fout == Probleem::Soort::Geen; }
+};
+
+// The whole file, at once and without blocking; checked on the size the
+// system gives and on what is actually read.
+Bytes lees(const QString& pad, qint64 maxBytes);
+
+struct Plaatje {
+    Probleem::Soort fout = Probleem::Soort::Geen;
+    QImage beeld;
+    bool ok() const { return fout == Probleem::Soort::Geen; }
+};
+
+// A picture file, decoded from the bytes read; a picture larger than
+// kMaxPixels either way is refused before it is decoded.
+Plaatje leesPlaatje(const QString& pad);
+
+} // namespace Inlezen
+
+namespace Inlezen {
+// Dutch words for a fault of a picture file, the size in pixels included.
+QString plaatjeFout(Probleem::Soort soort);
+
+// A picture file for a screen, read as leesPlaatje does; null when it cannot
+// be shown. Kept in Qt's pixmap cache while the file is unchanged, so a
+// screen's set-up finds a picture read ahead of it.
+QPixmap pixmap(const QString& pad);
+} // namespace Inlezen

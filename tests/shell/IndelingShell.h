@@ -168,7 +168,7 @@ inline std::vector<Rij> gebruik()
          .twips = {360, 240, 3240, 2220},
          .plaatje = true},
         // The two addresses are build settings and may be longer than their
-        // box: they size themselves to their text.
+        // box: they keep the box and shrink to fit it.
         {.naam = "lblMail",
          .soort = "Label",
          .in = "frmGebruik",
@@ -178,7 +178,6 @@ inline std::vector<Rij> gebruik()
          .voor = Blauw,
          .achter = Helder,
          .uitlijning = Links,
-         .autoGrootte = true,
          .wijzer = Hand},
         {.naam = "lblURL",
          .soort = "Label",
@@ -189,7 +188,6 @@ inline std::vector<Rij> gebruik()
          .voor = Blauw,
          .achter = Helder,
          .uitlijning = Links,
-         .autoGrootte = true,
          .wijzer = Hand},
         {.naam = "lblWebsite",
          .soort = "Label",

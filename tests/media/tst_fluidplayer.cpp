@@ -157,7 +157,7 @@ private Q_SLOTS:
         QTest::newRow("four zero bytes") << track(QByteArray(4, '\0')) << false;
         QTest::newRow("data without a status") << track(QByteArray("\x00\x3C\x50", 3)) << false;
         QTest::newRow("note cut off") << track(QByteArray("\x00\x90\x3C", 3)) << false;
-        QTest::newRow("meta event longer than the track") << track(QByteArray("\x00\xFF\x01\x10abc", 7)) << false;
+        QTest::newRow("meta event longer than the track") << track(QByteArray("\x00\xFF\x01\x10" "abc", 7)) << false;
         QTest::newRow("system common event") << track(QByteArray("\x00\xF2\x00\x00", 4)) << false;
         QTest::newRow("not MIDI at all") << QByteArray("geen muziek") << false;
     }

@@ -2,6 +2,7 @@
 // window.
 #pragma once
 
+#include "KwekeloConfig.h"
 #include "Indeling.h"
 #include "IndelingMuziek.h"
 

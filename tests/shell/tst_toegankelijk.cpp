@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "KwekeloConfig.h"
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "media/MuziekBediening.h"

@@ -23,8 +23,8 @@
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "help/frmHelp.h"
-#include "media/AudioOutput.h"
-#include "media/FluidPlayer.h"
+#include "audio/AudioOutput.h"
+#include "audio/FluidPlayer.h"
 #include "media/Geluid.h"
 #include "media/frmMuziek.h"
 #include "shell/Verloop.h"
@@ -33,7 +33,7 @@
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "state/Algemeen.h"
-#include "toolkit/Paths.h"
+#include "inhoud/Paden.h"
 #include "support/TestSupport.h"
 
 #if __has_include("media/Golfbeeld.h")
@@ -105,7 +105,7 @@ void sluit(Screen* scherm)
 
 // The services of a screen, faked, with a music host on a silent player.
 struct Omgeving1 {
-    FakeOmgeving env;
+    FakeEnvironment env;
     FakeMediaPlayer speler;
     frmMuziek muziek{speler};
     RecordingGeluid geluid;
@@ -114,8 +114,8 @@ struct Omgeving1 {
     // The next landscape, so every opening decodes another picture.
     void volgendLandschap()
     {
-        env.toeval.trekkingen.clear();
-        env.toeval.trekkingen.push_back((opening++ % 12 + 0.5) / 12.0);
+        env.random.trekkingen.clear();
+        env.random.trekkingen.push_back((opening++ % 12 + 0.5) / 12.0);
     }
 };
 
@@ -144,7 +144,7 @@ void BM_Splash(benchmark::State& state)
 {
     Omgeving1 o;
     openTotVerf(state, [&] {
-        auto* s = new frmIntro(o.env.omgeving);
+        auto* s = new frmIntro(o.env.environment);
         s->showScreen();
         return s;
     });
@@ -155,7 +155,7 @@ void BM_Menu(benchmark::State& state)
 {
     Omgeving1 o;
     openTotVerf(state, [&] {
-        auto* s = new frmMenu(o.env.omgeving, o.muziek);
+        auto* s = new frmMenu(o.env.environment, o.muziek);
         s->showScreen();
         return s;
     });
@@ -168,7 +168,7 @@ void BM_Oefening(benchmark::State& state)
     Omgeving1 o;
     openTotVerf(state, [&] {
         o.volgendLandschap();
-        auto* s = new Oefening(o.env.omgeving, o.muziek, o.geluid);
+        auto* s = new Oefening(o.env.environment, o.muziek, o.geluid);
         s->showScreen();
         return s;
     });
@@ -180,7 +180,7 @@ void BM_Info(benchmark::State& state)
 {
     Omgeving1 o;
     openTotVerf(state, [&] {
-        auto* s = new frmGebruik(o.env.omgeving);
+        auto* s = new frmGebruik(o.env.environment);
         s->showScreen();
         return s;
     });
@@ -192,7 +192,7 @@ void BM_Afscheid(benchmark::State& state)
     Omgeving1 o;
     Algemeen::Naam = QStringLiteral("Pim");
     openTotVerf(state, [&] {
-        auto* s = new frmEinde(o.env.omgeving);
+        auto* s = new frmEinde(o.env.environment);
         s->showScreen();
         return s;
     });
@@ -202,7 +202,7 @@ BENCHMARK(BM_Afscheid)->Unit(benchmark::kMillisecond);
 void BM_Help(benchmark::State& state)
 {
     Omgeving1 o;
-    openTotVerf(state, [&]() -> Screen* { return frmHelp::open(o.env.omgeving, nullptr); });
+    openTotVerf(state, [&]() -> Screen* { return frmHelp::open(o.env.environment, nullptr); });
 }
 BENCHMARK(BM_Help)->Unit(benchmark::kMillisecond);
 
@@ -233,7 +233,7 @@ void BM_StartVolgorde(benchmark::State& state)
         while (splash.elapsed() < 200)
             QCoreApplication::processEvents();
         state.ResumeTiming();
-        verloop->startVolgorde();
+        verloop->startUp();
         wachtOpVerf(verloop->menu());
 
         state.PauseTiming();
@@ -283,7 +283,7 @@ struct Reeksscherm {
     Reeksscherm()
     {
         o.volgendLandschap();
-        s = new Oefening(o.env.omgeving, o.muziek, o.geluid);
+        s = new Oefening(o.env.environment, o.muziek, o.geluid);
         s->showScreen();
         s->chkGeluid->setChecked(false);
         wachtOpVerf(s);
@@ -299,7 +299,7 @@ struct Reeksscherm {
             s->imgAntwoord_Click(knop);
     }
     // Opens the next question as a child does: Starten, later Volgende.
-    void volgende()
+    void next()
     {
         if (s->cmdVolgende->isEnabled())
             s->cmdVolgende->click();
@@ -330,7 +330,7 @@ void BM_NieuweVraag(benchmark::State& state)
             break;
         }
         state.ResumeTiming();
-        r.volgende();
+        r.next();
         if (verf)
             wachtOpVerf(r.s);
     }
@@ -349,7 +349,7 @@ void BM_Beoordeling(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         r.s->Aantal = 0;
-        r.volgende();
+        r.next();
         wachtOpVerf(r.s);
         if (!r.open() || !Algemeen::MagAntwoorden) {
             state.SkipWithError("no question open");
@@ -389,9 +389,9 @@ struct HelpInhoud {
         QFile f(map.path() + QStringLiteral("/Data/Help.txt"));
         f.open(QIODevice::WriteOnly);
         f.write(tekst);
-        Paden::setContentRoot(map.path());
+        Paden::zetInhoudsMap(map.path());
     }
-    ~HelpInhoud() { Paden::setContentRoot(inhoud()); }
+    ~HelpInhoud() { Paden::zetInhoudsMap(inhoud()); }
 };
 
 // One scroll tick of a help window with range(0) lines (the pass's ends
@@ -402,7 +402,7 @@ void BM_HelpTick(benchmark::State& state)
     const bool verf = state.range(1) != 0;
     HelpInhoud map(regels);
     Omgeving1 o;
-    frmHelp* help = frmHelp::open(o.env.omgeving, nullptr);
+    frmHelp* help = frmHelp::open(o.env.environment, nullptr);
     if (!help) {
         state.SkipWithError("the help window did not open");
         return;
@@ -433,13 +433,13 @@ void BM_AchtUur(benchmark::State& state)
     const qint64 stappen = state.range(0); // of 100 ms
     for (auto _ : state) {
         Omgeving1 o;
-        auto* menu = new frmMenu(o.env.omgeving, o.muziek);
+        auto* menu = new frmMenu(o.env.environment, o.muziek);
         menu->showScreen();
         wachtOpVerf(menu);
         Reeksscherm<frmKwekelo1> r;
-        r.volgende();
+        r.next();
         wachtOpVerf(r.s);
-        frmHelp* help = frmHelp::open(r.o.env.omgeving, nullptr);
+        frmHelp* help = frmHelp::open(r.o.env.environment, nullptr);
         if (!help || !Algemeen::MagAntwoorden) {
             state.SkipWithError("the screens did not open");
             break;
@@ -517,7 +517,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
     initTestApplication();
-    Paden::setContentRoot(inhoud());
+    Paden::zetInhoudsMap(inhoud());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,7 +1,7 @@
 // The sound image decoding on any bytes, as playing a sound effect does it.
 #include "FuzzSteun.h"
 
-#include "media/AudioOutput.h"
+#include "audio/AudioOutput.h"
 #include "media/Golfbeeld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -3,7 +3,7 @@
 #include "FuzzSteun.h"
 
 #include "help/HelpRol.h"
-#include "toolkit/TextFile.h"
+#include "inhoud/Tekst.h"
 
 #include <vector>
 

@@ -2,14 +2,14 @@
 // is loaded and played by the real player (FluidSynth), rendered offline.
 #include "FuzzSteun.h"
 
-#include "media/FluidPlayer.h"
+#include "audio/FluidPlayer.h"
 
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // The content check's stricter look never lets through what the player refuses.
-    const bool leesbaar = midiSporenLeesbaar(bytesVan(data, size));
+    const bool leesbaar = midiTracksReadable(bytesVan(data, size));
     if (!isMidiImage(bytesVan(data, size))) {
         FUZZ_EIS(!leesbaar);
         return 0;

@@ -2,8 +2,8 @@
 // the bounded reading every file of the content folder goes through.
 #include "FuzzSteun.h"
 
-#include "toolkit/Inlezen.h"
-#include "toolkit/TextFile.h"
+#include "inhoud/Inlezen.h"
+#include "inhoud/Tekst.h"
 
 #include <QStringEncoder>
 
@@ -27,7 +27,7 @@ QStringList verwachteRegels(const QString& tekst)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = bytesVan(data, size);
-    const QString tekst = Tekst::decode(bytes);
+    const QString tekst = Tekst::decodeer(bytes);
     // Neither reading makes more characters than there are bytes.
     FUZZ_EIS(tekst.size() <= bytes.size());
     bool ascii = true;
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (ascii)
         FUZZ_EIS(tekst == QString::fromLatin1(bytes));
 
-    const QStringList regels = Tekst::splitLines(tekst);
+    const QStringList regels = Tekst::splitsRegels(tekst);
     for (const QString& regel : regels)
         FUZZ_EIS(!regel.contains(QLatin1Char('\r')) && !regel.contains(QLatin1Char('\n')));
     FUZZ_EIS(regels == verwachteRegels(tekst));
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto codering : {QStringConverter::Utf8, QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
         QStringEncoder encoder(codering, QStringConverter::Flag::WriteBom);
         const QByteArray terug = encoder.encode(tekst);
-        FUZZ_EIS(Tekst::decode(terug) == tekst);
+        FUZZ_EIS(Tekst::decodeer(terug) == tekst);
         FUZZ_EIS(Tekst::isTekst(terug));
     }
 

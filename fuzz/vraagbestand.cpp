@@ -3,13 +3,13 @@
 #include "FuzzSteun.h"
 
 #include "exercise/Vraagbestand.h"
-#include "toolkit/Paths.h"
+#include "inhoud/Paden.h"
 
 namespace {
 
 void controleerPaden(const QStringList& paden)
 {
-    const QString root = Paden::contentRoot() + QLatin1Char('/');
+    const QString root = Paden::inhoudsMap() + QLatin1Char('/');
     for (const QString& pad : paden) {
         if (pad.isEmpty())
             continue; // refused
@@ -23,7 +23,7 @@ void controleerPaden(const QStringList& paden)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Paden::setContentRoot(kladMap());
+    Paden::zetInhoudsMap(kladMap());
     const QString pad = schrijfKlad(QStringLiteral("Data/kwekelo1.txt"), data, size);
 
     for (int nr = 0; nr <= Vraagbestand::kGespeeldeRegels + 1; ++nr) {

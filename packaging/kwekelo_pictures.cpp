@@ -31,11 +31,11 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
-    if (!Ingebouwd::writeIconSet(dir + QStringLiteral("/icons"))) {
+    if (!PictureExport::writeIconSet(dir + QStringLiteral("/icons"))) {
         std::fprintf(stderr, "kwekelo-pictures: cannot write the icons under %s/icons\n", argv[1]);
         return 1;
     }
-    if (!Ingebouwd::writeContactSheet(dir + QStringLiteral("/contact-sheet-builtin.png"))) {
+    if (!PictureExport::writeContactSheet(dir + QStringLiteral("/contact-sheet-builtin.png"))) {
         std::fprintf(stderr, "kwekelo-pictures: cannot write %s/contact-sheet-builtin.png\n", argv[1]);
         return 1;
     }

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "media/Geluid.h"
-#include "media/MediaPlayer.h"
+#include "audio/MediaPlayer.h"
 #include "shell/Opdrachtregel.h"
 #include "shell/Verloop.h"
-#include "toolkit/Paths.h"
-#include "toolkit/Stijl.h"
+#include "inhoud/Paden.h"
+#include "toolkit/Style.h"
 
 int main(int argc, char** argv)
 {
@@ -15,24 +15,24 @@ int main(int argc, char** argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const Opdracht opdracht = leesOpdrachtregel(args, Paden::contentRoot());
+    const Opdracht opdracht = leesOpdrachtregel(args, Paden::inhoudsMap());
     if (opdracht.soort != Opdracht::Spelen) {
         std::fputs(opdracht.tekst.toLocal8Bit().constData(), opdracht.soort == Opdracht::Fout ? stderr : stdout);
         return opdracht.status;
     }
     if (!opdracht.inhoud.isEmpty())
-        Paden::setContentRoot(opdracht.inhoud);
+        Paden::zetInhoudsMap(opdracht.inhoud);
 
     // Every argument was ours; Qt sees only the program name.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("kwekelo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kwekelo"));
-    zetStijl();
+    applyStyle();
     // The program ends only through its farewell screen.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    Verloop verloop(standaardDialogen(), standaardPlatform(), standaardToeval(), standaardMediaPlayer(),
+    Verloop verloop(defaultDialogs(), defaultPlatform(), defaultRandom(), defaultMediaPlayer(),
                     standaardGeluidSpeler());
     verloop.start();
     return QApplication::exec();

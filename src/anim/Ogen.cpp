@@ -46,11 +46,11 @@ Ogen::Ogen(Screen& screen, int left, int top, int width, int height) : screen_(s
     // pupils over the lids, so a closing lid never hides a pupil. The box
     // clips them all, which cuts the eyes on the smaller second screen.
     Picture1 = new OogDoos(fraOgen, QStringLiteral("Picture1"));
-    Picture1->setBackgroundPicture(Ingebouwd::eyeballs());
+    Picture1->setBackgroundPicture(BuiltinPictures::eyeballs());
     screen.place(Picture1, 0, 0, width, height);
 
     for (int i = 0; i < 4; ++i)
-        Image1[i] = Ingebouwd::lid(i);
+        Image1[i] = BuiltinPictures::lid(i);
 
     imgOgen = new ImageControl(Picture1, QStringLiteral("imgOgen"));
     imgOgen->setStretch(false);
@@ -61,7 +61,7 @@ Ogen::Ogen(Screen& screen, int left, int top, int width, int height) : screen_(s
     for (int i = 0; i < 2; ++i) {
         Pupil[i] = new ImageControl(Picture1, indexedName("Pupil", i));
         Pupil[i]->setStretch(false);
-        Pupil[i]->setPicture(Ingebouwd::pupil());
+        Pupil[i]->setPicture(BuiltinPictures::pupil());
         screen.place(Pupil[i], pupilLeft[i], 240, 375, 375);
     }
 
@@ -72,7 +72,7 @@ Ogen::Ogen(Screen& screen, int left, int top, int width, int height) : screen_(s
 void Ogen::setUp()
 {
     const QRectF lid = screen_.twipsOf(imgOgen);
-    const QSize schermPixels = screen_.omgeving().platform.schermGrootte();
+    const QSize schermPixels = screen_.environment().platform.screenSize();
 
     OogLogica::Maten m;
     m.lidLeft = lid.left();
@@ -111,7 +111,7 @@ void Ogen::tmrOgen1_Timer()
     g.SchermBreedte = SchermBreedte;
     g.SchermHoogte = SchermHoogte;
 
-    const QPoint pointer = screen_.omgeving().platform.pointer();
+    const QPoint pointer = screen_.environment().platform.pointer();
     for (int i = 0; i < 2; ++i) {
         const OogLogica::PupilPlek plek = OogLogica::pupilPlek(g, i, pointer);
         const QRectF nu = screen_.twipsOf(Pupil[i]);

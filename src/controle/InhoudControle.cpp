@@ -6,13 +6,13 @@
 #include "exercise/Landschappen.h"
 #include "exercise/Vraagbestand.h"
 #include "help/HelpRol.h"
-#include "media/FluidPlayer.h"
+#include "audio/FluidPlayer.h"
 #include "media/Geluid.h"
 #include "media/Deuntjes.h"
 #include "media/Muziek.h"
-#include "toolkit/Inlezen.h"
-#include "toolkit/Paths.h"
-#include "toolkit/TextFile.h"
+#include "inhoud/Inlezen.h"
+#include "inhoud/Paden.h"
+#include "inhoud/Tekst.h"
 
 namespace InhoudControle {
 namespace {
@@ -26,7 +26,7 @@ Probleem bestandsProbleem(const QString& rel, Soort soort, qint64 maxBytes)
 
 void vragen(::Problemen& problemen, const QString& naam, Vraagbestand::Oefening oefening)
 {
-    problemen << Vraagbestand::controleer(Paden::contentPath({QStringLiteral("\\Data\\") + naam}), oefening);
+    problemen << Vraagbestand::controleer(Paden::inhoudsPad({QStringLiteral("\\Data\\") + naam}), oefening);
 }
 
 void geluid(::Problemen& problemen, const QString& naam)
@@ -34,7 +34,7 @@ void geluid(::Problemen& problemen, const QString& naam)
     const QString rel = QStringLiteral("Geluid/") + naam;
     // Read as the program reads it, so a FIFO or a huge file is named here
     // while the program stays silent.
-    const Inlezen::Bytes bestand = Inlezen::lees(Paden::contentPath({QStringLiteral("\\Geluid\\") + naam}), Inlezen::kMaxGeluid);
+    const Inlezen::Bytes bestand = Inlezen::lees(Paden::inhoudsPad({QStringLiteral("\\Geluid\\") + naam}), Inlezen::kMaxGeluid);
     if (!bestand.ok())
         problemen << bestandsProbleem(rel, bestand.fout, Inlezen::kMaxGeluid);
     else if (!isWaveImage(bestand.bytes))
@@ -45,25 +45,25 @@ void muziek(::Problemen& problemen, int nummer)
 {
     const QString naam = MuziekBestand(nummer);
     const QString rel = QStringLiteral("Geluid/") + naam;
-    const Inlezen::Bytes bestand = Inlezen::lees(Paden::contentPath({QStringLiteral("\\Geluid\\") + naam}), Inlezen::kMaxMuziek);
+    const Inlezen::Bytes bestand = Inlezen::lees(Paden::inhoudsPad({QStringLiteral("\\Geluid\\") + naam}), Inlezen::kMaxMuziek);
     if (!bestand.ok())
         problemen << bestandsProbleem(rel, bestand.fout, Inlezen::kMaxMuziek);
-    else if (!midiSporenLeesbaar(bestand.bytes))
+    else if (!midiTracksReadable(bestand.bytes))
         problemen << bestandsProbleem(rel, Soort::GeenMuziek, 0);
 }
 
 void help(::Problemen& problemen)
 {
-    const QString pad = Paden::contentPath({QStringLiteral("\\Data"), QStringLiteral("\\Help.txt")});
+    const QString pad = Paden::inhoudsPad({QStringLiteral("\\Data"), QStringLiteral("\\Help.txt")});
     const Tekst::Bestand bestand = Tekst::lees(pad);
-    const Probleem probleem = HelpRol::probleem(bestand.fout, bestand.regels.size(), Paden::relative(pad));
+    const Probleem probleem = HelpRol::probleem(bestand.fout, bestand.regels.size(), Paden::relatief(pad));
     if (probleem.soort != Soort::Geen)
         problemen << probleem;
 }
 
 void plaatje(::Problemen& problemen, const QString& naam)
 {
-    const Inlezen::Plaatje plaatje = Inlezen::leesPlaatje(Paden::contentPath({QStringLiteral("\\Beeld\\") + naam}));
+    const Inlezen::Plaatje plaatje = Inlezen::leesPlaatje(Paden::inhoudsPad({QStringLiteral("\\Beeld\\") + naam}));
     if (!plaatje.ok())
         problemen << Probleem{QStringLiteral("Beeld/") + naam, 0, -1, plaatje.fout, Inlezen::plaatjeFout(plaatje.fout)};
 }
@@ -120,7 +120,7 @@ QString Verslag::samenvatting() const
 Verslag controleer()
 {
     Verslag verslag;
-    verslag.onleesbaar = mapProbleem(Paden::contentRoot());
+    verslag.onleesbaar = mapProbleem(Paden::inhoudsMap());
     if (!verslag.onleesbaar.isEmpty())
         return verslag;
 

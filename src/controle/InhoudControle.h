@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "toolkit/Probleem.h"
+#include "inhoud/Probleem.h"
 
 // Checks a whole content folder the way the program checks each part when it
 // uses it, so a teacher finds every fault before a child does.
@@ -25,7 +25,7 @@ struct Verslag {
     QString samenvatting() const;
 };
 
-// Checks the folder the program reads (Paden::contentRoot()): the question
+// Checks the folder the program reads (Paden::inhoudsMap()): the question
 // files, the sound effects, the tunes, the help text and the fixed pictures.
 Verslag controleer();
 

@@ -6,8 +6,8 @@
 #include <QUrl>
 
 #include "exercise/Vraagbestand.h"
-#include "toolkit/Paths.h"
-#include "toolkit/TextFile.h"
+#include "inhoud/Paden.h"
+#include "inhoud/Tekst.h"
 
 namespace Overzicht {
 namespace {
@@ -23,7 +23,7 @@ QString e(const QString& tekst)
 // A picture field as a link relative to the page, each piece percent-encoded.
 QString plaatjeLink(const QString& veld, const QString& paginaMap)
 {
-    const QString pad = Paden::questionPicture(veld);
+    const QString pad = Paden::vraagPlaatje(veld);
     if (pad.isEmpty())
         return {};
     QStringList stukken = QDir(paginaMap).relativeFilePath(pad).split(QLatin1Char('/'));
@@ -81,8 +81,8 @@ QString vraag2(const QStringList& velden, const QString& paginaMap)
 QString oefening(const QString& naam, Oefening soort, const QString& titel, const Problemen& alle,
                  const QString& paginaMap)
 {
-    const QString pad = Paden::contentPath({QStringLiteral("\\Data\\") + naam});
-    const QString rel = Paden::relative(pad);
+    const QString pad = Paden::inhoudsPad({QStringLiteral("\\Data\\") + naam});
+    const QString rel = Paden::relatief(pad);
     auto vanRegel = [&](int regel) {
         Problemen uit;
         for (const Probleem& p : alle) {
@@ -152,7 +152,7 @@ QString html(const InhoudControle::Verslag& verslag, const QString& paginaMap)
     uit += QString::fromUtf8(kStijl);
     uit += QStringLiteral("</style>\n</head>\n<body>\n<h1>Kwekelo: overzicht van de vragen</h1>\n");
     uit += QStringLiteral("<p>Inhoudsmap: <code>%1</code></p>\n")
-               .arg(e(QDir::toNativeSeparators(Paden::contentRoot())));
+               .arg(e(QDir::toNativeSeparators(Paden::inhoudsMap())));
     uit += QStringLiteral("<p class=\"samenvatting\">%1</p>\n").arg(e(verslag.samenvatting()));
     if (!verslag.onleesbaar.isEmpty())
         return uit + QStringLiteral("</body>\n</html>\n");

@@ -9,7 +9,7 @@
 // marked and each problem in red beside its line.
 namespace Overzicht {
 
-// The page for the content folder (Paden::contentRoot()) and the report of
+// The page for the content folder (Paden::inhoudsMap()) and the report of
 // its check. paginaMap is the folder the page will lie in: the pictures are
 // referenced relative to it, so the page opens in any browser.
 QString html(const InhoudControle::Verslag& verslag, const QString& paginaMap);

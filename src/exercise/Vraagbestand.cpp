@@ -2,9 +2,9 @@
 
 #include <QHash>
 
-#include "toolkit/Inlezen.h"
-#include "toolkit/Paths.h"
-#include "toolkit/TextFile.h"
+#include "inhoud/Inlezen.h"
+#include "inhoud/Paden.h"
+#include "inhoud/Tekst.h"
 
 namespace Vraagbestand {
 namespace {
@@ -13,7 +13,7 @@ using Soort = Probleem::Soort;
 
 Probleem maak(const QString& pad, int regelNr, Soort soort, const QString& tekst, int veld = -1)
 {
-    return Probleem{Paden::relative(pad), regelNr, veld, soort, tekst};
+    return Probleem{Paden::relatief(pad), regelNr, veld, soort, tekst};
 }
 
 // A field as quoted in a message: a line of megabytes must not become a
@@ -103,7 +103,7 @@ QStringList plaatjes(Oefening oefening, const QStringList& velden)
 {
     QStringList paden;
     for (const int veld : plaatjeVelden(oefening))
-        paden << Paden::questionPicture(velden.value(veld));
+        paden << Paden::vraagPlaatje(velden.value(veld));
     return paden;
 }
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "toolkit/Probleem.h"
+#include "inhoud/Probleem.h"
 
 // Question files: one question a line, fields separated by "|".
 namespace Vraagbestand {

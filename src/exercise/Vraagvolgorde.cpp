@@ -5,7 +5,7 @@
 
 void Vraagvolgorde::trekStap(IRandom& toeval)
 {
-    Stap = static_cast<std::int16_t>(toeval.volgende() * 4 + 2);
+    Stap = static_cast<std::int16_t>(toeval.next() * 4 + 2);
 }
 
 void Vraagvolgorde::kiesRegel(IRandom& toeval)
@@ -13,8 +13,8 @@ void Vraagvolgorde::kiesRegel(IRandom& toeval)
     if (!Vervolg) {
         std::int32_t x = 0;
         do {
-            toeval.herzaai();
-            x = static_cast<std::int32_t>(toeval.volgende() * Vraagbestand::kGespeeldeRegels + 1);
+            toeval.reseed();
+            x = static_cast<std::int32_t>(toeval.next() * Vraagbestand::kGespeeldeRegels + 1);
         } while (x > Vraagbestand::kGespeeldeRegels);
         RegelNr = x;
         return;
@@ -22,5 +22,5 @@ void Vraagvolgorde::kiesRegel(IRandom& toeval)
     RegelNr += Stap;
     if (RegelNr <= Vraagbestand::kGespeeldeRegels)
         return;
-    RegelNr = static_cast<std::int32_t>(toeval.volgende() * 10 + 1);
+    RegelNr = static_cast<std::int32_t>(toeval.next() * 10 + 1);
 }

@@ -5,7 +5,7 @@
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
 #include "toolkit/Palette.h"
-#include "toolkit/Toegankelijk.h"
+#include "toolkit/Accessibility.h"
 
 namespace {
 
@@ -32,13 +32,13 @@ frmOefening::Indeling indeling()
 
 } // namespace
 
-frmKwekelo1::frmKwekelo1(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& geluid)
-    : frmOefening(omgeving, muziek, geluid, indeling())
+frmKwekelo1::frmKwekelo1(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid)
+    : frmOefening(environment, muziek, geluid, indeling())
 {
     setObjectName(QStringLiteral("frmKwekelo1"));
-    imgStart = Ingebouwd::capsuleCyan();
-    imgJuist = Ingebouwd::capsuleGreen();
-    imgFout2 = Ingebouwd::capsuleRed();
+    imgStart = BuiltinPictures::capsuleCyan();
+    imgJuist = BuiltinPictures::capsuleGreen();
+    imgFout2 = BuiltinPictures::capsuleRed();
 
     lblVraag1->setCaption(QStringLiteral("Welke groente is dit ?"));
     place(lblVraag1, 240, 120, 3750, 435);
@@ -63,8 +63,8 @@ frmKwekelo1::frmKwekelo1(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
     // stays a button for screen readers, unavailable while the gate is closed.
     for (int i = 0; i < 4; ++i) {
         lblAntwoord[i]->setFocusPolicy(Qt::NoFocus);
-        Toegankelijk::noemNaar(imgAntwoord[i], lblAntwoord[i]);
-        Toegankelijk::zetBeschikbaar(lblAntwoord[i], [] { return Algemeen::MagAntwoorden; });
+        Accessibility::nameAfter(imgAntwoord[i], lblAntwoord[i]);
+        Accessibility::setAvailable(lblAntwoord[i], [] { return Algemeen::MagAntwoorden; });
     }
     // A name would give the answer away.
     imgAfbeelding->setAccessibleName(QStringLiteral("plaatje"));

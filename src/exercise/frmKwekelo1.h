@@ -6,7 +6,7 @@
 class frmKwekelo1 final : public frmOefening {
     Q_OBJECT
 public:
-    frmKwekelo1(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& geluid);
+    frmKwekelo1(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid);
 
     void lblAntwoord_Click(int index);
     void imgAntwoord_Click(int index);

@@ -4,7 +4,7 @@
 
 #include "exercise/Reeks.h"
 #include "state/Algemeen.h"
-#include "toolkit/Toegankelijk.h"
+#include "toolkit/Accessibility.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ frmOefening::Indeling indeling()
 
 } // namespace
 
-frmKwekelo2::frmKwekelo2(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& geluid)
-    : frmOefening(omgeving, muziek, geluid, indeling())
+frmKwekelo2::frmKwekelo2(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid)
+    : frmOefening(environment, muziek, geluid, indeling())
 {
     setObjectName(QStringLiteral("frmKwekelo2"));
 
@@ -54,7 +54,7 @@ frmKwekelo2::frmKwekelo2(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
 
     // Screen readers hear the pictures by their place, never by their word.
     QList<QWidget*> plaatjes(imgAntwoord.begin(), imgAntwoord.end());
-    plaatjes = Toegankelijk::leesVolgorde(plaatjes);
+    plaatjes = Accessibility::readingOrder(plaatjes);
     for (int n = 0; n < plaatjes.size(); ++n)
         plaatjes[n]->setAccessibleName(QStringLiteral("plaatje %1").arg(n + 1));
 

@@ -6,7 +6,7 @@
 class frmKwekelo2 final : public frmOefening {
     Q_OBJECT
 public:
-    frmKwekelo2(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& geluid);
+    frmKwekelo2(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid);
 
     void imgAntwoord_Click(int index);
 

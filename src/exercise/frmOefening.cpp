@@ -8,11 +8,11 @@
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
-#include "toolkit/Inlezen.h"
+#include "inhoud/Inlezen.h"
 #include "toolkit/Palette.h"
-#include "toolkit/Paths.h"
-#include "toolkit/Toegankelijk.h"
-#include "toolkit/Toetsen.h"
+#include "inhoud/Paden.h"
+#include "toolkit/Accessibility.h"
+#include "toolkit/Keys.h"
 
 Label* frmOefening::maakLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips,
                               double points, bool bold, const QColor& colour, Qt::Alignment align)
@@ -25,16 +25,16 @@ Label* frmOefening::maakLabel(QWidget* parent, const char* name, const QString& 
     return label;
 }
 
-frmOefening::frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& geluid, const Indeling& indeling)
-    : Screen(omgeving, Venster::Gemaximaliseerd),
+frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, const Indeling& indeling)
+    : Screen(environment, Kind::Maximised),
       titel(*this, indeling.titel),
       ogen(*this, indeling.fraOgen.x(), indeling.fraOgen.y(), indeling.fraOgen.width(), indeling.fraOgen.height()),
       indeling_(indeling),
       geluid_(geluid)
 {
     setBackColor(Palette::ScreenGrey);
-    imgGoed = Ingebouwd::faceHappy();
-    imgFout = Ingebouwd::faceSad();
+    imgGoed = BuiltinPictures::faceHappy();
+    imgFout = BuiltinPictures::faceSad();
 
     Line1 = new Line(this, QStringLiteral("Line1"), Qt::white);
     place(Line1, 0, 8385, 12000, 30);
@@ -54,9 +54,9 @@ frmOefening::frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
     place(imgControle, indeling.imgControle.x(), indeling.imgControle.y(), indeling.imgControle.width(),
           indeling.imgControle.height());
 
-    imgHelp = makeIcon(this, "imgHelp", Ingebouwd::tileHelp(), QStringLiteral("HELP : Uitleg"), 1680, 7560);
-    imgInstellen = makeIcon(this, "imgInstellen", Ingebouwd::tileSettings(), QStringLiteral("INSTELLINGEN"), 2400, 7560);
-    imgSluiten = makeIcon(this, "imgSluiten", Ingebouwd::tileCloseGreen(), QStringLiteral("AFSLUITEN"), 3120, 7560);
+    imgHelp = makeIcon(this, "imgHelp", BuiltinPictures::tileHelp(), QStringLiteral("HELP : Uitleg"), 1680, 7560);
+    imgInstellen = makeIcon(this, "imgInstellen", BuiltinPictures::tileSettings(), QStringLiteral("INSTELLINGEN"), 2400, 7560);
+    imgSluiten = makeIcon(this, "imgSluiten", BuiltinPictures::tileCloseGreen(), QStringLiteral("AFSLUITEN"), 3120, 7560);
     connect(imgHelp, &ImageControl::clicked, this, [this] { imgHelp_Click(); });
     connect(imgInstellen, &ImageControl::clicked, this, [this] { imgInstellen_Click(); });
     connect(imgSluiten, &ImageControl::clicked, this, [this] { imgSluiten_Click(); });
@@ -129,11 +129,11 @@ frmOefening::frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& g
     QList<QWidget*> antwoorden;
     for (ImageControl* antwoord : imgAntwoord) {
         antwoorden << antwoord;
-        Toegankelijk::zetBeschikbaar(antwoord, [] { return Algemeen::MagAntwoorden; });
+        Accessibility::setAvailable(antwoord, [] { return Algemeen::MagAntwoorden; });
     }
-    Toetsen* toetsen = Toetsen::van(*this);
-    toetsen->zetCijfers(Toegankelijk::leesVolgorde(antwoorden));
-    toetsen->zetStandaard({cmdStarten, cmdVolgende});
+    Keys* toetsen = Keys::of(*this);
+    toetsen->setDigitControls(Accessibility::readingOrder(antwoorden));
+    toetsen->setDefaultButtons({cmdStarten, cmdVolgende});
 }
 
 void frmOefening::Load()
@@ -141,17 +141,17 @@ void frmOefening::Load()
     ogen.setUp();
     titel.setUp();
 
-    omgeving_.toeval.herzaai();
-    const int n = static_cast<int>(omgeving_.toeval.volgende() * kLandschappen + 1);
-    const QString landschap = Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\landschap%1.jpg").arg(n)});
-    const QString groenten6 = Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten6.gif")});
+    environment_.random.reseed();
+    const int n = static_cast<int>(environment_.random.next() * kLandschappen + 1);
+    const QString landschap = Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\landschap%1.jpg").arg(n)});
+    const QString groenten6 = Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten6.gif")});
     Problemen problemen;
     // From the pixmap cache when the file is unchanged; read again only to say what is wrong.
     auto laad = [&problemen](const QString& pad) {
         const QPixmap plaatje = Inlezen::pixmap(pad);
         if (plaatje.isNull()) {
             const Probleem::Soort fout = Inlezen::leesPlaatje(pad).fout;
-            problemen << Probleem{Paden::relative(pad), 0, -1, fout, Inlezen::plaatjeFout(fout)};
+            problemen << Probleem{Paden::relatief(pad), 0, -1, fout, Inlezen::plaatjeFout(fout)};
         }
         return plaatje;
     };
@@ -229,10 +229,10 @@ void frmOefening::NieuweVraag()
 bool frmOefening::KiesRegel()
 {
     const bool eerste = !volgorde.Vervolg;
-    volgorde.kiesRegel(omgeving_.toeval);
+    volgorde.kiesRegel(environment_.random);
     if (!eerste)
         return true;
-    VraagBestand = Paden::contentPath({indeling_.vraagBestand});
+    VraagBestand = Paden::inhoudsPad({indeling_.vraagBestand});
     // A broken file is reported before the first question, not in the middle of a series.
     const Problemen problemen = Vraagbestand::controleer(VraagBestand, indeling_.oefening);
     if (!problemen.isEmpty()) {
@@ -267,7 +267,7 @@ bool frmOefening::LeesVraag()
 
 void frmOefening::cmdStarten_Click()
 {
-    volgorde.trekStap(omgeving_.toeval);
+    volgorde.trekStap(environment_.random);
     NieuweVraag();
 }
 
@@ -316,14 +316,14 @@ void frmOefening::EindeReeks()
         cmdVolgende->show();
         return;
     }
-    const bool opnieuw = omgeving_.dialogs.vraagJaNee(
+    const bool opnieuw = environment_.dialogs.askYesNo(
         this, Reeks::eindBericht(txtAantalOef, lblScore->caption()), QStringLiteral("EINDE !"));
     if (isClosed())
         return;
     if (opnieuw)
         Load();
     else
-        omgeving_.navigator.verlaatOefening(*this);
+        environment_.navigator.leaveExercise(*this);
 }
 
 void frmOefening::ToonTijd()
@@ -383,15 +383,15 @@ void frmOefening::cmdInstellen_Click()
 
 void frmOefening::imgHelp_Click()
 {
-    omgeving_.navigator.openHelp(*this);
+    environment_.navigator.openHelp(*this);
 }
 
 void frmOefening::imgSluiten_Click()
 {
-    omgeving_.navigator.verlaatOefening(*this);
+    environment_.navigator.leaveExercise(*this);
 }
 
-void frmOefening::sluitVerzoek()
+void frmOefening::closeRequested()
 {
     imgSluiten_Click();
 }
@@ -409,7 +409,7 @@ void frmOefening::meldEnVerlaat(const Problemen& problemen, bool vragenbestand)
                                     regels.join(QLatin1Char('\n')) +
                                     QStringLiteral("\n\nVraag een volwassene om het programma opnieuw te installeren. "
                                                    "Je gaat nu terug naar het menu.");
-    omgeving_.dialogs.meldProbleem(this, tekst, QStringLiteral("Kwekelo"));
+    environment_.dialogs.reportProblem(this, tekst, QStringLiteral("Kwekelo"));
     if (!isClosed())
-        omgeving_.navigator.verlaatOefening(*this);
+        environment_.navigator.leaveExercise(*this);
 }

@@ -36,7 +36,7 @@ public:
         std::array<QRect, 4> imgAntwoord;
     };
 
-    frmOefening(Omgeving& omgeving, frmMuziek& muziek, IGeluidSpeler& geluid, const Indeling& indeling);
+    frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, const Indeling& indeling);
 
     void cmdStarten_Click();
     void cmdVolgende_Click();
@@ -61,7 +61,7 @@ public:
     // Picture stores.
     QPixmap imgGoed;
     QPixmap imgFout;
-    QCursor curHand = Ingebouwd::handCursor();
+    QCursor curHand = BuiltinPictures::handCursor();
 
     // Controls shared by both screens.
     Button* cmdStarten;
@@ -102,7 +102,7 @@ protected:
     // The set-up: runs at opening, after Ja at the end of a series and when
     // the settings panel is closed.
     void Load() override;
-    void sluitVerzoek() override;
+    void closeRequested() override;
 
     void VerbergVraag();
     void NieuweVraag();

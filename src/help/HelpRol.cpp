@@ -1,6 +1,6 @@
 #include "help/HelpRol.h"
 
-#include "toolkit/Inlezen.h"
+#include "inhoud/Inlezen.h"
 
 #include <algorithm>
 #include <cmath>

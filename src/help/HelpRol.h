@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "toolkit/Probleem.h"
+#include "inhoud/Probleem.h"
 
 #include <vector>
 

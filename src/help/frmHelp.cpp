@@ -6,14 +6,14 @@
 
 #include "help/HelpRol.h"
 #include "toolkit/Palette.h"
-#include "toolkit/Paths.h"
-#include "toolkit/TextFile.h"
+#include "inhoud/Paden.h"
+#include "inhoud/Tekst.h"
 
 namespace {
 }
 
-frmHelp::frmHelp(Omgeving& omgeving)
-    : Screen(omgeving, Venster::Gereedschap), Regels(HelpRol::kMaxRegels + 1)
+frmHelp::frmHelp(Environment& environment)
+    : Screen(environment, Kind::Tool), Regels(HelpRol::kMaxRegels + 1)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setCaption(QStringLiteral("   UITLEG  BIJ  KWEKELO"));
@@ -53,19 +53,19 @@ frmHelp::frmHelp(Omgeving& omgeving)
 
 QString frmHelp::helpPad()
 {
-    return Paden::contentPath({QStringLiteral("\\Data"), QStringLiteral("\\Help.txt")});
+    return Paden::inhoudsPad({QStringLiteral("\\Data"), QStringLiteral("\\Help.txt")});
 }
 
-frmHelp* frmHelp::open(Omgeving& omgeving, QWidget* dialogParent)
+frmHelp* frmHelp::open(Environment& environment, QWidget* dialogParent)
 {
     const QString pad = helpPad();
     const Tekst::Bestand bestand = Tekst::lees(pad);
-    const Probleem fout = HelpRol::probleem(bestand.fout, bestand.regels.size(), Paden::relative(pad));
+    const Probleem fout = HelpRol::probleem(bestand.fout, bestand.regels.size(), Paden::relatief(pad));
     if (fout.soort != Probleem::Soort::Geen) {
-        omgeving.dialogs.meldProbleem(dialogParent, HelpRol::bericht(fout), QStringLiteral("Kwekelo"));
+        environment.dialogs.reportProblem(dialogParent, HelpRol::bericht(fout), QStringLiteral("Kwekelo"));
         return nullptr;
     }
-    auto* help = new frmHelp(omgeving);
+    auto* help = new frmHelp(environment);
     help->showScreen();
     return help;
 }
@@ -159,7 +159,7 @@ void frmHelp::cmdEinde_Click()
     closeScreen();
 }
 
-void frmHelp::sluitVerzoek()
+void frmHelp::closeRequested()
 {
     cmdEinde_Click();
 }

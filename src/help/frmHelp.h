@@ -19,11 +19,11 @@ class QTimer;
 class frmHelp : public Screen {
     Q_OBJECT
 public:
-    explicit frmHelp(Omgeving& omgeving);
+    explicit frmHelp(Environment& environment);
 
     // Opens a new help window. When Help.txt is missing, unreadable or too
     // long the player is told so and no window opens (nullptr).
-    static frmHelp* open(Omgeving& omgeving, QWidget* dialogParent);
+    static frmHelp* open(Environment& environment, QWidget* dialogParent);
     static QString helpPad();
 
     // Paints the gradient over the whole inner area of the box, in its units.
@@ -45,7 +45,7 @@ public:
 
 protected:
     void Load() override;
-    void sluitVerzoek() override;
+    void closeRequested() override;
 
 private:
     // The set-up; false when it stopped at a step that failed (the file).

@@ -1,16 +1,16 @@
 #include "media/Geluid.h"
 
-#include "media/AudioOutput.h"
+#include "audio/AudioOutput.h"
 #include "media/Golfbeeld.h"
-#include "toolkit/Inlezen.h"
-#include "toolkit/Paths.h"
+#include "inhoud/Inlezen.h"
+#include "inhoud/Paden.h"
 
 #include <vector>
 
 QByteArray LeesGeluid(const QString& name)
 {
     // Any failure, a FIFO or a file far too large included, is silence.
-    return Inlezen::lees(Paden::contentRoot() + QStringLiteral("/Geluid/") + name, Inlezen::kMaxGeluid).bytes;
+    return Inlezen::lees(Paden::inhoudsMap() + QStringLiteral("/Geluid/") + name, Inlezen::kMaxGeluid).bytes;
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "media/Golfbeeld.h"
 
-#include "media/AudioOutput.h"
+#include "audio/AudioOutput.h"
 #include "media/Geluid.h"
 
 #include <SDL.h>

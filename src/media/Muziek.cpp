@@ -2,13 +2,13 @@
 
 #include "media/Deuntjes.h"
 #include "media/frmMuziek.h"
-#include "toolkit/Paths.h"
+#include "inhoud/Paden.h"
 
 namespace {
 
 QString tunePath(const QString& file)
 {
-    return Paden::contentPath({QStringLiteral("\\Geluid"), QLatin1Char('\\') + file});
+    return Paden::inhoudsPad({QStringLiteral("\\Geluid"), QLatin1Char('\\') + file});
 }
 
 } // namespace
@@ -31,9 +31,9 @@ void StartMuziek(frmMuziek& host)
 void MuziekAanUit(frmMuziek& host)
 {
     IMediaPlayer& player = host.MediaPlayer1;
-    if (player.state() == IMediaPlayer::Speelt)
+    if (player.state() == IMediaPlayer::Playing)
         player.stop();
-    else if (player.state() == IMediaPlayer::Gestopt)
+    else if (player.state() == IMediaPlayer::Stopped)
         player.play();
 }
 

@@ -20,6 +20,6 @@ void frmMuziek::Load()
 
 void frmMuziek::Unload()
 {
-    if (MediaPlayer1.state() == IMediaPlayer::Speelt)
+    if (MediaPlayer1.state() == IMediaPlayer::Playing)
         MediaPlayer1.stop();
 }

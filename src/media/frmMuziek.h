@@ -1,6 +1,6 @@
 #pragma once
 
-#include "media/MediaPlayer.h"
+#include "audio/MediaPlayer.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +12,7 @@ class frmMuziek : public QObject
     Q_OBJECT
 
 public:
-    explicit frmMuziek(IMediaPlayer& player = standaardMediaPlayer(), QObject* parent = nullptr);
+    explicit frmMuziek(IMediaPlayer& player = defaultMediaPlayer(), QObject* parent = nullptr);
 
     // Runs once, right after the host is created: starts the start tune.
     void Load();

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Ingebouwd {
+namespace BuiltinPictures {
 
-using detail::mix;
+using PictureKit::mix;
 
 namespace {
 
@@ -29,7 +29,7 @@ double capsuleDistance(double x, double y)
 
 QImage paintCapsule(const QColor& top, const QColor& bottom, unsigned seed)
 {
-    QImage image = detail::canvas(CapsuleWidth, CapsuleHeight);
+    QImage image = PictureKit::canvas(CapsuleWidth, CapsuleHeight);
     const QColor goldLight(0xF0, 0xD0, 0x70);
     const QColor gold(0xC8, 0x96, 0x2E);
     const QColor brown(0x6E, 0x48, 0x14);
@@ -37,7 +37,7 @@ QImage paintCapsule(const QColor& top, const QColor& bottom, unsigned seed)
 
     auto rimColour = [&](double x, double y) {
         // Mottled: two scales of noise, lit from above.
-        const double n = 0.65 * detail::mottle(x / 2.2, y / 2.2, seed) + 0.35 * detail::mottle(x, y, seed + 7);
+        const double n = 0.65 * PictureKit::mottle(x / 2.2, y / 2.2, seed) + 0.35 * PictureKit::mottle(x, y, seed + 7);
         const double shade = y / CapsuleHeight;
         const QColor base = n > 0.5 ? mix(gold, goldLight, (n - 0.5) * 2 * (1 - shade)) : mix(brown, gold, n * 2);
         return mix(base, brown, shade * 0.45);
@@ -120,30 +120,30 @@ QImage paintFace(bool happy)
 
 QPixmap capsuleCyan()
 {
-    return detail::cached(QStringLiteral("capsuleCyan"),
+    return PictureKit::cached(QStringLiteral("capsuleCyan"),
                           [] { return paintCapsule(QColor(0xCE, 0xF7, 0xF7), QColor(0x29, 0x52, 0x52), 11); });
 }
 
 QPixmap capsuleGreen()
 {
-    return detail::cached(QStringLiteral("capsuleGreen"),
+    return PictureKit::cached(QStringLiteral("capsuleGreen"),
                           [] { return paintCapsule(QColor(0xCE, 0xF7, 0xCE), QColor(0x29, 0x52, 0x29), 23); });
 }
 
 QPixmap capsuleRed()
 {
-    return detail::cached(QStringLiteral("capsuleRed"),
+    return PictureKit::cached(QStringLiteral("capsuleRed"),
                           [] { return paintCapsule(QColor(0xF7, 0xCE, 0xCE), QColor(0x52, 0x29, 0x29), 37); });
 }
 
 QPixmap faceHappy()
 {
-    return detail::cached(QStringLiteral("faceHappy"), [] { return paintFace(true); });
+    return PictureKit::cached(QStringLiteral("faceHappy"), [] { return paintFace(true); });
 }
 
 QPixmap faceSad()
 {
-    return detail::cached(QStringLiteral("faceSad"), [] { return paintFace(false); });
+    return PictureKit::cached(QStringLiteral("faceSad"), [] { return paintFace(false); });
 }
 
-} // namespace Ingebouwd
+} // namespace BuiltinPictures

@@ -11,7 +11,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace Ingebouwd {
+namespace BuiltinPictures {
 
 QPixmap programIcon(int size = 32); // flower with a smiling face, any size
 QIcon programIconSet();             // 16, 32, 48, 64, 128 and 256 pixels
@@ -44,4 +44,4 @@ QPixmap capsuleRed();
 QPixmap faceHappy();
 QPixmap faceSad();
 
-} // namespace Ingebouwd
+} // namespace BuiltinPictures

@@ -12,13 +12,13 @@
 #include <iterator>
 #include <numbers>
 
-namespace Ingebouwd {
+namespace BuiltinPictures {
 
 namespace {
 
 QImage paintProgramIcon(int size)
 {
-    QImage image = detail::canvas(size, size);
+    QImage image = PictureKit::canvas(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.scale(size / 32.0, size / 32.0);
@@ -72,7 +72,7 @@ QImage paintLogo()
     p.setRenderHint(QPainter::Antialiasing, true);
 
     const QRectF keyBox(14, 58, 334, 142);
-    detail::paintKey(p, keyBox, 7.0);
+    PictureKit::paintKey(p, keyBox, 7.0);
 
     // The glint: three short strokes fanning out above the bow.
     const QPointF bowCentre(keyBox.left() + 64 * keyBox.width() / 320, keyBox.top() + 65 * keyBox.height() / 130);
@@ -104,7 +104,7 @@ QImage paintSky()
     const QColor top(0x8A, 0xB9, 0xF2);
     const QColor bottom(0xE0, 0xF4, 0xFC);
     for (int y = 0; y < image.height(); ++y) {
-        const QRgb rgb = detail::mix(top, bottom, y / double(image.height() - 1)).rgba();
+        const QRgb rgb = PictureKit::mix(top, bottom, y / double(image.height() - 1)).rgba();
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         std::fill(line, line + image.width(), rgb);
     }
@@ -144,7 +144,7 @@ QImage paintHand()
         "..........XXXXXXXXXXXXXXX..", // 30
     };
     constexpr int FirstRow = 5;
-    QImage image = detail::canvas(32, 32);
+    QImage image = PictureKit::canvas(32, 32);
     for (int r = 0; r < int(std::size(rows)); ++r)
         for (int x = 0; rows[r][x] != '\0'; ++x) {
             const char c = rows[r][x];
@@ -161,7 +161,7 @@ QImage paintHand()
 QPixmap programIcon(int size)
 {
     size = std::max(1, size);
-    return detail::cached(QStringLiteral("icon%1").arg(size), [size] { return paintProgramIcon(size); });
+    return PictureKit::cached(QStringLiteral("icon%1").arg(size), [size] { return paintProgramIcon(size); });
 }
 
 QIcon programIconSet()
@@ -174,17 +174,17 @@ QIcon programIconSet()
 
 QPixmap logo()
 {
-    return detail::cached(QStringLiteral("logo"), paintLogo);
+    return PictureKit::cached(QStringLiteral("logo"), paintLogo);
 }
 
 QPixmap sky()
 {
-    return detail::cached(QStringLiteral("sky"), paintSky);
+    return PictureKit::cached(QStringLiteral("sky"), paintSky);
 }
 
 QPixmap handPointer()
 {
-    return detail::cached(QStringLiteral("hand"), paintHand);
+    return PictureKit::cached(QStringLiteral("hand"), paintHand);
 }
 
 QCursor handCursor()
@@ -192,4 +192,4 @@ QCursor handCursor()
     return QCursor(handPointer(), 13, 5);
 }
 
-} // namespace Ingebouwd
+} // namespace BuiltinPictures

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <utility>
 
-namespace Ingebouwd {
+namespace BuiltinPictures {
 
-using detail::mix;
+using PictureKit::mix;
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr Span RightBall{49, 10, 95, 40};
 
 bool inSpan(int x, int y, const Span& s)
 {
-    return detail::inPixelEllipse(x, y, s.left, s.top, s.right, s.bottom);
+    return PictureKit::inPixelEllipse(x, y, s.left, s.top, s.right, s.bottom);
 }
 
 // Round shading: lightest at a point up and left of the centre, darkest on
@@ -59,7 +59,7 @@ bool inOpening(int x, int y, int phase)
 
 QImage paintEyeballs()
 {
-    QImage image = detail::canvas(EyesWidth, EyesHeight);
+    QImage image = PictureKit::canvas(EyesWidth, EyesHeight);
     const QColor light(0xF7, 0xF7, 0xF7);
     const QColor dark(0xA6, 0xA6, 0xA6);
     for (const Span& ball : {LeftBall, RightBall}) {
@@ -80,7 +80,7 @@ QImage paintPupil()
     constexpr int Size = 25;
     constexpr double C = Size / 2.0;
     constexpr double R = Size / 2.0;
-    QImage image = detail::canvas(Size, Size);
+    QImage image = PictureKit::canvas(Size, Size);
     const QColor light(0x70, 0x70, 0x70);
     const QColor dark(0x1B, 0x1B, 0x1B);
     for (int y = 0; y < Size; ++y)
@@ -147,18 +147,18 @@ QImage paintLid(int phase)
 
 QPixmap eyeballs()
 {
-    return detail::cached(QStringLiteral("eyeballs"), paintEyeballs);
+    return PictureKit::cached(QStringLiteral("eyeballs"), paintEyeballs);
 }
 
 QPixmap pupil()
 {
-    return detail::cached(QStringLiteral("pupil"), paintPupil);
+    return PictureKit::cached(QStringLiteral("pupil"), paintPupil);
 }
 
 QPixmap lid(int phase)
 {
     phase = std::clamp(phase, 0, 3);
-    return detail::cached(QStringLiteral("lid%1").arg(phase), [phase] { return paintLid(phase); });
+    return PictureKit::cached(QStringLiteral("lid%1").arg(phase), [phase] { return paintLid(phase); });
 }
 
-} // namespace Ingebouwd
+} // namespace BuiltinPictures

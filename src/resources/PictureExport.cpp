@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace Ingebouwd {
+namespace PictureExport {
+
+using namespace BuiltinPictures;
 
 namespace {
 
@@ -140,4 +142,4 @@ bool writeContactSheet(const QString& pngPath)
     return sheet.save(pngPath, "PNG");
 }
 
-} // namespace Ingebouwd
+} // namespace PictureExport

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace Ingebouwd {
+namespace PictureExport {
 
 // dir/hicolor/<N>x<N>/apps/kwekelo.png for N = 16, 32, 48, 64, 128 and 256.
 bool writeIconSet(const QString& dir);
@@ -14,4 +14,4 @@ bool writeIconSet(const QString& dir);
 // size, each with a caption, on one PNG.
 bool writeContactSheet(const QString& pngPath);
 
-} // namespace Ingebouwd
+} // namespace PictureExport

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Ingebouwd::detail {
+namespace PictureKit {
 
 namespace {
 
@@ -174,4 +174,4 @@ QImage tileFrame(const QColor& face)
     return image;
 }
 
-} // namespace Ingebouwd::detail
+} // namespace PictureKit

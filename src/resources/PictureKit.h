@@ -12,7 +12,7 @@
 
 class QPainter;
 
-namespace Ingebouwd::detail {
+namespace PictureKit {
 
 // Paints once per key and keeps the result until the application ends.
 QPixmap cached(const QString& key, const std::function<QImage()>& paint);
@@ -42,4 +42,4 @@ void paintTinyName(QImage& image, int x, int y, const QColor& colour);
 QImage tileFrame(const QColor& face);
 constexpr int TileSize = 42;
 
-} // namespace Ingebouwd::detail
+} // namespace PictureKit

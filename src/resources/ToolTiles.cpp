@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace Ingebouwd {
+namespace BuiltinPictures {
 
 namespace {
 
@@ -20,9 +20,9 @@ const QColor Outline(0x10, 0x10, 0x10);
 
 QImage tile(const QColor& face, const std::function<void(QPainter&)>& draw)
 {
-    QImage image = detail::tileFrame(face);
+    QImage image = PictureKit::tileFrame(face);
     QPainter p(&image);
-    p.setClipRect(QRect(5, 5, detail::TileSize - 11, detail::TileSize - 11));
+    p.setClipRect(QRect(5, 5, PictureKit::TileSize - 11, PictureKit::TileSize - 11));
     p.setRenderHint(QPainter::Antialiasing, true);
     draw(p);
     return image;
@@ -202,10 +202,10 @@ void paintBook(QPainter& p)
 
 void paintMiniLogo(QImage& image)
 {
-    detail::paintTinyName(image, 7, 7, QColor(0xFF, 0x29, 0x29));
+    PictureKit::paintTinyName(image, 7, 7, QColor(0xFF, 0x29, 0x29));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    detail::paintKey(p, QRectF(6.5, 18.5, 28, 14), 1.0);
+    PictureKit::paintKey(p, QRectF(6.5, 18.5, 28, 14), 1.0);
     p.setPen(QPen(QColor(0xFF, 0x29, 0x29), 1.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(11.5, 14.5), QPointF(11.5, 16));
     p.drawLine(QPointF(8, 15.5), QPointF(9, 16.5));
@@ -216,22 +216,22 @@ void paintMiniLogo(QImage& image)
 
 QPixmap tileCloseRed()
 {
-    return detail::cached(QStringLiteral("tileCloseRed"), [] {
+    return PictureKit::cached(QStringLiteral("tileCloseRed"), [] {
         return tile(QColor(0xE0, 0xE0, 0xE0), [](QPainter& p) { paintDoorway(p, QColor(0xEE, 0x1C, 0x1C)); });
     });
 }
 
 QPixmap tileCloseGreen()
 {
-    return detail::cached(QStringLiteral("tileCloseGreen"), [] {
+    return PictureKit::cached(QStringLiteral("tileCloseGreen"), [] {
         return tile(QColor(0xE0, 0xE0, 0xE0), [](QPainter& p) { paintDoorway(p, QColor(0x1C, 0xC0, 0x1C)); });
     });
 }
 
 QPixmap tileInfo()
 {
-    return detail::cached(QStringLiteral("tileInfo"), [] {
-        QImage image = detail::tileFrame(QColor(0xD7, 0xD2, 0xF6));
+    return PictureKit::cached(QStringLiteral("tileInfo"), [] {
+        QImage image = PictureKit::tileFrame(QColor(0xD7, 0xD2, 0xF6));
         paintMiniLogo(image);
         return image;
     });
@@ -239,23 +239,23 @@ QPixmap tileInfo()
 
 QPixmap tileMusic()
 {
-    return detail::cached(QStringLiteral("tileMusic"), [] { return tile(QColor(0xB8, 0xB8, 0xC8), paintSpeaker); });
+    return PictureKit::cached(QStringLiteral("tileMusic"), [] { return tile(QColor(0xB8, 0xB8, 0xC8), paintSpeaker); });
 }
 
 QPixmap tileMusicChoice()
 {
-    return detail::cached(QStringLiteral("tileMusicChoice"),
+    return PictureKit::cached(QStringLiteral("tileMusicChoice"),
                           [] { return tile(QColor(0xB8, 0xB8, 0xC8), paintNotes); });
 }
 
 QPixmap tileSettings()
 {
-    return detail::cached(QStringLiteral("tileSettings"), [] { return tile(QColor(0xB8, 0xB8, 0xC8), paintTools); });
+    return PictureKit::cached(QStringLiteral("tileSettings"), [] { return tile(QColor(0xB8, 0xB8, 0xC8), paintTools); });
 }
 
 QPixmap tileHelp()
 {
-    return detail::cached(QStringLiteral("tileHelp"), [] { return tile(QColor(0xC0, 0xC0, 0xC0), paintBook); });
+    return PictureKit::cached(QStringLiteral("tileHelp"), [] { return tile(QColor(0xC0, 0xC0, 0xC0), paintBook); });
 }
 
-} // namespace Ingebouwd
+} // namespace BuiltinPictures

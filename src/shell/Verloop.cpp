@@ -15,7 +15,7 @@
 #include "state/Algemeen.h"
 
 Verloop::Verloop(IDialogs& dialogs, IPlatform& platform, IRandom& toeval, IMediaPlayer& speler, IGeluidSpeler& geluid)
-    : omgeving_{*this, dialogs, platform, toeval}, speler_(speler), geluid_(geluid)
+    : environment_{*this, dialogs, platform, toeval}, speler_(speler), geluid_(geluid)
 {
 }
 
@@ -37,18 +37,18 @@ const QString& Verloop::naamVraag()
 
 void Verloop::start()
 {
-    intro_ = new frmIntro(omgeving_);
+    intro_ = new frmIntro(environment_);
     // What the splash need not wait for comes once it is on screen: the
     // program's icon in all its sizes (the splash has no title bar to show
     // it), and the menu's pictures, decoded during the splash's idle seconds.
     connect(intro_, &frmIntro::getoond, this, [] {
-        QApplication::setWindowIcon(Ingebouwd::programIconSet());
+        QApplication::setWindowIcon(BuiltinPictures::programIconSet());
         frmMenu::leesPlaatjesVooraf();
     });
     intro_->showScreen();
 }
 
-void Verloop::startVolgorde()
+void Verloop::startUp()
 {
     muziek_ = new frmMuziek(speler_, this);
     muziek_->Load();
@@ -56,10 +56,10 @@ void Verloop::startVolgorde()
     MuziekAanUit(*muziek_);
     MuziekAanUit(*muziek_);
 
-    menu_ = new frmMenu(omgeving_, *muziek_);
+    menu_ = new frmMenu(environment_, *muziek_);
     menu_->showScreen();
 
-    const QString antwoord = omgeving_.dialogs.inputBox(menu_, naamVraag(), QStringLiteral("JE NAAM IS ..."));
+    const QString antwoord = environment_.dialogs.inputBox(menu_, naamVraag(), QStringLiteral("JE NAAM IS ..."));
     Algemeen::Naam = antwoord.isEmpty() ? QStringLiteral("vriendje") : antwoord;
 
     if (intro_)
@@ -69,37 +69,37 @@ void Verloop::startVolgorde()
 template <typename Oefening>
 void Verloop::openOefening()
 {
-    auto* oefening = new Oefening(omgeving_, *muziek_, geluid_);
+    auto* oefening = new Oefening(environment_, *muziek_, geluid_);
     // An exercise whose pictures are missing reports it and gives up at once.
     if (oefening->showScreen())
         menu_->hideScreen();
 }
 
-void Verloop::openOefening1()
+void Verloop::openExercise1()
 {
     openOefening<frmKwekelo1>();
 }
 
-void Verloop::openOefening2()
+void Verloop::openExercise2()
 {
     openOefening<frmKwekelo2>();
 }
 
 void Verloop::openInfo()
 {
-    auto* info = new frmGebruik(omgeving_);
+    auto* info = new frmGebruik(environment_);
     info->showScreen();
     menu_->hideScreen();
 }
 
-void Verloop::afsluiten()
+void Verloop::quit()
 {
-    auto* einde = new frmEinde(omgeving_);
+    auto* einde = new frmEinde(environment_);
     einde->showScreen();
     menu_->closeScreen();
 }
 
-void Verloop::verlaatOefening(Screen& oefening)
+void Verloop::leaveExercise(Screen& oefening)
 {
     menu_->showScreen();
     sluitHelpVensters();
@@ -109,19 +109,19 @@ void Verloop::verlaatOefening(Screen& oefening)
 void Verloop::openHelp(Screen& oefening)
 {
     help_.removeAll(nullptr);
-    if (frmHelp* help = frmHelp::open(omgeving_, &oefening))
+    if (frmHelp* help = frmHelp::open(environment_, &oefening))
         help_.append(help);
 }
 
-void Verloop::sluitInfo(Screen& info)
+void Verloop::closeInfo(Screen& info)
 {
     menu_->showScreen();
     info.closeScreen();
 }
 
-void Verloop::einde()
+void Verloop::end()
 {
-    omgeving_.platform.beeindig(0);
+    environment_.platform.exit(0);
 }
 
 void Verloop::sluitHelpVensters()

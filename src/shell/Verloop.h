@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "toolkit/Navigator.h"
-#include "toolkit/Omgeving.h"
+#include "toolkit/Environment.h"
 
 class IGeluidSpeler;
 class IMediaPlayer;
@@ -29,15 +29,15 @@ public:
     // Process start: the splash screen, nothing else.
     void start();
 
-    void startVolgorde() override;
-    void openOefening1() override;
-    void openOefening2() override;
+    void startUp() override;
+    void openExercise1() override;
+    void openExercise2() override;
     void openInfo() override;
-    void afsluiten() override;
-    void verlaatOefening(Screen& oefening) override;
+    void quit() override;
+    void leaveExercise(Screen& oefening) override;
     void openHelp(Screen& oefening) override;
-    void sluitInfo(Screen& info) override;
-    void einde() override;
+    void closeInfo(Screen& info) override;
+    void end() override;
 
     frmIntro* intro() const;
     frmMenu* menu() const;
@@ -51,7 +51,7 @@ private:
     void openOefening();
     void sluitHelpVensters();
 
-    Omgeving omgeving_;
+    Environment environment_;
     IMediaPlayer& speler_;
     IGeluidSpeler& geluid_;
     QPointer<frmIntro> intro_;

@@ -4,16 +4,16 @@
 
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
-#include "toolkit/Inlezen.h"
+#include "inhoud/Inlezen.h"
 #include "toolkit/Palette.h"
-#include "toolkit/Paths.h"
+#include "inhoud/Paden.h"
 
-frmEinde::frmEinde(Omgeving& omgeving) : Screen(omgeving, Venster::Gemaximaliseerd)
+frmEinde::frmEinde(Environment& environment) : Screen(environment, Kind::Maximised)
 {
     setObjectName(QStringLiteral("frmEinde"));
     setCaption(QStringLiteral("  KWEKELO"));
     setBackColor(Palette::ScreenGrey);
-    setBackgroundPicture(Ingebouwd::sky());
+    setBackgroundPicture(BuiltinPictures::sky());
 
     Label2 = new Label(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"));
     Label2->setForeColor(Palette::DarkBlue);
@@ -49,11 +49,11 @@ void frmEinde::Load()
     // The 3.5 s count from the moment the screen is loaded.
     Timer1->start();
     lblNaam->setCaption(Algemeen::Naam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::Naam);
-    imgEinde->setPicture(Inlezen::pixmap(Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten3.gif")})));
+    imgEinde->setPicture(Inlezen::pixmap(Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten3.gif")})));
 }
 
 void frmEinde::Timer1_Timer()
 {
     Timer1->stop();
-    omgeving_.navigator.einde();
+    environment_.navigator.end();
 }

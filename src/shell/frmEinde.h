@@ -10,7 +10,7 @@ class QTimer;
 class frmEinde : public Screen {
     Q_OBJECT
 public:
-    explicit frmEinde(Omgeving& omgeving);
+    explicit frmEinde(Environment& environment);
 
     void Timer1_Timer();
 

@@ -9,13 +9,13 @@
 
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Palette.h"
-#include "toolkit/TextFile.h"
+#include "inhoud/Tekst.h"
 
 namespace {
 const QString kSubject = QStringLiteral("Een bedenking, een vraagje, ... voor VELORIX.");
 } // namespace
 
-frmGebruik::frmGebruik(Omgeving& omgeving) : Screen(omgeving, Venster::Gemaximaliseerd)
+frmGebruik::frmGebruik(Environment& environment) : Screen(environment, Kind::Maximised)
 {
     setObjectName(QStringLiteral("frmGebruik"));
     setCaption(QStringLiteral("   VELORIX - Uw partner in educatieve software"));
@@ -46,7 +46,7 @@ frmGebruik::frmGebruik(Omgeving& omgeving) : Screen(omgeving, Venster::Gemaximal
     connect(lblURL, &Label::clicked, this, [this] { lblURL_Click(); });
 
     imgVelorix = new ImageControl(this, QStringLiteral("imgVelorix"));
-    imgVelorix->setPicture(Ingebouwd::logo());
+    imgVelorix->setPicture(BuiltinPictures::logo());
     place(imgVelorix, 360, 240, 3240, 2220);
 
     cmdSluit = new Button(this, QStringLiteral("cmdSluit"), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
@@ -80,7 +80,7 @@ QString frmGebruik::overeenkomst()
     QFile file(QStringLiteral(":/teksten/gebruiksovereenkomst.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return Tekst::splitLines(Tekst::decode(file.readAll())).join(QLatin1Char('\n'));
+    return Tekst::splitsRegels(Tekst::decodeer(file.readAll())).join(QLatin1Char('\n'));
 }
 
 QUrl frmGebruik::mailUrl()
@@ -107,20 +107,20 @@ void frmGebruik::Load()
 
 void frmGebruik::lblMail_Click()
 {
-    omgeving_.platform.openUrl(mailUrl());
+    environment_.platform.openUrl(mailUrl());
 }
 
 void frmGebruik::lblURL_Click()
 {
-    omgeving_.platform.openUrl(websiteUrl());
+    environment_.platform.openUrl(websiteUrl());
 }
 
 void frmGebruik::cmdSluit_Click()
 {
-    omgeving_.navigator.sluitInfo(*this);
+    environment_.navigator.closeInfo(*this);
 }
 
-void frmGebruik::sluitVerzoek()
+void frmGebruik::closeRequested()
 {
     cmdSluit_Click();
 }

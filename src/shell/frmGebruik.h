@@ -13,7 +13,7 @@ class QPlainTextEdit;
 class frmGebruik : public Screen {
     Q_OBJECT
 public:
-    explicit frmGebruik(Omgeving& omgeving);
+    explicit frmGebruik(Environment& environment);
 
     void lblMail_Click();
     void lblURL_Click();
@@ -26,7 +26,7 @@ public:
 
     QPlainTextEdit* Text2;
     Button* cmdSluit;
-    QCursor curHand = Ingebouwd::handCursor();
+    QCursor curHand = BuiltinPictures::handCursor();
     ImageControl* imgVelorix;
     Label* lblMail;
     Label* lblURL;
@@ -36,5 +36,5 @@ public:
 
 protected:
     void Load() override;
-    void sluitVerzoek() override;
+    void closeRequested() override;
 };

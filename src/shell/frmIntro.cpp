@@ -5,7 +5,7 @@
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Palette.h"
 
-frmIntro::frmIntro(Omgeving& omgeving) : Screen(omgeving, Venster::Vast)
+frmIntro::frmIntro(Environment& environment) : Screen(environment, Kind::Fixed)
 {
     setObjectName(QStringLiteral("frmIntro"));
     setBackColor(Palette::ScreenGrey);
@@ -16,7 +16,7 @@ frmIntro::frmIntro(Omgeving& omgeving) : Screen(omgeving, Venster::Vast)
     place(FrameIntro, 240, 120, 6720, 5010);
 
     imgVelorix = new ImageControl(FrameIntro, QStringLiteral("imgVelorix"));
-    imgVelorix->setPicture(Ingebouwd::logo());
+    imgVelorix->setPicture(BuiltinPictures::logo());
     place(imgVelorix, 120, 240, 3255, 2175);
 
     auto title = [this](const QString& name, const QString& text, int l, int t, int w, int h) {
@@ -70,5 +70,5 @@ void frmIntro::Timer1_Timer()
 {
     // Stopped first, so the start sequence runs once even while the name prompt is open.
     Timer1->stop();
-    omgeving_.navigator.startVolgorde();
+    environment_.navigator.startUp();
 }

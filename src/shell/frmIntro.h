@@ -10,7 +10,7 @@ class QTimer;
 class frmIntro : public Screen {
     Q_OBJECT
 public:
-    explicit frmIntro(Omgeving& omgeving);
+    explicit frmIntro(Environment& environment);
 
     void Timer1_Timer();
 

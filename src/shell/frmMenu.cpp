@@ -2,20 +2,20 @@
 
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
-#include "toolkit/Inlezen.h"
+#include "inhoud/Inlezen.h"
 #include "toolkit/Palette.h"
-#include "toolkit/Paths.h"
-#include "toolkit/Toetsen.h"
+#include "inhoud/Paden.h"
+#include "toolkit/Keys.h"
 
 namespace {
 }
 
-frmMenu::frmMenu(Omgeving& omgeving, frmMuziek& muziek)
-    : Screen(omgeving, Venster::Gemaximaliseerd), titel(*this, QStringLiteral("  KWEKELO"))
+frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
+    : Screen(environment, Kind::Maximised), titel(*this, QStringLiteral("  KWEKELO"))
 {
     setObjectName(QStringLiteral("frmMenu"));
     setBackColor(Palette::ScreenGrey);
-    setBackgroundPicture(Ingebouwd::sky());
+    setBackgroundPicture(BuiltinPictures::sky());
 
     // Created back to front; the stack call below fixes the order.
     Line1 = new Line(this, QStringLiteral("Line1"), Qt::white);
@@ -32,8 +32,8 @@ frmMenu::frmMenu(Omgeving& omgeving, frmMuziek& muziek)
     shp1 = new Shape(this, QStringLiteral("shp1"), Palette::PanelYellow);
     place(shp1, 240, 7440, 3015, 855);
 
-    imgInfo = makeIcon(this, "imgInfo", Ingebouwd::tileInfo(), QStringLiteral("Over VELORIX"), 360, 7560);
-    imgSluiten = makeIcon(this, "imgSluiten", Ingebouwd::tileCloseRed(), QStringLiteral("AFSLUITEN"), 2520, 7560);
+    imgInfo = makeIcon(this, "imgInfo", BuiltinPictures::tileInfo(), QStringLiteral("Over VELORIX"), 360, 7560);
+    imgSluiten = makeIcon(this, "imgSluiten", BuiltinPictures::tileCloseRed(), QStringLiteral("AFSLUITEN"), 2520, 7560);
     connect(imgInfo, &ImageControl::clicked, this, [this] { imgInfo_Click(); });
     connect(imgSluiten, &ImageControl::clicked, this, [this] { imgSluiten_Click(); });
 
@@ -66,13 +66,13 @@ frmMenu::frmMenu(Omgeving& omgeving, frmMuziek& muziek)
     stack({muziekBediening->fraMuziek, cmdOefening2, cmdOefening1});
 
     // Keys 1 and 2 press the two exercise buttons.
-    Toetsen::van(*this)->zetCijfers({cmdOefening1, cmdOefening2});
+    Keys::of(*this)->setDigitControls({cmdOefening1, cmdOefening2});
 }
 
 namespace {
 QString groenten(int nummer)
 {
-    return Paden::contentPath({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten%1.gif").arg(nummer)});
+    return Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten%1.gif").arg(nummer)});
 }
 } // namespace
 
@@ -93,25 +93,25 @@ void frmMenu::leesPlaatjesVooraf()
 
 void frmMenu::cmdOefening1_Click()
 {
-    omgeving_.navigator.openOefening1();
+    environment_.navigator.openExercise1();
 }
 
 void frmMenu::cmdOefening2_Click()
 {
-    omgeving_.navigator.openOefening2();
+    environment_.navigator.openExercise2();
 }
 
 void frmMenu::imgInfo_Click()
 {
-    omgeving_.navigator.openInfo();
+    environment_.navigator.openInfo();
 }
 
 void frmMenu::imgSluiten_Click()
 {
-    omgeving_.navigator.afsluiten();
+    environment_.navigator.quit();
 }
 
-void frmMenu::sluitVerzoek()
+void frmMenu::closeRequested()
 {
     imgSluiten_Click();
 }

@@ -14,7 +14,7 @@ public:
     // Decodes the menu's pictures ahead of its Load (while the splash waits).
     static void leesPlaatjesVooraf();
 
-    frmMenu(Omgeving& omgeving, frmMuziek& muziek);
+    frmMenu(Environment& environment, frmMuziek& muziek);
 
     void cmdOefening1_Click();
     void cmdOefening2_Click();
@@ -37,5 +37,5 @@ public:
 
 protected:
     void Load() override;
-    void sluitVerzoek() override;
+    void closeRequested() override;
 };

@@ -9,7 +9,7 @@
 #include <QTextLayout>
 
 #include "toolkit/Screen.h"
-#include "toolkit/Stijl.h"
+#include "toolkit/Style.h"
 
 QString indexedName(const char* name, int index)
 {
@@ -361,7 +361,7 @@ namespace {
 // focus where it was.
 void wordtKnop(QWidget* control)
 {
-    control->setProperty("klikbaar", true);
+    control->setProperty("clickable", true);
     control->setFocusPolicy(Qt::TabFocus);
 }
 

@@ -23,18 +23,18 @@ public:
         return dialog.textValue();
     }
 
-    bool vraagJaNee(QWidget* parent, const QString& text, const QString& title) override
+    bool askYesNo(QWidget* parent, const QString& text, const QString& title) override
     {
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
-        QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-        QPushButton* nee = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
-        box.setDefaultButton(ja);
-        box.setEscapeButton(nee);
+        QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
         box.exec();
-        return box.clickedButton() == ja;
+        return box.clickedButton() == yes;
     }
 
-    void meldProbleem(QWidget* parent, const QString& text, const QString& title) override
+    void reportProblem(QWidget* parent, const QString& text, const QString& title) override
     {
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -44,7 +44,7 @@ public:
 
 } // namespace
 
-IDialogs& standaardDialogen()
+IDialogs& defaultDialogs()
 {
     static QtDialogs dialogs;
     return dialogs;

@@ -11,9 +11,9 @@ public:
     // Input box with OK and "Annuleren"; Cancel and Escape give "".
     virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title) = 0;
     // Message with the information icon and the buttons "Ja" and "Nee"; true for Ja.
-    virtual bool vraagJaNee(QWidget* parent, const QString& text, const QString& title) = 0;
+    virtual bool askYesNo(QWidget* parent, const QString& text, const QString& title) = 0;
     // A problem the player should know about (broken content), with "OK".
-    virtual void meldProbleem(QWidget* parent, const QString& text, const QString& title) = 0;
+    virtual void reportProblem(QWidget* parent, const QString& text, const QString& title) = 0;
 };
 
-IDialogs& standaardDialogen();
+IDialogs& defaultDialogs();

@@ -15,7 +15,7 @@ class DesktopPlatform final : public IPlatform {
 public:
     QPoint pointer() const override { return QCursor::pos(); }
 
-    QSize schermGrootte() const override
+    QSize screenSize() const override
     {
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->geometry().size() : QSize(800, 600);
@@ -23,7 +23,7 @@ public:
 
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 
-    void beeindig(int status) override
+    void exit(int status) override
     {
         std::fflush(nullptr);
         std::_Exit(status);
@@ -32,7 +32,7 @@ public:
 
 } // namespace
 
-IPlatform& standaardPlatform()
+IPlatform& defaultPlatform()
 {
     static DesktopPlatform platform;
     return platform;

@@ -7,16 +7,16 @@ namespace {
 
 class ClockSeededRandom final : public IRandom {
 public:
-    ClockSeededRandom() { herzaai(); }
+    ClockSeededRandom() { reseed(); }
 
-    double volgende() override
+    double next() override
     {
         // generate_canonical can round up to 1.0 on some libraries; keep r < 1.
         double r = std::generate_canonical<double, 53>(engine_);
         return r < 1.0 ? r : 0.0;
     }
 
-    void herzaai() override
+    void reseed() override
     {
         const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
         engine_.seed(static_cast<std::mt19937_64::result_type>(now));
@@ -28,7 +28,7 @@ private:
 
 } // namespace
 
-IRandom& standaardToeval()
+IRandom& defaultRandom()
 {
     static ClockSeededRandom random;
     return random;

@@ -6,9 +6,9 @@ class IRandom {
 public:
     virtual ~IRandom() = default;
     // A draw r with 0 <= r < 1.
-    virtual double volgende() = 0;
+    virtual double next() = 0;
     // Reseeds from the clock.
-    virtual void herzaai() = 0;
+    virtual void reseed() = 0;
 };
 
-IRandom& standaardToeval();
+IRandom& defaultRandom();

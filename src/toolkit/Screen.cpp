@@ -1,8 +1,8 @@
 #include "toolkit/Screen.h"
 
 #include "toolkit/Controls.h"
-#include "toolkit/Toegankelijk.h"
-#include "toolkit/Toetsen.h"
+#include "toolkit/Accessibility.h"
+#include "toolkit/Keys.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -14,28 +14,28 @@
 #include <algorithm>
 #include <cmath>
 
-Screen::Screen(Omgeving& omgeving, Venster venster, QWidget* parent)
-    : QWidget(parent), omgeving_(omgeving), venster_(venster)
+Screen::Screen(Environment& environment, Kind kind, QWidget* parent)
+    : QWidget(parent), environment_(environment), kind_(kind)
 {
     Qt::WindowFlags flags;
-    switch (venster) {
-    case Venster::Gemaximaliseerd:
+    switch (kind) {
+    case Kind::Maximised:
         // A title bar without window menu and without boxes.
         flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         break;
-    case Venster::Vast:
+    case Kind::Fixed:
         // No title bar and not in the task bar.
         flags = Qt::Tool | Qt::FramelessWindowHint;
         break;
-    case Venster::Gereedschap:
+    case Kind::Tool:
         flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         break;
     }
     setWindowFlags(flags);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(false);
-    Toegankelijk::installeer();
-    new Toetsen(*this, venster == Venster::Gemaximaliseerd);
+    Accessibility::install();
+    new Keys(*this, kind == Kind::Maximised);
 }
 
 Screen::~Screen() = default;
@@ -56,16 +56,16 @@ bool Screen::showScreen()
     ensureLoaded();
     if (closed_)
         return false;
-    if (venster_ == Venster::Gemaximaliseerd) {
+    if (kind_ == Kind::Maximised) {
         // Without a window manager showMaximized() alone leaves a small window.
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             setGeometry(screen->availableGeometry());
-        if (Toetsen::volledigScherm())
+        if (Keys::isFullScreen())
             showFullScreen();
         else
             showMaximized();
     } else {
-        if (venster_ == Venster::Vast && !isVisible()) {
+        if (kind_ == Kind::Fixed && !isVisible()) {
             if (const QScreen* screen = QGuiApplication::primaryScreen())
                 move(screen->geometry().center() - rect().center());
         }
@@ -278,7 +278,7 @@ Screen* Screen::of(const QWidget* control)
 void Screen::relayout()
 {
     double newScale = 1.0;
-    if (venster_ == Venster::Gemaximaliseerd && width() > 0 && height() > 0) {
+    if (kind_ == Kind::Maximised && width() > 0 && height() > 0) {
         newScale = std::min(width() * kTwipsPerPixel / kFieldWidth,
                             height() * kTwipsPerPixel / kFieldHeight);
         newScale = std::max(newScale, 0.25);
@@ -294,7 +294,7 @@ void Screen::relayout()
 void Screen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (venster_ == Venster::Gemaximaliseerd)
+    if (kind_ == Kind::Maximised)
         relayout();
 }
 
@@ -319,6 +319,6 @@ void Screen::closeEvent(QCloseEvent* event)
     event->ignore();
     QTimer::singleShot(0, this, [this] {
         if (!closed_)
-            sluitVerzoek();
+            closeRequested();
     });
 }

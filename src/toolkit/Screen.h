@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "toolkit/Omgeving.h"
+#include "toolkit/Environment.h"
 #include "toolkit/Palette.h"
 #include "toolkit/Twips.h"
 
@@ -32,9 +32,9 @@ class QTimer;
 class Screen : public QWidget {
     Q_OBJECT
 public:
-    enum class Venster { Gemaximaliseerd, Vast, Gereedschap };
+    enum class Kind { Maximised, Fixed, Tool };
 
-    Screen(Omgeving& omgeving, Venster venster, QWidget* parent = nullptr);
+    Screen(Environment& environment, Kind kind, QWidget* parent = nullptr);
     ~Screen() override;
 
     // False when the screen closed itself while loading (it gave up).
@@ -80,7 +80,7 @@ public:
     // A timer owned by this screen; stopped when the screen closes.
     QTimer* makeTimer(const char* name, int intervalMs, bool running, std::function<void()> handler);
 
-    Omgeving& omgeving() { return omgeving_; }
+    Environment& environment() { return environment_; }
 
     // The screen that owns a control (nullptr outside a screen).
     static Screen* of(const QWidget* control);
@@ -92,13 +92,13 @@ protected:
     // The screen's own Load handler.
     virtual void Load() {}
     // The window system asks to close the window (not a control of ours).
-    virtual void sluitVerzoek() {}
+    virtual void closeRequested() {}
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    Omgeving& omgeving_;
+    Environment& environment_;
 
 private:
     struct Placement {
@@ -120,7 +120,7 @@ private:
     static QFont fontAt(const FontSpec& f, double scale);
     Placement* findPlacement(const QWidget* control);
 
-    Venster venster_;
+    Kind kind_;
     bool loaded_ = false;
     bool closed_ = false;
     bool closingByUs_ = false;

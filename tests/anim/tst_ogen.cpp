@@ -13,9 +13,9 @@ namespace {
 
 // A fixed screen at scale 1, so a twip is exactly 1/15 pixel.
 struct Fixture {
-    FakeOmgeving env;
+    FakeEnvironment env;
     FakePlatform& platform = env.platform;
-    Screen scherm{env.omgeving, Screen::Venster::Vast};
+    Screen scherm{env.environment, Screen::Kind::Fixed};
     Fixture() { scherm.setDesignSize(Screen::kFieldWidth, Screen::kFieldHeight); }
 };
 
@@ -40,10 +40,10 @@ QImage verwacht(QSize doos, int lidFase, QPoint pupil0, QPoint pupil1)
     QImage beeld(doos, QImage::Format_RGB32);
     QPainter p(&beeld);
     p.fillRect(beeld.rect(), QColor(0xFF, 0x00, 0x00));
-    p.drawPixmap(0, 0, Ingebouwd::eyeballs());
-    p.drawPixmap(0, 0, Ingebouwd::lid(lidFase));
-    p.drawPixmap(pupil0, Ingebouwd::pupil());
-    p.drawPixmap(pupil1, Ingebouwd::pupil());
+    p.drawPixmap(0, 0, BuiltinPictures::eyeballs());
+    p.drawPixmap(0, 0, BuiltinPictures::lid(lidFase));
+    p.drawPixmap(pupil0, BuiltinPictures::pupil());
+    p.drawPixmap(pupil1, BuiltinPictures::pupil());
     return beeld;
 }
 
@@ -178,7 +178,7 @@ void tst_Ogen::beginToestand()
     QVERIFY(ogen.tmrOgen2->isActive());
     QCOMPARE(ogen.tmrOgen2->interval(), 3000);
     QCOMPARE(ogen.KnipFase, qint16(0));
-    QCOMPARE(ogen.imgOgen->picture().toImage(), Ingebouwd::lid(0).toImage());
+    QCOMPARE(ogen.imgOgen->picture().toImage(), BuiltinPictures::lid(0).toImage());
     QCOMPARE(ogen.fraOgen->geometry(), QRect(280, 264, 97, 49));
     QCOMPARE(ogen.Picture1->geometry(), QRect(0, 0, 97, 49));
     QCOMPARE(ogen.Pupil[0]->geometry(), QRect(8, 16, 25, 25));
@@ -254,14 +254,14 @@ void tst_Ogen::setUpHoudtLidVast()
     ogen.setUp();
     QCOMPARE(ogen.KnipFase, qint16(2));
     QCOMPARE(ogen.KnipRichting, qint16(1));
-    QCOMPARE(ogen.imgOgen->picture().toImage(), Ingebouwd::lid(2).toImage());
+    QCOMPARE(ogen.imgOgen->picture().toImage(), BuiltinPictures::lid(2).toImage());
     QList<int> fasen;
     for (int i = 0; i < 4; ++i) {
         ogen.tmrOgen2_Timer();
         fasen.append(ogen.KnipFase);
     }
     QCOMPARE(fasen, (QList<int>{3, 2, 1, 0}));
-    QCOMPARE(ogen.imgOgen->picture().toImage(), Ingebouwd::lid(0).toImage());
+    QCOMPARE(ogen.imgOgen->picture().toImage(), BuiltinPictures::lid(0).toImage());
 }
 
 QTEST_MAIN(tst_Ogen)

@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace bouw;
+using namespace builder;
 
 namespace {
 
@@ -115,7 +115,7 @@ void tst_Builder::quantise()
     QFETCH(int, maxError);
 
     const QRgb grey = qRgb(0xE0, 0xE0, 0xE0);
-    const IndexedImage out = bouw::quantise(image, Matte::flat(grey));
+    const IndexedImage out = builder::quantise(image, Matte::flat(grey));
     QCOMPARE(out.width, image.width());
     QCOMPARE(out.height, image.height());
     QVERIFY(out.palette.size() <= 255);
@@ -152,7 +152,7 @@ void tst_Builder::matteRamp()
     image.setPixel(1, 5, qRgba(255, 255, 255, 127));
     const Matte sky{qRgb(0x8A, 0xB9, 0xF2), qRgb(0xE0, 0xF4, 0xFC), 0.0, 0.1};
 
-    const QImage out = expand(bouw::quantise(image, sky));
+    const QImage out = expand(builder::quantise(image, sky));
     QCOMPARE(out.pixel(0, 0), expected(qRgba(255, 255, 255, 128), qRgb(0x8A, 0xB9, 0xF2)));
     QCOMPARE(out.pixel(0, 10), expected(qRgba(255, 255, 255, 128), qRgb(0xE0, 0xF4, 0xFC)));
     QCOMPARE(qAlpha(out.pixel(1, 5)), 0);
@@ -162,7 +162,7 @@ void tst_Builder::gifReadsBack()
 {
     const QImage image = disc();
     QString error;
-    const IndexedImage indexed = bouw::quantise(image, Matte::flat(qRgb(0xE0, 0xE0, 0xE0)));
+    const IndexedImage indexed = builder::quantise(image, Matte::flat(qRgb(0xE0, 0xE0, 0xE0)));
     QByteArray bytes = encodeGif(indexed, &error);
     QVERIFY2(!bytes.isEmpty(), qPrintable(error));
     QVERIFY(bytes.startsWith("GIF89a"));
@@ -264,18 +264,18 @@ void tst_Builder::collages()
 // Where a screen shows a collage, in twips, as the screen itself places it.
 static QRectF plaatsOp(const QString &scherm)
 {
-    FakeOmgeving env;
+    FakeEnvironment env;
     FakeMediaPlayer speler;
     frmMuziek muziek(speler);
     RecordingGeluid geluid;
     std::unique_ptr<Screen> s;
     QString control = QStringLiteral("img02");
     if (scherm == QLatin1String("frmKwekelo1"))
-        s = std::make_unique<frmKwekelo1>(env.omgeving, muziek, geluid);
+        s = std::make_unique<frmKwekelo1>(env.environment, muziek, geluid);
     else if (scherm == QLatin1String("frmKwekelo2"))
-        s = std::make_unique<frmKwekelo2>(env.omgeving, muziek, geluid);
+        s = std::make_unique<frmKwekelo2>(env.environment, muziek, geluid);
     else {
-        s = std::make_unique<frmMenu>(env.omgeving, muziek);
+        s = std::make_unique<frmMenu>(env.environment, muziek);
         if (scherm.endsWith(QLatin1String("img01")))
             control = QStringLiteral("img01");
     }

@@ -6,8 +6,8 @@
 #include "controle/Overzicht.h"
 #include "exercise/Vraagbestand.h"
 #include "support/TestSupport.h"
-#include "toolkit/Paths.h"
-#include "toolkit/TextFile.h"
+#include "inhoud/Paden.h"
+#include "inhoud/Tekst.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,14 +86,14 @@ QString doel(const QString& paginaMap, const QString& src)
 
 QString plaatje(const QString& veld)
 {
-    return QFileInfo(Paden::questionPicture(veld)).canonicalFilePath();
+    return QFileInfo(Paden::vraagPlaatje(veld)).canonicalFilePath();
 }
 
 // Each played line of both files against its row of the page.
 void vergelijk(const Pagina& pagina, const QString& paginaMap)
 {
     for (int oefening : {1, 2}) {
-        const QString pad = Paden::contentPath({QStringLiteral("\\Data\\kwekelo%1.txt").arg(oefening)});
+        const QString pad = Paden::inhoudsPad({QStringLiteral("\\Data\\kwekelo%1.txt").arg(oefening)});
         const Tekst::Bestand bestand = Tekst::lees(pad);
         QVERIFY(bestand.ok);
         const int aantal = std::min<int>(Vraagbestand::kGespeeldeRegels, bestand.regels.size());
@@ -129,7 +129,7 @@ private Q_SLOTS:
     {
         const QString stage = QStringLiteral(KWEKELO_STAGE_DIR);
         QVERIFY2(QFileInfo(stage + QStringLiteral("/Data/kwekelo1.txt")).isFile(), "de inhoud is niet gebouwd");
-        Paden::setContentRoot(stage);
+        Paden::zetInhoudsMap(stage);
         const InhoudControle::Verslag verslag = InhoudControle::controleer();
         QCOMPARE(verslag.regels(), QStringList());
 

@@ -38,7 +38,7 @@ class TestOefening : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeOmgeving> env;
+    std::unique_ptr<FakeEnvironment> env;
     FakeMediaPlayer speler;
     std::unique_ptr<frmMuziek> muziek;
     RecordingGeluid geluid;
@@ -46,7 +46,7 @@ class TestOefening : public QObject {
     template <typename T>
     T* open()
     {
-        auto* s = new T(env->omgeving, *muziek, geluid);
+        auto* s = new T(env->environment, *muziek, geluid);
         s->showScreen();
         return s;
     }
@@ -67,7 +67,7 @@ private Q_SLOTS:
     void init()
     {
         content = std::make_unique<FixtureContent>();
-        env = std::make_unique<FakeOmgeving>();
+        env = std::make_unique<FakeEnvironment>();
         muziek = std::make_unique<frmMuziek>(speler);
         geluid.gespeeld.clear();
         geluid.tijdensSpelen = nullptr;
@@ -432,8 +432,8 @@ private Q_SLOTS:
             content->verwijder(bestand);
         else
             content->schrijf(bestand, inhoud);
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(new frmKwekelo1(env->omgeving, *muziek, geluid))
-                                       : static_cast<frmOefening*>(new frmKwekelo2(env->omgeving, *muziek, geluid));
+        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(new frmKwekelo1(env->environment, *muziek, geluid))
+                                       : static_cast<frmOefening*>(new frmKwekelo2(env->environment, *muziek, geluid));
         const bool open = s->showScreen();
         QCOMPARE(open, !alBijOpenen);
         if (open)
@@ -467,7 +467,7 @@ private Q_SLOTS:
     {
         for (int n = 1; n <= 12; ++n)
             content->verwijder(QStringLiteral("Beeld/landschap%1.jpg").arg(n));
-        auto* s = new frmKwekelo2(env->omgeving, *muziek, geluid);
+        auto* s = new frmKwekelo2(env->environment, *muziek, geluid);
         QVERIFY(!s->showScreen());
         QCOMPARE(problemen().size(), 1);
         QVERIFY(problemen()[0].contains(QStringLiteral("Beeld/landschap1.jpg")));

@@ -34,15 +34,15 @@ class TestOordeel : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeOmgeving> env;
+    std::unique_ptr<FakeEnvironment> env;
     FakeMediaPlayer speler;
     std::unique_ptr<frmMuziek> muziek;
     RecordingGeluid geluid;
 
     frmOefening* open(int oefening)
     {
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(new frmKwekelo1(env->omgeving, *muziek, geluid))
-                                       : static_cast<frmOefening*>(new frmKwekelo2(env->omgeving, *muziek, geluid));
+        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(new frmKwekelo1(env->environment, *muziek, geluid))
+                                       : static_cast<frmOefening*>(new frmKwekelo2(env->environment, *muziek, geluid));
         s->showScreen();
         return s;
     }
@@ -53,7 +53,7 @@ private Q_SLOTS:
     void init()
     {
         content = std::make_unique<FixtureContent>();
-        env = std::make_unique<FakeOmgeving>();
+        env = std::make_unique<FakeEnvironment>();
         muziek = std::make_unique<frmMuziek>(speler);
         geluid.gespeeld.clear();
         geluid.tijdensSpelen = nullptr;

@@ -1,6 +1,6 @@
 #include "help/HelpRol.h"
 #include "help/frmHelp.h"
-#include "toolkit/Paths.h"
+#include "inhoud/Paden.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -16,14 +16,14 @@ namespace {
 // A content folder of our own with Data/Help.txt, and the window it opens.
 struct Fixture {
     QTemporaryDir map;
-    FakeOmgeving env;
-    Omgeving& omgeving = env.omgeving;
+    FakeEnvironment env;
+    Environment& environment = env.environment;
     QPointer<frmHelp> help;
 
     Fixture()
     {
         QDir(map.path()).mkpath(QStringLiteral("Data"));
-        Paden::setContentRoot(map.path());
+        Paden::zetInhoudsMap(map.path());
     }
     ~Fixture() { delete help.data(); }
 
@@ -51,7 +51,7 @@ struct Fixture {
     }
     frmHelp* open()
     {
-        help = frmHelp::open(omgeving, nullptr);
+        help = frmHelp::open(environment, nullptr);
         return help.data();
     }
     void tikken(int n)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "media/MediaPlayer.h"
+#include "audio/MediaPlayer.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -13,7 +13,7 @@ public:
     void setFile(const QString& path) override
     {
         file = path;
-        toestand = Gestopt;
+        toestand = Stopped;
         log << QStringLiteral("file ") + QFileInfo(path).fileName();
     }
     void setRepeatCount(int n) override
@@ -24,12 +24,12 @@ public:
     int state() const override { return vast >= 0 ? vast : toestand; }
     void play() override
     {
-        toestand = Speelt;
+        toestand = Playing;
         log << QStringLiteral("play");
     }
     void stop() override
     {
-        toestand = Gestopt;
+        toestand = Stopped;
         log << QStringLiteral("stop");
     }
 
@@ -37,7 +37,7 @@ public:
 
     QString file;
     int repeat = 0;
-    int toestand = Gestopt;
+    int toestand = Stopped;
     int vast = -1;
     QStringList log;
 };

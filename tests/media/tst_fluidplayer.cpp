@@ -1,5 +1,5 @@
-#include "media/AudioOutput.h"
-#include "media/FluidPlayer.h"
+#include "audio/AudioOutput.h"
+#include "audio/FluidPlayer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -78,7 +78,7 @@ int countPlays(FluidPlayer& player)
 {
     int onsets = 0;
     bool loud = false;
-    for (int i = 0; i < 6000 && player.state() == IMediaPlayer::Speelt; ++i) {
+    for (int i = 0; i < 6000 && player.state() == IMediaPlayer::Playing; ++i) {
         const bool now = renderBlock(player) > Audible;
         if (now && !loud)
             ++onsets;
@@ -166,19 +166,19 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, readable);
-        QCOMPARE(midiSporenLeesbaar(bytes), readable);
+        QCOMPARE(midiTracksReadable(bytes), readable);
     }
 
     void playsTheTune()
     {
         FluidPlayer player(nullptr);
-        QCOMPARE(player.state(), int(IMediaPlayer::Gestopt));
+        QCOMPARE(player.state(), int(IMediaPlayer::Stopped));
         player.setFile(write(QStringLiteral("melodie.mid"), midiFile({60, 64, 67, 72}, 240, 240)));
-        QCOMPARE(player.state(), int(IMediaPlayer::Gestopt));
+        QCOMPARE(player.state(), int(IMediaPlayer::Stopped));
         QCOMPARE(renderSeconds(player, 0.2), 0.0f);
 
         player.play();
-        QCOMPARE(player.state(), int(IMediaPlayer::Speelt));
+        QCOMPARE(player.state(), int(IMediaPlayer::Playing));
         const float peak = renderSeconds(player, 1.0);
         QVERIFY2(peak > Audible && peak < 1.0f, qPrintable(QString::number(peak)));
     }
@@ -207,10 +207,10 @@ private Q_SLOTS:
         player.setFile(tune_);
         player.play();
         QCOMPARE(countPlays(player), repeats);
-        QCOMPARE(player.state(), int(IMediaPlayer::Gestopt));
+        QCOMPARE(player.state(), int(IMediaPlayer::Stopped));
 
         player.play();
-        QCOMPARE(player.state(), int(IMediaPlayer::Speelt));
+        QCOMPARE(player.state(), int(IMediaPlayer::Playing));
         QCOMPARE(countPlays(player), repeats);
     }
 
@@ -223,12 +223,12 @@ private Q_SLOTS:
         QVERIFY(renderSeconds(player, 0.3) > Audible);
 
         player.stop();
-        QCOMPARE(player.state(), int(IMediaPlayer::Gestopt));
+        QCOMPARE(player.state(), int(IMediaPlayer::Stopped));
         QCOMPARE(renderBlock(player), 0.0f);
         QCOMPARE(renderSeconds(player, 1.0), 0.0f);
 
         player.play();
-        QCOMPARE(player.state(), int(IMediaPlayer::Speelt));
+        QCOMPARE(player.state(), int(IMediaPlayer::Playing));
         QVERIFY(renderSeconds(player, 1.0) > Audible);
     }
 
@@ -256,7 +256,7 @@ private Q_SLOTS:
 
         player.setFile(path);
         player.play();
-        QCOMPARE(player.state(), int(IMediaPlayer::Gestopt));
+        QCOMPARE(player.state(), int(IMediaPlayer::Stopped));
         QCOMPARE(renderSeconds(player, 1.0), 0.0f);
     }
 
@@ -287,7 +287,7 @@ private Q_SLOTS:
         std::thread([player, done] { done->set_value(renderSeconds(*player, 1.0)); }).detach();
         QVERIFY2(peak.wait_for(std::chrono::seconds(30)) == std::future_status::ready, "the synth spins");
         QCOMPARE(peak.get(), 0.0f);
-        QCOMPARE(player->state(), int(IMediaPlayer::Gestopt));
+        QCOMPARE(player->state(), int(IMediaPlayer::Stopped));
     }
 
     // Without a SoundFont, or with a file that is none, the music is silent
@@ -308,10 +308,10 @@ private Q_SLOTS:
         player.setRepeatCount(20);
         player.setFile(tune_);
         player.play();
-        QCOMPARE(player.state(), int(IMediaPlayer::Speelt));
+        QCOMPARE(player.state(), int(IMediaPlayer::Playing));
         QCOMPARE(renderSeconds(player, 0.5), 0.0f);
         player.stop();
-        QCOMPARE(player.state(), int(IMediaPlayer::Gestopt));
+        QCOMPARE(player.state(), int(IMediaPlayer::Stopped));
     }
 
     // Load and play, stop, play, with no rendering in between: the tune sounds.
@@ -322,11 +322,11 @@ private Q_SLOTS:
         for (int group = 0; group < 2; ++group) {
             player.setFile(tune_);
             player.play();
-            QCOMPARE(player.state(), int(IMediaPlayer::Speelt));
+            QCOMPARE(player.state(), int(IMediaPlayer::Playing));
             player.stop();
-            QCOMPARE(player.state(), int(IMediaPlayer::Gestopt));
+            QCOMPARE(player.state(), int(IMediaPlayer::Stopped));
             player.play();
-            QCOMPARE(player.state(), int(IMediaPlayer::Speelt));
+            QCOMPARE(player.state(), int(IMediaPlayer::Playing));
         }
         QVERIFY(renderSeconds(player, 0.5) > Audible);
     }

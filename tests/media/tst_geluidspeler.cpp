@@ -1,5 +1,5 @@
-#include "media/AudioOutput.h"
-#include "media/FluidPlayer.h"
+#include "audio/AudioOutput.h"
+#include "audio/FluidPlayer.h"
 #include "media/Geluid.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "media/Geluid.h"
-#include "toolkit/Paths.h"
+#include "inhoud/Paden.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,7 @@ private Q_SLOTS:
     {
         QVERIFY(root_.isValid());
         QVERIFY(QDir(root_.path()).mkpath(QStringLiteral("Geluid/map.wav")));
-        Paden::setContentRoot(root_.path());
+        Paden::zetInhoudsMap(root_.path());
     }
 
     void readsTheFileExactly_data()

@@ -1,7 +1,7 @@
 #include "media/Muziek.h"
 #include "media/OpnameSpeler.h"
 #include "media/frmMuziek.h"
-#include "toolkit/Paths.h"
+#include "inhoud/Paden.h"
 
 #include <QTest>
 
@@ -16,7 +16,7 @@ class tst_Muziek : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Paden::setContentRoot(Root); }
+    void initTestCase() { Paden::zetInhoudsMap(Root); }
 
     // Load, then the splash screen's own start sequence: the start tune sounds
     // while the host still holds "7".
@@ -32,7 +32,7 @@ private Q_SLOTS:
         MuziekAanUit(host);
 
         QCOMPARE(speler.file, Root + QStringLiteral("/Geluid/cooleys.mid"));
-        QCOMPARE(speler.state(), int(IMediaPlayer::Speelt));
+        QCOMPARE(speler.state(), int(IMediaPlayer::Playing));
         QCOMPARE(host.txtMuziek, QStringLiteral("7"));
         const QStringList group {QStringLiteral("file cooleys.mid"), QStringLiteral("play"),
                                  QStringLiteral("stop"), QStringLiteral("play")};
@@ -78,7 +78,7 @@ private Q_SLOTS:
         expected << QStringLiteral("repeat 20") << QStringLiteral("play");
         QCOMPARE(speler.log, expected);
         QCOMPARE(speler.file, Root + QStringLiteral("/Geluid/") + (file.isEmpty() ? QStringLiteral("cooleys.mid") : file));
-        QCOMPARE(speler.state(), int(IMediaPlayer::Speelt));
+        QCOMPARE(speler.state(), int(IMediaPlayer::Playing));
         QCOMPARE(host.txtMuziek, nummer);
     }
 

@@ -2,7 +2,7 @@
 #include "media/OpnameSpeler.h"
 #include "media/frmMuziek.h"
 #include "toolkit/Controls.h"
-#include "toolkit/Paths.h"
+#include "inhoud/Paden.h"
 #include "toolkit/Screen.h"
 #include "support/TestSupport.h"
 
@@ -14,8 +14,8 @@ namespace {
 // A screen at scale 1 carrying the controls, on a host whose start sequence
 // has run: the start tune sounds.
 struct Scherm {
-    FakeOmgeving env;
-    Screen scherm {env.omgeving, Screen::Venster::Vast};
+    FakeEnvironment env;
+    Screen scherm {env.environment, Screen::Kind::Fixed};
     MuziekBediening* bediening;
 
     Scherm(frmMuziek& host, MuziekBediening::Plek plek)
@@ -49,7 +49,7 @@ class tst_MuziekBediening : public QObject
     frmMuziek* host_ = nullptr;
 
 private Q_SLOTS:
-    void initTestCase() { Paden::setContentRoot(QStringLiteral("/inhoud")); }
+    void initTestCase() { Paden::zetInhoudsMap(QStringLiteral("/inhoud")); }
 
     void init()
     {
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QVERIFY(notes->isEnabled());
         QCOMPARE(speler_.fileName(), QStringLiteral("pipeswed.mid"));
         QCOMPARE(speler_.repeat, 20);
-        QCOMPARE(speler_.state(), int(IMediaPlayer::Speelt));
+        QCOMPARE(speler_.state(), int(IMediaPlayer::Playing));
     }
 
     void tuneButtonStoresItsNumber_data()
@@ -145,9 +145,9 @@ private Q_SLOTS:
         QVERIFY(s.find<QWidget>(QStringLiteral("fraMuziek"))->isVisible());
 
         click(speaker);
-        QCOMPARE(speler_.state(), int(IMediaPlayer::Gestopt));
+        QCOMPARE(speler_.state(), int(IMediaPlayer::Stopped));
         click(speaker);
-        QCOMPARE(speler_.state(), int(IMediaPlayer::Speelt));
+        QCOMPARE(speler_.state(), int(IMediaPlayer::Playing));
         QCOMPARE(speler_.log, (QStringList {QStringLiteral("stop"), QStringLiteral("play")}));
     }
 
@@ -155,13 +155,13 @@ private Q_SLOTS:
     {
         Scherm s(*host_, MuziekBediening::Plek::Oefening);
         click(s.find<QWidget>(QStringLiteral("imgMuziek")));
-        QCOMPARE(speler_.state(), int(IMediaPlayer::Gestopt));
+        QCOMPARE(speler_.state(), int(IMediaPlayer::Stopped));
 
         click(s.find<QWidget>(QStringLiteral("imgMuziek2")));
         clickOption(s, 6);
         click(s.find<QWidget>(QStringLiteral("cmdMuziekKeuze")));
         QCOMPARE(speler_.fileName(), QStringLiteral("singingrain.mid"));
-        QCOMPARE(speler_.state(), int(IMediaPlayer::Speelt));
+        QCOMPARE(speler_.state(), int(IMediaPlayer::Playing));
     }
 
     // A button chosen on one screen, even left without O.K., is what O.K. on

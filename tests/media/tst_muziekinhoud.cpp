@@ -1,6 +1,6 @@
-#include "media/AudioOutput.h"
+#include "audio/AudioOutput.h"
 #include "media/Deuntjes.h"
-#include "media/FluidPlayer.h"
+#include "audio/FluidPlayer.h"
 #include "media/Muziek.h"
 
 #include <QDir>
@@ -44,7 +44,7 @@ class tst_MuziekInhoud : public QObject
         double squares = 0;
         Meting m;
         qint64 frames = 0;
-        while (player.state() == IMediaPlayer::Speelt && frames < qint64(AudioOutput::SampleRate) * 600) {
+        while (player.state() == IMediaPlayer::Playing && frames < qint64(AudioOutput::SampleRate) * 600) {
             player.render(block.data(), Block);
             for (float s : block) {
                 squares += double(s) * s;
@@ -52,7 +52,7 @@ class tst_MuziekInhoud : public QObject
             }
             frames += Block;
         }
-        m.eindigt = player.state() == IMediaPlayer::Gestopt;
+        m.eindigt = player.state() == IMediaPlayer::Stopped;
         m.seconden = double(frames) / AudioOutput::SampleRate;
         m.rms = frames ? std::sqrt(squares / double(frames * AudioOutput::Channels)) : 0;
         metingen_.insert(file, m);

@@ -16,7 +16,7 @@ namespace {
 
 const std::map<QString, std::function<QPixmap()>>& pictures()
 {
-    using namespace Ingebouwd;
+    using namespace BuiltinPictures;
     static const std::map<QString, std::function<QPixmap()>> all = {
         {"icon32", [] { return programIcon(32); }},
         {"logo", logo},
@@ -317,7 +317,7 @@ void TestBuiltinPictures::skyRowsRampDownwards()
 
 void TestBuiltinPictures::handCursorHotSpotOnFingertip()
 {
-    const QCursor cursor = Ingebouwd::handCursor();
+    const QCursor cursor = BuiltinPictures::handCursor();
     QCOMPARE(cursor.hotSpot(), QPoint(13, 5));
     QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
     const QImage hand = imageOf("hand");
@@ -332,39 +332,39 @@ void TestBuiltinPictures::handCursorHotSpotOnFingertip()
 
 void TestBuiltinPictures::picturesArePaintedOnce()
 {
-    QCOMPARE(Ingebouwd::lid(1).cacheKey(), Ingebouwd::lid(1).cacheKey());
-    QVERIFY(Ingebouwd::lid(1).cacheKey() != Ingebouwd::lid(2).cacheKey());
-    QCOMPARE(Ingebouwd::capsuleRed().cacheKey(), Ingebouwd::capsuleRed().cacheKey());
-    QCOMPARE(Ingebouwd::programIcon(48).cacheKey(), Ingebouwd::programIcon(48).cacheKey());
-    QCOMPARE(Ingebouwd::programIcon(48).size(), QSize(48, 48));
+    QCOMPARE(BuiltinPictures::lid(1).cacheKey(), BuiltinPictures::lid(1).cacheKey());
+    QVERIFY(BuiltinPictures::lid(1).cacheKey() != BuiltinPictures::lid(2).cacheKey());
+    QCOMPARE(BuiltinPictures::capsuleRed().cacheKey(), BuiltinPictures::capsuleRed().cacheKey());
+    QCOMPARE(BuiltinPictures::programIcon(48).cacheKey(), BuiltinPictures::programIcon(48).cacheKey());
+    QCOMPARE(BuiltinPictures::programIcon(48).size(), QSize(48, 48));
 }
 
 void TestBuiltinPictures::iconSetHasEverySize()
 {
-    const QIcon icon = Ingebouwd::programIconSet();
+    const QIcon icon = BuiltinPictures::programIconSet();
     const QList<QSize> sizes = icon.availableSizes();
     for (int n : {16, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(n, n)), qPrintable(QString::number(n)));
     QCOMPARE(icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32),
-             Ingebouwd::programIcon(64).toImage().convertToFormat(QImage::Format_ARGB32));
+             BuiltinPictures::programIcon(64).toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestBuiltinPictures::exportWritesIconsAndSheet()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(Ingebouwd::writeIconSet(dir.path()));
+    QVERIFY(PictureExport::writeIconSet(dir.path()));
     for (int n : {16, 32, 48, 64, 128, 256}) {
         const QImage written(QStringLiteral("%1/hicolor/%2x%2/apps/kwekelo.png").arg(dir.path()).arg(n));
         QCOMPARE(written.size(), QSize(n, n));
         QCOMPARE(qAlpha(written.pixel(0, 0)), 0);
     }
     const QString sheetPath = dir.filePath("sheet.png");
-    QVERIFY(Ingebouwd::writeContactSheet(sheetPath));
+    QVERIFY(PictureExport::writeContactSheet(sheetPath));
     const QImage sheet(sheetPath);
     // The sky, four times enlarged, must fit.
     QVERIFY(sheet.width() >= 850 * 4 && sheet.height() >= 580 * 4);
-    QVERIFY(!Ingebouwd::writeContactSheet(dir.filePath("no/such/folder/sheet.png")));
+    QVERIFY(!PictureExport::writeContactSheet(dir.filePath("no/such/folder/sheet.png")));
 }
 
 QTEST_MAIN(TestBuiltinPictures)

@@ -28,8 +28,8 @@ namespace {
 class ZaadToeval final : public IRandom {
 public:
     explicit ZaadToeval(quint32 zaad) : gen_(zaad) {}
-    double volgende() override { return double(gen_() >> 8) / double(1u << 24); }
-    void herzaai() override {}
+    double next() override { return double(gen_() >> 8) / double(1u << 24); }
+    void reseed() override {}
 
 private:
     std::mt19937 gen_;
@@ -190,7 +190,7 @@ class TestAap : public QObject {
         return true;
     }
 
-    bool sluitVerzoek()
+    bool closeRequested()
     {
         QList<Screen*> zichtbaar;
         for (Screen* s : schermen()) {
@@ -216,7 +216,7 @@ class TestAap : public QObject {
         else if (r < 92)
             gedaan = tikIets();
         else if (r < 96)
-            gedaan = sluitVerzoek();
+            gedaan = closeRequested();
         if (!gedaan) {
             platform.pointerPos = QPoint(kies(1024), kies(768));
             laatste = QStringLiteral("muis naar %1,%2").arg(platform.pointerPos.x()).arg(platform.pointerPos.y());

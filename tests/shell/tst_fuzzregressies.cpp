@@ -12,12 +12,12 @@
 
 #include "exercise/Vraagbestand.h"
 #include "help/HelpRol.h"
-#include "media/FluidPlayer.h"
+#include "audio/FluidPlayer.h"
 #include "media/Geluid.h"
 #include "media/Golfbeeld.h"
-#include "toolkit/Inlezen.h"
-#include "toolkit/Paths.h"
-#include "toolkit/TextFile.h"
+#include "inhoud/Inlezen.h"
+#include "inhoud/Paden.h"
+#include "inhoud/Tekst.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -92,14 +92,14 @@ private Q_SLOTS:
     void tekst()
     {
         QFETCH(QByteArray, invoer);
-        const QString tekst = Tekst::decode(invoer);
-        for (const QString& regel : Tekst::splitLines(tekst))
+        const QString tekst = Tekst::decodeer(invoer);
+        for (const QString& regel : Tekst::splitsRegels(tekst))
             QVERIFY(!regel.contains(QLatin1Char('\r')) && !regel.contains(QLatin1Char('\n')));
         // The byte order mark is read, not shown; the text reads back the same with any mark.
         QVERIFY(!tekst.startsWith(QChar(0xFEFF)));
         for (const auto codering : {QStringConverter::Utf8, QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
             QStringEncoder encoder(codering, QStringConverter::Flag::WriteBom);
-            QCOMPARE(Tekst::decode(encoder.encode(tekst)), tekst);
+            QCOMPARE(Tekst::decodeer(encoder.encode(tekst)), tekst);
         }
         // Read from a file within a bound, exactly; one byte less is too large.
         content.schrijf(QStringLiteral("Data/tekst.txt"), invoer);
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(probleem.soort == Probleem::Soort::Geen, bestand.ok && bestand.regels.size() <= HelpRol::kMaxRegels);
         if (bestand.ok)
             QVERIFY(!bestand.regels.value(0).startsWith(QChar(0xFEFF)));
-        const QStringList regels = Tekst::splitLines(Tekst::decode(invoer));
+        const QStringList regels = Tekst::splitsRegels(Tekst::decodeer(invoer));
         QCOMPARE(HelpRol::probleem(Probleem::Soort::Geen, regels.size(), QStringLiteral("Data/Help.txt")).soort == Probleem::Soort::Geen,
                  regels.size() <= HelpRol::kMaxRegels);
     }
@@ -174,7 +174,7 @@ private Q_SLOTS:
             }).detach();
             QVERIFY2(gerenderd.wait_for(std::chrono::seconds(30)) == std::future_status::ready, "de synthesizer blijft draaien");
             speler->stop();
-            QCOMPARE(speler->state(), int(IMediaPlayer::Gestopt));
+            QCOMPARE(speler->state(), int(IMediaPlayer::Stopped));
         }
     }
 };

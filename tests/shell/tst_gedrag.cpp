@@ -110,7 +110,7 @@ class TestGedrag : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeOmgeving> env;
+    std::unique_ptr<FakeEnvironment> env;
     FakeMediaPlayer speler;
     RecordingGeluid geluid;
     std::unique_ptr<frmMuziek> muziek;
@@ -121,7 +121,7 @@ private Q_SLOTS:
     void init()
     {
         content = std::make_unique<FixtureContent>();
-        env = std::make_unique<FakeOmgeving>();
+        env = std::make_unique<FakeEnvironment>();
         speler = FakeMediaPlayer();
         muziek = std::make_unique<frmMuziek>(speler);
         Algemeen::Naam.clear();
@@ -152,13 +152,13 @@ private Q_SLOTS:
         TitelMarquee* marquee = nullptr;
         frmOefening* oefening = nullptr;
         if (scherm == QLatin1String("frmMenu")) {
-            auto* m = new frmMenu(env->omgeving, *muziek);
+            auto* m = new frmMenu(env->environment, *muziek);
             marquee = &m->titel;
             s = m;
         } else {
             oefening = scherm == QLatin1String("frmKwekelo1")
-                           ? static_cast<frmOefening*>(new frmKwekelo1(env->omgeving, *muziek, geluid))
-                           : static_cast<frmOefening*>(new frmKwekelo2(env->omgeving, *muziek, geluid));
+                           ? static_cast<frmOefening*>(new frmKwekelo1(env->environment, *muziek, geluid))
+                           : static_cast<frmOefening*>(new frmKwekelo2(env->environment, *muziek, geluid));
             marquee = &oefening->titel;
             s = oefening;
         }
@@ -244,7 +244,7 @@ private Q_SLOTS:
         QFETCH(QString, naam);
         const QString getypt = antwoord.section(QLatin1Char('|'), 0, 0);
         const QString uitweg = antwoord.section(QLatin1Char('|'), 1);
-        Verloop verloop(standaardDialogen(), env->platform, env->toeval, speler, geluid);
+        Verloop verloop(defaultDialogs(), env->platform, env->toeval, speler, geluid);
         verloop.start();
         QString titel, tekst;
         QStringList knoppen;
@@ -291,7 +291,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, antwoord);
         QFETCH(bool, opnieuw);
-        Omgeving echt{env->navigator, standaardDialogen(), env->platform, env->toeval};
+        Environment echt{env->navigator, defaultDialogs(), env->platform, env->toeval};
         auto* s = new frmKwekelo2(echt, *muziek, geluid);
         QVERIFY(s->showScreen());
         s->chkGeluid->setChecked(false);
@@ -338,7 +338,7 @@ private Q_SLOTS:
     void kapotteInhoud()
     {
         content->verwijder(QStringLiteral("Data/kwekelo1.txt"));
-        Omgeving echt{env->navigator, standaardDialogen(), env->platform, env->toeval};
+        Environment echt{env->navigator, defaultDialogs(), env->platform, env->toeval};
         auto* s = new frmKwekelo1(echt, *muziek, geluid);
         QVERIFY(s->showScreen());
         QString tekst;

@@ -130,7 +130,7 @@ class TestIndeling : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeOmgeving> env;
+    std::unique_ptr<FakeEnvironment> env;
     FakeMediaPlayer speler;
     std::unique_ptr<frmMuziek> muziek;
     RecordingGeluid geluid;
@@ -151,7 +151,7 @@ class TestIndeling : public QObject {
 
     Screen* maak(const QString& naam)
     {
-        Omgeving& o = env->omgeving;
+        Environment& o = env->environment;
         if (naam == QLatin1String("frmIntro"))
             return new frmIntro(o);
         if (naam == QLatin1String("frmMenu"))
@@ -201,7 +201,7 @@ private Q_SLOTS:
     {
         initTestApplication();
         content = std::make_unique<FixtureContent>();
-        env = std::make_unique<FakeOmgeving>();
+        env = std::make_unique<FakeEnvironment>();
         muziek = std::make_unique<frmMuziek>(speler);
         Algemeen::Naam = QStringLiteral("Tom");
     }

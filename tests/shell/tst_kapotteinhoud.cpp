@@ -19,8 +19,8 @@
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "help/frmHelp.h"
-#include "media/AudioOutput.h"
-#include "media/FluidPlayer.h"
+#include "audio/AudioOutput.h"
+#include "audio/FluidPlayer.h"
 #include "media/Muziek.h"
 #include "media/MuziekBediening.h"
 #include "media/frmMuziek.h"
@@ -444,19 +444,19 @@ private Q_SLOTS:
                     echteSpeler->render(blok.data(), 441);
             };
             klinkt();
-            QCOMPARE(speler.state(), int(IMediaPlayer::Gestopt)); // silent, not stuck
+            QCOMPARE(speler.state(), int(IMediaPlayer::Stopped)); // silent, not stuck
             klik(menu->muziekBediening->imgMuziek);
             klik(menu->muziekBediening->imgMuziek2);
             menu->muziekBediening->optMuziek[2]->click();
             klik(menu->muziekBediening->cmdMuziekKeuze);
             klinkt();
-            QCOMPARE(speler.state(), int(IMediaPlayer::Gestopt));
+            QCOMPARE(speler.state(), int(IMediaPlayer::Stopped));
             // The right tune plays: the music player itself was not broken by it.
             content.schrijf(QStringLiteral("Geluid/") + MuziekBestand(MuziekBediening::Tag(2).toInt()), midi());
             klik(menu->muziekBediening->imgMuziek2);
             menu->muziekBediening->optMuziek[2]->click();
             klik(menu->muziekBediening->cmdMuziekKeuze);
-            QCOMPARE(speler.state(), int(IMediaPlayer::Speelt));
+            QCOMPARE(speler.state(), int(IMediaPlayer::Playing));
         } else {
             klik(oefening == 1 ? menu->cmdOefening1 : menu->cmdOefening2);
             frmOefening* s = openOefening();

@@ -86,11 +86,11 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, uitvoer);
         QFETCH(QString, foutuitvoer);
-        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* naam : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
-            omgeving.remove(QString::fromLatin1(naam));
+            environment.remove(QString::fromLatin1(naam));
         QProcess programma;
-        programma.setProcessEnvironment(omgeving);
+        programma.setProcessEnvironment(environment);
         programma.start(QStringLiteral(KWEKELO_STAGE_DIR "/kwekelo"), args);
         QVERIFY(programma.waitForFinished(30000));
         QCOMPARE(programma.exitStatus(), QProcess::NormalExit);

@@ -61,7 +61,7 @@ class TestSchermbeeld : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeOmgeving> env;
+    std::unique_ptr<FakeEnvironment> env;
     FakeMediaPlayer speler;
     std::unique_ptr<frmMuziek> muziek;
     RecordingGeluid geluid;
@@ -71,11 +71,11 @@ class TestSchermbeeld : public QObject {
     {
         T* s;
         if constexpr (std::is_base_of_v<frmOefening, T>)
-            s = new T(env->omgeving, *muziek, geluid);
+            s = new T(env->environment, *muziek, geluid);
         else if constexpr (std::is_same_v<T, frmMenu>)
-            s = new T(env->omgeving, *muziek);
+            s = new T(env->environment, *muziek);
         else
-            s = new T(env->omgeving);
+            s = new T(env->environment);
         s->showScreen();
         s->showNormal();
         return s;
@@ -102,7 +102,7 @@ private Q_SLOTS:
     void init()
     {
         content = std::make_unique<FixtureContent>();
-        env = std::make_unique<FakeOmgeving>();
+        env = std::make_unique<FakeEnvironment>();
         muziek = std::make_unique<frmMuziek>(speler);
         Algemeen::MagAntwoorden = false;
         Algemeen::Naam = QStringLiteral("Tom");

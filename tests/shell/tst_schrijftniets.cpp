@@ -11,9 +11,9 @@
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "help/frmHelp.h"
-#include "media/AudioOutput.h"
+#include "audio/AudioOutput.h"
 #include "media/Geluid.h"
-#include "media/MediaPlayer.h"
+#include "audio/MediaPlayer.h"
 #include "shell/Verloop.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
@@ -110,7 +110,7 @@ private Q_SLOTS:
         dialogs.invoer = {QStringLiteral("Tom")};
         dialogs.janee = {false, true, false};
         {
-            Verloop verloop(dialogs, platform, standaardToeval(), standaardMediaPlayer(), standaardGeluidSpeler());
+            Verloop verloop(dialogs, platform, defaultRandom(), defaultMediaPlayer(), standaardGeluidSpeler());
             verloop.start();
             verloop.intro()->Timer1_Timer();
             frmMenu* menu = verloop.menu();

@@ -19,7 +19,7 @@
 #include "state/Algemeen.h"
 #include "support/TestSupport.h"
 #include "toolkit/Dialogs.h"
-#include "toolkit/Toetsen.h"
+#include "toolkit/Keys.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ class TestToegankelijk : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeOmgeving> env;
+    std::unique_ptr<FakeEnvironment> env;
     FakeMediaPlayer speler;
     std::unique_ptr<frmMuziek> muziek;
     RecordingGeluid geluid;
@@ -102,11 +102,11 @@ class TestToegankelijk : public QObject {
     {
         T* s = nullptr;
         if constexpr (std::is_same_v<T, frmMenu>)
-            s = new T(env->omgeving, *muziek);
+            s = new T(env->environment, *muziek);
         else if constexpr (std::is_same_v<T, frmGebruik>)
-            s = new T(env->omgeving);
+            s = new T(env->environment);
         else
-            s = new T(env->omgeving, *muziek, geluid);
+            s = new T(env->environment, *muziek, geluid);
         s->showScreen();
         s->activateWindow();
         if (!QTest::qWaitForWindowActive(s))
@@ -135,7 +135,7 @@ private Q_SLOTS:
     void init()
     {
         content = std::make_unique<FixtureContent>();
-        env = std::make_unique<FakeOmgeving>();
+        env = std::make_unique<FakeEnvironment>();
         muziek = std::make_unique<frmMuziek>(speler);
         geluid.gespeeld.clear();
         Algemeen::MagAntwoorden = false;
@@ -609,7 +609,7 @@ private Q_SLOTS:
         QCOMPARE(help->grab().toImage(), zonder);
     }
 
-    void volledigScherm()
+    void isFullScreen()
     {
         auto* menu = open<frmMenu>();
         QVERIFY(!(menu->windowState() & Qt::WindowFullScreen));
@@ -625,7 +625,7 @@ private Q_SLOTS:
         ::toets(s, Qt::Key_F11);
         QVERIFY(!(s->windowState() & Qt::WindowFullScreen));
         QVERIFY(s->windowState() & Qt::WindowMaximized);
-        QVERIFY(!Toetsen::volledigScherm());
+        QVERIFY(!Keys::isFullScreen());
     }
 
     void dialogen_data()
@@ -659,9 +659,9 @@ private Q_SLOTS:
         poller.start();
         QString antwoord;
         if (soort == QLatin1String("naam"))
-            antwoord = standaardDialogen().inputBox(menu, QStringLiteral("Naam ?"), QStringLiteral("JE NAAM IS ..."));
+            antwoord = defaultDialogs().inputBox(menu, QStringLiteral("Naam ?"), QStringLiteral("JE NAAM IS ..."));
         else
-            antwoord = standaardDialogen().vraagJaNee(menu, QStringLiteral("Nog eens ?"), QStringLiteral("EINDE !"))
+            antwoord = defaultDialogs().askYesNo(menu, QStringLiteral("Nog eens ?"), QStringLiteral("EINDE !"))
                            ? QStringLiteral("ja")
                            : QStringLiteral("nee");
         QCOMPARE(antwoord, verwacht);

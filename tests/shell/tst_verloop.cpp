@@ -128,7 +128,7 @@ private Q_SLOTS:
         const QStringList groep = {QStringLiteral("file:cooleys.mid"), QStringLiteral("play"), QStringLiteral("stop"),
                                    QStringLiteral("play")};
         QCOMPARE(speler.log, QStringList() << QStringLiteral("repeat:20") << groep << groep);
-        QCOMPARE(speler.state(), int(IMediaPlayer::Speelt));
+        QCOMPARE(speler.state(), int(IMediaPlayer::Playing));
         QCOMPARE(verloop->muziek()->txtMuziek, QStringLiteral("7"));
 
         QCOMPARE(dialogs.gevraagd.size(), 1);

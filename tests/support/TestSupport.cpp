@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QStyleFactory>
 
-#include "toolkit/Stijl.h"
-#include "toolkit/Paths.h"
+#include "toolkit/Style.h"
+#include "inhoud/Paden.h"
 #include "toolkit/Screen.h"
 
 QString ScriptedDialogs::inputBox(QWidget*, const QString& prompt, const QString& title)
@@ -25,7 +25,7 @@ QString ScriptedDialogs::inputBox(QWidget*, const QString& prompt, const QString
     return antwoord;
 }
 
-bool ScriptedDialogs::vraagJaNee(QWidget*, const QString& text, const QString& title)
+bool ScriptedDialogs::askYesNo(QWidget*, const QString& text, const QString& title)
 {
     gevraagd.append({QStringLiteral("janee"), title, text});
     if (tijdensDialoog)
@@ -37,14 +37,14 @@ bool ScriptedDialogs::vraagJaNee(QWidget*, const QString& text, const QString& t
     return antwoord;
 }
 
-void ScriptedDialogs::meldProbleem(QWidget*, const QString& text, const QString& title)
+void ScriptedDialogs::reportProblem(QWidget*, const QString& text, const QString& title)
 {
     gevraagd.append({QStringLiteral("probleem"), title, text});
     if (tijdensDialoog)
         tijdensDialoog();
 }
 
-double ScriptedRandom::volgende()
+double ScriptedRandom::next()
 {
     ++getrokken;
     if (trekkingen.empty())
@@ -124,7 +124,7 @@ FixtureContent::FixtureContent()
     schrijf(QStringLiteral("Data/Help.txt"), "Hallo\r\n\r\nDit is de uitleg.\r\n");
     schrijf(QStringLiteral("Geluid/goed.wav"), goedWav());
     schrijf(QStringLiteral("Geluid/fout.wav"), foutWav());
-    Paden::setContentRoot(dir_.path());
+    Paden::zetInhoudsMap(dir_.path());
 }
 
 FixtureContent::~FixtureContent() = default;
@@ -180,10 +180,10 @@ QByteArray FixtureContent::foutWav()
 
 void initTestApplication()
 {
-    zetStijl();
+    applyStyle();
 }
 
-void RecordingNavigator::verlaatOefening(Screen& oefening)
+void RecordingNavigator::leaveExercise(Screen& oefening)
 {
     log << QStringLiteral("verlaat");
     oefening.closeScreen();

@@ -12,10 +12,10 @@
 #include <functional>
 
 #include "media/Geluid.h"
-#include "media/MediaPlayer.h"
+#include "audio/MediaPlayer.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Navigator.h"
-#include "toolkit/Omgeving.h"
+#include "toolkit/Environment.h"
 #include "toolkit/Platform.h"
 #include "toolkit/Random.h"
 
@@ -30,8 +30,8 @@ public:
     };
 
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override;
-    bool vraagJaNee(QWidget* parent, const QString& text, const QString& title) override;
-    void meldProbleem(QWidget* parent, const QString& text, const QString& title) override;
+    bool askYesNo(QWidget* parent, const QString& text, const QString& title) override;
+    void reportProblem(QWidget* parent, const QString& text, const QString& title) override;
 
     std::deque<QString> invoer;          // answers of the input box
     std::deque<bool> janee;              // answers of the Ja/Nee message
@@ -42,9 +42,9 @@ public:
 class FakePlatform final : public IPlatform {
 public:
     QPoint pointer() const override { return pointerPos; }
-    QSize schermGrootte() const override { return scherm; }
+    QSize screenSize() const override { return scherm; }
     void openUrl(const QUrl& url) override { urls.append(url); }
-    void beeindig(int status) override { beeindigd.append(status); }
+    void exit(int status) override { beeindigd.append(status); }
 
     QPoint pointerPos{0, 0};
     QSize scherm{1024, 768};
@@ -55,8 +55,8 @@ public:
 // Draws come from a script; when it runs out, 0.0. Reseeds are counted.
 class ScriptedRandom final : public IRandom {
 public:
-    double volgende() override;
-    void herzaai() override { ++herzaaid; }
+    double next() override;
+    void reseed() override { ++herzaaid; }
 
     std::deque<double> trekkingen;
     int herzaaid = 0;
@@ -68,12 +68,12 @@ public:
     void setFile(const QString& path) override { bestand = path; log << QStringLiteral("file:") + path.section(QLatin1Char('/'), -1); }
     void setRepeatCount(int n) override { herhalingen = n; log << QStringLiteral("repeat:%1").arg(n); }
     int state() const override { return toestand; }
-    void play() override { toestand = Speelt; log << QStringLiteral("play"); }
-    void stop() override { toestand = Gestopt; log << QStringLiteral("stop"); }
+    void play() override { toestand = Playing; log << QStringLiteral("play"); }
+    void stop() override { toestand = Stopped; log << QStringLiteral("stop"); }
 
     QString bestand;
     int herhalingen = 0;
-    int toestand = Gestopt;
+    int toestand = Stopped;
     QStringList log;
 };
 
@@ -119,24 +119,24 @@ void initTestApplication();
 // as the real flow does.
 class RecordingNavigator final : public INavigator {
 public:
-    void startVolgorde() override { log << QStringLiteral("startVolgorde"); }
-    void openOefening1() override { log << QStringLiteral("oefening1"); }
-    void openOefening2() override { log << QStringLiteral("oefening2"); }
+    void startUp() override { log << QStringLiteral("startVolgorde"); }
+    void openExercise1() override { log << QStringLiteral("oefening1"); }
+    void openExercise2() override { log << QStringLiteral("oefening2"); }
     void openInfo() override { log << QStringLiteral("info"); }
-    void afsluiten() override { log << QStringLiteral("afsluiten"); }
-    void verlaatOefening(Screen& oefening) override;
+    void quit() override { log << QStringLiteral("afsluiten"); }
+    void leaveExercise(Screen& oefening) override;
     void openHelp(Screen&) override { log << QStringLiteral("help"); }
-    void sluitInfo(Screen&) override { log << QStringLiteral("sluitInfo"); }
-    void einde() override { log << QStringLiteral("einde"); }
+    void closeInfo(Screen&) override { log << QStringLiteral("sluitInfo"); }
+    void end() override { log << QStringLiteral("einde"); }
 
     QStringList log;
 };
 
 // Every service of a screen, faked, in one place.
-struct FakeOmgeving {
+struct FakeEnvironment {
     RecordingNavigator navigator;
     ScriptedDialogs dialogs;
     FakePlatform platform;
     ScriptedRandom toeval;
-    Omgeving omgeving{navigator, dialogs, platform, toeval};
+    Environment environment{navigator, dialogs, platform, toeval};
 };

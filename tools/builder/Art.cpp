@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
-namespace bouw {
+namespace builder {
 
 QImage renderSvg(const QString &path, QSize size, QString *error)
 {
@@ -101,4 +101,4 @@ void Sprite::draw(QPainter &painter, QPointF centre, double size, double degrees
     painter.restore();
 }
 
-} // namespace bouw
+} // namespace builder

@@ -9,7 +9,7 @@
 
 class QPainter;
 
-namespace bouw {
+namespace builder {
 
 // Every piece of art is drawn on this canvas.
 inline constexpr int ArtWidth = 500;
@@ -47,4 +47,4 @@ private:
     QRectF m_box;
 };
 
-} // namespace bouw
+} // namespace builder

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace bouw {
+namespace builder {
 
 namespace {
 
@@ -418,4 +418,4 @@ QImage composeCollage(const QString &name, const QString &artDir, QStringList *m
     return arrange(name, artDir, &again, fit);
 }
 
-} // namespace bouw
+} // namespace builder

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace bouw {
+namespace builder {
 
 // The composed pictures of the menu, the farewell screen and the exercise screens.
 QStringList collageNames();
@@ -21,4 +21,4 @@ Matte collageMatte(const QString &name);
 // and named in *missing.
 QImage composeCollage(const QString &name, const QString &artDir, QStringList *missing);
 
-} // namespace bouw
+} // namespace builder

@@ -4,7 +4,7 @@
 #include <QImageReader>
 #include <QPainter>
 
-namespace bouw {
+namespace builder {
 
 QImage contactSheet(const QStringList &files)
 {
@@ -51,4 +51,4 @@ QImage contactSheet(const QStringList &files)
     return sheet;
 }
 
-} // namespace bouw
+} // namespace builder

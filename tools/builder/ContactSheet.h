@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QStringList>
 
-namespace bouw {
+namespace builder {
 
 // Every picture as a thumbnail with its file name under it.
 QImage contactSheet(const QStringList &files);
 
-} // namespace bouw
+} // namespace builder

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-namespace bouw {
+namespace builder {
 
 QRgb Matte::at(int row) const
 {
@@ -223,4 +223,4 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
     return true;
 }
 
-} // namespace bouw
+} // namespace builder

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-namespace bouw {
+namespace builder {
 
 // The colour that half-transparent edge pixels are blended onto: the colour of
 // the screen behind the picture. A flat colour, or a vertical ramp for pictures
@@ -45,4 +45,4 @@ QByteArray encodeGif(const IndexedImage &image, QString *error);
 // Writes atomically, mode 0644.
 bool writeFile(const QString &path, const QByteArray &bytes, QString *error);
 
-} // namespace bouw
+} // namespace builder

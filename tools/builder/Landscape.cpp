@@ -8,7 +8,7 @@
 #include <cmath>
 #include <functional>
 
-namespace bouw {
+namespace builder {
 
 namespace {
 
@@ -960,4 +960,4 @@ QImage drawLandscape(int number)
     return image;
 }
 
-} // namespace bouw
+} // namespace builder

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-namespace bouw {
+namespace builder {
 
 inline constexpr int LandscapeCount = 12;
 inline constexpr int LandscapeWidth = 800;
@@ -11,4 +11,4 @@ inline constexpr int LandscapeHeight = 560;
 // Landscape 1 to 12, drawn in code.
 QImage drawLandscape(int number);
 
-} // namespace bouw
+} // namespace builder

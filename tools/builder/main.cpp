@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
-using namespace bouw;
+using namespace builder;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "KwekeloConfig.h"
 #include "controle/InhoudControle.h"
 #include "controle/Overzicht.h"
-#include "toolkit/Paths.h"
+#include "inhoud/Paden.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
         uit << kGebruik
             << "Controleert de vragenbestanden, de uitleg, de plaatjes, de geluiden en de muziek\n"
                "in MAP (standaard de map die Kwekelo zelf leest: "
-            << QDir::toNativeSeparators(Paden::contentRoot())
+            << QDir::toNativeSeparators(Paden::inhoudsMap())
             << ").\n"
                "  --overzicht BESTAND.html  schrijft ook een pagina met alle vragen zoals het kind\n"
                "                            ze ziet, het goede antwoord gemarkeerd en de problemen in rood.\n"
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
         return InhoudControle::Onleesbaar;
     }
     if (!opties.map.isEmpty())
-        Paden::setContentRoot(QDir(opties.map).absolutePath());
+        Paden::zetInhoudsMap(QDir(opties.map).absolutePath());
 
     const InhoudControle::Verslag verslag = InhoudControle::controleer();
     if (verslag.status() == InhoudControle::Onleesbaar) {

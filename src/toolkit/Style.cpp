@@ -1,4 +1,4 @@
-#include "toolkit/Stijl.h"
+#include "toolkit/Style.h"
 
 #include "toolkit/Palette.h"
 
@@ -21,9 +21,9 @@ bool hasFace(const QWidget* widget)
 // drawn as the classic graphical button, the face flat in its colour inside a
 // thin bevel that is raised, or sunken while the button is down; and panels,
 // which keep their colour inside an etched line.
-class KwekeloStijl : public QProxyStyle {
+class KwekeloStyle : public QProxyStyle {
 public:
-    KwekeloStijl() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    KwekeloStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
@@ -127,9 +127,9 @@ private:
 
 } // namespace
 
-void zetStijl()
+void applyStyle()
 {
-    QApplication::setStyle(new KwekeloStijl);
+    QApplication::setStyle(new KwekeloStyle);
     QFont::insertSubstitution(Palette::sansSerif(), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(Palette::arial(), QStringLiteral("Liberation Sans"));
 }

@@ -6,9 +6,9 @@
 #include "toolkit/Random.h"
 
 // The services a screen uses, handed in so a test can build any screen alone.
-struct Omgeving {
+struct Environment {
     INavigator& navigator;
     IDialogs& dialogs;
     IPlatform& platform;
-    IRandom& toeval;
+    IRandom& random;
 };

@@ -7,16 +7,16 @@
 class IMediaPlayer
 {
 public:
-    enum { Gestopt = 0, Speelt = 2 };
+    enum { Stopped = 0, Playing = 2 };
 
     virtual ~IMediaPlayer() = default;
     virtual void setFile(const QString& path) = 0;
     virtual void setRepeatCount(int n) = 0;
-    // Speelt while a tune sounds, Gestopt when stopped and ready to play.
+    // Playing while a tune sounds, Stopped when stopped and ready to play.
     virtual int state() const = 0;
     virtual void play() = 0;
     virtual void stop() = 0;
 };
 
 // The program's music player on the audio device.
-IMediaPlayer& standaardMediaPlayer();
+IMediaPlayer& defaultMediaPlayer();

@@ -10,30 +10,30 @@ namespace Paden {
 // The program's own folder when Data lies beside the executable (build tree,
 // portable copy), otherwise the installed share/kwekelo found from the
 // executable's folder, otherwise the share/kwekelo of the configured prefix.
-QString contentRoot();
+QString inhoudsMap();
 
-// The rule of contentRoot() for a given program folder: binToData is the path
+// The rule of inhoudsMap() for a given program folder: binToData is the path
 // from an install's bin to its data folder ("../share"), installed the
 // absolute content folder of the configured prefix.
-QString findContentRoot(const QString& programFolder, const QString& binToData, const QString& installed);
+QString zoekInhoudsMap(const QString& programmaMap, const QString& binToData, const QString& installed);
 
 // The folder that holds the running executable; works before the
 // application object exists, for the command line.
-QString programFolder();
+QString programmaMap();
 
 // For tests and tools that point the program at another content folder.
-void setContentRoot(const QString& root);
+void zetInhoudsMap(const QString& root);
 
 // Joins a base and pieces that each bring their own leading separator,
-// written with backslashes: contentPath("\\Beeld", "\\groenten5.gif").
-QString join(const QString& base, const QStringList& pieces);
-QString contentPath(const QStringList& pieces);
+// written with backslashes: inhoudsPad("\\Beeld", "\\groenten5.gif").
+QString voegSamen(const QString& base, const QStringList& pieces);
+QString inhoudsPad(const QStringList& pieces);
 
 // A picture field of a question line ("\Beeld\wortel.gif") as a path under
 // the content folder; empty when the field is absolute or climbs out with "..".
-QString questionPicture(const QString& field);
+QString vraagPlaatje(const QString& field);
 
 // A path relative to the content folder, for messages ("Data/kwekelo1.txt").
-QString relative(const QString& path);
+QString relatief(const QString& path);
 
 } // namespace Paden

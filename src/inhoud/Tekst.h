@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "toolkit/Inlezen.h"
+#include "inhoud/Inlezen.h"
 
 // Reading the program's text files: question files and the help text.
 namespace Tekst {
@@ -13,7 +13,7 @@ namespace Tekst {
 // Notepad saves as "Unicode"); the mark itself is dropped. Without one,
 // valid UTF-8 is read as UTF-8 and anything else as Windows-1252, so files
 // from old editors still read.
-QString decode(const QByteArray& bytes);
+QString decodeer(const QByteArray& bytes);
 
 // False for bytes that no editor writes as text: without a byte order mark,
 // a tenth or more of them NUL (UTF-16 saved without its mark, a binary file).
@@ -21,7 +21,7 @@ bool isTekst(const QByteArray& bytes);
 
 // CR LF, a lone LF and a lone CR all end a line. A break after the last line
 // adds no empty line.
-QStringList splitLines(const QString& text);
+QStringList splitsRegels(const QString& text);
 
 struct Bestand {
     bool ok = false;       // false: see fout

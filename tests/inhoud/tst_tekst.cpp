@@ -12,9 +12,9 @@
 #include <unistd.h>
 #include <thread>
 
-#include "toolkit/Inlezen.h"
-#include "toolkit/Paths.h"
-#include "toolkit/TextFile.h"
+#include "inhoud/Inlezen.h"
+#include "inhoud/Paden.h"
+#include "inhoud/Tekst.h"
 
 class TestTekst : public QObject {
     Q_OBJECT
@@ -42,7 +42,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, tekst);
-        QCOMPARE(Tekst::decode(bytes), tekst);
+        QCOMPARE(Tekst::decodeer(bytes), tekst);
     }
 
     void regels_data()
@@ -61,7 +61,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, tekst);
         QFETCH(QStringList, regels);
-        QCOMPARE(Tekst::splitLines(tekst), regels);
+        QCOMPARE(Tekst::splitsRegels(tekst), regels);
     }
 
     void ontbrekendBestand()
@@ -188,8 +188,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, veld);
         QFETCH(QString, pad);
-        Paden::setContentRoot(QStringLiteral("/opt/kwekelo"));
-        QCOMPARE(Paden::questionPicture(veld), pad.isEmpty() ? QString() : QStringLiteral("/opt/kwekelo") + pad);
+        Paden::zetInhoudsMap(QStringLiteral("/opt/kwekelo"));
+        QCOMPARE(Paden::vraagPlaatje(veld), pad.isEmpty() ? QString() : QStringLiteral("/opt/kwekelo") + pad);
     }
 
     // Where the content folder is found from the executable's folder: beside
@@ -220,7 +220,7 @@ private Q_SLOTS:
         for (const QString& map : mappen)
             QVERIFY(QDir(t.path()).mkpath(map));
         const QString geconfigureerd = QStringLiteral("/usr/share/kwekelo");
-        QCOMPARE(Paden::findContentRoot(t.filePath(programma) + QLatin1Char('/'), binNaarData, geconfigureerd),
+        QCOMPARE(Paden::zoekInhoudsMap(t.filePath(programma) + QLatin1Char('/'), binNaarData, geconfigureerd),
                  verwacht == QLatin1String("@") ? geconfigureerd : t.filePath(verwacht));
     }
 };

@@ -17,39 +17,39 @@ class Screen;
 // full screen, for the whole program.
 //
 // Every screen has one; keys go through the controls' own click paths.
-class Toetsen : public QObject {
+class Keys : public QObject {
     Q_OBJECT
 public:
-    Toetsen(Screen& screen, bool maximaal);
+    Keys(Screen& screen, bool maximised);
 
-    static Toetsen* van(const Screen& screen);
+    static Keys* of(const Screen& screen);
 
     // Key 1 presses the first of these, key 2 the second, and so on.
-    void zetCijfers(const QList<QWidget*>& controls);
+    void setDigitControls(const QList<QWidget*>& controls);
     // Enter and Space press the first of these that is shown and enabled.
     // While the focus mark is on, such a button takes the focus when it
     // appears, and so does the first digit's control, so a keyboard player
     // follows the question without hunting for the focus.
-    void zetStandaard(const QList<QAbstractButton*>& knoppen);
+    void setDefaultButtons(const QList<QAbstractButton*>& buttons);
 
     // Maximised screens open full screen once F11 has been pressed.
-    static bool volledigScherm();
+    static bool isFullScreen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void bijEersteKeer();
-    bool toets(QKeyEvent* event);
-    bool tab(bool vooruit);
-    bool drukStandaard();
-    bool inFocusStand() const;
-    void volgFocus(QWidget* control);
+    void setUpOnce();
+    bool handleKey(QKeyEvent* event);
+    bool tab(bool forward);
+    bool pressDefault();
+    bool showingFocus() const;
+    void followFocus(QWidget* control);
 
     Screen& screen_;
-    bool maximaal_;
-    bool klaar_ = false;
+    bool maximised_;
+    bool ready_ = false;
     QList<QPointer<QWidget>> stops_;
-    QList<QPointer<QWidget>> cijfers_;
-    QList<QPointer<QAbstractButton>> standaard_;
+    QList<QPointer<QWidget>> digits_;
+    QList<QPointer<QAbstractButton>> defaults_;
 };

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "toolkit/Probleem.h"
+#include "inhoud/Probleem.h"
 
 // Reading a file of the content folder. Only a regular file (or a link to
 // one) is read, and never more than a bound far above any real content: a

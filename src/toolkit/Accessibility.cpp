@@ -1,4 +1,4 @@
-#include "toolkit/Toegankelijk.h"
+#include "toolkit/Accessibility.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -16,8 +16,8 @@
 namespace {
 
 struct Extra {
-    QPointer<QLabel> naamLabel;
-    std::function<bool()> beschikbaar;
+    QPointer<QLabel> nameLabel;
+    std::function<bool()> available;
 };
 
 // Keyed by the control; an entry goes when its control is destroyed.
@@ -27,7 +27,7 @@ QHash<const QObject*, Extra>& extras()
     return map;
 }
 
-Extra& extraVoor(QWidget* control)
+Extra& extraFor(QWidget* control)
 {
     auto& map = extras();
     if (!map.contains(control))
@@ -35,33 +35,33 @@ Extra& extraVoor(QWidget* control)
     return map[control];
 }
 
-const Extra* zoekExtra(const QWidget* control)
+const Extra* findExtra(const QWidget* control)
 {
     const auto& map = extras();
     const auto it = map.constFind(control);
     return it == map.cend() ? nullptr : &it.value();
 }
 
-bool isKlikbaar(const QWidget* control)
+bool isClickable(const QWidget* control)
 {
     return (qobject_cast<const ImageControl*>(control) || qobject_cast<const Label*>(control)) &&
-           control->property("klikbaar").toBool();
+           control->property("clickable").toBool();
 }
 
 // A picture or a label: a push button when it can be clicked, otherwise a
 // graphic or plain text.
-class KlikInterface : public QAccessibleWidget {
+class ClickableInterface : public QAccessibleWidget {
 public:
-    KlikInterface(QWidget* control, QAccessible::Role rustRol) : QAccessibleWidget(control), rustRol_(rustRol) {}
+    ClickableInterface(QWidget* control, QAccessible::Role restingRole) : QAccessibleWidget(control), restingRole_(restingRole) {}
 
-    QAccessible::Role role() const override { return isKlikbaar(widget()) ? QAccessible::Button : rustRol_; }
+    QAccessible::Role role() const override { return isClickable(widget()) ? QAccessible::Button : restingRole_; }
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        if (const Extra* extra = zoekExtra(widget()); extra && extra->naamLabel)
-            return extra->naamLabel->text();
+        if (const Extra* extra = findExtra(widget()); extra && extra->nameLabel)
+            return extra->nameLabel->text();
         if (!widget()->accessibleName().isEmpty())
             return widget()->accessibleName();
         if (auto* label = qobject_cast<const QLabel*>(widget()))
@@ -72,7 +72,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (isKlikbaar(widget()) && !Toegankelijk::isBeschikbaar(widget()))
+        if (isClickable(widget()) && !Accessibility::isAvailable(widget()))
             s.disabled = true;
         return s;
     }
@@ -81,48 +81,48 @@ public:
     {
         QStringList names = QAccessibleWidget::actionNames();
         // As for Qt's own buttons, a disabled control offers no press.
-        if (isKlikbaar(widget()) && widget()->isEnabled())
+        if (isClickable(widget()) && widget()->isEnabled())
             names.prepend(pressAction());
         return names;
     }
 
     void doAction(const QString& actionName) override
     {
-        if (actionName == pressAction() && isKlikbaar(widget()))
-            Toegankelijk::druk(widget());
+        if (actionName == pressAction() && isClickable(widget()))
+            Accessibility::press(widget());
         else
             QAccessibleWidget::doAction(actionName);
     }
 
     QStringList keyBindingsForAction(const QString& actionName) const override
     {
-        if (actionName == pressAction() && isKlikbaar(widget()))
+        if (actionName == pressAction() && isClickable(widget()))
             return {QStringLiteral("Space")};
         return QAccessibleWidget::keyBindingsForAction(actionName);
     }
 
 private:
-    QAccessible::Role rustRol_;
+    QAccessible::Role restingRole_;
 };
 
 // A screen is named by its title, not by the scrolling caption, and a
 // screen reader walks its controls in reading order, not in the order they
 // are stacked.
-class SchermInterface : public QAccessibleWidget {
+class ScreenInterface : public QAccessibleWidget {
 public:
-    explicit SchermInterface(QWidget* screen) : QAccessibleWidget(screen, QAccessible::Window) {}
+    explicit ScreenInterface(QWidget* screen) : QAccessibleWidget(screen, QAccessible::Window) {}
 
-    int childCount() const override { return int(kinderen().size()); }
+    int childCount() const override { return int(childWidgets().size()); }
 
     QAccessibleInterface* child(int index) const override
     {
-        const QList<QWidget*> lijst = kinderen();
-        return index >= 0 && index < lijst.size() ? QAccessible::queryAccessibleInterface(lijst[index]) : nullptr;
+        const QList<QWidget*> list = childWidgets();
+        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list[index]) : nullptr;
     }
 
-    int indexOfChild(const QAccessibleInterface* kind) const override
+    int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return kind ? int(kinderen().indexOf(qobject_cast<QWidget*>(kind->object()))) : -1;
+        return child ? int(childWidgets().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
     }
 
     QString text(QAccessible::Text t) const override
@@ -135,55 +135,55 @@ public:
     }
 
 private:
-    QList<QWidget*> kinderen() const
+    QList<QWidget*> childWidgets() const
     {
-        QList<QWidget*> lijst;
+        QList<QWidget*> list;
         for (QObject* o : widget()->children()) {
             if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
-                lijst << w;
+                list << w;
         }
-        return Toegankelijk::leesVolgorde(lijst);
+        return Accessibility::readingOrder(list);
     }
 };
 
-QAccessibleInterface* fabriek(const QString& klasse, QObject* object)
+QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (klasse == QLatin1String("ImageControl"))
-        return new KlikInterface(widget, QAccessible::Graphic);
-    if (klasse == QLatin1String("Label"))
-        return new KlikInterface(widget, QAccessible::StaticText);
-    if (klasse == QLatin1String("Screen"))
-        return new SchermInterface(widget);
+    if (className == QLatin1String("ImageControl"))
+        return new ClickableInterface(widget, QAccessible::Graphic);
+    if (className == QLatin1String("Label"))
+        return new ClickableInterface(widget, QAccessible::StaticText);
+    if (className == QLatin1String("Screen"))
+        return new ScreenInterface(widget);
     // Decoration: the lines round the field and the bar behind the icons.
-    if (klasse == QLatin1String("Line"))
+    if (className == QLatin1String("Line"))
         return new QAccessibleWidget(widget, QAccessible::Separator);
-    if (klasse == QLatin1String("Shape"))
+    if (className == QLatin1String("Shape"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     return nullptr;
 }
 
 } // namespace
 
-namespace Toegankelijk {
+namespace Accessibility {
 
-void installeer()
+void install()
 {
-    static bool klaar = false;
-    if (klaar)
+    static bool done = false;
+    if (done)
         return;
-    klaar = true;
-    QAccessible::installFactory(fabriek);
+    done = true;
+    QAccessible::installFactory(factory);
 }
 
-bool isDrukbaar(const QWidget* control)
+bool isPressable(const QWidget* control)
 {
-    return control && (isKlikbaar(control) || qobject_cast<const QAbstractButton*>(control));
+    return control && (isClickable(control) || qobject_cast<const QAbstractButton*>(control));
 }
 
-void druk(QWidget* control)
+void press(QWidget* control)
 {
     if (!control)
         return;
@@ -191,64 +191,64 @@ void druk(QWidget* control)
         button->click();
         return;
     }
-    if (isKlikbaar(control) && control->isEnabled())
+    if (isClickable(control) && control->isEnabled())
         QMetaObject::invokeMethod(control, "clicked");
 }
 
-void noemNaar(QWidget* control, QLabel* label)
+void nameAfter(QWidget* control, QLabel* label)
 {
-    extraVoor(control).naamLabel = label;
+    extraFor(control).nameLabel = label;
 }
 
-void zetBeschikbaar(QWidget* control, std::function<bool()> beschikbaar)
+void setAvailable(QWidget* control, std::function<bool()> available)
 {
-    extraVoor(control).beschikbaar = std::move(beschikbaar);
+    extraFor(control).available = std::move(available);
 }
 
-bool isBeschikbaar(const QWidget* control)
+bool isAvailable(const QWidget* control)
 {
     if (!control->isEnabled())
         return false;
-    const Extra* extra = zoekExtra(control);
-    return !extra || !extra->beschikbaar || extra->beschikbaar();
+    const Extra* extra = findExtra(control);
+    return !extra || !extra->available || extra->available();
 }
 
-bool toontFocus(const QWidget* control)
+bool showsFocus(const QWidget* control)
 {
     return control->hasFocus() && control->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-void tekenFocusMerk(QPainter& painter, const QWidget* control)
+void paintFocusMark(QPainter& painter, const QWidget* control)
 {
-    if (!toontFocus(control))
+    if (!showsFocus(control))
         return;
     // A black edge round a broad blue band: it shows on the grey tiles, the
     // yellow and green buttons, the capsules and the pictures alike.
     const Screen* screen = Screen::of(control);
     const double scale = screen ? screen->scale() : 1.0;
-    const qreal rand = std::max(2.0, 2.0 * scale);
+    const qreal edge = std::max(2.0, 2.0 * scale);
     const qreal band = std::max(3.0, 3.5 * scale);
-    const QRectF buiten = QRectF(control->rect()).adjusted(rand / 2, rand / 2, -rand / 2, -rand / 2);
-    const QRectF midden = buiten.adjusted((rand + band) / 2, (rand + band) / 2, -(rand + band) / 2, -(rand + band) / 2);
+    const QRectF outer = QRectF(control->rect()).adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
+    const QRectF middle = outer.adjusted((edge + band) / 2, (edge + band) / 2, -(edge + band) / 2, -(edge + band) / 2);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(0x10, 0x50, 0xFF), band));
-    painter.drawRoundedRect(midden, band, band);
-    painter.setPen(QPen(Qt::black, rand));
-    painter.drawRoundedRect(buiten, rand + band, rand + band);
+    painter.drawRoundedRect(middle, band, band);
+    painter.setPen(QPen(Qt::black, edge));
+    painter.drawRoundedRect(outer, edge + band, edge + band);
     painter.restore();
 }
 
-QList<QWidget*> leesVolgorde(QList<QWidget*> controls)
+QList<QWidget*> readingOrder(QList<QWidget*> controls)
 {
-    auto plek = [](const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)); };
+    auto place = [](const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)); };
     std::stable_sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) {
-        const QPoint pa = plek(a);
-        const QPoint pb = plek(b);
+        const QPoint pa = place(a);
+        const QPoint pb = place(b);
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
     return controls;
 }
 
-} // namespace Toegankelijk
+} // namespace Accessibility

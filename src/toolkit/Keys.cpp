@@ -1,4 +1,4 @@
-#include "toolkit/Toetsen.h"
+#include "toolkit/Keys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -7,23 +7,23 @@
 #include <QPaintEvent>
 
 #include "toolkit/Screen.h"
-#include "toolkit/Toegankelijk.h"
+#include "toolkit/Accessibility.h"
 
 namespace {
 
-bool volledig = false;
+bool fullScreen = false;
 
-bool neemtTab(const QWidget* w)
+bool takesTab(const QWidget* w)
 {
     return (w->focusPolicy() & Qt::TabFocus) != 0;
 }
 
-bool heeftTabStop(const QWidget* w)
+bool hasTabStop(const QWidget* w)
 {
-    if (neemtTab(w))
+    if (takesTab(w))
         return true;
-    for (const QWidget* kind : w->findChildren<QWidget*>()) {
-        if (!kind->isWindow() && neemtTab(kind))
+    for (const QWidget* child : w->findChildren<QWidget*>()) {
+        if (!child->isWindow() && takesTab(child))
             return true;
     }
     return false;
@@ -31,60 +31,60 @@ bool heeftTabStop(const QWidget* w)
 
 // The Tab stops under a parent in reading order; a panel's controls stay
 // together where the panel stands.
-void tabStops(QWidget* ouder, QList<QWidget*>& uit)
+void tabStops(QWidget* parent, QList<QWidget*>& out)
 {
-    QList<QWidget*> delen;
-    for (QWidget* kind : ouder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!kind->isWindow() && heeftTabStop(kind))
-            delen << kind;
+    QList<QWidget*> parts;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && hasTabStop(child))
+            parts << child;
     }
-    for (QWidget* deel : Toegankelijk::leesVolgorde(delen)) {
-        if (neemtTab(deel))
-            uit << deel;
-        tabStops(deel, uit);
+    for (QWidget* part : Accessibility::readingOrder(parts)) {
+        if (takesTab(part))
+            out << part;
+        tabStops(part, out);
     }
 }
 
 // A control being painted on behalf of the focus mark (see eventFilter).
-QWidget* inVerf = nullptr;
+QWidget* beingPainted = nullptr;
 
 } // namespace
 
-Toetsen::Toetsen(Screen& screen, bool maximaal) : QObject(&screen), screen_(screen), maximaal_(maximaal)
+Keys::Keys(Screen& screen, bool maximised) : QObject(&screen), screen_(screen), maximised_(maximised)
 {
-    setObjectName(QStringLiteral("Toetsen"));
+    setObjectName(QStringLiteral("Keys"));
     screen_.installEventFilter(this);
 }
 
-Toetsen* Toetsen::van(const Screen& screen)
+Keys* Keys::of(const Screen& screen)
 {
-    return screen.findChild<Toetsen*>(QStringLiteral("Toetsen"), Qt::FindDirectChildrenOnly);
+    return screen.findChild<Keys*>(QStringLiteral("Keys"), Qt::FindDirectChildrenOnly);
 }
 
-void Toetsen::zetCijfers(const QList<QWidget*>& controls)
+void Keys::setDigitControls(const QList<QWidget*>& controls)
 {
-    cijfers_.clear();
+    digits_.clear();
     for (QWidget* control : controls)
-        cijfers_ << control;
+        digits_ << control;
 }
 
-void Toetsen::zetStandaard(const QList<QAbstractButton*>& knoppen)
+void Keys::setDefaultButtons(const QList<QAbstractButton*>& buttons)
 {
-    standaard_.clear();
-    for (QAbstractButton* knop : knoppen)
-        standaard_ << knop;
+    defaults_.clear();
+    for (QAbstractButton* button : buttons)
+        defaults_ << button;
 }
 
-bool Toetsen::volledigScherm()
+bool Keys::isFullScreen()
 {
-    return volledig;
+    return fullScreen;
 }
 
-void Toetsen::bijEersteKeer()
+void Keys::setUpOnce()
 {
-    if (klaar_)
+    if (ready_)
         return;
-    klaar_ = true;
+    ready_ = true;
     // Every control exists once the screen shows: chain the Tab stops, and
     // watch the controls for keys before they act on them themselves.
     QList<QWidget*> stops;
@@ -101,63 +101,63 @@ void Toetsen::bijEersteKeer()
             break;
         }
     }
-    for (QWidget* kind : screen_.findChildren<QWidget*>()) {
-        if (!kind->isWindow())
-            kind->installEventFilter(this);
+    for (QWidget* child : screen_.findChildren<QWidget*>()) {
+        if (!child->isWindow())
+            child->installEventFilter(this);
     }
 }
 
-bool Toetsen::inFocusStand() const
+bool Keys::showingFocus() const
 {
     return screen_.testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-void Toetsen::volgFocus(QWidget* control)
+void Keys::followFocus(QWidget* control)
 {
-    if (!inFocusStand() || !screen_.isActiveWindow() || !control->isVisible() || !control->isEnabled())
+    if (!showingFocus() || !screen_.isActiveWindow() || !control->isVisible() || !control->isEnabled())
         return;
-    const bool volgt = (!cijfers_.isEmpty() && control == cijfers_.first()) ||
-                       std::any_of(standaard_.cbegin(), standaard_.cend(),
-                                   [control](const QPointer<QAbstractButton>& knop) { return knop == control; });
-    if (volgt)
+    const bool follows = (!digits_.isEmpty() && control == digits_.first()) ||
+                       std::any_of(defaults_.cbegin(), defaults_.cend(),
+                                   [control](const QPointer<QAbstractButton>& button) { return button == control; });
+    if (follows)
         control->setFocus(Qt::OtherFocusReason);
 }
 
 // Tab walks the stops in reading order itself: Qt's chain would start a
 // round wherever the window stands in it, and enters a group of option
 // buttons only at its checked one.
-bool Toetsen::tab(bool vooruit)
+bool Keys::tab(bool forward)
 {
     const qsizetype n = stops_.size();
     if (n == 0)
         return false;
     // The first Tab shows the mark on the first control in reading order,
     // wherever the unseen focus happens to be.
-    const qsizetype hier = inFocusStand() ? stops_.indexOf(QApplication::focusWidget()) : -1;
-    for (qsizetype stap = 1; stap <= n; ++stap) {
-        const qsizetype i = hier < 0 ? (vooruit ? stap - 1 : n - stap) : (hier + (vooruit ? stap : n - stap)) % n;
+    const qsizetype here = showingFocus() ? stops_.indexOf(QApplication::focusWidget()) : -1;
+    for (qsizetype step = 1; step <= n; ++step) {
+        const qsizetype i = here < 0 ? (forward ? step - 1 : n - step) : (here + (forward ? step : n - step)) % n;
         QWidget* stop = stops_[i];
         if (stop && stop->isVisible() && stop->isEnabled()) {
             screen_.setAttribute(Qt::WA_KeyboardFocusChange);
-            stop->setFocus(vooruit ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            stop->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
     }
     return false;
 }
 
-bool Toetsen::drukStandaard()
+bool Keys::pressDefault()
 {
-    for (const QPointer<QAbstractButton>& knop : std::as_const(standaard_)) {
-        if (knop && knop->isVisible() && knop->isEnabled()) {
-            knop->click();
+    for (const QPointer<QAbstractButton>& button : std::as_const(defaults_)) {
+        if (button && button->isVisible() && button->isEnabled()) {
+            button->click();
             return true;
         }
     }
     return false;
 }
 
-bool Toetsen::toets(QKeyEvent* event)
+bool Keys::handleKey(QKeyEvent* event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
@@ -166,10 +166,10 @@ bool Toetsen::toets(QKeyEvent* event)
         return tab(false);
     if (key == Qt::Key_Tab)
         return tab(true);
-    if (key == Qt::Key_F11 && maximaal_) {
+    if (key == Qt::Key_F11 && maximised_) {
         if (!event->isAutoRepeat() && screen_.isVisible()) {
-            volledig = !volledig;
-            if (volledig)
+            fullScreen = !fullScreen;
+            if (fullScreen)
                 screen_.showFullScreen();
             else
                 screen_.showMaximized();
@@ -178,56 +178,56 @@ bool Toetsen::toets(QKeyEvent* event)
     }
     if (key >= Qt::Key_1 && key <= Qt::Key_9) {
         const qsizetype n = key - Qt::Key_1;
-        if (n >= cijfers_.size())
+        if (n >= digits_.size())
             return false;
-        if (!event->isAutoRepeat() && cijfers_[n] && cijfers_[n]->isVisible())
-            Toegankelijk::druk(cijfers_[n]);
+        if (!event->isAutoRepeat() && digits_[n] && digits_[n]->isVisible())
+            Accessibility::press(digits_[n]);
         return true;
     }
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
         return false;
     QWidget* focus = QApplication::focusWidget();
-    if (focus && screen_.isAncestorOf(focus) && Toegankelijk::toontFocus(focus) && Toegankelijk::isDrukbaar(focus)) {
+    if (focus && screen_.isAncestorOf(focus) && Accessibility::showsFocus(focus) && Accessibility::isPressable(focus)) {
         if (!event->isAutoRepeat())
-            Toegankelijk::druk(focus);
+            Accessibility::press(focus);
         return true;
     }
     // Without the mark the focus is nowhere a player can see: these keys
     // belong to the screen's own buttons, and never press a control unseen.
-    if (!standaard_.isEmpty()) {
+    if (!defaults_.isEmpty()) {
         if (!event->isAutoRepeat())
-            drukStandaard();
+            pressDefault();
         return true;
     }
-    return focus && Toegankelijk::isDrukbaar(focus);
+    return focus && Accessibility::isPressable(focus);
 }
 
-bool Toetsen::eventFilter(QObject* watched, QEvent* event)
+bool Keys::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
         if (watched == &screen_)
-            bijEersteKeer();
+            setUpOnce();
         else if (auto* w = qobject_cast<QWidget*>(watched))
-            volgFocus(w);
+            followFocus(w);
         break;
     case QEvent::EnabledChange:
         if (auto* w = qobject_cast<QWidget*>(watched); w && w != &screen_)
-            volgFocus(w);
+            followFocus(w);
         break;
     case QEvent::KeyPress:
-        return toets(static_cast<QKeyEvent*>(event));
+        return handleKey(static_cast<QKeyEvent*>(event));
     case QEvent::Paint: {
         // The control paints itself first, then the mark goes on top.
         auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || w == &screen_ || w == inVerf || !Toegankelijk::toontFocus(w))
+        if (!w || w == &screen_ || w == beingPainted || !Accessibility::showsFocus(w))
             break;
-        QWidget* vorige = inVerf;
-        inVerf = w;
+        QWidget* previous = beingPainted;
+        beingPainted = w;
         QCoreApplication::sendEvent(w, event);
-        inVerf = vorige;
+        beingPainted = previous;
         QPainter painter(w);
-        Toegankelijk::tekenFocusMerk(painter, w);
+        Accessibility::paintFocusMark(painter, w);
         return true;
     }
     default:

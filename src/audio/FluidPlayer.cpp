@@ -1,7 +1,7 @@
-#include "media/FluidPlayer.h"
+#include "audio/FluidPlayer.h"
 
-#include "media/AudioOutput.h"
-#include "toolkit/Inlezen.h"
+#include "audio/AudioOutput.h"
+#include "inhoud/Inlezen.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -64,26 +64,26 @@ bool isMidiImage(const QByteArray& data)
 namespace {
 
 // A variable-length number of at most four bytes, inside [at, end).
-bool leesVariabel(const QByteArray& data, qsizetype& at, qsizetype end, quint32& waarde)
+bool readVariable(const QByteArray& data, qsizetype& at, qsizetype end, quint32& value)
 {
-    waarde = 0;
+    value = 0;
     for (int i = 0; i < 4; ++i) {
         if (at >= end)
             return false;
         const quint8 b = quint8(data[at++]);
-        waarde = (waarde << 7) | (b & 0x7F);
+        value = (value << 7) | (b & 0x7F);
         if (!(b & 0x80))
             return true;
     }
     return false;
 }
 
-bool spoorLeesbaar(const QByteArray& data, qsizetype at, qsizetype end)
+bool trackReadable(const QByteArray& data, qsizetype at, qsizetype end)
 {
     quint8 lopend = 0;
     while (at < end) {
         quint32 delta = 0;
-        if (!leesVariabel(data, at, end, delta) || at >= end)
+        if (!readVariable(data, at, end, delta) || at >= end)
             return false;
         quint8 status = quint8(data[at]);
         if (status & 0x80)
@@ -92,44 +92,44 @@ bool spoorLeesbaar(const QByteArray& data, qsizetype at, qsizetype end)
             status = lopend;
         else
             return false; // data without a status to belong to
-        quint32 lengte = 0;
+        quint32 length = 0;
         if (status == 0xFF) {
             if (at >= end)
                 return false;
             ++at; // the meta event's type
-            if (!leesVariabel(data, at, end, lengte))
+            if (!readVariable(data, at, end, length))
                 return false;
         } else if (status == 0xF0 || status == 0xF7) {
-            if (!leesVariabel(data, at, end, lengte))
+            if (!readVariable(data, at, end, length))
                 return false;
         } else if (status >= 0xF0) {
             return false; // no such event in a file
         } else {
             lopend = status;
-            const quint8 soort = status & 0xF0;
-            lengte = (soort == 0xC0 || soort == 0xD0) ? 1 : 2;
+            const quint8 kind = status & 0xF0;
+            length = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
         }
-        if (qsizetype(lengte) > end - at)
+        if (qsizetype(length) > end - at)
             return false;
-        at += qsizetype(lengte);
+        at += qsizetype(length);
     }
     return true;
 }
 
 } // namespace
 
-bool midiSporenLeesbaar(const QByteArray& data)
+bool midiTracksReadable(const QByteArray& data)
 {
     if (!isMidiImage(data))
         return false;
     qsizetype at = 8 + qsizetype(bigEndian(data, 4, 4));
     while (at + 8 <= data.size()) {
-        const qsizetype lengte = qsizetype(bigEndian(data, at + 4, 4));
-        if (lengte > data.size() - at - 8)
+        const qsizetype length = qsizetype(bigEndian(data, at + 4, 4));
+        if (length > data.size() - at - 8)
             break;
-        if (std::memcmp(data.constData() + at, "MTrk", 4) == 0 && !spoorLeesbaar(data, at + 8, at + 8 + lengte))
+        if (std::memcmp(data.constData() + at, "MTrk", 4) == 0 && !trackReadable(data, at + 8, at + 8 + length))
             return false;
-        at += 8 + lengte;
+        at += 8 + length;
     }
     return true;
 }
@@ -236,8 +236,8 @@ void FluidPlayer::setRepeatCount(int n)
 int FluidPlayer::state() const
 {
     if (!player_ || !started_)
-        return Gestopt;
-    return fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING ? Speelt : Gestopt;
+        return Stopped;
+    return fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING ? Playing : Stopped;
 }
 
 void FluidPlayer::play()
@@ -316,7 +316,7 @@ private:
 
 } // namespace
 
-IMediaPlayer& standaardMediaPlayer()
+IMediaPlayer& defaultMediaPlayer()
 {
     static UitgesteldeSpeler player;
     return player;

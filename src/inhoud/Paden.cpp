@@ -1,4 +1,4 @@
-#include "toolkit/Paths.h"
+#include "inhoud/Paden.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,27 +9,27 @@
 namespace Paden {
 namespace {
 
-QString& overriddenRoot()
+QString& gekozenMap()
 {
     static QString root;
     return root;
 }
 
-QString stripTrailingSeparator(QString path)
+QString zonderSlotstreep(QString path)
 {
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
     return path;
 }
 
-bool holdsContent(const QString& folder)
+bool bevatInhoud(const QString& folder)
 {
     return QFileInfo(folder + QStringLiteral("/Data")).isDir();
 }
 
 } // namespace
 
-QString programFolder()
+QString programmaMap()
 {
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
@@ -37,32 +37,32 @@ QString programFolder()
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
 }
 
-QString findContentRoot(const QString& programFolder, const QString& binToData, const QString& installed)
+QString zoekInhoudsMap(const QString& programmaMap, const QString& binToData, const QString& installed)
 {
-    const QString own = stripTrailingSeparator(QDir::cleanPath(programFolder));
-    if (holdsContent(own))
+    const QString own = zonderSlotstreep(QDir::cleanPath(programmaMap));
+    if (bevatInhoud(own))
         return own;
     const QString relocated = QDir::cleanPath(own + QLatin1Char('/') + binToData + QStringLiteral("/kwekelo"));
-    if (holdsContent(relocated))
+    if (bevatInhoud(relocated))
         return relocated;
-    return stripTrailingSeparator(QDir::cleanPath(installed));
+    return zonderSlotstreep(QDir::cleanPath(installed));
 }
 
-QString contentRoot()
+QString inhoudsMap()
 {
-    if (!overriddenRoot().isEmpty())
-        return overriddenRoot();
-    static const QString root = findContentRoot(programFolder(), QStringLiteral(KWEKELO_BIN_TO_DATADIR),
+    if (!gekozenMap().isEmpty())
+        return gekozenMap();
+    static const QString root = zoekInhoudsMap(programmaMap(), QStringLiteral(KWEKELO_BIN_TO_DATADIR),
                                                 QStringLiteral(KWEKELO_INSTALL_DATADIR));
     return root;
 }
 
-void setContentRoot(const QString& root)
+void zetInhoudsMap(const QString& root)
 {
-    overriddenRoot() = stripTrailingSeparator(QDir::cleanPath(root));
+    gekozenMap() = zonderSlotstreep(QDir::cleanPath(root));
 }
 
-QString join(const QString& base, const QStringList& pieces)
+QString voegSamen(const QString& base, const QStringList& pieces)
 {
     QString path = base;
     for (const QString& piece : pieces)
@@ -71,12 +71,12 @@ QString join(const QString& base, const QStringList& pieces)
     return path;
 }
 
-QString contentPath(const QStringList& pieces)
+QString inhoudsPad(const QStringList& pieces)
 {
-    return join(contentRoot(), pieces);
+    return voegSamen(inhoudsMap(), pieces);
 }
 
-QString questionPicture(const QString& field)
+QString vraagPlaatje(const QString& field)
 {
     QString relativePart = field;
     relativePart.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -92,12 +92,12 @@ QString questionPicture(const QString& field)
     }
     if (!relativePart.startsWith(QLatin1Char('/')))
         relativePart.prepend(QLatin1Char('/'));
-    return contentRoot() + relativePart;
+    return inhoudsMap() + relativePart;
 }
 
-QString relative(const QString& path)
+QString relatief(const QString& path)
 {
-    const QString root = contentRoot() + QLatin1Char('/');
+    const QString root = inhoudsMap() + QLatin1Char('/');
     return path.startsWith(root) ? path.mid(root.size()) : path;
 }
 

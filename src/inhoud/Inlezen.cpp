@@ -1,4 +1,4 @@
-#include "toolkit/Inlezen.h"
+#include "inhoud/Inlezen.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "toolkit/Probleem.h"
+#include "inhoud/Probleem.h"
 
 QString Probleem::melding() const
 {

@@ -1,4 +1,4 @@
-#include "toolkit/TextFile.h"
+#include "inhoud/Tekst.h"
 
 #include <QStringDecoder>
 
@@ -42,7 +42,7 @@ QString zonderLosseHelften(QString tekst)
 
 } // namespace
 
-QString decode(const QByteArray& bytes)
+QString decodeer(const QByteArray& bytes)
 {
     struct Teken {
         QByteArrayView bom;
@@ -76,7 +76,7 @@ bool isTekst(const QByteArray& bytes)
     return bytes.count('\0') * 10 < bytes.size() || bytes.isEmpty();
 }
 
-QStringList splitLines(const QString& text)
+QStringList splitsRegels(const QString& text)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -104,7 +104,7 @@ Bestand lees(const QString& path, qint64 maxBytes)
         result.fout = Probleem::Soort::GeenTekst;
     result.ok = result.fout == Probleem::Soort::Geen;
     if (result.ok)
-        result.regels = splitLines(decode(bestand.bytes));
+        result.regels = splitsRegels(decodeer(bestand.bytes));
     return result;
 }
 

@@ -15,30 +15,30 @@ class QWidget;
 // the keyboard focus with Tab, shows a focus mark, and has a press action
 // that does exactly what its click does. Other pictures are graphics, other
 // labels plain text; a screen is named by its title.
-namespace Toegankelijk {
+namespace Accessibility {
 
 // Installs the accessible interfaces of our controls (once).
-void installeer();
+void install();
 
 // True for a control that a click, a key or a screen reader can press.
-bool isDrukbaar(const QWidget* control);
+bool isPressable(const QWidget* control);
 // Presses the control as a click does: nothing when it is disabled.
-void druk(QWidget* control);
+void press(QWidget* control);
 
 // The control is named by the text of a label (a capsule by its word).
-void noemNaar(QWidget* control, QLabel* label);
+void nameAfter(QWidget* control, QLabel* label);
 // Besides being enabled, the control takes a press only when this says so
 // (an answer while the answer gate is closed reports itself disabled).
-void zetBeschikbaar(QWidget* control, std::function<bool()> beschikbaar);
-bool isBeschikbaar(const QWidget* control);
+void setAvailable(QWidget* control, std::function<bool()> available);
+bool isAvailable(const QWidget* control);
 
 // The focus mark shows once the focus has been moved with the keyboard in
 // that window, as the style does for push buttons; a mouse player never sees it.
-bool toontFocus(const QWidget* control);
-void tekenFocusMerk(QPainter& painter, const QWidget* control);
+bool showsFocus(const QWidget* control);
+void paintFocusMark(QPainter& painter, const QWidget* control);
 
 // The controls in reading order: row by row, left to right, as they stand
 // on their screen.
-QList<QWidget*> leesVolgorde(QList<QWidget*> controls);
+QList<QWidget*> readingOrder(QList<QWidget*> controls);
 
-} // namespace Toegankelijk
+} // namespace Accessibility

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "media/MediaPlayer.h"
+#include "audio/MediaPlayer.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -19,7 +19,7 @@ bool isMidiImage(const QByteArray& data);
 // Stricter, for the content check: every event of every track can be read
 // (a status byte or a running status, data inside the track). FluidSynth
 // gives up on a track it cannot read, so such a tune stays silent.
-bool midiSporenLeesbaar(const QByteArray& data);
+bool midiTracksReadable(const QByteArray& data);
 
 // MIDI tunes on FluidSynth. The synth is driven by the sample clock of
 // whoever calls render(): the audio callback, or a test rendering offline.

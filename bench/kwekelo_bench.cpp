@@ -20,11 +20,12 @@
 #include <memory>
 #include <unistd.h>
 
+#include "audio/AudioOutput.h"
+#include "audio/FluidPlayer.h"
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "help/frmHelp.h"
-#include "audio/AudioOutput.h"
-#include "audio/FluidPlayer.h"
+#include "inhoud/Paden.h"
 #include "media/Geluid.h"
 #include "media/frmMuziek.h"
 #include "shell/Verloop.h"
@@ -33,7 +34,6 @@
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "state/Algemeen.h"
-#include "inhoud/Paden.h"
 #include "support/TestSupport.h"
 
 #if __has_include("media/Golfbeeld.h")
@@ -119,8 +119,7 @@ struct Omgeving1 {
     }
 };
 
-template <typename Maak>
-void openTotVerf(benchmark::State& state, Maak maak)
+template <typename Maak> void openTotVerf(benchmark::State& state, Maak maak)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -162,8 +161,7 @@ void BM_Menu(benchmark::State& state)
 }
 BENCHMARK(BM_Menu)->Unit(benchmark::kMillisecond);
 
-template <typename Oefening>
-void BM_Oefening(benchmark::State& state)
+template <typename Oefening> void BM_Oefening(benchmark::State& state)
 {
     Omgeving1 o;
     openTotVerf(state, [&] {
@@ -276,8 +274,7 @@ BENCHMARK(BM_GeluidDecoderen)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 #endif
 
 // An exercise screen whose series never ends, with the sounds off.
-template <typename Oefening>
-struct Reeksscherm {
+template <typename Oefening> struct Reeksscherm {
     Omgeving1 o;
     Oefening* s;
     Reeksscherm()
@@ -310,8 +307,7 @@ struct Reeksscherm {
 
 // NieuweVraag through the button, with reading the line and decoding its
 // pictures; with `verf` the repaint of the screen is included.
-template <typename Oefening>
-void BM_NieuweVraag(benchmark::State& state)
+template <typename Oefening> void BM_NieuweVraag(benchmark::State& state)
 {
     const bool verf = state.range(0) != 0;
     Reeksscherm<Oefening> r;
@@ -340,8 +336,7 @@ BENCHMARK(BM_NieuweVraag<frmKwekelo2>)->ArgName("verf")->Arg(0)->Arg(1)->Unit(be
 
 // Judging a click on an answer with the sounds off; with `verf` up to the
 // painted frame that shows the face and the right answer.
-template <typename Oefening>
-void BM_Beoordeling(benchmark::State& state)
+template <typename Oefening> void BM_Beoordeling(benchmark::State& state)
 {
     const bool verf = state.range(0) != 0;
     Reeksscherm<Oefening> r;
@@ -421,7 +416,10 @@ void BM_HelpTick(benchmark::State& state)
     state.counters["regels"] = help->AantalRegels;
     sluit(help);
 }
-BENCHMARK(BM_HelpTick)->ArgNames({"regels", "verf"})->ArgsProduct({{1, 100, 3000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HelpTick)
+    ->ArgNames({"regels", "verf"})
+    ->ArgsProduct({{1, 100, 3000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // Eight hours of the menu, an exercise screen with its eyes over an open
 // question and a help window, all shown: every timer's tick called in order

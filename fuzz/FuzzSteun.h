@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define FUZZ_EIS(voorwaarde)                                                                   \
-    do {                                                                                       \
-        if (!(voorwaarde)) {                                                                   \
-            std::fprintf(stderr, "%s:%d: niet voldaan: %s\n", __FILE__, __LINE__, #voorwaarde); \
-            std::abort();                                                                      \
-        }                                                                                      \
+#define FUZZ_EIS(voorwaarde)                                                                                           \
+    do {                                                                                                               \
+        if (!(voorwaarde)) {                                                                                           \
+            std::fprintf(stderr, "%s:%d: niet voldaan: %s\n", __FILE__, __LINE__, #voorwaarde);                        \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (0)
 
 // The input as a QByteArray over libFuzzer's own buffer, so ASan sees a read
@@ -30,8 +30,9 @@ inline QByteArray bytesVan(const uint8_t* data, size_t size)
 inline const QString& kladMap()
 {
     // In memory when the system offers it: the readers open the file on every run.
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/kwekelo-fuzz-XXXXXX")
-                                                                      : QDir::tempPath() + QStringLiteral("/kwekelo-fuzz-XXXXXX"));
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/kwekelo-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/kwekelo-fuzz-XXXXXX"));
     static const QString pad = [] {
         QDir root(dir.path());
         root.mkpath(QStringLiteral("Beeld"));

@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qint64 grens = size > 0 ? qint64(data[0]) * 4 : 0;
     const Inlezen::Bytes gelezen = Inlezen::lees(schrijfKlad(QStringLiteral("Data/grens.txt"), data, size), grens);
     FUZZ_EIS(gelezen.ok() == (qint64(size) <= grens));
-    FUZZ_EIS(gelezen.ok() ? gelezen.bytes == bytes : gelezen.fout == Probleem::Soort::TeGroot && gelezen.bytes.isEmpty());
+    FUZZ_EIS(gelezen.ok() ? gelezen.bytes == bytes
+                          : gelezen.fout == Probleem::Soort::TeGroot && gelezen.bytes.isEmpty());
     return 0;
 }

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "media/Geluid.h"
 #include "audio/MediaPlayer.h"
+#include "inhoud/Paden.h"
+#include "media/Geluid.h"
 #include "shell/Opdrachtregel.h"
 #include "shell/Verloop.h"
-#include "inhoud/Paden.h"
 #include "toolkit/Style.h"
 
 int main(int argc, char** argv)

@@ -9,12 +9,12 @@ namespace OogLogica {
 
 // What the eye set-up reads from the controls and the screen, in twips.
 struct Maten {
-    double lidLeft = 0;       // imgOgen
+    double lidLeft = 0; // imgOgen
     double lidTop = 0;
-    double lidWidth = 0;      // the lid picture's own width
-    double pupilWidth0 = 0;   // Pupil(0)
+    double lidWidth = 0;    // the lid picture's own width
+    double pupilWidth0 = 0; // Pupil(0)
     double pupilHeight0 = 0;
-    double pupilWidth1 = 0;   // Pupil(1)
+    double pupilWidth1 = 0; // Pupil(1)
     double schermBreedteTwips = 0;
     double schermHoogteTwips = 0;
     double twipsPerPixelX = 15;

@@ -9,7 +9,7 @@ namespace {
 // Time allowed beyond a sound's own length before the GUI thread gives up.
 constexpr Uint32 EffectMarginMs = 1000;
 constexpr Uint16 BufferFrames = 1024;
-}
+} // namespace
 
 AudioOutput& AudioOutput::instance()
 {
@@ -36,14 +36,14 @@ bool AudioOutput::open()
         return false;
     }
 
-    SDL_AudioSpec want {};
+    SDL_AudioSpec want{};
     want.freq = SampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = Channels;
     want.samples = BufferFrames;
     want.callback = &AudioOutput::callback;
     want.userdata = this;
-    SDL_AudioSpec have {};
+    SDL_AudioSpec have{};
     // No changes allowed: SDL converts to the hardware, our buffer stays f32 stereo.
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
@@ -121,8 +121,7 @@ void AudioOutput::playEffect(std::vector<float> samples)
 
 void AudioOutput::callback(void* self, std::uint8_t* stream, int len)
 {
-    static_cast<AudioOutput*>(self)->mix(reinterpret_cast<float*>(stream),
-                                         len / int(sizeof(float) * Channels));
+    static_cast<AudioOutput*>(self)->mix(reinterpret_cast<float*>(stream), len / int(sizeof(float) * Channels));
 }
 
 void AudioOutput::mix(float* out, int frames)

@@ -10,8 +10,7 @@ struct SDL_semaphore;
 // writes straight into the device buffer, and at most one sound effect.
 // Without a device (no sound server, headless machine) every call returns at
 // once and nothing is reported.
-class AudioOutput
-{
+class AudioOutput {
 public:
     static constexpr int SampleRate = 44100;
     static constexpr int Channels = 2; // float32, interleaved
@@ -62,11 +61,18 @@ private:
 };
 
 // Holds the device lock for a scope.
-class AudioLock
-{
+class AudioLock {
 public:
-    explicit AudioLock(AudioOutput* output) : output_(output) { if (output_) output_->lock(); }
-    ~AudioLock() { if (output_) output_->unlock(); }
+    explicit AudioLock(AudioOutput* output) : output_(output)
+    {
+        if (output_)
+            output_->lock();
+    }
+    ~AudioLock()
+    {
+        if (output_)
+            output_->unlock();
+    }
     AudioLock(const AudioLock&) = delete;
     AudioLock& operator=(const AudioLock&) = delete;
 

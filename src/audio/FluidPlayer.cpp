@@ -136,13 +136,13 @@ bool midiTracksReadable(const QByteArray& data)
 
 QStringList FluidPlayer::standardSoundFonts()
 {
-    return {QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"), QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
-            QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3"), QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
-            QStringLiteral("/usr/share/sounds/sf3/MuseScore_General.sf3")};
+    return {
+        QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"), QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
+        QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3"), QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
+        QStringLiteral("/usr/share/sounds/sf3/MuseScore_General.sf3")};
 }
 
-FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts)
-    : output_(output)
+FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts) : output_(output)
 {
     silenceFluidSynth();
     settings_ = new_fluid_settings();
@@ -160,7 +160,8 @@ FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts)
     if (!synth_)
         return;
     for (const QString& path : soundFonts) {
-        if (QFileInfo::exists(path) && fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1) != FLUID_FAILED) {
+        if (QFileInfo::exists(path) &&
+            fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1) != FLUID_FAILED) {
             soundFontLoaded_ = true;
             break;
         }
@@ -291,8 +292,7 @@ namespace {
 // Loading the SoundFont takes a while, so the player is made when the music
 // host first uses it, in the start sequence, and not before the splash
 // screen can show.
-class UitgesteldeSpeler final : public IMediaPlayer
-{
+class UitgesteldeSpeler final : public IMediaPlayer {
 public:
     // The output outlives the player.
     UitgesteldeSpeler() { AudioOutput::instance(); }

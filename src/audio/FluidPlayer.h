@@ -23,8 +23,7 @@ bool midiTracksReadable(const QByteArray& data);
 
 // MIDI tunes on FluidSynth. The synth is driven by the sample clock of
 // whoever calls render(): the audio callback, or a test rendering offline.
-class FluidPlayer final : public IMediaPlayer
-{
+class FluidPlayer final : public IMediaPlayer {
 public:
     // Debian's places of a General MIDI SoundFont, the small one first.
     static QStringList standardSoundFonts();

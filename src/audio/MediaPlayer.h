@@ -4,8 +4,7 @@
 
 // The background music player: a tune file, how many times it plays in a row,
 // and play/stop. Every call returns at once; the tune sounds in the background.
-class IMediaPlayer
-{
+class IMediaPlayer {
 public:
     enum { Stopped = 0, Playing = 2 };
 

@@ -3,16 +3,16 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "audio/FluidPlayer.h"
 #include "exercise/Landschappen.h"
 #include "exercise/Vraagbestand.h"
 #include "help/HelpRol.h"
-#include "audio/FluidPlayer.h"
-#include "media/Geluid.h"
-#include "media/Deuntjes.h"
-#include "media/Muziek.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
+#include "media/Deuntjes.h"
+#include "media/Geluid.h"
+#include "media/Muziek.h"
 
 namespace InhoudControle {
 namespace {
@@ -34,7 +34,8 @@ void geluid(::Problemen& problemen, const QString& naam)
     const QString rel = QStringLiteral("Geluid/") + naam;
     // Read as the program reads it, so a FIFO or a huge file is named here
     // while the program stays silent.
-    const Inlezen::Bytes bestand = Inlezen::lees(Paden::inhoudsPad({QStringLiteral("\\Geluid\\") + naam}), Inlezen::kMaxGeluid);
+    const Inlezen::Bytes bestand =
+        Inlezen::lees(Paden::inhoudsPad({QStringLiteral("\\Geluid\\") + naam}), Inlezen::kMaxGeluid);
     if (!bestand.ok())
         problemen << bestandsProbleem(rel, bestand.fout, Inlezen::kMaxGeluid);
     else if (!isWaveImage(bestand.bytes))
@@ -45,7 +46,8 @@ void muziek(::Problemen& problemen, int nummer)
 {
     const QString naam = MuziekBestand(nummer);
     const QString rel = QStringLiteral("Geluid/") + naam;
-    const Inlezen::Bytes bestand = Inlezen::lees(Paden::inhoudsPad({QStringLiteral("\\Geluid\\") + naam}), Inlezen::kMaxMuziek);
+    const Inlezen::Bytes bestand =
+        Inlezen::lees(Paden::inhoudsPad({QStringLiteral("\\Geluid\\") + naam}), Inlezen::kMaxMuziek);
     if (!bestand.ok())
         problemen << bestandsProbleem(rel, bestand.fout, Inlezen::kMaxMuziek);
     else if (!midiTracksReadable(bestand.bytes))

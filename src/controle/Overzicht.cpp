@@ -68,7 +68,8 @@ QString vraag1(const QStringList& velden, const QString& paginaMap)
 // the right one marked.
 QString vraag2(const QStringList& velden, const QString& paginaMap)
 {
-    QString uit = QStringLiteral("<td class=\"woord\">%1</td><td><ul class=\"keuzes plaatjes\">").arg(e(velden.value(0)));
+    QString uit =
+        QStringLiteral("<td class=\"woord\">%1</td><td><ul class=\"keuzes plaatjes\">").arg(e(velden.value(0)));
     for (int i = 1; i <= 4; ++i) {
         const bool juist = velden.value(5) == QString::number(i);
         uit += QStringLiteral("<li class=\"keuze%1\">%2</li>")
@@ -151,8 +152,7 @@ QString html(const InhoudControle::Verslag& verslag, const QString& paginaMap)
                                  "<title>Kwekelo: overzicht van de vragen</title>\n<style>");
     uit += QString::fromUtf8(kStijl);
     uit += QStringLiteral("</style>\n</head>\n<body>\n<h1>Kwekelo: overzicht van de vragen</h1>\n");
-    uit += QStringLiteral("<p>Inhoudsmap: <code>%1</code></p>\n")
-               .arg(e(QDir::toNativeSeparators(Paden::inhoudsMap())));
+    uit += QStringLiteral("<p>Inhoudsmap: <code>%1</code></p>\n").arg(e(QDir::toNativeSeparators(Paden::inhoudsMap())));
     uit += QStringLiteral("<p class=\"samenvatting\">%1</p>\n").arg(e(verslag.samenvatting()));
     if (!verslag.onleesbaar.isEmpty())
         return uit + QStringLiteral("</body>\n</html>\n");
@@ -185,8 +185,9 @@ bool schrijf(const QString& pad, const InhoudControle::Verslag& verslag, QString
     if (!geschreven) {
         const QString reden = !QFileInfo(info.absolutePath()).isDir() ? QStringLiteral("de map bestaat niet")
                               : info.isDir()                          ? QStringLiteral("dat is een map")
-                                                                       : QStringLiteral("geen toestemming of de schijf is vol");
-        *fout = QStringLiteral("het overzicht %1 kan niet geschreven worden: %2").arg(QDir::toNativeSeparators(pad), reden);
+                                             : QStringLiteral("geen toestemming of de schijf is vol");
+        *fout =
+            QStringLiteral("het overzicht %1 kan niet geschreven worden: %2").arg(QDir::toNativeSeparators(pad), reden);
     }
     return geschreven;
 }

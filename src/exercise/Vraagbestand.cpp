@@ -119,9 +119,10 @@ Problemen regelProblemen(Oefening oefening, const QStringList& velden, const QSt
     case Oefening::Plaatje: {
         const QStringList keuzes = velden.mid(2, 4);
         if (!keuzes.contains(velden.at(1)))
-            problemen << maak(pad, regelNr, Soort::JuistWoordOntbreekt,
-                              QStringLiteral("het juiste woord \"%1\" staat niet bij de vier keuzes").arg(geciteerd(velden.at(1))),
-                              1);
+            problemen << maak(
+                pad, regelNr, Soort::JuistWoordOntbreekt,
+                QStringLiteral("het juiste woord \"%1\" staat niet bij de vier keuzes").arg(geciteerd(velden.at(1))),
+                1);
         break;
     }
     case Oefening::Woord: {

@@ -12,7 +12,7 @@ namespace Vraagbestand {
 
 enum class Oefening { Plaatje, Woord }; // exercise 1: name the picture; exercise 2: find the picture
 
-constexpr int kGespeeldeRegels = 37;  // only lines 1 to 37 are ever played
+constexpr int kGespeeldeRegels = 37; // only lines 1 to 37 are ever played
 constexpr int kMinVelden = 6;
 
 // Cuts a line at every "|"; nothing is trimmed, empty fields are kept.

@@ -4,8 +4,8 @@
 
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
-#include "toolkit/Palette.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/Palette.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ frmKwekelo1::frmKwekelo1(Environment& environment, frmMuziek& muziek, IGeluidSpe
     static constexpr int kLeft[4] = {600, 3840, 600, 3840};
     static constexpr int kTop[4] = {5160, 5160, 6120, 6120};
     for (int i = 0; i < 4; ++i) {
-        lblAntwoord[i] = maakLabel(this, "", QString(), {kLeft[i], kTop[i], 2235, 435}, 18, true, Palette::Navy, Qt::AlignHCenter);
+        lblAntwoord[i] =
+            maakLabel(this, "", QString(), {kLeft[i], kTop[i], 2235, 435}, 18, true, Palette::Navy, Qt::AlignHCenter);
         lblAntwoord[i]->setObjectName(indexedName("lblAntwoord", i));
         lblAntwoord[i]->setWordWrap(false);
         lblAntwoord[i]->setShrinkToFit(true);
@@ -73,10 +74,13 @@ frmKwekelo1::frmKwekelo1(Environment& environment, frmMuziek& muziek, IGeluidSpe
                              QColor(0xC0, 0x00, 0x00), Qt::AlignHCenter);
     lblOplossing->setAutoSize(true);
 
+    // One front-to-back order, kept as a block.
+    // clang-format off
     stack({img02, lblAntwoord[3], lblAntwoord[2], lblAntwoord[1], lblAntwoord[0], lblOplossing2, lblOplossing, lbl1,
            lblMaxScore, lblScore, lbl2, lblTijd3, lblTijd2, lblTijd, imgAntwoord[0], imgAntwoord[1], imgAntwoord[2],
            imgAntwoord[3], imgAfbeelding, imgInstellen, muziekBediening->imgMuziek, imgHelp,
            muziekBediening->imgMuziek2, imgSluiten, lblVraag1, imgControle, shp1, lblVraag2, img01, Line2, Line1});
+    // clang-format on
     // The settings panels and "Volgende" lie above the tune panel.
     stack({fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, muziekBediening->fraMuziek, ogen.fraOgen});
 }

@@ -62,10 +62,13 @@ frmKwekelo2::frmKwekelo2(Environment& environment, frmMuziek& muziek, IGeluidSpe
     imgOplossing->setBorder(true);
     place(imgOplossing, 9720, 7080, 1095, 1125);
 
+    // One front-to-back order, kept as a block.
+    // clang-format off
     stack({imgOplossing, img02, lblAntwoord, lblOplossing2, lbl1, lblMaxScore, lblScore, lbl2, lblTijd3, lblTijd2,
            lblTijd, imgAntwoord[0], imgAntwoord[1], imgAntwoord[2], imgAntwoord[3], imgInstellen,
            muziekBediening->imgMuziek, imgHelp, muziekBediening->imgMuziek2, imgSluiten, lblVraag1, imgControle, shp1,
            lblVraag2, img01, Line2, Line1});
+    // clang-format on
     // The settings panels and "Volgende" lie above the tune panel.
     stack({fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, muziekBediening->fraMuziek, ogen.fraOgen});
 }
@@ -83,9 +86,7 @@ void frmKwekelo2::verbergEigenVraag()
     lblAntwoord->hide();
 }
 
-void frmKwekelo2::toonEigenVraag()
-{
-}
+void frmKwekelo2::toonEigenVraag() {}
 
 void frmKwekelo2::toonAntwoorden()
 {
@@ -128,9 +129,7 @@ bool frmKwekelo2::isJuist() const
     return txtOplossing == txtAntwoord;
 }
 
-void frmKwekelo2::markeerKnop(bool)
-{
-}
+void frmKwekelo2::markeerKnop(bool) {}
 
 void frmKwekelo2::toonOplossing()
 {

@@ -4,18 +4,18 @@
 
 #include "exercise/Landschappen.h"
 #include "exercise/Reeks.h"
+#include "inhoud/Inlezen.h"
+#include "inhoud/Paden.h"
 #include "media/Geluid.h"
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
-#include "inhoud/Inlezen.h"
-#include "toolkit/Palette.h"
-#include "inhoud/Paden.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Keys.h"
+#include "toolkit/Palette.h"
 
-Label* frmOefening::maakLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips,
-                              double points, bool bold, const QColor& colour, Qt::Alignment align)
+Label* frmOefening::maakLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips, double points,
+                              bool bold, const QColor& colour, Qt::Alignment align)
 {
     auto* label = new Label(parent, QString::fromLatin1(name), text);
     label->setForeColor(colour);
@@ -55,8 +55,10 @@ frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpe
           indeling.imgControle.height());
 
     imgHelp = makeIcon(this, "imgHelp", BuiltinPictures::tileHelp(), QStringLiteral("HELP : Uitleg"), 1680, 7560);
-    imgInstellen = makeIcon(this, "imgInstellen", BuiltinPictures::tileSettings(), QStringLiteral("INSTELLINGEN"), 2400, 7560);
-    imgSluiten = makeIcon(this, "imgSluiten", BuiltinPictures::tileCloseGreen(), QStringLiteral("AFSLUITEN"), 3120, 7560);
+    imgInstellen =
+        makeIcon(this, "imgInstellen", BuiltinPictures::tileSettings(), QStringLiteral("INSTELLINGEN"), 2400, 7560);
+    imgSluiten =
+        makeIcon(this, "imgSluiten", BuiltinPictures::tileCloseGreen(), QStringLiteral("AFSLUITEN"), 3120, 7560);
     connect(imgHelp, &ImageControl::clicked, this, [this] { imgHelp_Click(); });
     connect(imgInstellen, &ImageControl::clicked, this, [this] { imgInstellen_Click(); });
     connect(imgSluiten, &ImageControl::clicked, this, [this] { imgSluiten_Click(); });
@@ -67,13 +69,18 @@ frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpe
         place(imgAntwoord[i], r.x(), r.y(), r.width(), r.height());
     }
 
-    lblTijd = maakLabel(this, "lblTijd", QStringLiteral("10"), {2160, 6840, 495, 495}, 21.75, true, Palette::Red, Qt::AlignHCenter);
-    lblTijd2 = maakLabel(this, "lblTijd2", QStringLiteral("seconden over"), {2760, 6960, 2415, 495}, 15.75, true, Palette::Navy);
-    lblTijd3 = maakLabel(this, "lblTijd3", QStringLiteral("Je hebt nog"), {240, 6960, 1935, 495}, 15.75, true, Palette::Navy);
+    lblTijd = maakLabel(this, "lblTijd", QStringLiteral("10"), {2160, 6840, 495, 495}, 21.75, true, Palette::Red,
+                        Qt::AlignHCenter);
+    lblTijd2 = maakLabel(this, "lblTijd2", QStringLiteral("seconden over"), {2760, 6960, 2415, 495}, 15.75, true,
+                         Palette::Navy);
+    lblTijd3 =
+        maakLabel(this, "lblTijd3", QStringLiteral("Je hebt nog"), {240, 6960, 1935, 495}, 15.75, true, Palette::Navy);
     lbl2 = maakLabel(this, "lbl2", QStringLiteral("op"), indeling.lbl2, 24, true, Palette::Red, Qt::AlignHCenter);
-    lblScore = maakLabel(this, "lblScore", QStringLiteral("0"), indeling.lblScore, 27.75, true, Palette::Blue, Qt::AlignRight);
+    lblScore =
+        maakLabel(this, "lblScore", QStringLiteral("0"), indeling.lblScore, 27.75, true, Palette::Blue, Qt::AlignRight);
     lblMaxScore = maakLabel(this, "lblMaxScore", QStringLiteral("0"), indeling.lblMaxScore, 27.75, true, Palette::Blue);
-    lbl1 = maakLabel(this, "lbl1", QStringLiteral("JE SCORE IS"), indeling.lbl1, 15.75, true, Palette::Blue, Qt::AlignHCenter);
+    lbl1 = maakLabel(this, "lbl1", QStringLiteral("JE SCORE IS"), indeling.lbl1, 15.75, true, Palette::Blue,
+                     Qt::AlignHCenter);
     lblOplossing2 = maakLabel(this, "lblOplossing2", QStringLiteral("Het juiste antwoord is :"), indeling.lblOplossing2,
                               15.75, true, Palette::Navy);
     // The exercises give these their texts and places.
@@ -143,7 +150,8 @@ void frmOefening::Load()
 
     environment_.random.reseed();
     const int n = static_cast<int>(environment_.random.next() * kLandschappen + 1);
-    const QString landschap = Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\landschap%1.jpg").arg(n)});
+    const QString landschap =
+        Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\landschap%1.jpg").arg(n)});
     const QString groenten6 = Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten6.gif")});
     Problemen problemen;
     // From the pixmap cache when the file is unchanged; read again only to say what is wrong.
@@ -316,8 +324,8 @@ void frmOefening::EindeReeks()
         cmdVolgende->show();
         return;
     }
-    const bool opnieuw = environment_.dialogs.askYesNo(
-        this, Reeks::eindBericht(txtAantalOef, lblScore->caption()), QStringLiteral("EINDE !"));
+    const bool opnieuw = environment_.dialogs.askYesNo(this, Reeks::eindBericht(txtAantalOef, lblScore->caption()),
+                                                       QStringLiteral("EINDE !"));
     if (isClosed())
         return;
     if (opnieuw)
@@ -403,12 +411,13 @@ void frmOefening::meldEnVerlaat(const Problemen& problemen, bool vragenbestand)
         regels << p.melding();
     tmrTijd->stop();
     Algemeen::MagAntwoorden = false;
-    const QString tekst = vragenbestand
-                              ? Vraagbestand::bericht(problemen)
-                              : QStringLiteral("Deze oefening kan niet beginnen: een plaatje van het programma ontbreekt.\n\n") +
-                                    regels.join(QLatin1Char('\n')) +
-                                    QStringLiteral("\n\nVraag een volwassene om het programma opnieuw te installeren. "
-                                                   "Je gaat nu terug naar het menu.");
+    const QString tekst =
+        vragenbestand
+            ? Vraagbestand::bericht(problemen)
+            : QStringLiteral("Deze oefening kan niet beginnen: een plaatje van het programma ontbreekt.\n\n") +
+                  regels.join(QLatin1Char('\n')) +
+                  QStringLiteral("\n\nVraag een volwassene om het programma opnieuw te installeren. "
+                                 "Je gaat nu terug naar het menu.");
     environment_.dialogs.reportProblem(this, tekst, QStringLiteral("Kwekelo"));
     if (!isClosed())
         environment_.navigator.leaveExercise(*this);

@@ -30,7 +30,7 @@ public:
     // Places that differ between the two screens, in twips.
     struct Indeling {
         QString titel;
-        QString vraagBestand;   // "\\Data\\kwekelo1.txt"
+        QString vraagBestand; // "\\Data\\kwekelo1.txt"
         Vraagbestand::Oefening oefening;
         QRect img01, img02, cmdVolgende, lblOplossing2, imgControle, lbl1, lblScore, lbl2, lblMaxScore, fraOgen;
         std::array<QRect, 4> imgAntwoord;

@@ -3,7 +3,8 @@
 #include <QPainter>
 
 Tekenvak::Tekenvak(QWidget* parent, const QString& name, const QColor& backColor)
-    : QWidget(parent), backColor_(backColor)
+    : QWidget(parent),
+      backColor_(backColor)
 {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -5,15 +5,13 @@
 #include <QTimer>
 
 #include "help/HelpRol.h"
-#include "toolkit/Palette.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
+#include "toolkit/Palette.h"
 
-namespace {
-}
+namespace {}
 
-frmHelp::frmHelp(Environment& environment)
-    : Screen(environment, Kind::Tool), Regels(HelpRol::kMaxRegels + 1)
+frmHelp::frmHelp(Environment& environment) : Screen(environment, Kind::Tool), Regels(HelpRol::kMaxRegels + 1)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setCaption(QStringLiteral("   UITLEG  BIJ  KWEKELO"));

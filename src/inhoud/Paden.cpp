@@ -52,8 +52,8 @@ QString inhoudsMap()
 {
     if (!gekozenMap().isEmpty())
         return gekozenMap();
-    static const QString root = zoekInhoudsMap(programmaMap(), QStringLiteral(KWEKELO_BIN_TO_DATADIR),
-                                                QStringLiteral(KWEKELO_INSTALL_DATADIR));
+    static const QString root =
+        zoekInhoudsMap(programmaMap(), QStringLiteral(KWEKELO_BIN_TO_DATADIR), QStringLiteral(KWEKELO_INSTALL_DATADIR));
     return root;
 }
 

@@ -32,7 +32,7 @@ struct Probleem {
     int regel = 0;   // 1-based; 0 for the file as a whole
     int veld = -1;   // 0-based field of the line; -1 for none
     Soort soort = Soort::Geen;
-    QString tekst;   // Dutch: what is wrong, without file and line
+    QString tekst; // Dutch: what is wrong, without file and line
 
     // "Data/kwekelo1.txt, regel 7: ..." for the program's messages.
     QString melding() const;

@@ -24,7 +24,7 @@ bool isTekst(const QByteArray& bytes);
 QStringList splitsRegels(const QString& text);
 
 struct Bestand {
-    bool ok = false;       // false: see fout
+    bool ok = false; // false: see fout
     Probleem::Soort fout = Probleem::Soort::Geen;
     QStringList regels;
 };

@@ -1,9 +1,9 @@
 #include "media/Geluid.h"
 
 #include "audio/AudioOutput.h"
-#include "media/Golfbeeld.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
+#include "media/Golfbeeld.h"
 
 #include <vector>
 
@@ -15,8 +15,7 @@ QByteArray LeesGeluid(const QString& name)
 
 namespace {
 
-class SdlGeluidSpeler final : public IGeluidSpeler
-{
+class SdlGeluidSpeler final : public IGeluidSpeler {
 public:
     void speel(const QByteArray& wavImage) override
     {

@@ -13,8 +13,7 @@ bool isWaveImage(const QByteArray& wavImage);
 // Plays a sound image (a whole RIFF WAVE file held in memory). speel returns
 // when the sound has been played to its end and handles no events meanwhile;
 // an empty or invalid image, or no audio device, returns at once.
-class IGeluidSpeler
-{
+class IGeluidSpeler {
 public:
     virtual ~IGeluidSpeler() = default;
     virtual void speel(const QByteArray& wavImage) = 0;

@@ -38,7 +38,7 @@ namespace {
 
 // The samples of an image as SDL reads them, freed with the holder.
 struct GeladenGolf {
-    SDL_AudioSpec formaat {};
+    SDL_AudioSpec formaat{};
     Uint8* pcm = nullptr;
     Uint32 lengte = 0;
 
@@ -84,9 +84,9 @@ std::vector<float> decodeerGolfbeeld(const QByteArray& wavImage)
     if (frameBytes > 0)
         pcmLength -= pcmLength % frameBytes;
     SDL_AudioCVT cvt;
-    if (pcmLength == 0 || frameBytes == 0
-        || SDL_BuildAudioCVT(&cvt, golf.formaat.format, golf.formaat.channels, golf.formaat.freq, AUDIO_F32SYS,
-                             AudioOutput::Channels, AudioOutput::SampleRate) < 0) {
+    if (pcmLength == 0 || frameBytes == 0 ||
+        SDL_BuildAudioCVT(&cvt, golf.formaat.format, golf.formaat.channels, golf.formaat.freq, AUDIO_F32SYS,
+                          AudioOutput::Channels, AudioOutput::SampleRate) < 0) {
         return {};
     }
     std::vector<Uint8> work(std::size_t(pcmLength) * std::size_t(cvt.len_mult));

@@ -1,8 +1,8 @@
 #include "media/Muziek.h"
 
+#include "inhoud/Paden.h"
 #include "media/Deuntjes.h"
 #include "media/frmMuziek.h"
-#include "inhoud/Paden.h"
 
 namespace {
 

@@ -10,8 +10,7 @@
 
 namespace {
 
-struct Knop
-{
+struct Knop {
     int deuntje; // the tune's number, which is also the button's tag
     int width;
     int topMenu;
@@ -19,7 +18,7 @@ struct Knop
 };
 
 // The tune numbers do not follow the order of the buttons.
-constexpr std::array<Knop, 7> Knoppen {{
+constexpr std::array<Knop, 7> Knoppen{{
     {5, 1935, 360, 360},
     {1, 1815, 720, 720},
     {2, 1935, 1080, 1080},
@@ -34,7 +33,6 @@ QString caption(const Knop& knop)
     return QString::fromLatin1(kDeuntjes[std::size_t(knop.deuntje - 1)].knop);
 }
 
-
 } // namespace
 
 QString MuziekBediening::Tag(int Index)
@@ -44,15 +42,13 @@ QString MuziekBediening::Tag(int Index)
     return QString::number(Knoppen[std::size_t(Index)].deuntje);
 }
 
-MuziekBediening::MuziekBediening(Screen& screen, frmMuziek& muziek, Plek plek)
-    : QObject(&screen)
-    , muziek_(muziek)
+MuziekBediening::MuziekBediening(Screen& screen, frmMuziek& muziek, Plek plek) : QObject(&screen), muziek_(muziek)
 {
     setObjectName(QStringLiteral("MuziekBediening"));
     const bool menu = plek == Plek::Menu;
 
-    imgMuziek = screen.makeIcon(&screen, "imgMuziek", BuiltinPictures::tileMusic(), QStringLiteral("MUZIEK : aan / uit"),
-                                menu ? 1080 : 240, 7560);
+    imgMuziek = screen.makeIcon(&screen, "imgMuziek", BuiltinPictures::tileMusic(),
+                                QStringLiteral("MUZIEK : aan / uit"), menu ? 1080 : 240, 7560);
     connect(imgMuziek, &ImageControl::clicked, this, [this] { imgMuziek_Click(); });
 
     imgMuziek2 = screen.makeIcon(&screen, "imgMuziek2", BuiltinPictures::tileMusicChoice(),

@@ -19,8 +19,7 @@ class frmMuziek;
 // The controls are children of the screen. The panel is raised above what the
 // screen created before; a screen that has controls lying above the panel
 // raises those afterwards.
-class MuziekBediening : public QObject
-{
+class MuziekBediening : public QObject {
     Q_OBJECT
 
 public:
@@ -41,7 +40,7 @@ public:
     ImageControl* imgMuziek;
     ImageControl* imgMuziek2;
     Frame* fraMuziek;
-    std::array<OptionButton*, 7> optMuziek {};
+    std::array<OptionButton*, 7> optMuziek{};
     Button* cmdMuziekKeuze;
 
 private:

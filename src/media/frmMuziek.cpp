@@ -3,9 +3,7 @@
 #include "media/Deuntjes.h"
 #include "media/Muziek.h"
 
-frmMuziek::frmMuziek(IMediaPlayer& player, QObject* parent)
-    : QObject(parent)
-    , MediaPlayer1(player)
+frmMuziek::frmMuziek(IMediaPlayer& player, QObject* parent) : QObject(parent), MediaPlayer1(player)
 {
     setObjectName(QStringLiteral("frmMuziek"));
     MediaPlayer1.setRepeatCount(kHerhalingen);

@@ -7,8 +7,7 @@
 
 // The hidden music host: holds the music player and the chosen tune number
 // for the whole run. It is never shown, so it is a plain object.
-class frmMuziek : public QObject
-{
+class frmMuziek : public QObject {
     Q_OBJECT
 
 public:

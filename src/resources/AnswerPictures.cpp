@@ -121,19 +121,19 @@ QImage paintFace(bool happy)
 QPixmap capsuleCyan()
 {
     return PictureKit::cached(QStringLiteral("capsuleCyan"),
-                          [] { return paintCapsule(QColor(0xCE, 0xF7, 0xF7), QColor(0x29, 0x52, 0x52), 11); });
+                              [] { return paintCapsule(QColor(0xCE, 0xF7, 0xF7), QColor(0x29, 0x52, 0x52), 11); });
 }
 
 QPixmap capsuleGreen()
 {
     return PictureKit::cached(QStringLiteral("capsuleGreen"),
-                          [] { return paintCapsule(QColor(0xCE, 0xF7, 0xCE), QColor(0x29, 0x52, 0x29), 23); });
+                              [] { return paintCapsule(QColor(0xCE, 0xF7, 0xCE), QColor(0x29, 0x52, 0x29), 23); });
 }
 
 QPixmap capsuleRed()
 {
     return PictureKit::cached(QStringLiteral("capsuleRed"),
-                          [] { return paintCapsule(QColor(0xF7, 0xCE, 0xCE), QColor(0x52, 0x29, 0x29), 37); });
+                              [] { return paintCapsule(QColor(0xF7, 0xCE, 0xCE), QColor(0x52, 0x29, 0x29), 37); });
 }
 
 QPixmap faceHappy()

@@ -108,7 +108,8 @@ bool writeContactSheet(const QString& pngPath)
     int x = Gap, y = Gap, rowHeight = 0, width = 0;
     for (Entry& entry : everyPicture()) {
         const QSize big = entry.picture.size() * Zoom;
-        const int cellWidth = std::max(big.width() + Gap / 2 + entry.picture.width(), metrics.horizontalAdvance(entry.caption));
+        const int cellWidth =
+            std::max(big.width() + Gap / 2 + entry.picture.width(), metrics.horizontalAdvance(entry.caption));
         const int cellHeight = captionHeight + big.height();
         if (x > Gap && x + cellWidth > RowWidth) {
             x = Gap;

@@ -45,8 +45,8 @@ void paintDoorway(QPainter& p, const QColor& arrow)
                 const double spread = 1.0 + (y - floorTop) / (floorBottom - floorTop) * 0.35;
                 return 21.0 + (c - 3) * 5.0 * spread;
             };
-            QPolygonF cell({QPointF(xAt(y0, col), y0), QPointF(xAt(y0, col + 1), y0),
-                            QPointF(xAt(y1, col + 1), y1), QPointF(xAt(y1, col), y1)});
+            QPolygonF cell({QPointF(xAt(y0, col), y0), QPointF(xAt(y0, col + 1), y0), QPointF(xAt(y1, col + 1), y1),
+                            QPointF(xAt(y1, col), y1)});
             p.setPen(Qt::NoPen);
             p.setBrush((row + col) % 2 ? QColor(0x7A, 0x7A, 0x7A) : QColor(0xC4, 0xC4, 0xC4));
             p.drawPolygon(cell);
@@ -86,8 +86,8 @@ void paintSpeaker(QPainter& p)
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(QPolygonF({QPointF(24.5, 13.5), QPointF(27, 16.5), QPointF(24.5, 19.5), QPointF(27, 22.5),
                               QPointF(24.5, 25.5), QPointF(27, 28.5)}));
-    p.drawPolyline(QPolygonF({QPointF(30, 8.5), QPointF(33, 12), QPointF(30, 15.5), QPointF(33, 19),
-                              QPointF(30, 22.5), QPointF(33, 26), QPointF(30, 29.5), QPointF(33, 33)}));
+    p.drawPolyline(QPolygonF({QPointF(30, 8.5), QPointF(33, 12), QPointF(30, 15.5), QPointF(33, 19), QPointF(30, 22.5),
+                              QPointF(33, 26), QPointF(30, 29.5), QPointF(33, 33)}));
 }
 
 void paintNotes(QPainter& p)
@@ -119,8 +119,8 @@ void paintNotes(QPainter& p)
     p.drawLine(QPointF(head1.x() + 2.7, head1.y() - 1), top1);
     p.drawLine(QPointF(head2.x() + 2.7, head2.y() - 1), top2);
     p.setPen(Qt::NoPen);
-    p.drawPolygon(QPolygonF({top1 + QPointF(-0.7, 0), top2 + QPointF(0.7, 0), top2 + QPointF(0.7, 3.4),
-                             top1 + QPointF(-0.7, 3.4)}));
+    p.drawPolygon(QPolygonF(
+        {top1 + QPointF(-0.7, 0), top2 + QPointF(0.7, 0), top2 + QPointF(0.7, 3.4), top1 + QPointF(-0.7, 3.4)}));
 }
 
 void paintTools(QPainter& p)
@@ -245,12 +245,13 @@ QPixmap tileMusic()
 QPixmap tileMusicChoice()
 {
     return PictureKit::cached(QStringLiteral("tileMusicChoice"),
-                          [] { return tile(QColor(0xB8, 0xB8, 0xC8), paintNotes); });
+                              [] { return tile(QColor(0xB8, 0xB8, 0xC8), paintNotes); });
 }
 
 QPixmap tileSettings()
 {
-    return PictureKit::cached(QStringLiteral("tileSettings"), [] { return tile(QColor(0xB8, 0xB8, 0xC8), paintTools); });
+    return PictureKit::cached(QStringLiteral("tileSettings"),
+                              [] { return tile(QColor(0xB8, 0xB8, 0xC8), paintTools); });
 }
 
 QPixmap tileHelp()

@@ -14,8 +14,7 @@ Opdracht fout(const QString& probleem)
     Opdracht opdracht;
     opdracht.soort = Opdracht::Fout;
     opdracht.status = 2;
-    opdracht.tekst = QStringLiteral("kwekelo: ") + probleem +
-                     QStringLiteral("\nMeer uitleg: kwekelo --help\n");
+    opdracht.tekst = QStringLiteral("kwekelo: ") + probleem + QStringLiteral("\nMeer uitleg: kwekelo --help\n");
     return opdracht;
 }
 
@@ -29,19 +28,18 @@ Opdracht tonen(const QString& tekst)
 
 QString gebruik(const QString& contentRoot)
 {
-    return QStringLiteral(
-               "Gebruik: kwekelo [--inhoud MAP]\n"
-               "\n"
-               "Kwekelo is een kwis voor kinderen van 4 tot 8 jaar over de namen van groenten\n"
-               "en fruit.\n"
-               "\n"
-               "  --inhoud MAP  speel met de plaatjes, vragen, uitleg en muziek in MAP, zoals een\n"
-               "                eigen kopie in je persoonlijke map; controleer die eerst met\n"
-               "                kwekelo-controle MAP\n"
-               "  --version     toon het versienummer\n"
-               "  --help        toon deze uitleg\n"
-               "\n"
-               "Zonder --inhoud leest Kwekelo de map %1\n")
+    return QStringLiteral("Gebruik: kwekelo [--inhoud MAP]\n"
+                          "\n"
+                          "Kwekelo is een kwis voor kinderen van 4 tot 8 jaar over de namen van groenten\n"
+                          "en fruit.\n"
+                          "\n"
+                          "  --inhoud MAP  speel met de plaatjes, vragen, uitleg en muziek in MAP, zoals een\n"
+                          "                eigen kopie in je persoonlijke map; controleer die eerst met\n"
+                          "                kwekelo-controle MAP\n"
+                          "  --version     toon het versienummer\n"
+                          "  --help        toon deze uitleg\n"
+                          "\n"
+                          "Zonder --inhoud leest Kwekelo de map %1\n")
         .arg(QDir::toNativeSeparators(contentRoot));
 }
 

@@ -15,9 +15,10 @@
 #include "state/Algemeen.h"
 
 Verloop::Verloop(IDialogs& dialogs, IPlatform& platform, IRandom& toeval, IMediaPlayer& speler, IGeluidSpeler& geluid)
-    : environment_{*this, dialogs, platform, toeval}, speler_(speler), geluid_(geluid)
-{
-}
+    : environment_{*this, dialogs, platform, toeval},
+      speler_(speler),
+      geluid_(geluid)
+{}
 
 Verloop::~Verloop()
 {
@@ -66,8 +67,7 @@ void Verloop::startUp()
         intro_->closeScreen();
 }
 
-template <typename Oefening>
-void Verloop::openOefening()
+template <typename Oefening> void Verloop::openOefening()
 {
     auto* oefening = new Oefening(environment_, *muziek_, geluid_);
     // An exercise whose pictures are missing reports it and gives up at once.

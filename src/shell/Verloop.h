@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
-#include "toolkit/Navigator.h"
 #include "toolkit/Environment.h"
+#include "toolkit/Navigator.h"
 
 class IGeluidSpeler;
 class IMediaPlayer;
@@ -47,8 +47,7 @@ public:
     static const QString& naamVraag();
 
 private:
-    template <typename Oefening>
-    void openOefening();
+    template <typename Oefening> void openOefening();
     void sluitHelpVensters();
 
     Environment environment_;

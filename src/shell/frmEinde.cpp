@@ -2,11 +2,11 @@
 
 #include <QTimer>
 
+#include "inhoud/Inlezen.h"
+#include "inhoud/Paden.h"
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
-#include "inhoud/Inlezen.h"
 #include "toolkit/Palette.h"
-#include "inhoud/Paden.h"
 
 frmEinde::frmEinde(Environment& environment) : Screen(environment, Kind::Maximised)
 {
@@ -49,7 +49,8 @@ void frmEinde::Load()
     // The 3.5 s count from the moment the screen is loaded.
     Timer1->start();
     lblNaam->setCaption(Algemeen::Naam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::Naam);
-    imgEinde->setPicture(Inlezen::pixmap(Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten3.gif")})));
+    imgEinde->setPicture(
+        Inlezen::pixmap(Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten3.gif")})));
 }
 
 void frmEinde::Timer1_Timer()

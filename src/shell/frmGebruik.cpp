@@ -7,9 +7,9 @@
 
 #include "KwekeloConfig.h"
 
+#include "inhoud/Tekst.h"
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Palette.h"
-#include "inhoud/Tekst.h"
 
 namespace {
 const QString kSubject = QStringLiteral("Een bedenking, een vraagje, ... voor VELORIX.");
@@ -49,7 +49,8 @@ frmGebruik::frmGebruik(Environment& environment) : Screen(environment, Kind::Max
     imgVelorix->setPicture(BuiltinPictures::logo());
     place(imgVelorix, 360, 240, 3240, 2220);
 
-    cmdSluit = new Button(this, QStringLiteral("cmdSluit"), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
+    cmdSluit =
+        new Button(this, QStringLiteral("cmdSluit"), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
     setFontPt(cmdSluit, Palette::arial(), 9.75, true);
     place(cmdSluit, 4680, 7440, 3375, 615);
     connect(cmdSluit, &QPushButton::clicked, this, [this] { cmdSluit_Click(); });

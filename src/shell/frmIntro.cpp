@@ -38,16 +38,17 @@ frmIntro::frmIntro(Environment& environment) : Screen(environment, Kind::Fixed)
     place(lblVersion, 4560, 2160, 1125, 285);
     lblVersion->setAutoSize(true);
 
-    lblIntro3 = new Label(FrameIntro, QStringLiteral("lblIntro3"),
-                          QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO VELORIX\" VOOR MEER UITLEG."));
+    lblIntro3 = new Label(
+        FrameIntro, QStringLiteral("lblIntro3"),
+        QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO VELORIX\" VOOR MEER UITLEG."));
     lblIntro3->setForeColor(Palette::Blue);
     lblIntro3->setBackColor(Palette::ScreenGrey);
     lblIntro3->setHorizontalAlignment(Qt::AlignHCenter);
     setFontPt(lblIntro3, Palette::arial(), 9.75, true);
     place(lblIntro3, 840, 3480, 5055, 615);
 
-    lblDank = new Label(FrameIntro, QStringLiteral("lblDank"),
-                        QStringLiteral("Met dank aan : All Internet Community - ..."));
+    lblDank =
+        new Label(FrameIntro, QStringLiteral("lblDank"), QStringLiteral("Met dank aan : All Internet Community - ..."));
     lblDank->setForeColor(Palette::Red);
     lblDank->setBackColor(Palette::ScreenGrey);
     setFontPt(lblDank, Palette::arial(), 9.75, true);

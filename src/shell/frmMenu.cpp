@@ -1,17 +1,17 @@
 #include "shell/frmMenu.h"
 
+#include "inhoud/Inlezen.h"
+#include "inhoud/Paden.h"
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
-#include "inhoud/Inlezen.h"
-#include "toolkit/Palette.h"
-#include "inhoud/Paden.h"
 #include "toolkit/Keys.h"
+#include "toolkit/Palette.h"
 
-namespace {
-}
+namespace {}
 
 frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
-    : Screen(environment, Kind::Maximised), titel(*this, QStringLiteral("  KWEKELO"))
+    : Screen(environment, Kind::Maximised),
+      titel(*this, QStringLiteral("  KWEKELO"))
 {
     setObjectName(QStringLiteral("frmMenu"));
     setBackColor(Palette::ScreenGrey);
@@ -37,8 +37,8 @@ frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
     connect(imgInfo, &ImageControl::clicked, this, [this] { imgInfo_Click(); });
     connect(imgSluiten, &ImageControl::clicked, this, [this] { imgSluiten_Click(); });
 
-    Label11 = new Label(this, QStringLiteral("Label11"),
-                        QStringLiteral("Kies een oefening door op een knop te klikken :"));
+    Label11 =
+        new Label(this, QStringLiteral("Label11"), QStringLiteral("Kies een oefening door op een knop te klikken :"));
     Label11->setForeColor(QColor(0xC0, 0x00, 0x00));
     setFontPt(Label11, Palette::arial(), 18, true);
     place(Label11, 240, 840, 4245, 1035);
@@ -48,12 +48,14 @@ frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
     img02 = new ImageControl(this, QStringLiteral("img02"));
     place(img02, 0, 2760, 5400, 4575);
 
-    cmdOefening1 = new Button(this, QStringLiteral("cmdOefening1"), QStringLiteral("oefening 1"), QColor(0xFF, 0xFF, 0x00));
+    cmdOefening1 =
+        new Button(this, QStringLiteral("cmdOefening1"), QStringLiteral("oefening 1"), QColor(0xFF, 0xFF, 0x00));
     setFontPt(cmdOefening1, Palette::arial(), 21.75);
     place(cmdOefening1, 240, 1920, 2295, 855);
     connect(cmdOefening1, &QPushButton::clicked, this, [this] { cmdOefening1_Click(); });
 
-    cmdOefening2 = new Button(this, QStringLiteral("cmdOefening2"), QStringLiteral("oefening 2"), QColor(0x00, 0xFF, 0x00));
+    cmdOefening2 =
+        new Button(this, QStringLiteral("cmdOefening2"), QStringLiteral("oefening 2"), QColor(0x00, 0xFF, 0x00));
     setFontPt(cmdOefening2, Palette::arial(), 21.75);
     place(cmdOefening2, 2760, 1920, 2295, 855);
     connect(cmdOefening2, &QPushButton::clicked, this, [this] { cmdOefening2_Click(); });

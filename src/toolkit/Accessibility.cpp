@@ -52,7 +52,10 @@ bool isClickable(const QWidget* control)
 // graphic or plain text.
 class ClickableInterface : public QAccessibleWidget {
 public:
-    ClickableInterface(QWidget* control, QAccessible::Role restingRole) : QAccessibleWidget(control), restingRole_(restingRole) {}
+    ClickableInterface(QWidget* control, QAccessible::Role restingRole)
+        : QAccessibleWidget(control),
+          restingRole_(restingRole)
+    {}
 
     QAccessible::Role role() const override { return isClickable(widget()) ? QAccessible::Button : restingRole_; }
 

@@ -70,8 +70,8 @@ namespace {
 // A click is a left press and its release over the same control.
 bool isClick(bool& pressed, const QWidget* control, const QMouseEvent* release)
 {
-    const bool click = pressed && release->button() == Qt::LeftButton &&
-                       control->rect().contains(release->position().toPoint());
+    const bool click =
+        pressed && release->button() == Qt::LeftButton && control->rect().contains(release->position().toPoint());
     pressed = false;
     return click && control->isEnabled();
 }
@@ -314,8 +314,7 @@ void CheckBox::setColors(const QColor& back, const QColor& fore)
     setAutoFillBackground(true);
 }
 
-OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption)
-    : QRadioButton(caption, parent)
+OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption) : QRadioButton(caption, parent)
 {
     setObjectName(name);
 }

@@ -3,11 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
-#include "toolkit/Screen.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/Screen.h"
 
 namespace {
 
@@ -117,8 +117,8 @@ void Keys::followFocus(QWidget* control)
     if (!showingFocus() || !screen_.isActiveWindow() || !control->isVisible() || !control->isEnabled())
         return;
     const bool follows = (!digits_.isEmpty() && control == digits_.first()) ||
-                       std::any_of(defaults_.cbegin(), defaults_.cend(),
-                                   [control](const QPointer<QAbstractButton>& button) { return button == control; });
+                         std::any_of(defaults_.cbegin(), defaults_.cend(),
+                                     [control](const QPointer<QAbstractButton>& button) { return button == control; });
     if (follows)
         control->setFocus(Qt::OtherFocusReason);
 }

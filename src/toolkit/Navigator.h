@@ -7,13 +7,13 @@ class Screen;
 class INavigator {
 public:
     virtual ~INavigator() = default;
-    virtual void startUp() = 0;                 // splash timer: music, menu, name prompt
+    virtual void startUp() = 0;                       // splash timer: music, menu, name prompt
     virtual void openExercise1() = 0;                 // menu: "exercise 1"
     virtual void openExercise2() = 0;                 // menu: "exercise 2"
     virtual void openInfo() = 0;                      // menu: info icon
-    virtual void quit() = 0;                     // menu: close icon, to the farewell screen
+    virtual void quit() = 0;                          // menu: close icon, to the farewell screen
     virtual void leaveExercise(Screen& exercise) = 0; // close icon, or Nee at the series end
     virtual void openHelp(Screen& exercise) = 0;      // help icon
     virtual void closeInfo(Screen& info) = 0;         // info screen's button
-    virtual void end() = 0;                         // farewell timer: the process ends
+    virtual void end() = 0;                           // farewell timer: the process ends
 };

@@ -16,7 +16,13 @@ constexpr QColor Green(0x00, 0xFF, 0x00);
 constexpr QColor Yellow(0xFF, 0xFF, 0x00);
 
 // Both map to Liberation Sans, which has Arial's metrics (see the style).
-inline QString arial() { return QStringLiteral("Arial"); }
-inline QString sansSerif() { return QStringLiteral("MS Sans Serif"); }
+inline QString arial()
+{
+    return QStringLiteral("Arial");
+}
+inline QString sansSerif()
+{
+    return QStringLiteral("MS Sans Serif");
+}
 
 } // namespace Palette

@@ -1,7 +1,7 @@
 #include "toolkit/Screen.h"
 
-#include "toolkit/Controls.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/Controls.h"
 #include "toolkit/Keys.h"
 
 #include <QCloseEvent>
@@ -15,7 +15,9 @@
 #include <cmath>
 
 Screen::Screen(Environment& environment, Kind kind, QWidget* parent)
-    : QWidget(parent), environment_(environment), kind_(kind)
+    : QWidget(parent),
+      environment_(environment),
+      kind_(kind)
 {
     Qt::WindowFlags flags;
     switch (kind) {
@@ -180,8 +182,7 @@ void Screen::applyPlacement(const Placement& p)
     const int x1 = toPixels(p.twips.left() + p.twips.width());
     const int y1 = toPixels(p.twips.top() + p.twips.height());
     p.control->setGeometry(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0));
-    if (auto* label = qobject_cast<QLabel*>(p.control.data());
-        label && label->property("autoSize").toBool()) {
+    if (auto* label = qobject_cast<QLabel*>(p.control.data()); label && label->property("autoSize").toBool()) {
         label->adjustSize();
     }
 }
@@ -242,8 +243,8 @@ void Screen::stack(std::initializer_list<QWidget*> frontFirst)
     }
 }
 
-ImageControl* Screen::makeIcon(QWidget* parent, const char* name, const QPixmap& picture, const QString& tip,
-                               int left, int top)
+ImageControl* Screen::makeIcon(QWidget* parent, const char* name, const QPixmap& picture, const QString& tip, int left,
+                               int top)
 {
     auto* icon = new ImageControl(parent, QString::fromLatin1(name));
     icon->setPicture(picture);
@@ -279,8 +280,7 @@ void Screen::relayout()
 {
     double newScale = 1.0;
     if (kind_ == Kind::Maximised && width() > 0 && height() > 0) {
-        newScale = std::min(width() * kTwipsPerPixel / kFieldWidth,
-                            height() * kTwipsPerPixel / kFieldHeight);
+        newScale = std::min(width() * kTwipsPerPixel / kFieldWidth, height() * kTwipsPerPixel / kFieldHeight);
         newScale = std::max(newScale, 0.25);
     }
     scale_ = newScale;

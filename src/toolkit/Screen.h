@@ -60,8 +60,7 @@ public:
     void moveControl(QWidget* control, double left, double top);
     QRectF twipsOf(const QWidget* control) const;
     // Font in points; the pixel size follows the screen's scale.
-    void setFontPt(QWidget* control, const QString& family, double points,
-                   bool bold = false, bool underline = false);
+    void setFontPt(QWidget* control, const QString& family, double points, bool bold = false, bool underline = false);
     // The font a control was designed with, as it is at 1:1 (no font given: the control's own).
     QFont designFont(const QWidget* control) const;
     // A control's width in pixels at 1:1.

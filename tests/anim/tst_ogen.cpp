@@ -1,8 +1,8 @@
 #include "anim/Ogen.h"
 #include "anim/OogLogica.h"
 #include "resources/BuiltinPictures.h"
-#include "toolkit/Screen.h"
 #include "support/TestSupport.h"
+#include "toolkit/Screen.h"
 
 #include <QPainter>
 #include <QTest>
@@ -143,10 +143,8 @@ void tst_Ogen::knipperen_data()
     QTest::newRow("een hele cyclus") << 0 << 1 << QList<int>{1, 2, 3, 2, 1, 0, 1, 2}
                                      << QList<int>{100, 100, 100, 100, 100, 3000, 100, 100};
     // The set-up turns the direction to +1 in the middle of opening.
-    QTest::newRow("set-up halverwege") << 2 << 1 << QList<int>{3, 2, 1, 0, 1}
-                                       << QList<int>{100, 100, 100, 3000, 100};
-    QTest::newRow("vlak voor het openen") << 1 << -1 << QList<int>{0, 1, 2}
-                                          << QList<int>{3000, 100, 100};
+    QTest::newRow("set-up halverwege") << 2 << 1 << QList<int>{3, 2, 1, 0, 1} << QList<int>{100, 100, 100, 3000, 100};
+    QTest::newRow("vlak voor het openen") << 1 << -1 << QList<int>{0, 1, 2} << QList<int>{3000, 100, 100};
 }
 
 void tst_Ogen::knipperen()

@@ -66,20 +66,17 @@ QRgb expected(QRgb p, QRgb m)
 
 int distance(QRgb a, QRgb b)
 {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
-const char *Svg =
-    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 500 480'>"
-    "<ellipse cx='250' cy='260' rx='170' ry='150' fill='#E53935' stroke='#3A2A20' stroke-width='6'/>"
-    "<path d='M250 120 C260 70 300 60 320 50' fill='none' stroke='#3A2A20' stroke-width='10'/>"
-    "<ellipse cx='190' cy='210' rx='30' ry='45' fill='#FF8A80'/></svg>";
+const char* Svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 500 480'>"
+                  "<ellipse cx='250' cy='260' rx='170' ry='150' fill='#E53935' stroke='#3A2A20' stroke-width='6'/>"
+                  "<path d='M250 120 C260 70 300 60 320 50' fill='none' stroke='#3A2A20' stroke-width='10'/>"
+                  "<ellipse cx='190' cy='210' rx='30' ry='45' fill='#FF8A80'/></svg>";
 
 } // namespace
 
-class tst_Builder : public QObject
-{
+class tst_Builder : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -195,13 +192,12 @@ void tst_Builder::deterministicFile()
     svg.close();
 
     QByteArray runs[2];
-    for (QByteArray &bytes : runs) {
+    for (QByteArray& bytes : runs) {
         QString error;
         const QString out = dir.filePath(QStringLiteral("appel.gif"));
         QFile::remove(out);
         const QImage image = renderSvg(svg.fileName(), QSize(500, 480), &error);
-        QVERIFY2(writeGif(image, Matte::flat(qRgb(0xE0, 0xE0, 0xE0)), out, &error),
-                 qPrintable(error));
+        QVERIFY2(writeGif(image, Matte::flat(qRgb(0xE0, 0xE0, 0xE0)), out, &error), qPrintable(error));
         const QFile::Permissions ownerGroupOther(0x7077);
         QCOMPARE(QFile::permissions(out) & ownerGroupOther,
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -233,8 +229,7 @@ void tst_Builder::collages()
     QFETCH(double, clearBelow);
 
     QStringList missing;
-    const QImage image = composeCollage(name, QStringLiteral(KWEKELO_SOURCE_DIR "/content/art"),
-                                        &missing);
+    const QImage image = composeCollage(name, QStringLiteral(KWEKELO_SOURCE_DIR "/content/art"), &missing);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
     QCOMPARE(image.size(), size);
 
@@ -262,7 +257,7 @@ void tst_Builder::collages()
 }
 
 // Where a screen shows a collage, in twips, as the screen itself places it.
-static QRectF plaatsOp(const QString &scherm)
+static QRectF plaatsOp(const QString& scherm)
 {
     FakeEnvironment env;
     FakeMediaPlayer speler;
@@ -279,17 +274,21 @@ static QRectF plaatsOp(const QString &scherm)
         if (scherm.endsWith(QLatin1String("img01")))
             control = QStringLiteral("img01");
     }
-    return s->twipsOf(s->findChild<QWidget *>(control));
+    return s->twipsOf(s->findChild<QWidget*>(control));
 }
 
 void tst_Builder::collagesInsideTheField_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("scherm");
-    QTest::newRow("groenten5 on the menu") << "groenten5" << "frmMenu img01";
-    QTest::newRow("groenten2 on the menu") << "groenten2" << "frmMenu img02";
-    QTest::newRow("groenten6 on exercise 1") << "groenten6" << "frmKwekelo1";
-    QTest::newRow("groenten6 on exercise 2") << "groenten6" << "frmKwekelo2";
+    QTest::newRow("groenten5 on the menu") << "groenten5"
+                                           << "frmMenu img01";
+    QTest::newRow("groenten2 on the menu") << "groenten2"
+                                           << "frmMenu img02";
+    QTest::newRow("groenten6 on exercise 1") << "groenten6"
+                                             << "frmKwekelo1";
+    QTest::newRow("groenten6 on exercise 2") << "groenten6"
+                                             << "frmKwekelo2";
 }
 
 void tst_Builder::collagesInsideTheField()
@@ -324,10 +323,10 @@ void tst_Builder::collagesInsideTheField()
             }
         }
     }
-    qInfo("figure: %s, strip beyond the field: %d of %d pixels drawn",
-          qPrintable(QTest::currentDataTag()), getekend, strook);
-    QVERIFY2(getekend == 0, qPrintable(QStringLiteral("drawn beyond the field, first at %1,%2")
-                                           .arg(eerste.x()).arg(eerste.y())));
+    qInfo("figure: %s, strip beyond the field: %d of %d pixels drawn", qPrintable(QTest::currentDataTag()), getekend,
+          strook);
+    QVERIFY2(getekend == 0,
+             qPrintable(QStringLiteral("drawn beyond the field, first at %1,%2").arg(eerste.x()).arg(eerste.y())));
 }
 
 void tst_Builder::landscapes_data()
@@ -351,7 +350,7 @@ void tst_Builder::landscapes()
     // The icon bar and the "Starten" button stand on quiet ground: little
     // brightness spread under them.
     const QRect calm[] = {QRect(0, 490, 260, 70), QRect(264, 56, 122, 50)};
-    for (const QRect &area : calm) {
+    for (const QRect& area : calm) {
         double sum = 0, squares = 0;
         int n = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
@@ -362,10 +361,7 @@ void tst_Builder::landscapes()
                 ++n;
             }
         const double spread = std::sqrt(squares / n - (sum / n) * (sum / n));
-        QVERIFY2(spread < 28, qPrintable(QStringLiteral("spread %1 in %2,%3")
-                                             .arg(spread)
-                                             .arg(area.x())
-                                             .arg(area.y())));
+        QVERIFY2(spread < 28, qPrintable(QStringLiteral("spread %1 in %2,%3").arg(spread).arg(area.x()).arg(area.y())));
     }
 }
 

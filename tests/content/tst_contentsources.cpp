@@ -12,39 +12,69 @@
 namespace {
 
 // Picture name -> the Dutch word that names it.
-const QHash<QString, QString> &woorden()
+const QHash<QString, QString>& woorden()
 {
     static const QHash<QString, QString> table = {
-        {"wortel", "wortel"}, {"tomaat", "tomaat"}, {"komkommer", "komkommer"},
-        {"paprika", "paprika"}, {"ui", "ui"}, {"prei", "prei"}, {"sla", "sla"},
-        {"bloemkool", "bloemkool"}, {"broccoli", "broccoli"}, {"spruitjes", "spruitjes"},
-        {"aardappel", "aardappel"}, {"erwten", "erwten"}, {"sperziebonen", "sperziebonen"},
-        {"radijs", "radijs"}, {"pompoen", "pompoen"}, {"courgette", "courgette"},
-        {"aubergine", "aubergine"}, {"knoflook", "knoflook"}, {"bleekselderij", "bleekselderij"},
-        {"spinazie", "spinazie"}, {"asperge", "asperge"}, {"mais", QStringLiteral("ma\u00efs")},
-        {"rodekool", "rode kool"}, {"witlof", "witlof"}, {"champignon", "champignon"},
-        {"rodebiet", "rode biet"}, {"venkel", "venkel"}, {"artisjok", "artisjok"},
-        {"boerenkool", "boerenkool"}, {"rabarber", "rabarber"}, {"pastinaak", "pastinaak"},
-        {"koolrabi", "koolrabi"}, {"andijvie", "andijvie"}, {"peultjes", "peultjes"},
-        {"tuinbonen", "tuinbonen"}, {"wittekool", "witte kool"}, {"knolselderij", "knolselderij"},
-        {"appel", "appel"}, {"peer", "peer"}, {"banaan", "banaan"},
-        {"aardbei", "aardbei"}, {"druiven", "druiven"}, {"kersen", "kersen"},
-        {"citroen", "citroen"}, {"sinaasappel", "sinaasappel"},
+        {"wortel", "wortel"},
+        {"tomaat", "tomaat"},
+        {"komkommer", "komkommer"},
+        {"paprika", "paprika"},
+        {"ui", "ui"},
+        {"prei", "prei"},
+        {"sla", "sla"},
+        {"bloemkool", "bloemkool"},
+        {"broccoli", "broccoli"},
+        {"spruitjes", "spruitjes"},
+        {"aardappel", "aardappel"},
+        {"erwten", "erwten"},
+        {"sperziebonen", "sperziebonen"},
+        {"radijs", "radijs"},
+        {"pompoen", "pompoen"},
+        {"courgette", "courgette"},
+        {"aubergine", "aubergine"},
+        {"knoflook", "knoflook"},
+        {"bleekselderij", "bleekselderij"},
+        {"spinazie", "spinazie"},
+        {"asperge", "asperge"},
+        {"mais", QStringLiteral("ma\u00efs")},
+        {"rodekool", "rode kool"},
+        {"witlof", "witlof"},
+        {"champignon", "champignon"},
+        {"rodebiet", "rode biet"},
+        {"venkel", "venkel"},
+        {"artisjok", "artisjok"},
+        {"boerenkool", "boerenkool"},
+        {"rabarber", "rabarber"},
+        {"pastinaak", "pastinaak"},
+        {"koolrabi", "koolrabi"},
+        {"andijvie", "andijvie"},
+        {"peultjes", "peultjes"},
+        {"tuinbonen", "tuinbonen"},
+        {"wittekool", "witte kool"},
+        {"knolselderij", "knolselderij"},
+        {"appel", "appel"},
+        {"peer", "peer"},
+        {"banaan", "banaan"},
+        {"aardbei", "aardbei"},
+        {"druiven", "druiven"},
+        {"kersen", "kersen"},
+        {"citroen", "citroen"},
+        {"sinaasappel", "sinaasappel"},
     };
     return table;
 }
 
 // The pictures of fruit: exercise 1 asks "Welke groente is dit ?", so these
 // may be wrong choices there but never the picture asked.
-const QSet<QString> &fruit()
+const QSet<QString>& fruit()
 {
-    static const QSet<QString> set = {"appel", "peer", "banaan", "aardbei",
+    static const QSet<QString> set = {"appel",   "peer",   "banaan",  "aardbei",
                                       "druiven", "kersen", "citroen", "sinaasappel"};
     return set;
 }
 
 // "\Beeld\<name>.gif" -> name, or an empty string when the field has another form.
-QString plaatje(const QString &field)
+QString plaatje(const QString& field)
 {
     static const QRegularExpression form(QStringLiteral("^\\\\Beeld\\\\([a-z]+)\\.gif$"));
     const auto m = form.match(field);
@@ -53,7 +83,7 @@ QString plaatje(const QString &field)
 
 // Reads a source file that must be UTF-8 (no byte order mark) with CR LF line ends.
 // Gives its text and its lines; false with the reason in `fout` otherwise.
-bool leesRegels(const QString &relative, QString &text, QStringList &lines, QString &fout)
+bool leesRegels(const QString& relative, QString& text, QStringList& lines, QString& fout)
 {
     QFile file(QStringLiteral(KWEKELO_SOURCE_DIR "/") + relative);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -68,8 +98,8 @@ bool leesRegels(const QString &relative, QString &text, QStringList &lines, QStr
         return false;
     }
     const qsizetype crlf = text.count(QStringLiteral("\r\n"));
-    if (!text.endsWith(QStringLiteral("\r\n")) || text.count(QLatin1Char('\n')) != crlf
-        || text.count(QLatin1Char('\r')) != crlf) {
+    if (!text.endsWith(QStringLiteral("\r\n")) || text.count(QLatin1Char('\n')) != crlf ||
+        text.count(QLatin1Char('\r')) != crlf) {
         fout = relative + QStringLiteral(": line ends are not all CR LF");
         return false;
     }
@@ -89,7 +119,7 @@ struct Vraag {
 
 // Lines 1..37 of a question file (or all lines), as picture names. The form
 // of each line is checked by questionFile; here an unknown name stays empty.
-bool leesVragen(int oefening, QList<Vraag> &vragen, QString &fout, bool alleRegels = false)
+bool leesVragen(int oefening, QList<Vraag>& vragen, QString& fout, bool alleRegels = false)
 {
     QString text;
     QStringList lines;
@@ -97,7 +127,7 @@ bool leesVragen(int oefening, QList<Vraag> &vragen, QString &fout, bool alleRege
         return false;
     if (!alleRegels)
         lines = lines.mid(0, Gespeeld);
-    for (const QString &line : std::as_const(lines)) {
+    for (const QString& line : std::as_const(lines)) {
         const QStringList f = line.split(QLatin1Char('|'));
         if (f.size() < 6) {
             fout = QStringLiteral("kwekelo%1.txt: %2").arg(oefening).arg(line);
@@ -119,7 +149,7 @@ bool leesVragen(int oefening, QList<Vraag> &vragen, QString &fout, bool alleRege
 }
 
 // The pairs of pictures that look alike, from the table the generator uses.
-bool leesGelijkende(QList<QPair<QString, QString>> &paren, QString &fout)
+bool leesGelijkende(QList<QPair<QString, QString>>& paren, QString& fout)
 {
     QString text;
     QStringList lines;
@@ -129,7 +159,7 @@ bool leesGelijkende(QList<QPair<QString, QString>> &paren, QString &fout)
         return false;
     }
     const QStringList regels = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (const QString &regel : regels) {
+    for (const QString& regel : regels) {
         const QStringList namen = regel.section(QLatin1Char('#'), 0, 0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (namen.isEmpty())
             continue;
@@ -144,8 +174,7 @@ bool leesGelijkende(QList<QPair<QString, QString>> &paren, QString &fout)
 
 } // namespace
 
-class TestContentSources : public QObject
-{
+class TestContentSources : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -181,16 +210,16 @@ void TestContentSources::questionFile()
         const QStringList f = lines[i].split(QLatin1Char('|'));
         QVERIFY2(f.size() == 6, qPrintable(where));
 
-        QString woord;   // the word asked or to be chosen
+        QString woord;      // the word asked or to be chosen
         QStringList keuzes; // the four choices: words (ex. 1) or picture names (ex. 2)
-        int juist = -1;  // index of the right choice
+        int juist = -1;     // index of the right choice
         if (oefening == 1) {
             const QString naam = plaatje(f[0]);
             QVERIFY2(woorden().contains(naam), qPrintable(where));
             woord = f[1];
             QVERIFY2(woorden().value(naam) == woord, qPrintable(where + " (picture and word differ)"));
             keuzes = f.mid(2, 4);
-            for (const QString &k : keuzes)
+            for (const QString& k : keuzes)
                 QVERIFY2(woorden().values().contains(k), qPrintable(where + " (unknown word " + k + ")"));
             QVERIFY2(keuzes.count(woord) == 1, qPrintable(where + " (right word not once among the choices)"));
             juist = keuzes.indexOf(woord);
@@ -207,8 +236,7 @@ void TestContentSources::questionFile()
             QVERIFY2(woorden().value(keuzes[juist]) == woord,
                      qPrintable(where + " (the numbered picture does not show the word)"));
         }
-        QVERIFY2(QSet<QString>(keuzes.cbegin(), keuzes.cend()).size() == 4,
-                 qPrintable(where + " (choices repeat)"));
+        QVERIFY2(QSet<QString>(keuzes.cbegin(), keuzes.cend()).size() == 4, qPrintable(where + " (choices repeat)"));
 
         if (i < Gespeeld) {
             QVERIFY2(!gevraagd.contains(woord), qPrintable(where + " (word asked twice)"));
@@ -228,7 +256,7 @@ void TestContentSources::exercise1AsksVegetablesOnly()
     QString fout;
     QVERIFY2(leesVragen(1, vragen, fout), qPrintable(fout));
     QStringList gevraagdFruit;
-    for (const Vraag &vraag : std::as_const(vragen))
+    for (const Vraag& vraag : std::as_const(vragen))
         if (fruit().contains(vraag.gevraagd))
             gevraagdFruit << vraag.gevraagd;
     qInfo("figure: fruit asked in exercise 1: %lld %s", qlonglong(gevraagdFruit.size()),
@@ -245,15 +273,15 @@ void TestContentSources::everyPictureIsAsked()
         QList<Vraag> vragen;
         QString fout;
         QVERIFY2(leesVragen(oefening, vragen, fout), qPrintable(fout));
-        for (const Vraag &vraag : std::as_const(vragen)) {
+        for (const Vraag& vraag : std::as_const(vragen)) {
             gevraagd.insert(vraag.gevraagd);
             if (oefening == 2)
                 aangeboden.unite(QSet<QString>(vraag.keuzes.cbegin(), vraag.keuzes.cend()));
         }
     }
-    const QStringList getekend = QDir(QStringLiteral(KWEKELO_SOURCE_DIR "/content/art"))
-                                     .entryList({QStringLiteral("*.svg")}, QDir::Files);
-    for (const QString &svg : getekend) {
+    const QStringList getekend =
+        QDir(QStringLiteral(KWEKELO_SOURCE_DIR "/content/art")).entryList({QStringLiteral("*.svg")}, QDir::Files);
+    for (const QString& svg : getekend) {
         const QString naam = svg.chopped(4);
         QVERIFY2(woorden().contains(naam), qPrintable(svg + " has no word"));
         aangeboden.insert(naam);
@@ -270,7 +298,7 @@ void TestContentSources::lookalikesNeverTogether()
     QString fout;
     QVERIFY2(leesGelijkende(paren, fout), qPrintable(fout));
     QVERIFY(paren.size() >= 10);
-    for (const auto &paar : std::as_const(paren))
+    for (const auto& paar : std::as_const(paren))
         QVERIFY2(woorden().contains(paar.first) && woorden().contains(paar.second),
                  qPrintable("unknown picture in the pair " + paar.first + " " + paar.second));
 
@@ -283,9 +311,12 @@ void TestContentSources::lookalikesNeverTogether()
         for (int i = 0; i < vragen.size(); ++i) {
             QStringList namen = vragen[i].keuzes;
             namen << vragen[i].gevraagd;
-            for (const auto &paar : std::as_const(paren))
+            for (const auto& paar : std::as_const(paren))
                 if (namen.contains(paar.first) && namen.contains(paar.second))
-                    samen << QStringLiteral("kwekelo%1.txt:%2 %3/%4").arg(oefening).arg(i + 1).arg(paar.first, paar.second);
+                    samen << QStringLiteral("kwekelo%1.txt:%2 %3/%4")
+                                 .arg(oefening)
+                                 .arg(i + 1)
+                                 .arg(paar.first, paar.second);
         }
     }
     qInfo("figure: look-alike pairs in one question: %lld", qlonglong(samen.size()));
@@ -315,8 +346,7 @@ void TestContentSources::agreement()
 {
     QString text, fout;
     QStringList lines;
-    QVERIFY2(leesRegels(QStringLiteral("content/texts/gebruiksovereenkomst.txt"), text, lines, fout),
-             qPrintable(fout));
+    QVERIFY2(leesRegels(QStringLiteral("content/texts/gebruiksovereenkomst.txt"), text, lines, fout), qPrintable(fout));
     QVERIFY2(lines.size() >= 45 && lines.size() <= 60, qPrintable(QString::number(lines.size()) + " lines"));
     QVERIFY2(text.size() >= 4500 && text.size() <= 6000, qPrintable(QString::number(text.size()) + " characters"));
 }

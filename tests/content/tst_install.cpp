@@ -102,8 +102,7 @@ Uitkomst draai(const QString& programma, const QStringList& args)
 
 } // namespace
 
-class TestInstall : public QObject
-{
+class TestInstall : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -165,7 +164,8 @@ void TestInstall::bestanden()
 
 void TestInstall::inhoudInOrde()
 {
-    const Uitkomst controle = draai(pad(QStringLiteral("bin/kwekelo-controle")), {pad(QStringLiteral("share/kwekelo"))});
+    const Uitkomst controle =
+        draai(pad(QStringLiteral("bin/kwekelo-controle")), {pad(QStringLiteral("share/kwekelo"))});
     QVERIFY2(controle.status == 0, qPrintable(controle.uitvoer));
     QCOMPARE(controle.uitvoer, QStringLiteral("Alles in orde: 0 problemen.\n"));
 }
@@ -175,9 +175,10 @@ void TestInstall::validators_data()
     QTest::addColumn<QString>("validator");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("bestand");
-    QTest::newRow("desktop-file-validate") << "desktop-file-validate" << QStringList()
-                                           << "share/applications/org.example.kwekelo.desktop";
-    QTest::newRow("appstreamcli") << "appstreamcli" << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net")}
+    QTest::newRow("desktop-file-validate")
+        << "desktop-file-validate" << QStringList() << "share/applications/org.example.kwekelo.desktop";
+    QTest::newRow("appstreamcli") << "appstreamcli"
+                                  << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net")}
                                   << "share/metainfo/org.example.kwekelo.metainfo.xml";
 }
 
@@ -192,7 +193,8 @@ void TestInstall::validators()
     const Uitkomst uitkomst = draai(programma, args << pad(bestand));
     QVERIFY2(uitkomst.status == 0, qPrintable(uitkomst.uitvoer));
     // desktop-file-validate passes with hints and warnings; we want none.
-    QVERIFY2(!uitkomst.uitvoer.contains(QStringLiteral("warning")) && !uitkomst.uitvoer.contains(QStringLiteral("hint")),
+    QVERIFY2(!uitkomst.uitvoer.contains(QStringLiteral("warning")) &&
+                 !uitkomst.uitvoer.contains(QStringLiteral("hint")),
              qPrintable(uitkomst.uitvoer));
 }
 
@@ -200,7 +202,8 @@ QStringList TestInstall::startTotMenu(const QStringList& args, const QString& in
                                       const QString& nietMap)
 {
     const auto mappen = [](const QString& map) {
-        return QStringList{map + QStringLiteral("/Beeld"), map + QStringLiteral("/Data"), map + QStringLiteral("/Geluid")};
+        return QStringList{map + QStringLiteral("/Beeld"), map + QStringLiteral("/Data"),
+                           map + QStringLiteral("/Geluid")};
     };
     Geopend geopend(mappen(inhoud));
     Geopend elders(nietMap.isEmpty() ? QStringList() : mappen(nietMap));
@@ -237,7 +240,8 @@ void TestInstall::programmaVindtZijnInhoud()
 void TestInstall::andereInhoud()
 {
     const QString kopie = tmp_.filePath(QStringLiteral("kopie"));
-    const Uitkomst cp = draai(QStringLiteral("cp"), {QStringLiteral("-R"), pad(QStringLiteral("share/kwekelo")), kopie});
+    const Uitkomst cp =
+        draai(QStringLiteral("cp"), {QStringLiteral("-R"), pad(QStringLiteral("share/kwekelo")), kopie});
     QVERIFY2(cp.status == 0, qPrintable(cp.uitvoer));
     QStringList geinstalleerdGelezen;
     const QStringList ontbreekt = startTotMenu({QStringLiteral("--inhoud"), kopie}, kopie, &geinstalleerdGelezen,

@@ -20,14 +20,15 @@ QByteArray bigEndian(quint32 value, int bytes)
 QByteArray kleinsteMidi()
 {
     const QByteArray track("\x00\xFF\x2F\x00", 4);
-    return "MThd" + bigEndian(6, 4) + bigEndian(0, 2) + bigEndian(1, 2) + bigEndian(96, 2) + "MTrk"
-        + bigEndian(quint32(track.size()), 4) + track;
+    return "MThd" + bigEndian(6, 4) + bigEndian(0, 2) + bigEndian(1, 2) + bigEndian(96, 2) + "MTrk" +
+           bigEndian(quint32(track.size()), 4) + track;
 }
 
 // The fixture has no tunes; the program plays eight.
 void zetMuziek(const FixtureContent& inhoud)
 {
-    for (const char* naam : {"wilucome", "ballet", "highreel", "furelise2", "duits", "singingrain", "pipeswed", "cooleys"})
+    for (const char* naam :
+         {"wilucome", "ballet", "highreel", "furelise2", "duits", "singingrain", "pipeswed", "cooleys"})
         inhoud.schrijf(QStringLiteral("Geluid/%1.mid").arg(QLatin1String(naam)), kleinsteMidi());
 }
 
@@ -48,8 +49,7 @@ const QByteArray kWeg; // null: the file is removed
 
 } // namespace
 
-class TestInhoudControle : public QObject
-{
+class TestInhoudControle : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -70,7 +70,11 @@ void TestInhoudControle::inOrde_data()
 
     QTest::newRow("zoals gemaakt") << QString() << QByteArray();
     QByteArray ansiLf = FixtureContent::vragen1();
-    ansiLf.replace("w5|", "pr\xE9" "|").replace("w5\r", "pr\xE9\r").replace("\r\n", "\n");
+    ansiLf
+        .replace("w5|", "pr\xE9"
+                        "|")
+        .replace("w5\r", "pr\xE9\r")
+        .replace("\r\n", "\n");
     QTest::newRow("Windows-1252, LF") << QStringLiteral("Data/kwekelo1.txt") << ansiLf;
     QTest::newRow("alleen CR") << QStringLiteral("Data/kwekelo2.txt")
                                << QByteArray(FixtureContent::vragen2()).replace("\r\n", "\r");
@@ -108,41 +112,55 @@ void TestInhoudControle::fout_data()
     const QString k1 = QStringLiteral("Data/kwekelo1.txt");
     const QString k2 = QStringLiteral("Data/kwekelo2.txt");
 
-    QTest::newRow("vragenbestand ontbreekt") << k2 << kWeg << "Data/kwekelo2.txt: " << "ontbreekt";
-    QTest::newRow("36 regels") << k1 << FixtureContent::vragen1(36) << "Data/kwekelo1.txt: " << "36 regels";
-    QTest::newRow("regel met 5 velden")
-        << k1 << metRegel(v1, 7, QStringLiteral("\\Beeld\\p7.gif|w7|w7|a|b")) << "Data/kwekelo1.txt:7: " << "5 velden";
+    QTest::newRow("vragenbestand ontbreekt") << k2 << kWeg << "Data/kwekelo2.txt: "
+                                             << "ontbreekt";
+    QTest::newRow("36 regels") << k1 << FixtureContent::vragen1(36) << "Data/kwekelo1.txt: "
+                               << "36 regels";
+    QTest::newRow("regel met 5 velden") << k1 << metRegel(v1, 7, QStringLiteral("\\Beeld\\p7.gif|w7|w7|a|b"))
+                                        << "Data/kwekelo1.txt:7: "
+                                        << "5 velden";
     QTest::newRow("juiste woord niet bij de keuzes")
         << k1 << metRegel(v1, 12, QStringLiteral("\\Beeld\\p4.gif|w12|W12|a|b|w12 ")) << "Data/kwekelo1.txt:12: "
         << "\"w12\"";
     QTest::newRow("onbekend plaatje")
-        << k2 << metRegel(v2, 3, QStringLiteral("w3|\\Beeld\\p1.gif|\\Beeld\\onbekend.gif|\\Beeld\\p2.gif|\\Beeld\\p3.gif|1"))
-        << "Data/kwekelo2.txt:3: " << "onbekend.gif";
+        << k2
+        << metRegel(v2, 3, QStringLiteral("w3|\\Beeld\\p1.gif|\\Beeld\\onbekend.gif|\\Beeld\\p2.gif|\\Beeld\\p3.gif|1"))
+        << "Data/kwekelo2.txt:3: "
+        << "onbekend.gif";
     QTest::newRow("veld 5 is 03")
-        << k2 << metRegel(v2, 20, QStringLiteral("w20|\\Beeld\\p1.gif|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|03"))
-        << "Data/kwekelo2.txt:20: " << "\"03\"";
-    QTest::newRow("absoluut pad")
-        << k1 << metRegel(v1, 9, QStringLiteral("C:\\Beeld\\p1.gif|w9|w9|a|b|c")) << "Data/kwekelo1.txt:9: "
-        << "niet in de map";
+        << k2
+        << metRegel(v2, 20, QStringLiteral("w20|\\Beeld\\p1.gif|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|03"))
+        << "Data/kwekelo2.txt:20: "
+        << "\"03\"";
+    QTest::newRow("absoluut pad") << k1 << metRegel(v1, 9, QStringLiteral("C:\\Beeld\\p1.gif|w9|w9|a|b|c"))
+                                  << "Data/kwekelo1.txt:9: "
+                                  << "niet in de map";
     QTest::newRow("pad klimt naar buiten")
-        << k2 << metRegel(v2, 15, QStringLiteral("w15|\\Beeld\\p1.gif|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\..\\..\\p4.gif|4"))
-        << "Data/kwekelo2.txt:15: " << "niet in de map";
+        << k2
+        << metRegel(v2, 15,
+                    QStringLiteral("w15|\\Beeld\\p1.gif|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\..\\..\\p4.gif|4"))
+        << "Data/kwekelo2.txt:15: "
+        << "niet in de map";
     QTest::newRow("tekstbestand als plaatje")
         << k1 << metRegel(v1, 4, QStringLiteral("\\Data\\Help.txt|w4|w4|a|b|c")) << "Data/kwekelo1.txt:4: "
         << "geen plaatje";
-    QTest::newRow("kapot WAVE-geluid")
-        << QStringLiteral("Geluid/fout.wav") << QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20) << "Geluid/fout.wav: "
-        << "WAVE";
-    QTest::newRow("geluid ontbreekt") << QStringLiteral("Geluid/goed.wav") << kWeg << "Geluid/goed.wav: " << "ontbreekt";
-    QTest::newRow("rommel als deuntje")
-        << QStringLiteral("Geluid/pipeswed.mid") << QByteArray("MThd kapot") << "Geluid/pipeswed.mid: " << "MIDI";
+    QTest::newRow("kapot WAVE-geluid") << QStringLiteral("Geluid/fout.wav")
+                                       << QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20) << "Geluid/fout.wav: "
+                                       << "WAVE";
+    QTest::newRow("geluid ontbreekt") << QStringLiteral("Geluid/goed.wav") << kWeg << "Geluid/goed.wav: "
+                                      << "ontbreekt";
+    QTest::newRow("rommel als deuntje") << QStringLiteral("Geluid/pipeswed.mid") << QByteArray("MThd kapot")
+                                        << "Geluid/pipeswed.mid: "
+                                        << "MIDI";
     // The header is right, the track is four zero bytes: FluidSynth cannot read it.
     QTest::newRow("deuntje met alleen een kop")
         << QStringLiteral("Geluid/duits.mid") << QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x04\0\0\0\0", 26)
-        << "Geluid/duits.mid: " << "MIDI";
+        << "Geluid/duits.mid: "
+        << "MIDI";
     QTest::newRow("deuntje met een afgebroken noot")
-        << QStringLiteral("Geluid/duits.mid") << QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x06\0\x90\x3C\x50\x00\x90", 28)
-        << "Geluid/duits.mid: " << "MIDI";
+        << QStringLiteral("Geluid/duits.mid")
+        << QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x06\0\x90\x3C\x50\x00\x90", 28) << "Geluid/duits.mid: "
+        << "MIDI";
     QTest::newRow("deuntje ontbreekt") << QStringLiteral("Geluid/cooleys.mid") << kWeg << "Geluid/cooleys.mid: "
                                        << "ontbreekt";
     QTest::newRow("landschap ontbreekt") << QStringLiteral("Beeld/landschap7.jpg") << kWeg << "Beeld/landschap7.jpg: "
@@ -150,9 +168,11 @@ void TestInhoudControle::fout_data()
     QTest::newRow("collage is geen plaatje")
         << QStringLiteral("Beeld/groenten5.gif") << QByteArray("GIF89a en dan niets") << "Beeld/groenten5.gif: "
         << "geen plaatje";
-    QTest::newRow("uitleg ontbreekt") << QStringLiteral("Data/Help.txt") << kWeg << "Data/Help.txt: " << "ontbreekt";
+    QTest::newRow("uitleg ontbreekt") << QStringLiteral("Data/Help.txt") << kWeg << "Data/Help.txt: "
+                                      << "ontbreekt";
     QTest::newRow("uitleg van 3001 regels")
-        << QStringLiteral("Data/Help.txt") << helpVan(3001) << "Data/Help.txt:3001: " << "3001 regels";
+        << QStringLiteral("Data/Help.txt") << helpVan(3001) << "Data/Help.txt:3001: "
+        << "3001 regels";
 }
 
 void TestInhoudControle::fout()
@@ -208,16 +228,17 @@ void TestInhoudControle::programma_data()
 
     QTest::newRow("in orde") << "in orde" << 0 << QStringList{QStringLiteral("Alles in orde: 0 problemen.")};
     QTest::newRow("twee fouten") << "kapot" << 1
-                                 << QStringList{QStringLiteral("Data/kwekelo1.txt:7: de regel heeft 2 velden in plaats van 6"),
-                                                QStringLiteral("Beeld/landschap3.jpg: het plaatje ontbreekt"),
-                                                QStringLiteral("2 problemen gevonden.")};
+                                 << QStringList{
+                                        QStringLiteral("Data/kwekelo1.txt:7: de regel heeft 2 velden in plaats van 6"),
+                                        QStringLiteral("Beeld/landschap3.jpg: het plaatje ontbreekt"),
+                                        QStringLiteral("2 problemen gevonden.")};
     QTest::newRow("map bestaat niet") << "weg" << 2 << QStringList();
     QTest::newRow("bestand in plaats van map") << "bestand" << 2 << QStringList();
     QTest::newRow("geen Geluid") << "zonder Geluid" << 2 << QStringList();
     QTest::newRow("twee mappen") << "twee" << 2 << QStringList();
     QTest::newRow("overzicht") << "overzicht" << 0 << QStringList{QStringLiteral("Alles in orde: 0 problemen.")};
-    QTest::newRow("overzicht in een map die er niet is") << "overzicht nergens" << 2
-                                                         << QStringList{QStringLiteral("Alles in orde: 0 problemen.")};
+    QTest::newRow("overzicht in een map die er niet is")
+        << "overzicht nergens" << 2 << QStringList{QStringLiteral("Alles in orde: 0 problemen.")};
     QTest::newRow("overzicht zonder bestand") << "overzicht zonder bestand" << 2 << QStringList();
     QTest::newRow("onbekende optie") << "onbekend" << 2 << QStringList();
 }

@@ -5,9 +5,9 @@
 #include "controle/InhoudControle.h"
 #include "controle/Overzicht.h"
 #include "exercise/Vraagbestand.h"
-#include "support/TestSupport.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,10 +20,10 @@ namespace {
 
 // One question row of the page as read back.
 struct Rij {
-    QString vraag;          // exercise 1: the picture's src; exercise 2: the word
-    QStringList keuzes;     // exercise 1: the words; exercise 2: the pictures' src
-    int juist = -1;         // index of the marked choice; -1: none
-    QStringList problemen;  // the red texts beside the line
+    QString vraag;         // exercise 1: the picture's src; exercise 2: the word
+    QStringList keuzes;    // exercise 1: the words; exercise 2: the pictures' src
+    int juist = -1;        // index of the marked choice; -1: none
+    QStringList problemen; // the red texts beside the line
 };
 
 // Section (1 or 2) -> line number -> row. The page must be well-formed.
@@ -100,7 +100,8 @@ void vergelijk(const Pagina& pagina, const QString& paginaMap)
         QCOMPARE(pagina.value(oefening).size(), aantal);
         for (int nr = 1; nr <= aantal; ++nr) {
             const QStringList velden = Vraagbestand::splits(bestand.regels.at(nr - 1));
-            QVERIFY2(pagina.value(oefening).contains(nr), qPrintable(QStringLiteral("oefening %1, regel %2").arg(oefening).arg(nr)));
+            QVERIFY2(pagina.value(oefening).contains(nr),
+                     qPrintable(QStringLiteral("oefening %1, regel %2").arg(oefening).arg(nr)));
             const Rij rij = pagina.value(oefening).value(nr);
             if (oefening == 1) {
                 QCOMPARE(doel(paginaMap, rij.vraag), plaatje(velden.at(0)));
@@ -119,8 +120,7 @@ void vergelijk(const Pagina& pagina, const QString& paginaMap)
 
 } // namespace
 
-class TestOverzicht : public QObject
-{
+class TestOverzicht : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -161,7 +161,8 @@ private Q_SLOTS:
     {
         FixtureContent inhoud;
         // A picture name a browser only finds when it is encoded.
-        QVERIFY(QFile::rename(inhoud.pad(QStringLiteral("Beeld/p4.gif")), inhoud.pad(QStringLiteral("Beeld/rode ui#1.gif"))));
+        QVERIFY(QFile::rename(inhoud.pad(QStringLiteral("Beeld/p4.gif")),
+                              inhoud.pad(QStringLiteral("Beeld/rode ui#1.gif"))));
         const QByteArray p4("\\Beeld\\p4.gif");
         const QByteArray ui("\\Beeld\\rode ui#1.gif");
         QList<QByteArray> regels1 = FixtureContent::vragen1().replace(p4, ui).split('\n');
@@ -204,7 +205,8 @@ private Q_SLOTS:
         // Line 4 shows p4, renamed: found from the page's own folder.
         const Rij vier = pagina.value(1).value(4);
         QVERIFY2(vier.vraag.contains(QStringLiteral("rode%20ui%231.gif")), qPrintable(vier.vraag));
-        QCOMPARE(doel(paginaMap, vier.vraag), QFileInfo(inhoud.pad(QStringLiteral("Beeld/rode ui#1.gif"))).canonicalFilePath());
+        QCOMPARE(doel(paginaMap, vier.vraag),
+                 QFileInfo(inhoud.pad(QStringLiteral("Beeld/rode ui#1.gif"))).canonicalFilePath());
         // The other lines are fine.
         for (int nr : {1, 2, 4, 5, 6, 8, 10, 37})
             QCOMPARE(pagina.value(1).value(nr).problemen, QStringList());

@@ -43,8 +43,7 @@ class TestOefening : public QObject {
     std::unique_ptr<frmMuziek> muziek;
     RecordingGeluid geluid;
 
-    template <typename T>
-    T* open()
+    template <typename T> T* open()
     {
         auto* s = new T(env->environment, *muziek, geluid);
         s->showScreen();
@@ -110,10 +109,10 @@ private Q_SLOTS:
         frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(open<frmKwekelo1>())
                                        : static_cast<frmOefening*>(open<frmKwekelo2>());
         for (int stap = 0; stap < 2; ++stap) {
-            for (QWidget* icoon : {static_cast<QWidget*>(s->muziekBediening->imgMuziek),
-                                   static_cast<QWidget*>(s->muziekBediening->imgMuziek2),
-                                   static_cast<QWidget*>(s->imgHelp), static_cast<QWidget*>(s->imgInstellen),
-                                   static_cast<QWidget*>(s->imgSluiten)}) {
+            for (QWidget* icoon :
+                 {static_cast<QWidget*>(s->muziekBediening->imgMuziek),
+                  static_cast<QWidget*>(s->muziekBediening->imgMuziek2), static_cast<QWidget*>(s->imgHelp),
+                  static_cast<QWidget*>(s->imgInstellen), static_cast<QWidget*>(s->imgSluiten)}) {
                 QVERIFY2(s->childAt(icoon->geometry().center()) == icoon, qPrintable(icoon->objectName()));
             }
             klik(s->cmdStarten);
@@ -402,17 +401,17 @@ private Q_SLOTS:
     void kapotteInhoud_data()
     {
         QTest::addColumn<int>("oefening");
-        QTest::addColumn<QString>("bestand");  // file to change
+        QTest::addColumn<QString>("bestand");   // file to change
         QTest::addColumn<QByteArray>("inhoud"); // its new bytes; empty: removed
-        QTest::addColumn<bool>("alBijOpenen");   // the set-up already fails
+        QTest::addColumn<bool>("alBijOpenen");  // the set-up already fails
         QTest::addColumn<QString>("melding");
-        QTest::newRow("vragen ontbreken") << 1 << "Data/kwekelo1.txt" << QByteArray() << false
-                                          << "Data/kwekelo1.txt: het bestand ontbreekt";
+        QTest::newRow("vragen ontbreken")
+            << 1 << "Data/kwekelo1.txt" << QByteArray() << false << "Data/kwekelo1.txt: het bestand ontbreekt";
         QTest::newRow("36 regels") << 1 << "Data/kwekelo1.txt" << FixtureContent::vragen1(36) << false
                                    << "maar 36 regels";
-        QTest::newRow("regel met vijf velden") << 2 << "Data/kwekelo2.txt"
-                                               << QByteArray("w|\\Beeld\\p1.gif|a|b|1\r\n") + FixtureContent::vragen2(39)
-                                               << false << "Data/kwekelo2.txt, regel 1: de regel heeft 5 velden";
+        QTest::newRow("regel met vijf velden")
+            << 2 << "Data/kwekelo2.txt" << QByteArray("w|\\Beeld\\p1.gif|a|b|1\r\n") + FixtureContent::vragen2(39)
+            << false << "Data/kwekelo2.txt, regel 1: de regel heeft 5 velden";
         QTest::newRow("plaatje weg") << 1 << "Beeld/p3.gif" << QByteArray() << false << "p3.gif\" bestaat niet";
         QTest::newRow("geen plaatje") << 2 << "Beeld/p4.gif" << QByteArray("GIF89a kapot") << false
                                       << "p4.gif\" is geen plaatje";

@@ -39,15 +39,24 @@ private Q_SLOTS:
         QByteArray r37;
         for (int i = 1; i <= 37; ++i)
             r37 += QStringLiteral("p|w%1|a|b|c|d\r\n").arg(i).toUtf8();
-        QTest::newRow("regel 1") << QByteArray("p|een|a|b|c|d\r\np|twee|a|b|c|d\r\n") << 1 << "een" << "";
-        QTest::newRow("regel 37 met einde") << r37 << 37 << "w37" << "";
-        QTest::newRow("regel 37 zonder einde") << r37.chopped(2) << 37 << "w37" << "";
-        QTest::newRow("zeven velden") << zeven << 1 << "b1" << "";
-        QTest::newRow("lf-regels") << QByteArray("p|een|a|b|c|d\np|twee|a|b|c|d\n") << 2 << "twee" << "";
-        QTest::newRow("cr-regels") << QByteArray("p|een|a|b|c|d\rp|twee|a|b|c|d") << 2 << "twee" << "";
-        QTest::newRow("te kort") << QByteArray("p|een|a|b|c|d\r\n") << 2 << "" << "heeft maar 1 regels";
-        QTest::newRow("vijf velden") << QByteArray("p|een|a|b|c\r\n") << 1 << "" << "5 velden";
-        QTest::newRow("lege regel") << QByteArray("\r\n") << 1 << "" << "1 velden";
+        QTest::newRow("regel 1") << QByteArray("p|een|a|b|c|d\r\np|twee|a|b|c|d\r\n") << 1 << "een"
+                                 << "";
+        QTest::newRow("regel 37 met einde") << r37 << 37 << "w37"
+                                            << "";
+        QTest::newRow("regel 37 zonder einde") << r37.chopped(2) << 37 << "w37"
+                                               << "";
+        QTest::newRow("zeven velden") << zeven << 1 << "b1"
+                                      << "";
+        QTest::newRow("lf-regels") << QByteArray("p|een|a|b|c|d\np|twee|a|b|c|d\n") << 2 << "twee"
+                                   << "";
+        QTest::newRow("cr-regels") << QByteArray("p|een|a|b|c|d\rp|twee|a|b|c|d") << 2 << "twee"
+                                   << "";
+        QTest::newRow("te kort") << QByteArray("p|een|a|b|c|d\r\n") << 2 << ""
+                                 << "heeft maar 1 regels";
+        QTest::newRow("vijf velden") << QByteArray("p|een|a|b|c\r\n") << 1 << ""
+                                     << "5 velden";
+        QTest::newRow("lege regel") << QByteArray("\r\n") << 1 << ""
+                                    << "1 velden";
     }
     void lezen()
     {
@@ -80,29 +89,36 @@ private Q_SLOTS:
     void controle_data()
     {
         QTest::addColumn<int>("oefening");
-        QTest::addColumn<int>("regel");     // line to replace; 0: none
+        QTest::addColumn<int>("regel"); // line to replace; 0: none
         QTest::addColumn<QByteArray>("inhoud");
         QTest::addColumn<QString>("verwacht"); // empty: no problem
         QTest::newRow("goed 1") << 1 << 0 << QByteArray() << "";
         QTest::newRow("goed 2") << 2 << 0 << QByteArray() << "";
-        QTest::newRow("vijf velden") << 1 << 4 << QByteArray("\\Beeld\\p1.gif|a|a|b|c") << "regel 4: de regel heeft 5 velden";
+        QTest::newRow("vijf velden") << 1 << 4 << QByteArray("\\Beeld\\p1.gif|a|a|b|c")
+                                     << "regel 4: de regel heeft 5 velden";
         QTest::newRow("onbekend plaatje") << 1 << 7 << QByteArray("\\Beeld\\weg.gif|a|a|b|c|d")
                                           << "regel 7: het plaatje \"\\Beeld\\weg.gif\" bestaat niet";
         QTest::newRow("woord niet bij keuzes") << 1 << 9 << QByteArray("\\Beeld\\p1.gif|Wortel|wortel|b|c|d")
                                                << "regel 9: het juiste woord \"Wortel\" staat niet";
         QTest::newRow("klimmend pad") << 1 << 2 << QByteArray("\\..\\..\\p1.gif|a|a|b|c|d")
                                       << "regel 2: het plaatje \"\\..\\..\\p1.gif\" ligt niet in de map";
-        QTest::newRow("absoluut pad") << 2 << 3 << QByteArray("w|C:\\p1.gif|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|1")
+        QTest::newRow("absoluut pad") << 2 << 3
+                                      << QByteArray("w|C:\\p1.gif|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|1")
                                       << "regel 3: het plaatje \"C:\\p1.gif\" ligt niet in de map";
-        QTest::newRow("veld 5 met nul") << 2 << 5 << QByteArray("w|\\Beeld\\p1.gif|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|03")
+        QTest::newRow("veld 5 met nul") << 2 << 5
+                                        << QByteArray(
+                                               "w|\\Beeld\\p1.gif|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|03")
                                         << "regel 5: het nummer van het juiste plaatje is \"03\"";
-        QTest::newRow("geen plaatje") << 2 << 37 << QByteArray("w|\\Data\\kwekelo1.txt|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|1")
+        QTest::newRow("geen plaatje") << 2 << 37
+                                      << QByteArray(
+                                             "w|\\Data\\kwekelo1.txt|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|1")
                                       << "regel 37: \"\\Data\\kwekelo1.txt\" is geen plaatje";
         QTest::newRow("na regel 37 telt niet") << 1 << 38 << QByteArray("kapot") << "";
-        QTest::newRow("leeg plaatjesveld") << 1 << 6 << QByteArray("|a|a|b|c|d")
-                                           << "regel 6: in veld 1 ontbreekt het plaatje: het veld is leeg";
-        QTest::newRow("plaatjesveld van spaties") << 2 << 8 << QByteArray("w|\\Beeld\\p1.gif|\\Beeld\\p2.gif|  |\\Beeld\\p4.gif|1")
-                                                  << "regel 8: in veld 4 ontbreekt het plaatje: het veld is leeg";
+        QTest::newRow("leeg plaatjesveld")
+            << 1 << 6 << QByteArray("|a|a|b|c|d") << "regel 6: in veld 1 ontbreekt het plaatje: het veld is leeg";
+        QTest::newRow("plaatjesveld van spaties")
+            << 2 << 8 << QByteArray("w|\\Beeld\\p1.gif|\\Beeld\\p2.gif|  |\\Beeld\\p4.gif|1")
+            << "regel 8: in veld 4 ontbreekt het plaatje: het veld is leeg";
     }
     void controle()
     {
@@ -122,7 +138,8 @@ private Q_SLOTS:
             QVERIFY2(problemen.isEmpty(), qPrintable(problemen.value(0).melding()));
         } else {
             QVERIFY2(problemen.size() == 1, qPrintable(problemen.value(1).melding()));
-            QVERIFY2(problemen[0].melding().startsWith(naam + QStringLiteral(", ") + verwacht), qPrintable(problemen[0].melding()));
+            QVERIFY2(problemen[0].melding().startsWith(naam + QStringLiteral(", ") + verwacht),
+                     qPrintable(problemen[0].melding()));
             // The data says the same as the words: the file and line.
             QCOMPARE(problemen[0].bestand, naam);
             QCOMPARE(problemen[0].regel, regel);
@@ -133,7 +150,8 @@ private Q_SLOTS:
     {
         FixtureContent content;
         content.schrijf(QStringLiteral("Data/kwekelo1.txt"), FixtureContent::vragen1(36));
-        const Problemen kort = Vraagbestand::controleer(content.pad(QStringLiteral("Data/kwekelo1.txt")), Oefening::Plaatje);
+        const Problemen kort =
+            Vraagbestand::controleer(content.pad(QStringLiteral("Data/kwekelo1.txt")), Oefening::Plaatje);
         QCOMPARE(kort.size(), 1);
         QVERIFY(kort[0].tekst.contains(QStringLiteral("maar 36 regels")));
         QCOMPARE(kort[0].regel, 0);
@@ -142,7 +160,8 @@ private Q_SLOTS:
         QVERIFY(weg[0].tekst.contains(QStringLiteral("ontbreekt")));
         // Many faults: the message names a dozen and counts the rest.
         const QString tekst =
-            Vraagbestand::bericht(Problemen(20, Probleem{QStringLiteral("Data/x.txt"), 1, -1, Probleem::Soort::TeWeinigVelden, QStringLiteral("fout")}));
+            Vraagbestand::bericht(Problemen(20, Probleem{QStringLiteral("Data/x.txt"), 1, -1,
+                                                         Probleem::Soort::TeWeinigVelden, QStringLiteral("fout")}));
         QCOMPARE(tekst.count(QStringLiteral("fout")), 12);
         QVERIFY(tekst.contains(QStringLiteral("nog 8 andere problemen")));
     }
@@ -179,14 +198,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("stap");
         QTest::addColumn<QList<double>>("sprongen"); // draws used at each wrap
         QTest::addColumn<QList<int>>("regels");
-        QTest::newRow("voorbeeld 30 stap 4") << 30 << 4 << QList<double>{0.55}
-                                              << QList<int>{30, 34, 6, 10, 14, 18, 22, 26, 30, 34};
-        QTest::newRow("herhalingen 9 stap 5") << 9 << 5 << QList<double>{0.35}
-                                               << QList<int>{9, 14, 19, 24, 29, 34, 4, 9, 14, 19};
-        QTest::newRow("35 stap 2 leest 37") << 35 << 2 << QList<double>{0.0}
-                                             << QList<int>{35, 37, 1, 3, 5, 7, 9, 11, 13, 15};
+        QTest::newRow("voorbeeld 30 stap 4")
+            << 30 << 4 << QList<double>{0.55} << QList<int>{30, 34, 6, 10, 14, 18, 22, 26, 30, 34};
+        QTest::newRow("herhalingen 9 stap 5")
+            << 9 << 5 << QList<double>{0.35} << QList<int>{9, 14, 19, 24, 29, 34, 4, 9, 14, 19};
+        QTest::newRow("35 stap 2 leest 37")
+            << 35 << 2 << QList<double>{0.0} << QList<int>{35, 37, 1, 3, 5, 7, 9, 11, 13, 15};
         QTest::newRow("twee keer terug") << 33 << 5 << QList<double>{0.9, 0.95}
-                                          << QList<int>{33, 10, 15, 20, 25, 30, 35, 10, 15, 20};
+                                         << QList<int>{33, 10, 15, 20, 25, 30, 35, 10, 15, 20};
     }
     void wandeling()
     {

@@ -64,8 +64,10 @@ struct Fixture {
 // What picEinde shows inside its border.
 QImage binnen(frmHelp& help)
 {
-    return help.picEinde->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(
-        Tekenvak::kRand, Tekenvak::kRand, 557, 277);
+    return help.picEinde->grab()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32)
+        .copy(Tekenvak::kRand, Tekenvak::kRand, 557, 277);
 }
 
 QImage verloopBeeld(frmHelp& help)

@@ -3,14 +3,14 @@
 #include <QtTest>
 
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <memory>
-#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <unistd.h>
 #include <thread>
+#include <unistd.h>
 
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
@@ -26,16 +26,23 @@ private Q_SLOTS:
         QTest::newRow("utf-8") << QByteArray("ma\xc3\xafs") << QStringLiteral("ma\u00efs");
         QTest::newRow("utf-8 met bom") << QByteArray("\xef\xbb\xbfprei") << QStringLiteral("prei");
         QTest::newRow("windows-1252") << QByteArray("ma\xefs \x80") << QStringLiteral("ma\u00efs \u20ac");
-        QTest::newRow("ongeldige utf-8 halverwege") << QByteArray("\xc3\xaf\xff") << QStringLiteral("\u00c3\u00af\u00ff");
+        QTest::newRow("ongeldige utf-8 halverwege")
+            << QByteArray("\xc3\xaf\xff") << QStringLiteral("\u00c3\u00af\u00ff");
         QTest::newRow("nul-bytes") << QByteArray("a\0b", 3) << QString::fromLatin1("a\0b", 3);
         // What Notepad saves as "Unicode", and its big-endian twin.
-        QTest::newRow("utf-16 le met bom") << QByteArray("\xff\xfe" "m\0a\0\xef\0s\0|\0\xac\x20", 14)
+        QTest::newRow("utf-16 le met bom") << QByteArray("\xff\xfe"
+                                                         "m\0a\0\xef\0s\0|\0\xac\x20",
+                                                         14)
                                            << QStringLiteral("ma\u00efs|\u20ac");
-        QTest::newRow("utf-16 be met bom") << QByteArray("\xfe\xff\0m\0a\0\xef\0s\0\r\0\n", 14)
-                                           << QStringLiteral("ma\u00efs\r\n");
-        QTest::newRow("utf-8 met bom en 1252-teken") << QByteArray("\xef\xbb\xbfprei\xe9") << QStringLiteral("prei\ufffd");
+        QTest::newRow("utf-16 be met bom")
+            << QByteArray("\xfe\xff\0m\0a\0\xef\0s\0\r\0\n", 14) << QStringLiteral("ma\u00efs\r\n");
+        QTest::newRow("utf-8 met bom en 1252-teken")
+            << QByteArray("\xef\xbb\xbfprei\xe9") << QStringLiteral("prei\ufffd");
         QTest::newRow("alleen een bom") << QByteArray("\xff\xfe") << QString();
-        QTest::newRow("utf-16 met een losse helft") << QByteArray("\xff\xfe" "a\0\x00\xdc" "b\0", 8)
+        QTest::newRow("utf-16 met een losse helft") << QByteArray("\xff\xfe"
+                                                                  "a\0\x00\xdc"
+                                                                  "b\0",
+                                                                  8)
                                                     << QStringLiteral("a\ufffdb");
     }
     void decode()
@@ -81,7 +88,8 @@ private Q_SLOTS:
         QTest::newRow("utf-16 zonder bom") << utf16.repeated(37) << false;
         QTest::newRow("utf-16 met bom") << "\xff\xfe" + utf16.repeated(37) << true;
         QTest::newRow("nullen") << QByteArray(4096, '\0') << false;
-        QTest::newRow("een losse nul") << "regel\r\n" + QByteArray(1, '\0') + QByteArray("regel\r\n").repeated(10) << true;
+        QTest::newRow("een losse nul") << "regel\r\n" + QByteArray(1, '\0') + QByteArray("regel\r\n").repeated(10)
+                                       << true;
         QTest::newRow("leeg") << QByteArray() << true;
     }
     void geenTekst()
@@ -201,14 +209,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("programma");
         QTest::addColumn<QString>("binNaarData");
         QTest::addColumn<QString>("verwacht"); // "@" is the configured folder
-        QTest::newRow("bouwmap") << QStringList{"b/Data", "share/kwekelo/Data"} << "b" << "../share" << "b";
+        QTest::newRow("bouwmap") << QStringList{"b/Data", "share/kwekelo/Data"} << "b"
+                                 << "../share"
+                                 << "b";
         QTest::newRow("verplaatste installatie") << QStringList{"p/bin", "p/share/kwekelo/Data"} << "p/bin"
-                                                 << "../share" << "p/share/kwekelo";
+                                                 << "../share"
+                                                 << "p/share/kwekelo";
         QTest::newRow("eigen datamap") << QStringList{"p/bin", "p/lib/spel/kwekelo/Data"} << "p/bin"
-                                       << "../lib/spel" << "p/lib/spel/kwekelo";
+                                       << "../lib/spel"
+                                       << "p/lib/spel/kwekelo";
         QTest::newRow("alleen de map, geen Data") << QStringList{"p/bin", "p/share/kwekelo/Beeld"} << "p/bin"
-                                                  << "../share" << "@";
-        QTest::newRow("niets") << QStringList{"p/bin"} << "p/bin" << "../share" << "@";
+                                                  << "../share"
+                                                  << "@";
+        QTest::newRow("niets") << QStringList{"p/bin"} << "p/bin"
+                               << "../share"
+                               << "@";
     }
     void inhoudsmap()
     {

@@ -7,8 +7,7 @@
 
 // A music player that follows its commands at once, as one with its file
 // ready would, and records them. `vast` pins the state to any value.
-class OpnameSpeler final : public IMediaPlayer
-{
+class OpnameSpeler final : public IMediaPlayer {
 public:
     void setFile(const QString& path) override
     {

@@ -47,8 +47,8 @@ QByteArray midiFile(const QList<int>& keys, int noteTicks, int restTicks)
     }
     putVariable(track, quint32(restTicks));
     track += QByteArray("\xFF\x2F\x00", 3);
-    return "MThd" + bigEndian(6, 4) + bigEndian(0, 2) + bigEndian(1, 2) + bigEndian(480, 2)
-        + "MTrk" + bigEndian(quint32(track.size()), 4) + track;
+    return "MThd" + bigEndian(6, 4) + bigEndian(0, 2) + bigEndian(1, 2) + bigEndian(480, 2) + "MTrk" +
+           bigEndian(quint32(track.size()), 4) + track;
 }
 
 constexpr int BlockFrames = AudioOutput::SampleRate / 100; // 10 ms
@@ -90,8 +90,7 @@ int countPlays(FluidPlayer& player)
 } // namespace
 
 // The real player on FluidSynth, advanced by rendering offline.
-class tst_FluidPlayer : public QObject
-{
+class tst_FluidPlayer : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
@@ -153,11 +152,15 @@ private Q_SLOTS:
         auto track = [&header](const QByteArray& events) {
             return header + "MTrk" + bigEndian(quint32(events.size()), 4) + events;
         };
-        QTest::newRow("running status") << track(QByteArray("\x00\x90\x3C\x50\x60\x3C\x00\x00\xFF\x2F\x00", 11)) << true;
+        QTest::newRow("running status") << track(QByteArray("\x00\x90\x3C\x50\x60\x3C\x00\x00\xFF\x2F\x00", 11))
+                                        << true;
         QTest::newRow("four zero bytes") << track(QByteArray(4, '\0')) << false;
         QTest::newRow("data without a status") << track(QByteArray("\x00\x3C\x50", 3)) << false;
         QTest::newRow("note cut off") << track(QByteArray("\x00\x90\x3C", 3)) << false;
-        QTest::newRow("meta event longer than the track") << track(QByteArray("\x00\xFF\x01\x10" "abc", 7)) << false;
+        QTest::newRow("meta event longer than the track") << track(QByteArray("\x00\xFF\x01\x10"
+                                                                              "abc",
+                                                                              7))
+                                                          << false;
         QTest::newRow("system common event") << track(QByteArray("\x00\xF2\x00\x00", 4)) << false;
         QTest::newRow("not MIDI at all") << QByteArray("geen muziek") << false;
     }
@@ -246,8 +249,8 @@ private Q_SLOTS:
     void unplayableFileIsSilent()
     {
         QFETCH(QByteArray, bytes);
-        const QString path = bytes.isNull() ? dir_.filePath(QStringLiteral("weg.mid"))
-                                            : write(QStringLiteral("stuk.mid"), bytes);
+        const QString path =
+            bytes.isNull() ? dir_.filePath(QStringLiteral("weg.mid")) : write(QStringLiteral("stuk.mid"), bytes);
         FluidPlayer player(nullptr);
         player.setRepeatCount(-1);
         player.setFile(tune_);

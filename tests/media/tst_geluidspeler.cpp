@@ -27,16 +27,23 @@ QByteArray toneWave()
         const auto s = qint16(std::lround(16000 * std::sin(2 * M_PI * 441.0 * i / WaveRate)));
         qToLittleEndian(s, pcm.data() + 2 * i);
     }
-    auto u32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
-    auto u16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
+    auto u32 = [](quint32 v) {
+        QByteArray b(4, 0);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    auto u16 = [](quint16 v) {
+        QByteArray b(2, 0);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
     QByteArray wav = "RIFF" + u32(36 + quint32(pcm.size())) + "WAVE";
     wav += "fmt " + u32(16) + u16(1) + u16(1) + u32(WaveRate) + u32(WaveRate * 2) + u16(2) + u16(16);
     wav += "data" + u32(quint32(pcm.size())) + pcm;
     return wav;
 }
 
-struct Loud
-{
+struct Loud {
     qsizetype frames = 0; // all frames in the mix
     qsizetype first = -1; // first and last frame above the threshold
     qsizetype last = -1;
@@ -78,9 +85,10 @@ float peakBefore(const QString& rawPath, qsizetype frames)
 // An organ chord held for about 52 s: music that never pauses.
 QByteArray heldChordMidi()
 {
-    QByteArray track("\x00\xC0\x13"                   // organ
+    QByteArray track("\x00\xC0\x13"                     // organ
                      "\x00\x90\x3C\x50\x00\x90\x43\x50" // C and G on
-                     "\x83\x87\x70\xFF\x2F\x00", 17);  // end 50160 ticks later
+                     "\x83\x87\x70\xFF\x2F\x00",
+                     17); // end 50160 ticks later
     QByteArray midi("MThd\0\0\0\x06\0\0\0\x01\x01\xE0MTrk\0\0\0", 21);
     return midi + char(track.size()) + track;
 }
@@ -90,8 +98,7 @@ QByteArray heldChordMidi()
 // The mix goes to a file through SDL's disk driver, so what was played can be
 // measured. Each test opens the device anew (a new file) and closes it, which
 // writes the last buffer out.
-class tst_GeluidSpeler : public QObject
-{
+class tst_GeluidSpeler : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;

@@ -1,5 +1,5 @@
-#include "media/Geluid.h"
 #include "inhoud/Paden.h"
+#include "media/Geluid.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,8 +22,7 @@ QByteArray contents(int size)
 
 } // namespace
 
-class tst_LeesGeluid : public QObject
-{
+class tst_LeesGeluid : public QObject {
     Q_OBJECT
 
     QTemporaryDir root_;

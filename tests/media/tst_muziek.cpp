@@ -1,7 +1,7 @@
+#include "inhoud/Paden.h"
 #include "media/Muziek.h"
 #include "media/OpnameSpeler.h"
 #include "media/frmMuziek.h"
-#include "inhoud/Paden.h"
 
 #include <QTest>
 
@@ -11,8 +11,7 @@ const QString Root = QStringLiteral("/inhoud");
 
 } // namespace
 
-class tst_Muziek : public QObject
-{
+class tst_Muziek : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -24,7 +23,7 @@ private Q_SLOTS:
     {
         OpnameSpeler speler;
         frmMuziek host(speler);
-        QCOMPARE(speler.log, QStringList {QStringLiteral("repeat 20")});
+        QCOMPARE(speler.log, QStringList{QStringLiteral("repeat 20")});
 
         host.Load();
         StartMuziek(host);
@@ -34,27 +33,39 @@ private Q_SLOTS:
         QCOMPARE(speler.file, Root + QStringLiteral("/Geluid/cooleys.mid"));
         QCOMPARE(speler.state(), int(IMediaPlayer::Playing));
         QCOMPARE(host.txtMuziek, QStringLiteral("7"));
-        const QStringList group {QStringLiteral("file cooleys.mid"), QStringLiteral("play"),
-                                 QStringLiteral("stop"), QStringLiteral("play")};
-        QCOMPARE(speler.log, QStringList {QStringLiteral("repeat 20")} + group + group);
+        const QStringList group{QStringLiteral("file cooleys.mid"), QStringLiteral("play"), QStringLiteral("stop"),
+                                QStringLiteral("play")};
+        QCOMPARE(speler.log, QStringList{QStringLiteral("repeat 20")} + group + group);
     }
 
     void kiesMuziekPlaysTheChosenTune_data()
     {
         QTest::addColumn<QString>("nummer");
         QTest::addColumn<QString>("file"); // empty: the tune loaded before stays
-        QTest::newRow("1") << "1" << "wilucome.mid";
-        QTest::newRow("2") << "2" << "ballet.mid";
-        QTest::newRow("3") << "3" << "highreel.mid";
-        QTest::newRow("4") << "4" << "furelise2.mid";
-        QTest::newRow("5") << "5" << "duits.mid";
-        QTest::newRow("6") << "6" << "singingrain.mid";
-        QTest::newRow("7") << "7" << "pipeswed.mid";
-        QTest::newRow("8") << "8" << "cooleys.mid";
-        QTest::newRow("0") << "0" << "";
-        QTest::newRow("9") << "9" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("not a number") << "zeven" << "";
+        QTest::newRow("1") << "1"
+                           << "wilucome.mid";
+        QTest::newRow("2") << "2"
+                           << "ballet.mid";
+        QTest::newRow("3") << "3"
+                           << "highreel.mid";
+        QTest::newRow("4") << "4"
+                           << "furelise2.mid";
+        QTest::newRow("5") << "5"
+                           << "duits.mid";
+        QTest::newRow("6") << "6"
+                           << "singingrain.mid";
+        QTest::newRow("7") << "7"
+                           << "pipeswed.mid";
+        QTest::newRow("8") << "8"
+                           << "cooleys.mid";
+        QTest::newRow("0") << "0"
+                           << "";
+        QTest::newRow("9") << "9"
+                           << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("not a number") << "zeven"
+                                      << "";
     }
 
     // Chosen while the music is switched off: the choice starts it.
@@ -72,12 +83,13 @@ private Q_SLOTS:
         host.txtMuziek = nummer;
         KiesMuziek(host);
 
-        QStringList expected {QStringLiteral("stop")};
+        QStringList expected{QStringLiteral("stop")};
         if (!file.isEmpty())
             expected << QStringLiteral("file ") + file;
         expected << QStringLiteral("repeat 20") << QStringLiteral("play");
         QCOMPARE(speler.log, expected);
-        QCOMPARE(speler.file, Root + QStringLiteral("/Geluid/") + (file.isEmpty() ? QStringLiteral("cooleys.mid") : file));
+        QCOMPARE(speler.file,
+                 Root + QStringLiteral("/Geluid/") + (file.isEmpty() ? QStringLiteral("cooleys.mid") : file));
         QCOMPARE(speler.state(), int(IMediaPlayer::Playing));
         QCOMPARE(host.txtMuziek, nummer);
     }
@@ -86,10 +98,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("sounding") << 2 << QStringList {QStringLiteral("stop")};
-        QTest::newRow("stopped") << 0 << QStringList {QStringLiteral("play")};
-        QTest::newRow("opening") << 1 << QStringList {};
-        QTest::newRow("other") << 6 << QStringList {};
+        QTest::newRow("sounding") << 2 << QStringList{QStringLiteral("stop")};
+        QTest::newRow("stopped") << 0 << QStringList{QStringLiteral("play")};
+        QTest::newRow("opening") << 1 << QStringList{};
+        QTest::newRow("other") << 6 << QStringList{};
     }
 
     void muziekAanUitSwitches()
@@ -108,9 +120,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("sounding") << 2 << QStringList {QStringLiteral("stop")};
-        QTest::newRow("stopped") << 0 << QStringList {};
-        QTest::newRow("opening") << 1 << QStringList {};
+        QTest::newRow("sounding") << 2 << QStringList{QStringLiteral("stop")};
+        QTest::newRow("stopped") << 0 << QStringList{};
+        QTest::newRow("opening") << 1 << QStringList{};
     }
 
     void unloadStopsASoundingTune()

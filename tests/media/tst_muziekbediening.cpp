@@ -1,10 +1,10 @@
+#include "inhoud/Paden.h"
 #include "media/MuziekBediening.h"
 #include "media/OpnameSpeler.h"
 #include "media/frmMuziek.h"
-#include "toolkit/Controls.h"
-#include "inhoud/Paden.h"
-#include "toolkit/Screen.h"
 #include "support/TestSupport.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Screen.h"
 
 #include <QTest>
 #include <QUrl>
@@ -15,7 +15,7 @@ namespace {
 // has run: the start tune sounds.
 struct Scherm {
     FakeEnvironment env;
-    Screen scherm {env.environment, Screen::Kind::Fixed};
+    Screen scherm{env.environment, Screen::Kind::Fixed};
     MuziekBediening* bediening;
 
     Scherm(frmMuziek& host, MuziekBediening::Plek plek)
@@ -41,8 +41,7 @@ void clickOption(Scherm& s, int index)
 
 } // namespace
 
-class tst_MuziekBediening : public QObject
-{
+class tst_MuziekBediening : public QObject {
     Q_OBJECT
 
     OpnameSpeler speler_;
@@ -88,13 +87,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("nummer");
-        QTest::newRow("0") << 0 << "even dansen ?" << "5";
-        QTest::newRow("1") << 1 << "Iers deuntje 1" << "1";
-        QTest::newRow("2") << 2 << "kleine symfonie" << "2";
-        QTest::newRow("3") << 3 << "Iers deuntje 2" << "7";
-        QTest::newRow("4") << 4 << "piano-muziek" << "4";
-        QTest::newRow("5") << 5 << "Iers deuntje 3" << "3";
-        QTest::newRow("6") << 6 << "regendansje" << "6";
+        QTest::newRow("0") << 0 << "even dansen ?"
+                           << "5";
+        QTest::newRow("1") << 1 << "Iers deuntje 1"
+                           << "1";
+        QTest::newRow("2") << 2 << "kleine symfonie"
+                           << "2";
+        QTest::newRow("3") << 3 << "Iers deuntje 2"
+                           << "7";
+        QTest::newRow("4") << 4 << "piano-muziek"
+                           << "4";
+        QTest::newRow("5") << 5 << "Iers deuntje 3"
+                           << "3";
+        QTest::newRow("6") << 6 << "regendansje"
+                           << "6";
     }
 
     // The number is stored at once; the music changes only on O.K.
@@ -148,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(speler_.state(), int(IMediaPlayer::Stopped));
         click(speaker);
         QCOMPARE(speler_.state(), int(IMediaPlayer::Playing));
-        QCOMPARE(speler_.log, (QStringList {QStringLiteral("stop"), QStringLiteral("play")}));
+        QCOMPARE(speler_.log, (QStringList{QStringLiteral("stop"), QStringLiteral("play")}));
     }
 
     void choiceWhileMusicIsOffStartsIt()
@@ -186,11 +192,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("speakerLeft");
         QTest::addColumn<int>("panelLeft");
         QTest::addColumn<QStringList>("topToBottom");
-        const QStringList first {"even dansen ?", "Iers deuntje 1", "kleine symfonie", "Iers deuntje 2", "piano-muziek"};
+        const QStringList first{"even dansen ?", "Iers deuntje 1", "kleine symfonie", "Iers deuntje 2", "piano-muziek"};
         QTest::newRow("menu") << MuziekBediening::Plek::Menu << 1080 << 240
-                              << first + QStringList {"Iers deuntje 3", "regendansje"};
+                              << first + QStringList{"Iers deuntje 3", "regendansje"};
         QTest::newRow("exercise") << MuziekBediening::Plek::Oefening << 240 << 120
-                                  << first + QStringList {"regendansje", "Iers deuntje 3"};
+                                  << first + QStringList{"regendansje", "Iers deuntje 3"};
     }
 
     void layoutOfEachScreen()
@@ -209,8 +215,7 @@ private Q_SLOTS:
         QCOMPARE(notes->accessibleName(), QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"));
         QCOMPARE(speaker->accessibleName(), speaker->toolTip());
         QCOMPARE(notes->accessibleName(), notes->toolTip());
-        QCOMPARE(s.scherm.twipsOf(s.find<QWidget>(QStringLiteral("fraMuziek"))),
-                 QRectF(panelLeft, 3840, 2295, 3495));
+        QCOMPARE(s.scherm.twipsOf(s.find<QWidget>(QStringLiteral("fraMuziek"))), QRectF(panelLeft, 3840, 2295, 3495));
 
         QList<QRadioButton*> options = s.scherm.findChildren<QRadioButton*>();
         QCOMPARE(options.size(), 7);

@@ -1,6 +1,6 @@
 #include "audio/AudioOutput.h"
-#include "media/Deuntjes.h"
 #include "audio/FluidPlayer.h"
+#include "media/Deuntjes.h"
 #include "media/Muziek.h"
 
 #include <QDir>
@@ -14,8 +14,7 @@
 // Every tune the program can choose, as built into the staged Geluid, played
 // once through the program's own player (its SoundFont and gain): it sounds,
 // it does not clip, it ends by itself, and no tune is much louder than another.
-class tst_MuziekInhoud : public QObject
-{
+class tst_MuziekInhoud : public QObject {
     Q_OBJECT
 
     const QString geluid_ = QStringLiteral(KWEKELO_STAGE_DIR "/Geluid");
@@ -30,7 +29,7 @@ class tst_MuziekInhoud : public QObject
     QHash<QString, Meting> metingen_;
 
     // Plays the tune once to its end (at most ten minutes) and measures it; each tune once per run.
-    Meting meet(const QString &file)
+    Meting meet(const QString& file)
     {
         if (metingen_.contains(file))
             return metingen_.value(file);

@@ -63,14 +63,14 @@ QString judge(const QColor& c, const QString& expected, int tolerance)
     else if (expected == "red")
         ok = c.alpha() == 255 && c.red() >= 0xC0 && c.green() <= 0x45 && c.blue() <= 0x45;
     else if (expected == "gold")
-        ok = c.alpha() == 255 && c.red() > c.green() && c.green() > c.blue() && c.red() >= 0x50
-             && c.red() - c.blue() >= 0x40;
+        ok = c.alpha() == 255 && c.red() > c.green() && c.green() > c.blue() && c.red() >= 0x50 &&
+             c.red() - c.blue() >= 0x40;
     else if (expected == "dark")
         ok = c.alpha() == 255 && c.red() < 0x60 && c.green() < 0x60 && c.blue() < 0x60;
     else {
         const QColor want(expected);
-        ok = c.alpha() == 255 && std::abs(c.red() - want.red()) <= tolerance
-             && std::abs(c.green() - want.green()) <= tolerance && std::abs(c.blue() - want.blue()) <= tolerance;
+        ok = c.alpha() == 255 && std::abs(c.red() - want.red()) <= tolerance &&
+             std::abs(c.green() - want.green()) <= tolerance && std::abs(c.blue() - want.blue()) <= tolerance;
     }
     return ok ? QString() : got;
 }
@@ -127,16 +127,13 @@ void TestBuiltinPictures::pixels_data()
         bool open;
     };
     const Edge edges[] = {
-        {0, 24, 10, true}, {0, 24, 9, false}, {0, 24, 40, true}, {0, 24, 41, false},
-        {0, 1, 25, true},  {0, 0, 25, false}, {0, 47, 25, true}, {0, 48, 25, false},
-        {0, 49, 25, true}, {0, 95, 25, true}, {0, 96, 25, false}, {0, 72, 10, true},
-        {1, 24, 14, true}, {1, 24, 13, false}, {1, 24, 36, true}, {1, 24, 37, false},
-        {1, 72, 14, true}, {1, 72, 37, false}, {1, 1, 25, true},
-        {2, 24, 20, true}, {2, 24, 19, false}, {2, 24, 30, true}, {2, 24, 31, false},
-        {2, 72, 20, true}, {2, 72, 31, false},
-        {3, 1, 24, true},  {3, 0, 24, false}, {3, 46, 24, true}, {3, 47, 24, false},
-        {3, 50, 24, true}, {3, 49, 24, false}, {3, 94, 24, true}, {3, 95, 24, false},
-        {3, 24, 23, false}, {3, 24, 25, false},
+        {0, 24, 10, true},  {0, 24, 9, false}, {0, 24, 40, true},  {0, 24, 41, false}, {0, 1, 25, true},
+        {0, 0, 25, false},  {0, 47, 25, true}, {0, 48, 25, false}, {0, 49, 25, true},  {0, 95, 25, true},
+        {0, 96, 25, false}, {0, 72, 10, true}, {1, 24, 14, true},  {1, 24, 13, false}, {1, 24, 36, true},
+        {1, 24, 37, false}, {1, 72, 14, true}, {1, 72, 37, false}, {1, 1, 25, true},   {2, 24, 20, true},
+        {2, 24, 19, false}, {2, 24, 30, true}, {2, 24, 31, false}, {2, 72, 20, true},  {2, 72, 31, false},
+        {3, 1, 24, true},   {3, 0, 24, false}, {3, 46, 24, true},  {3, 47, 24, false}, {3, 50, 24, true},
+        {3, 49, 24, false}, {3, 94, 24, true}, {3, 95, 24, false}, {3, 24, 23, false}, {3, 24, 25, false},
     };
     for (const Edge& e : edges)
         addRow(QStringLiteral("lid%1").arg(e.phase), e.x, e.y, e.open ? "transparent" : "opaque");
@@ -181,8 +178,8 @@ void TestBuiltinPictures::pixels_data()
     // Tool tiles: four blue shades in from the top and left edges, five grey
     // ones in from the bottom and right, then the face.
     const std::pair<QString, QString> tiles[] = {
-        {"tileCloseRed", "#E0E0E0"},    {"tileCloseGreen", "#E0E0E0"}, {"tileInfo", "#D7D2F6"},
-        {"tileMusic", "#B8B8C8"},       {"tileMusicChoice", "#B8B8C8"}, {"tileSettings", "#B8B8C8"},
+        {"tileCloseRed", "#E0E0E0"}, {"tileCloseGreen", "#E0E0E0"},  {"tileInfo", "#D7D2F6"},
+        {"tileMusic", "#B8B8C8"},    {"tileMusicChoice", "#B8B8C8"}, {"tileSettings", "#B8B8C8"},
         {"tileHelp", "#C0C0C0"},
     };
     const char* light[] = {"#4B4B92", "#6363A9", "#7B7BBA", "#9292C7"};
@@ -237,17 +234,14 @@ void TestBuiltinPictures::sizesAndOpacity_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("opaque");
     const std::tuple<const char*, QSize, bool> rows[] = {
-        {"icon32", {32, 32}, false},         {"logo", {360, 204}, true},
-        {"sky", {850, 580}, true},           {"hand", {32, 32}, false},
-        {"tileCloseRed", {42, 42}, true},    {"tileCloseGreen", {42, 42}, true},
-        {"tileInfo", {42, 42}, true},        {"tileMusic", {42, 42}, true},
-        {"tileMusicChoice", {42, 42}, true}, {"tileSettings", {42, 42}, true},
-        {"tileHelp", {42, 42}, true},        {"eyeballs", {97, 49}, false},
-        {"pupil", {25, 25}, false},          {"lid0", {97, 49}, false},
-        {"lid1", {97, 49}, false},           {"lid2", {97, 49}, false},
-        {"lid3", {97, 49}, false},           {"capsuleCyan", {162, 43}, false},
-        {"capsuleGreen", {162, 43}, false},  {"capsuleRed", {162, 43}, false},
-        {"faceHappy", {32, 32}, true},       {"faceSad", {32, 32}, true},
+        {"icon32", {32, 32}, false},        {"logo", {360, 204}, true},       {"sky", {850, 580}, true},
+        {"hand", {32, 32}, false},          {"tileCloseRed", {42, 42}, true}, {"tileCloseGreen", {42, 42}, true},
+        {"tileInfo", {42, 42}, true},       {"tileMusic", {42, 42}, true},    {"tileMusicChoice", {42, 42}, true},
+        {"tileSettings", {42, 42}, true},   {"tileHelp", {42, 42}, true},     {"eyeballs", {97, 49}, false},
+        {"pupil", {25, 25}, false},         {"lid0", {97, 49}, false},        {"lid1", {97, 49}, false},
+        {"lid2", {97, 49}, false},          {"lid3", {97, 49}, false},        {"capsuleCyan", {162, 43}, false},
+        {"capsuleGreen", {162, 43}, false}, {"capsuleRed", {162, 43}, false}, {"faceHappy", {32, 32}, true},
+        {"faceSad", {32, 32}, true},
     };
     QVERIFY(std::size(rows) == pictures().size());
     for (const auto& [name, size, opaque] : rows)

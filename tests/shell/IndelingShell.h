@@ -2,9 +2,9 @@
 // window.
 #pragma once
 
-#include "KwekeloConfig.h"
 #include "Indeling.h"
 #include "IndelingMuziek.h"
+#include "KwekeloConfig.h"
 
 namespace Indeling {
 

@@ -19,8 +19,8 @@
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "state/Algemeen.h"
-#include "toolkit/Controls.h"
 #include "support/TestSupport.h"
+#include "toolkit/Controls.h"
 
 namespace {
 
@@ -97,8 +97,7 @@ class TestAap : public QObject {
         return lijst;
     }
 
-    template <typename T>
-    QList<T*> levend() const
+    template <typename T> QList<T*> levend() const
     {
         QList<T*> lijst;
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -156,7 +155,8 @@ class TestAap : public QObject {
         }
         QWidget* doel = doelen.at(kies(int(doelen.size())));
         // The ways out are taken less often, so runs get deep into a series.
-        const bool wegUitMenu = doel->objectName() == QLatin1String("imgSluiten") && qobject_cast<frmMenu*>(doel->window());
+        const bool wegUitMenu =
+            doel->objectName() == QLatin1String("imgSluiten") && qobject_cast<frmMenu*>(doel->window());
         const bool wegUitOefening = doel->objectName() == QLatin1String("imgSluiten") && !wegUitMenu;
         if ((wegUitMenu && kies(10) != 0) || (wegUitOefening && kies(4) != 0))
             doel = doelen.at(kies(int(doelen.size())));

@@ -1,8 +1,8 @@
 // Every input with which the fuzzers once broke a reader, replayed through
 // that reader: tests/fuzz-regressions/<reader>/<name>.
 #include <QDir>
-#include <QtEndian>
 #include <QStringEncoder>
+#include <QtEndian>
 #include <QtTest>
 
 #include <chrono>
@@ -10,14 +10,14 @@
 #include <memory>
 #include <thread>
 
+#include "audio/FluidPlayer.h"
 #include "exercise/Vraagbestand.h"
 #include "help/HelpRol.h"
-#include "audio/FluidPlayer.h"
-#include "media/Geluid.h"
-#include "media/Golfbeeld.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
+#include "media/Geluid.h"
+#include "media/Golfbeeld.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -143,12 +143,14 @@ private Q_SLOTS:
         content.schrijf(QStringLiteral("Data/Help.txt"), invoer);
         const Tekst::Bestand bestand = Tekst::lees(content.pad(QStringLiteral("Data/Help.txt")));
         QCOMPARE(bestand.ok, Tekst::isTekst(invoer));
-        const Probleem probleem = HelpRol::probleem(bestand.fout, bestand.regels.size(), QStringLiteral("Data/Help.txt"));
+        const Probleem probleem =
+            HelpRol::probleem(bestand.fout, bestand.regels.size(), QStringLiteral("Data/Help.txt"));
         QCOMPARE(probleem.soort == Probleem::Soort::Geen, bestand.ok && bestand.regels.size() <= HelpRol::kMaxRegels);
         if (bestand.ok)
             QVERIFY(!bestand.regels.value(0).startsWith(QChar(0xFEFF)));
         const QStringList regels = Tekst::splitsRegels(Tekst::decodeer(invoer));
-        QCOMPARE(HelpRol::probleem(Probleem::Soort::Geen, regels.size(), QStringLiteral("Data/Help.txt")).soort == Probleem::Soort::Geen,
+        QCOMPARE(HelpRol::probleem(Probleem::Soort::Geen, regels.size(), QStringLiteral("Data/Help.txt")).soort ==
+                     Probleem::Soort::Geen,
                  regels.size() <= HelpRol::kMaxRegels);
     }
 
@@ -172,7 +174,8 @@ private Q_SLOTS:
                     speler->render(buffer.data(), 4096);
                 klaar->set_value();
             }).detach();
-            QVERIFY2(gerenderd.wait_for(std::chrono::seconds(30)) == std::future_status::ready, "de synthesizer blijft draaien");
+            QVERIFY2(gerenderd.wait_for(std::chrono::seconds(30)) == std::future_status::ready,
+                     "de synthesizer blijft draaien");
             speler->stop();
             QCOMPARE(speler->state(), int(IMediaPlayer::Stopped));
         }

@@ -15,12 +15,12 @@
 #include <sys/stat.h>
 #include <thread>
 
+#include "audio/AudioOutput.h"
+#include "audio/FluidPlayer.h"
 #include "controle/InhoudControle.h"
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "help/frmHelp.h"
-#include "audio/AudioOutput.h"
-#include "audio/FluidPlayer.h"
 #include "media/Muziek.h"
 #include "media/MuziekBediening.h"
 #include "media/frmMuziek.h"
@@ -34,10 +34,10 @@ namespace {
 
 // How far the flow goes with the broken file.
 enum class Doe {
-    Reeks,      // open the exercise, Starten, answer the question right
-    Help,       // open the exercise, open a help window and let it roll
-    Geluid,     // as Reeks, with the real sound player on the dummy device
-    Muziek,     // start-up and the menu's music controls, with the real music player
+    Reeks,  // open the exercise, Starten, answer the question right
+    Help,   // open the exercise, open a help window and let it roll
+    Geluid, // as Reeks, with the real sound player on the dummy device
+    Muziek, // start-up and the menu's music controls, with the real music player
 };
 
 const QByteArray kWeg("<weg>"); // the file is removed
@@ -45,7 +45,10 @@ const QByteArray kWeg("<weg>"); // the file is removed
 const QByteArray kFifo("<fifo>");
 const QByteArray kZero("<link naar /dev/zero>");
 const QByteArray kMap("<map>");
-QByteArray groot(qint64 bytes) { return "<groot " + QByteArray::number(bytes) + ">"; }
+QByteArray groot(qint64 bytes)
+{
+    return "<groot " + QByteArray::number(bytes) + ">";
+}
 
 bool bijzonder(const QByteArray& inhoud)
 {
@@ -90,7 +93,8 @@ QByteArray alsUtf16(const QByteArray& utf8, bool bom, bool bigEndian = false)
 QByteArray reuzenGif()
 {
     return QByteArray("GIF89a\x28\x23\x28\x23\x80\x00\x00\x10\x20\x30\x00\x00\x00"
-                      "\x2c\x00\x00\x00\x00\x28\x23\x28\x23\x00\x02\x02\x44\x01\x00\x3b", 32);
+                      "\x2c\x00\x00\x00\x00\x28\x23\x28\x23\x00\x02\x02\x44\x01\x00\x3b",
+                      32);
 }
 
 // The most memory the process has held, in MB.
@@ -106,12 +110,11 @@ class Waakhond {
 public:
     explicit Waakhond(int seconden)
         : draad_([this, seconden] {
-            std::unique_lock<std::mutex> slot(mutex_);
-            if (!klaar_.wait_for(slot, std::chrono::seconds(seconden), [this] { return gestopt_; }))
-                qFatal("de stap blijft hangen");
-        })
-    {
-    }
+              std::unique_lock<std::mutex> slot(mutex_);
+              if (!klaar_.wait_for(slot, std::chrono::seconds(seconden), [this] { return gestopt_; }))
+                  qFatal("de stap blijft hangen");
+          })
+    {}
     ~Waakhond()
     {
         {
@@ -129,8 +132,7 @@ private:
     std::thread draad_;
 };
 
-template <typename T>
-T* enigeOpen()
+template <typename T> T* enigeOpen()
 {
     T* gevonden = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -182,8 +184,8 @@ QByteArray le32(quint32 v)
 // A short WAVE whose data chunk claims about 2 GB.
 QByteArray liegendeWav()
 {
-    QByteArray fmt = le32(16) + QByteArray("\x01\x00\x01\x00", 4) + le32(44100) + le32(88200) +
-                     QByteArray("\x02\x00\x10\x00", 4);
+    QByteArray fmt =
+        le32(16) + QByteArray("\x01\x00\x01\x00", 4) + le32(44100) + le32(88200) + QByteArray("\x02\x00\x10\x00", 4);
     const QByteArray pcm(200, '\x10');
     return "RIFF" + le32(36 + pcm.size()) + "WAVEfmt " + fmt + "data" + le32(0x7FFFFF00) + pcm;
 }
@@ -270,59 +272,100 @@ private Q_SLOTS:
         QTest::addColumn<int>("doe");
         QTest::addColumn<QString>("melding"); // part of the one message; empty: none
         QTest::addColumn<QString>("woord");   // exercise 1: the right word shown; empty: w<line>
-        QTest::addColumn<QString>("controle"); // part of the checker's line for the file; empty: none; "-": not looked at
+        QTest::addColumn<QString>(
+            "controle"); // part of the checker's line for the file; empty: none; "-": not looked at
 
         const QString v1 = QStringLiteral("Data/kwekelo1.txt");
         const QString v2 = QStringLiteral("Data/kwekelo2.txt");
         const int reeks = int(Doe::Reeks);
 
         QByteArray crlf1 = FixtureContent::vragen1();
-        QTest::newRow("vragen leeg") << v1 << QByteArray("") << 1 << reeks << "heeft maar 0 regels" << "" << "-";
-        QTest::newRow("zeven velden") << v2
-                                      << FixtureContent::vragen2().replace("\r\n", "|extra veld\r\n") << 2 << reeks
-                                      << "" << "" << "-";
+        QTest::newRow("vragen leeg") << v1 << QByteArray("") << 1 << reeks << "heeft maar 0 regels"
+                                     << ""
+                                     << "-";
+        QTest::newRow("zeven velden") << v2 << FixtureContent::vragen2().replace("\r\n", "|extra veld\r\n") << 2
+                                      << reeks << ""
+                                      << ""
+                                      << "-";
         QByteArray nulRegel = crlf1;
         nulRegel.insert(crlf1.indexOf('\n') + 1, QByteArray(12, '\0') + "\r\n");
-        QTest::newRow("regel van nullen") << v1 << nulRegel << 1 << reeks << "regel 2: de regel heeft 1 velden" << "" << "-";
+        QTest::newRow("regel van nullen") << v1 << nulRegel << 1 << reeks << "regel 2: de regel heeft 1 velden"
+                                          << ""
+                                          << "-";
         QTest::newRow("nul in een plaatsnaam")
-            << v2 << QByteArray("w|\\Beeld\\p1.gif") + '\0' + "|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|1\r\n" +
-                         FixtureContent::vragen2(39)
-            << 2 << reeks << "regel 1: het plaatje" << "" << "-";
+            << v2
+            << QByteArray("w|\\Beeld\\p1.gif") + '\0' + "|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|1\r\n" +
+                   FixtureContent::vragen2(39)
+            << 2 << reeks << "regel 1: het plaatje"
+            << ""
+            << "-";
         QTest::newRow("Windows-1252") << v1 << vragen1MetWoord("kn\xf6lselderij") << 1 << reeks << ""
                                       << QStringLiteral("knölselderij") << "-";
-        QTest::newRow("regel van 3 MB")
-            << v1 << "\\Beeld\\p1.gif|" + QByteArray(3 * 1024 * 1024, 'a') + "|b|c|d|e\r\n" + FixtureContent::vragen1(39)
-            << 1 << reeks << "regel 1: het juiste woord" << "" << "-";
-        QTest::newRow("alleen CR") << v1 << QByteArray(crlf1).replace("\r\n", "\r") << 1 << reeks << "" << "" << "-";
-        QTest::newRow("alleen LF") << v2 << FixtureContent::vragen2().replace("\r\n", "\n") << 2 << reeks << "" << "" << "-";
+        QTest::newRow("regel van 3 MB") << v1
+                                        << "\\Beeld\\p1.gif|" + QByteArray(3 * 1024 * 1024, 'a') + "|b|c|d|e\r\n" +
+                                               FixtureContent::vragen1(39)
+                                        << 1 << reeks << "regel 1: het juiste woord"
+                                        << ""
+                                        << "-";
+        QTest::newRow("alleen CR") << v1 << QByteArray(crlf1).replace("\r\n", "\r") << 1 << reeks << ""
+                                   << ""
+                                   << "-";
+        QTest::newRow("alleen LF") << v2 << FixtureContent::vragen2().replace("\r\n", "\n") << 2 << reeks << ""
+                                   << ""
+                                   << "-";
         QTest::newRow("schijfletter")
             << v1 << "C:\\Beeld\\p1.gif|w|w|a|b|c\r\n" + FixtureContent::vragen1(39) << 1 << reeks
-            << "regel 1: het plaatje \"C:\\Beeld\\p1.gif\" ligt niet in de map van het programma" << "" << "-";
+            << "regel 1: het plaatje \"C:\\Beeld\\p1.gif\" ligt niet in de map van het programma"
+            << ""
+            << "-";
         QTest::newRow("klimmend pad")
-            << v2 << "w|\\Beeld\\..\\Beeld\\p1.gif|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|1\r\n" +
-                         FixtureContent::vragen2(39)
-            << 2 << reeks << "regel 1: het plaatje \"\\Beeld\\..\\Beeld\\p1.gif\" ligt niet in de map" << "" << "-";
+            << v2
+            << "w|\\Beeld\\..\\Beeld\\p1.gif|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|1\r\n" +
+                   FixtureContent::vragen2(39)
+            << 2 << reeks << "regel 1: het plaatje \"\\Beeld\\..\\Beeld\\p1.gif\" ligt niet in de map"
+            << ""
+            << "-";
         QTest::newRow("geen plaatje") << "Beeld/p1.gif" << QByteArray("dit is tekst\r\n") << 1 << reeks
-                                      << "p1.gif\" is geen plaatje" << "" << "-";
-        QTest::newRow("afgebroken gif") << "Beeld/p5.gif" << gifKop() << 2 << reeks << "p5.gif\" is geen plaatje" << "" << "-";
+                                      << "p1.gif\" is geen plaatje"
+                                      << ""
+                                      << "-";
+        QTest::newRow("afgebroken gif") << "Beeld/p5.gif" << gifKop() << 2 << reeks << "p5.gif\" is geen plaatje"
+                                        << ""
+                                        << "-";
         // A JPEG cut in its picture data still shows (grey below the cut).
-        QTest::newRow("halve jpeg") << "Beeld/landschap1.jpg" << halveJpeg() << 2 << reeks << "" << "" << "-";
+        QTest::newRow("halve jpeg") << "Beeld/landschap1.jpg" << halveJpeg() << 2 << reeks << ""
+                                    << ""
+                                    << "-";
 
         const int geluid = int(Doe::Geluid);
-        QTest::newRow("goed.wav 0 bytes") << "Geluid/goed.wav" << QByteArray("") << 1 << geluid << "" << "" << "-";
-        QTest::newRow("goed.wav onzin") << "Geluid/goed.wav" << binair() << 2 << geluid << "" << "" << "-";
-        QTest::newRow("goed.wav liegt") << "Geluid/goed.wav" << liegendeWav() << 1 << geluid << "" << "" << "-";
+        QTest::newRow("goed.wav 0 bytes") << "Geluid/goed.wav" << QByteArray("") << 1 << geluid << ""
+                                          << ""
+                                          << "-";
+        QTest::newRow("goed.wav onzin") << "Geluid/goed.wav" << binair() << 2 << geluid << ""
+                                        << ""
+                                        << "-";
+        QTest::newRow("goed.wav liegt") << "Geluid/goed.wav" << liegendeWav() << 1 << geluid << ""
+                                        << ""
+                                        << "-";
 
         const int muziek = int(Doe::Muziek);
-        QTest::newRow("midi onzin") << "Geluid/cooleys.mid" << binair() << 0 << muziek << "" << "" << "-";
-        QTest::newRow("midi afgebroken") << "Geluid/cooleys.mid" << midi().left(30) << 0 << muziek << "" << "" << "-";
+        QTest::newRow("midi onzin") << "Geluid/cooleys.mid" << binair() << 0 << muziek << ""
+                                    << ""
+                                    << "-";
+        QTest::newRow("midi afgebroken") << "Geluid/cooleys.mid" << midi().left(30) << 0 << muziek << ""
+                                         << ""
+                                         << "-";
 
         const int help = int(Doe::Help);
-        QTest::newRow("Help.txt binair") << "Data/Help.txt" << binair() << 1 << help << "" << "" << "-";
+        QTest::newRow("Help.txt binair") << "Data/Help.txt" << binair() << 1 << help << ""
+                                         << ""
+                                         << "-";
         QByteArray lang;
         for (int i = 1; i <= 3001; ++i)
             lang += "regel " + QByteArray::number(i) + "\r\n";
-        QTest::newRow("Help.txt 3001 regels") << "Data/Help.txt" << lang << 2 << help << "heeft 3001 regels" << "" << "-";
+        QTest::newRow("Help.txt 3001 regels") << "Data/Help.txt" << lang << 2 << help << "heeft 3001 regels"
+                                              << ""
+                                              << "-";
 
         // Not plain files, endless files, text with and without a byte order
         // mark: each said in Dutch or silent, at once, by the program and the checker.
@@ -330,50 +373,67 @@ private Q_SLOTS:
         const QString geenTekst = QStringLiteral("dit is geen tekstbestand");
         QTest::newRow("vragen als fifo") << v1 << kFifo << 1 << reeks << geenBestand << "" << geenBestand;
         QTest::newRow("vragen als map") << v2 << kMap << 2 << reeks << geenBestand << "" << geenBestand;
-        QTest::newRow("vragen van 5 MB") << v1 << groot(5 * 1024 * 1024) << 1 << reeks << "te groot (meer dan 4 MB)" << ""
+        QTest::newRow("vragen van 5 MB") << v1 << groot(5 * 1024 * 1024) << 1 << reeks << "te groot (meer dan 4 MB)"
+                                         << ""
                                          << "te groot (meer dan 4 MB)";
-        QTest::newRow("vragen als link naar /dev/zero") << v2 << kZero << 2 << reeks << geenBestand << "" << geenBestand;
-        QTest::newRow("vragen in UTF-16 met BOM")
-            << v1 << alsUtf16(vragen1MetWoord("kn\xc3\xb6lselderij"), true) << 1 << reeks << "" << QStringLiteral("kn\u00f6lselderij")
-            << "";
+        QTest::newRow("vragen als link naar /dev/zero")
+            << v2 << kZero << 2 << reeks << geenBestand << "" << geenBestand;
+        QTest::newRow("vragen in UTF-16 met BOM") << v1 << alsUtf16(vragen1MetWoord("kn\xc3\xb6lselderij"), true) << 1
+                                                  << reeks << "" << QStringLiteral("kn\u00f6lselderij") << "";
         QTest::newRow("vragen in UTF-16 BE met BOM")
-            << v2 << alsUtf16(FixtureContent::vragen2(), true, true) << 2 << reeks << "" << "" << "";
-        QTest::newRow("vragen in UTF-16 zonder BOM") << v1 << alsUtf16(FixtureContent::vragen1(), false) << 1 << reeks
-                                                     << geenTekst << "" << geenTekst;
-        QTest::newRow("leeg plaatjesveld")
-            << v1 << "|w|w|a|b|c\r\n" + FixtureContent::vragen1(39) << 1 << reeks
-            << "regel 1: in veld 1 ontbreekt het plaatje" << "" << "in veld 1 ontbreekt het plaatje";
-        QTest::newRow("plaatje als fifo") << "Beeld/p1.gif" << kFifo << 1 << reeks << "geen gewoon bestand" << ""
+            << v2 << alsUtf16(FixtureContent::vragen2(), true, true) << 2 << reeks << ""
+            << ""
+            << "";
+        QTest::newRow("vragen in UTF-16 zonder BOM")
+            << v1 << alsUtf16(FixtureContent::vragen1(), false) << 1 << reeks << geenTekst << "" << geenTekst;
+        QTest::newRow("leeg plaatjesveld") << v1 << "|w|w|a|b|c\r\n" + FixtureContent::vragen1(39) << 1 << reeks
+                                           << "regel 1: in veld 1 ontbreekt het plaatje"
+                                           << ""
+                                           << "in veld 1 ontbreekt het plaatje";
+        QTest::newRow("plaatje als fifo") << "Beeld/p1.gif" << kFifo << 1 << reeks << "geen gewoon bestand"
+                                          << ""
                                           << "geen gewoon bestand";
-        QTest::newRow("plaatje van 33 MB") << "Beeld/p5.gif" << groot(33 * 1024 * 1024) << 2 << reeks << "te groot" << ""
+        QTest::newRow("plaatje van 33 MB") << "Beeld/p5.gif" << groot(33 * 1024 * 1024) << 2 << reeks << "te groot"
+                                           << ""
                                            << "te groot";
-        QTest::newRow("plaatje van 9000 x 9000") << "Beeld/p1.gif" << reuzenGif() << 1 << reeks << "8000 x 8000" << ""
+        QTest::newRow("plaatje van 9000 x 9000") << "Beeld/p1.gif" << reuzenGif() << 1 << reeks << "8000 x 8000"
+                                                 << ""
                                                  << "8000 x 8000";
-        QTest::newRow("menuplaatje als fifo") << "Beeld/groenten5.gif" << kFifo << 1 << reeks << "" << "" << geenBestand;
+        QTest::newRow("menuplaatje als fifo") << "Beeld/groenten5.gif" << kFifo << 1 << reeks << ""
+                                              << "" << geenBestand;
         QTest::newRow("Help.txt als fifo") << "Data/Help.txt" << kFifo << 1 << help << geenBestand << "" << geenBestand;
-        QTest::newRow("Help.txt als link naar /dev/zero") << "Data/Help.txt" << kZero << 2 << help << geenBestand << ""
-                                                          << geenBestand;
+        QTest::newRow("Help.txt als link naar /dev/zero")
+            << "Data/Help.txt" << kZero << 2 << help << geenBestand << "" << geenBestand;
         QTest::newRow("Help.txt als map") << "Data/Help.txt" << kMap << 1 << help << geenBestand << "" << geenBestand;
-        QTest::newRow("Help.txt van 5 MB") << "Data/Help.txt" << groot(5 * 1024 * 1024) << 2 << help << "te groot" << ""
+        QTest::newRow("Help.txt van 5 MB") << "Data/Help.txt" << groot(5 * 1024 * 1024) << 2 << help << "te groot"
+                                           << ""
                                            << "te groot";
-        QTest::newRow("Help.txt vol nullen") << "Data/Help.txt" << QByteArray(5000, '\0') << 1 << help << geenTekst << ""
-                                             << geenTekst;
-        QTest::newRow("Help.txt in UTF-16 met BOM") << "Data/Help.txt" << alsUtf16("Uitleg\r\nbij Kwekelo\r\n", true) << 1
-                                                    << help << "" << "" << "";
-        QTest::newRow("goed.wav als fifo") << "Geluid/goed.wav" << kFifo << 1 << geluid << "" << "" << geenBestand;
-        QTest::newRow("fout.wav als link naar /dev/zero") << "Geluid/fout.wav" << kZero << 2 << geluid << "" << ""
-                                                          << geenBestand;
-        QTest::newRow("goed.wav van 17 MB") << "Geluid/goed.wav" << groot(17 * 1024 * 1024) << 1 << geluid << "" << ""
+        QTest::newRow("Help.txt vol nullen")
+            << "Data/Help.txt" << QByteArray(5000, '\0') << 1 << help << geenTekst << "" << geenTekst;
+        QTest::newRow("Help.txt in UTF-16 met BOM")
+            << "Data/Help.txt" << alsUtf16("Uitleg\r\nbij Kwekelo\r\n", true) << 1 << help << ""
+            << ""
+            << "";
+        QTest::newRow("goed.wav als fifo") << "Geluid/goed.wav" << kFifo << 1 << geluid << ""
+                                           << "" << geenBestand;
+        QTest::newRow("fout.wav als link naar /dev/zero") << "Geluid/fout.wav" << kZero << 2 << geluid << ""
+                                                          << "" << geenBestand;
+        QTest::newRow("goed.wav van 17 MB") << "Geluid/goed.wav" << groot(17 * 1024 * 1024) << 1 << geluid << ""
+                                            << ""
                                             << "te groot";
-        QTest::newRow("deuntje als fifo") << "Geluid/cooleys.mid" << kFifo << 0 << muziek << "" << "" << geenBestand;
-        QTest::newRow("deuntje als link naar /dev/zero") << "Geluid/cooleys.mid" << kZero << 0 << muziek << "" << ""
-                                                         << geenBestand;
-        QTest::newRow("deuntje van 2 MB") << "Geluid/cooleys.mid" << groot(2 * 1024 * 1024) << 0 << muziek << "" << ""
+        QTest::newRow("deuntje als fifo") << "Geluid/cooleys.mid" << kFifo << 0 << muziek << ""
+                                          << "" << geenBestand;
+        QTest::newRow("deuntje als link naar /dev/zero") << "Geluid/cooleys.mid" << kZero << 0 << muziek << ""
+                                                         << "" << geenBestand;
+        QTest::newRow("deuntje van 2 MB") << "Geluid/cooleys.mid" << groot(2 * 1024 * 1024) << 0 << muziek << ""
+                                          << ""
                                           << "te groot";
         // Passes the structure check; FluidSynth cannot parse the track.
         QTest::newRow("deuntje met alleen een kop")
             << "Geluid/cooleys.mid" << QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x04\0\0\0\0", 26) << 0
-            << muziek << "" << "" << "geen MIDI-bestand";
+            << muziek << ""
+            << ""
+            << "geen MIDI-bestand";
     }
 
     void kapotBestand()
@@ -481,7 +541,8 @@ private Q_SLOTS:
                     antwoordJuist(s);
                     QCOMPARE(s->lblScore->caption() + " op " + s->lblMaxScore->caption(), QStringLiteral("1 op 1"));
                     if (auto* s1 = qobject_cast<frmKwekelo1*>(s)) {
-                        const QString verwacht = woord.isEmpty() ? QStringLiteral("w%1").arg(s1->volgorde.RegelNr) : woord;
+                        const QString verwacht =
+                            woord.isEmpty() ? QStringLiteral("w%1").arg(s1->volgorde.RegelNr) : woord;
                         QCOMPARE(s1->lblOplossing->caption(), verwacht);
                     }
                     klik(s->imgSluiten);

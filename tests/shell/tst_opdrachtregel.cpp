@@ -18,27 +18,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("inTekst"); // a piece of the text printed
         QTest::addColumn<QString>("inhoud");  // "@" is the temporary folder
         const int spelen = Opdracht::Spelen, tonen = Opdracht::Tonen, fout = Opdracht::Fout;
-        QTest::newRow("niets") << QStringList{} << spelen << 0 << "" << "";
-        QTest::newRow("versie") << QStringList{"--version"} << tonen << 0 << "kwekelo " KWEKELO_VERSION "\n" << "";
-        QTest::newRow("hulp") << QStringList{"--help"} << tonen << 0 << "Gebruik: kwekelo [--inhoud MAP]" << "";
-        QTest::newRow("hulp kort") << QStringList{"-h"} << tonen << 0 << "--inhoud MAP" << "";
-        QTest::newRow("hulp noemt de map") << QStringList{"--help"} << tonen << 0 << "/opt/kwekelo/share/kwekelo" << "";
-        QTest::newRow("inhoud") << QStringList{"--inhoud", "@"} << spelen << 0 << "" << "@";
-        QTest::newRow("inhoud met =") << QStringList{"--inhoud=@/"} << spelen << 0 << "" << "@";
-        QTest::newRow("inhoud relatief") << QStringList{"--inhoud", "@/sub/.."} << spelen << 0 << "" << "@";
-        QTest::newRow("inhoud zonder map") << QStringList{"--inhoud"} << fout << 2 << "na --inhoud hoort een map" << "";
-        QTest::newRow("inhoud leeg") << QStringList{"--inhoud="} << fout << 2 << "na --inhoud hoort een map" << "";
-        QTest::newRow("inhoud bestaat niet") << QStringList{"--inhoud", "@/weg"} << fout << 2 << "bestaat niet" << "";
+        QTest::newRow("niets") << QStringList{} << spelen << 0 << ""
+                               << "";
+        QTest::newRow("versie") << QStringList{"--version"} << tonen << 0 << "kwekelo " KWEKELO_VERSION "\n"
+                                << "";
+        QTest::newRow("hulp") << QStringList{"--help"} << tonen << 0 << "Gebruik: kwekelo [--inhoud MAP]"
+                              << "";
+        QTest::newRow("hulp kort") << QStringList{"-h"} << tonen << 0 << "--inhoud MAP"
+                                   << "";
+        QTest::newRow("hulp noemt de map") << QStringList{"--help"} << tonen << 0 << "/opt/kwekelo/share/kwekelo"
+                                           << "";
+        QTest::newRow("inhoud") << QStringList{"--inhoud", "@"} << spelen << 0 << ""
+                                << "@";
+        QTest::newRow("inhoud met =") << QStringList{"--inhoud=@/"} << spelen << 0 << ""
+                                      << "@";
+        QTest::newRow("inhoud relatief") << QStringList{"--inhoud", "@/sub/.."} << spelen << 0 << ""
+                                         << "@";
+        QTest::newRow("inhoud zonder map") << QStringList{"--inhoud"} << fout << 2 << "na --inhoud hoort een map"
+                                           << "";
+        QTest::newRow("inhoud leeg") << QStringList{"--inhoud="} << fout << 2 << "na --inhoud hoort een map"
+                                     << "";
+        QTest::newRow("inhoud bestaat niet") << QStringList{"--inhoud", "@/weg"} << fout << 2 << "bestaat niet"
+                                             << "";
         QTest::newRow("inhoud is een bestand") << QStringList{"--inhoud", "@/bestand"} << fout << 2 << "bestaat niet"
                                                << "";
-        QTest::newRow("onbekende optie") << QStringList{"--snel"} << fout << 2 << "onbekende optie '--snel'" << "";
+        QTest::newRow("onbekende optie") << QStringList{"--snel"} << fout << 2 << "onbekende optie '--snel'"
+                                         << "";
         QTest::newRow("Qt-optie") << QStringList{"-platform", "xcb"} << fout << 2 << "onbekende optie '-platform'"
                                   << "";
-        QTest::newRow("los argument") << QStringList{"wortel"} << fout << 2 << "onverwacht argument 'wortel'" << "";
-        QTest::newRow("fout wijst naar de uitleg") << QStringList{"--snel"} << fout << 2 << "kwekelo --help" << "";
-        QTest::newRow("fout na inhoud") << QStringList{"--inhoud", "@", "--snel"} << fout << 2 << "--snel" << "";
-        QTest::newRow("versie na inhoud") << QStringList{"--inhoud", "@", "--version"} << tonen << 0 << KWEKELO_VERSION
-                                          << "";
+        QTest::newRow("los argument") << QStringList{"wortel"} << fout << 2 << "onverwacht argument 'wortel'"
+                                      << "";
+        QTest::newRow("fout wijst naar de uitleg") << QStringList{"--snel"} << fout << 2 << "kwekelo --help"
+                                                   << "";
+        QTest::newRow("fout na inhoud") << QStringList{"--inhoud", "@", "--snel"} << fout << 2 << "--snel"
+                                        << "";
+        QTest::newRow("versie na inhoud")
+            << QStringList{"--inhoud", "@", "--version"} << tonen << 0 << KWEKELO_VERSION << "";
     }
     void lezen()
     {
@@ -76,9 +91,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("uitvoer");
         QTest::addColumn<QString>("foutuitvoer");
-        QTest::newRow("versie") << QStringList{"--version"} << 0 << "kwekelo " KWEKELO_VERSION "\n" << "";
-        QTest::newRow("hulp") << QStringList{"--help"} << 0 << "Gebruik: kwekelo" << "";
-        QTest::newRow("onbekend") << QStringList{"--onzin"} << 2 << "" << "kwekelo: onbekende optie '--onzin'\n";
+        QTest::newRow("versie") << QStringList{"--version"} << 0 << "kwekelo " KWEKELO_VERSION "\n"
+                                << "";
+        QTest::newRow("hulp") << QStringList{"--help"} << 0 << "Gebruik: kwekelo"
+                              << "";
+        QTest::newRow("onbekend") << QStringList{"--onzin"} << 2 << ""
+                                  << "kwekelo: onbekende optie '--onzin'\n";
     }
     void zonderScherm()
     {

@@ -66,8 +66,7 @@ class TestSchermbeeld : public QObject {
     std::unique_ptr<frmMuziek> muziek;
     RecordingGeluid geluid;
 
-    template <typename T>
-    T* open()
+    template <typename T> T* open()
     {
         T* s;
         if constexpr (std::is_base_of_v<frmOefening, T>)
@@ -127,11 +126,16 @@ private Q_SLOTS:
         const QColor groen(0x00, 0xFF, 0x00);
         for (double schaal : {1.0, 1.43}) {
             const QByteArray bij = " bij " + QByteArray::number(schaal);
-            QTest::newRow("oefening 1" + bij) << "menu" << "cmdOefening1" << geel << schaal;
-            QTest::newRow("oefening 2" + bij) << "menu" << "cmdOefening2" << groen << schaal;
-            QTest::newRow("Starten" + bij) << "oefening" << "cmdStarten" << groen << schaal;
-            QTest::newRow("Volgende" + bij) << "oefening" << "cmdVolgende" << groen << schaal;
-            QTest::newRow("Sluiten" + bij) << "oefening" << "cmdInstellen" << groen << schaal;
+            QTest::newRow("oefening 1" + bij) << "menu"
+                                              << "cmdOefening1" << geel << schaal;
+            QTest::newRow("oefening 2" + bij) << "menu"
+                                              << "cmdOefening2" << groen << schaal;
+            QTest::newRow("Starten" + bij) << "oefening"
+                                           << "cmdStarten" << groen << schaal;
+            QTest::newRow("Volgende" + bij) << "oefening"
+                                            << "cmdVolgende" << groen << schaal;
+            QTest::newRow("Sluiten" + bij) << "oefening"
+                                           << "cmdInstellen" << groen << schaal;
         }
     }
 
@@ -208,8 +212,10 @@ private Q_SLOTS:
             for (int i = 0; i < 7; ++i)
                 QTest::addRow("%s optMuziek(%d)", scherm, i) << scherm << indexedName("optMuziek", i);
         }
-        QTest::newRow("chkTijd") << "oefening 1" << "chkTijd";
-        QTest::newRow("chkGeluid") << "oefening 2" << "chkGeluid";
+        QTest::newRow("chkTijd") << "oefening 1"
+                                 << "chkTijd";
+        QTest::newRow("chkGeluid") << "oefening 2"
+                                   << "chkGeluid";
     }
 
     // An option button or check box lies on its panel: every pixel of its
@@ -230,7 +236,8 @@ private Q_SLOTS:
         option.text = button->text();
         const QStyle::SubElement indicatorElement =
             qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
-        const QRect indicator = button->style()->subElementRect(indicatorElement, &option, button).adjusted(-2, -2, 2, 2);
+        const QRect indicator =
+            button->style()->subElementRect(indicatorElement, &option, button).adjusted(-2, -2, 2, 2);
         const QFontMetrics maten = button->fontMetrics();
         const QRect tekst(indicator.right() + 1, (button->height() - maten.height()) / 2 - 1,
                           maten.horizontalAdvance(button->text()) + 8, maten.height() + 2);
@@ -399,8 +406,9 @@ private Q_SLOTS:
                          qPrintable(wie + QStringLiteral(": %1 px").arg(font.pixelSize())));
 
                 for (const QString& regel : regels)
-                    QVERIFY2(QFontMetrics(font).horizontalAdvance(regel) <= label->width(),
-                             qPrintable(wie + QStringLiteral(": \"%1\" wider than %2 px").arg(regel).arg(label->width())));
+                    QVERIFY2(
+                        QFontMetrics(font).horizontalAdvance(regel) <= label->width(),
+                        qPrintable(wie + QStringLiteral(": \"%1\" wider than %2 px").arg(regel).arg(label->width())));
                 // The lines drawn without a box: all their ink lies where the label is.
                 const QSize maat = label->size();
                 QImage vrij = doorzichtig(maat * 3);
@@ -416,9 +424,9 @@ private Q_SLOTS:
                     for (int x = 0; x < vrij.width(); ++x) {
                         if (!binnen.contains(x, y) && heeftInkt(vrij, x, y))
                             QFAIL(qPrintable(wie + QStringLiteral(": ink outside at %1,%2 (scale %3)")
-                                                      .arg(x - maat.width())
-                                                      .arg(y - maat.height())
-                                                      .arg(schaal)));
+                                                       .arg(x - maat.width())
+                                                       .arg(y - maat.height())
+                                                       .arg(schaal)));
                     }
                 }
                 // And the label draws exactly those lines.
@@ -436,9 +444,8 @@ private Q_SLOTS:
                             verschil += daar != hier;
                         }
                     }
-                    QVERIFY2(verschil <= inkt / 100, qPrintable(wie + QStringLiteral(": %1 of %2 pixels differ")
-                                                                          .arg(verschil)
-                                                                          .arg(inkt)));
+                    QVERIFY2(verschil <= inkt / 100,
+                             qPrintable(wie + QStringLiteral(": %1 of %2 pixels differ").arg(verschil).arg(inkt)));
                 }
             }
         }

@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "audio/AudioOutput.h"
+#include "audio/MediaPlayer.h"
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "help/frmHelp.h"
-#include "audio/AudioOutput.h"
 #include "media/Geluid.h"
-#include "audio/MediaPlayer.h"
 #include "shell/Verloop.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
@@ -56,8 +56,7 @@ void zetAlleenLezen(const QString& map, bool alleenLezen)
     }
 }
 
-template <typename T>
-T* enigeOpen()
+template <typename T> T* enigeOpen()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* s = qobject_cast<T*>(w);

@@ -97,8 +97,7 @@ class TestToegankelijk : public QObject {
     std::unique_ptr<frmMuziek> muziek;
     RecordingGeluid geluid;
 
-    template <typename T>
-    T* open()
+    template <typename T> T* open()
     {
         T* s = nullptr;
         if constexpr (std::is_same_v<T, frmMenu>)
@@ -166,13 +165,14 @@ private Q_SLOTS:
         QTest::newRow("menu oefening 2") << menu << "cmdOefening2" << knop << "oefening 2" << true;
         QTest::newRow("menu info") << menu << "imgInfo" << knop << "Over VELORIX" << true;
         QTest::newRow("menu muziek") << menu << "imgMuziek" << knop << "MUZIEK : aan / uit" << true;
-        QTest::newRow("menu muziekkeuze") << menu << "imgMuziek2" << knop << "ACHTERGRONDMUZIEK : maak je keuze" << true;
+        QTest::newRow("menu muziekkeuze")
+            << menu << "imgMuziek2" << knop << "ACHTERGRONDMUZIEK : maak je keuze" << true;
         QTest::newRow("menu sluiten") << menu << "imgSluiten" << knop << "AFSLUITEN" << true;
-        QTest::newRow("menu label") << menu << "Label11" << tekst << "Kies een oefening door op een knop te klikken :"
-                                    << false;
+        QTest::newRow("menu label") << menu << "Label11" << tekst
+                                    << "Kies een oefening door op een knop te klikken :" << false;
         QTest::newRow("menu vraag") << menu << "lblVraag2" << tekst << "Ken je de groenten ?" << false;
-        QTest::newRow("menu paneel") << menu << "fraMuziek" << int(QAccessible::Grouping) << " Kies de muziek :"
-                                     << false;
+        QTest::newRow("menu paneel") << menu << "fraMuziek" << int(QAccessible::Grouping)
+                                     << " Kies de muziek :" << false;
         QTest::newRow("menu deuntje") << menu << "optMuziek(3)" << int(QAccessible::RadioButton) << "Iers deuntje 2"
                                       << true;
         QTest::newRow("menu ok") << menu << "cmdMuziekKeuze" << knop << "O.K." << true;
@@ -200,8 +200,8 @@ private Q_SLOTS:
         // The words and pictures of a question: after "Starten".
         const QString oef1 = QStringLiteral("oefening1");
         QTest::newRow("oefening1 vraag") << oef1 << "lblVraag1" << tekst << "Welke groente is dit ?" << false;
-        QTest::newRow("oefening1 plaatje") << oef1 << "imgAfbeelding" << int(QAccessible::Graphic) << "plaatje"
-                                           << false;
+        QTest::newRow("oefening1 plaatje")
+            << oef1 << "imgAfbeelding" << int(QAccessible::Graphic) << "plaatje" << false;
         for (int i = 0; i < 4; ++i) {
             // Fixture line 1: the right word w1 stands first, then x1a, x1b, x1c.
             const QString woord = i == 0 ? QStringLiteral("w1") : QStringLiteral("x1%1").arg(QChar(u'a' + i - 1));
@@ -263,10 +263,11 @@ private Q_SLOTS:
         auto* s = open<frmMenu>();
         QAccessibleInterface* scherm = iface(s);
         QList<int> plekken;
-        for (QWidget* w : {static_cast<QWidget*>(s->lblVraag2), static_cast<QWidget*>(s->Label11),
-                           static_cast<QWidget*>(s->cmdOefening1), static_cast<QWidget*>(s->cmdOefening2),
-                           static_cast<QWidget*>(s->imgInfo), static_cast<QWidget*>(s->muziekBediening->imgMuziek),
-                           static_cast<QWidget*>(s->muziekBediening->imgMuziek2), static_cast<QWidget*>(s->imgSluiten)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(s->lblVraag2), static_cast<QWidget*>(s->Label11),
+              static_cast<QWidget*>(s->cmdOefening1), static_cast<QWidget*>(s->cmdOefening2),
+              static_cast<QWidget*>(s->imgInfo), static_cast<QWidget*>(s->muziekBediening->imgMuziek),
+              static_cast<QWidget*>(s->muziekBediening->imgMuziek2), static_cast<QWidget*>(s->imgSluiten)}) {
             const int plek = scherm->indexOfChild(iface(w));
             QVERIFY2(plek >= 0, qPrintable(w->objectName()));
             QCOMPARE(scherm->child(plek)->object(), w);
@@ -281,12 +282,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("scherm");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("verwacht");
-        QTest::newRow("oefening 1") << "menu" << "cmdOefening1" << "oefening1";
-        QTest::newRow("oefening 2") << "menu" << "cmdOefening2" << "oefening2";
-        QTest::newRow("info") << "menu" << "imgInfo" << "info";
-        QTest::newRow("afsluiten") << "menu" << "imgSluiten" << "afsluiten";
-        QTest::newRow("help") << "oefening1" << "imgHelp" << "help";
-        QTest::newRow("oefening verlaten") << "oefening2" << "imgSluiten" << "verlaat";
+        QTest::newRow("oefening 1") << "menu"
+                                    << "cmdOefening1"
+                                    << "oefening1";
+        QTest::newRow("oefening 2") << "menu"
+                                    << "cmdOefening2"
+                                    << "oefening2";
+        QTest::newRow("info") << "menu"
+                              << "imgInfo"
+                              << "info";
+        QTest::newRow("afsluiten") << "menu"
+                                   << "imgSluiten"
+                                   << "afsluiten";
+        QTest::newRow("help") << "oefening1"
+                              << "imgHelp"
+                              << "help";
+        QTest::newRow("oefening verlaten") << "oefening2"
+                                           << "imgSluiten"
+                                           << "verlaat";
     }
     void drukActie()
     {
@@ -486,34 +499,37 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("stops");
         const QStringList iconen = {"imgMuziek", "imgMuziek2", "imgHelp", "imgInstellen", "imgSluiten"};
         const QStringList antwoorden = {"imgAntwoord(0)", "imgAntwoord(1)", "imgAntwoord(2)", "imgAntwoord(3)"};
-        QTest::newRow("menu") << "menu" << ""
-                              << QStringList{"cmdOefening1", "cmdOefening2", "imgInfo", "imgMuziek", "imgMuziek2",
-                                             "imgSluiten", "cmdOefening1"};
+        QTest::newRow("menu") << "menu"
+                              << "" << QStringList{"cmdOefening1", "cmdOefening2", "imgInfo",     "imgMuziek",
+                                                   "imgMuziek2",   "imgSluiten",   "cmdOefening1"};
         // The tune panel sits between the buttons and the icons; the notes
         // icon is disabled while it is open.
         QTest::newRow("menu met muziekpaneel")
-            << "menu" << "muziek"
-            << QStringList{"cmdOefening1", "cmdOefening2",   "optMuziek(0)",   "optMuziek(1)",
-                           "optMuziek(2)", "optMuziek(3)",   "optMuziek(4)",   "optMuziek(5)",
-                           "optMuziek(6)", "cmdMuziekKeuze", "imgInfo",        "imgMuziek",
-                           "imgSluiten"};
-        QTest::newRow("oefening 1 start") << "oefening1" << "" << (QStringList{"cmdStarten"} + iconen);
-        QTest::newRow("oefening 1 vraag") << "oefening1" << "vraag" << (antwoorden + iconen);
+            << "menu"
+            << "muziek" << QStringList{"cmdOefening1", "cmdOefening2", "optMuziek(0)", "optMuziek(1)", "optMuziek(2)",
+                                       "optMuziek(3)", "optMuziek(4)", "optMuziek(5)", "optMuziek(6)", "cmdMuziekKeuze",
+                                       "imgInfo",      "imgMuziek",    "imgSluiten"};
+        QTest::newRow("oefening 1 start") << "oefening1"
+                                          << "" << (QStringList{"cmdStarten"} + iconen);
+        QTest::newRow("oefening 1 vraag") << "oefening1"
+                                          << "vraag" << (antwoorden + iconen);
         // On the exercises the last two tunes stand the other way round.
         QTest::newRow("oefening 1 muziekpaneel")
-            << "oefening1" << "muziek"
-            << QStringList{"cmdStarten",   "optMuziek(0)", "optMuziek(1)",   "optMuziek(2)", "optMuziek(3)",
-                           "optMuziek(4)", "optMuziek(6)", "optMuziek(5)",   "cmdMuziekKeuze", "imgMuziek",
-                           "imgHelp",      "imgInstellen", "imgSluiten"};
-        QTest::newRow("oefening 2 vraag") << "oefening2" << "vraag" << (antwoorden + iconen);
+            << "oefening1"
+            << "muziek" << QStringList{"cmdStarten",   "optMuziek(0)", "optMuziek(1)", "optMuziek(2)",   "optMuziek(3)",
+                                       "optMuziek(4)", "optMuziek(6)", "optMuziek(5)", "cmdMuziekKeuze", "imgMuziek",
+                                       "imgHelp",      "imgInstellen", "imgSluiten"};
+        QTest::newRow("oefening 2 vraag") << "oefening2"
+                                          << "vraag" << (antwoorden + iconen);
         // "Volgende" of exercise 2 stands between the two rows of pictures.
         QTest::newRow("oefening 2 instellingen")
-            << "oefening2" << "instellingen"
+            << "oefening2"
+            << "instellingen"
             << (QStringList{"imgAntwoord(0)", "imgAntwoord(1)", "imgAntwoord(2)", "imgAntwoord(3)", "chkGeluid",
                             "chkTijd", "cmdInstellen"} +
                 iconen);
-        QTest::newRow("info") << "info" << ""
-                              << QStringList{"lblMail", "lblURL", "Text2", "cmdSluit", "lblMail"};
+        QTest::newRow("info") << "info"
+                              << "" << QStringList{"lblMail", "lblURL", "Text2", "cmdSluit", "lblMail"};
     }
     void tabVolgorde()
     {

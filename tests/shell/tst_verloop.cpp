@@ -45,8 +45,7 @@ protected:
     }
 };
 
-template <typename T>
-T* enigeOpen()
+template <typename T> T* enigeOpen()
 {
     T* found = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QStyleFactory>
 
-#include "toolkit/Style.h"
 #include "inhoud/Paden.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Style.h"
 
 QString ScriptedDialogs::inputBox(QWidget*, const QString& prompt, const QString& title)
 {
@@ -148,9 +148,13 @@ QByteArray FixtureContent::vragen1(int regels)
     QByteArray out;
     for (int n = 1; n <= regels; ++n) {
         const QString juist = QStringLiteral("w%1").arg(n);
-        QStringList keuzes = {QStringLiteral("x%1a").arg(n), QStringLiteral("x%1b").arg(n), QStringLiteral("x%1c").arg(n)};
+        QStringList keuzes = {QStringLiteral("x%1a").arg(n), QStringLiteral("x%1b").arg(n),
+                              QStringLiteral("x%1c").arg(n)};
         keuzes.insert((n - 1) % 4, juist);
-        out += QStringLiteral("\\Beeld\\p%1.gif|%2|%3\r\n").arg((n - 1) % 8 + 1).arg(juist, keuzes.join(QLatin1Char('|'))).toUtf8();
+        out += QStringLiteral("\\Beeld\\p%1.gif|%2|%3\r\n")
+                   .arg((n - 1) % 8 + 1)
+                   .arg(juist, keuzes.join(QLatin1Char('|')))
+                   .toUtf8();
     }
     return out;
 }

@@ -11,11 +11,11 @@
 #include <deque>
 #include <functional>
 
-#include "media/Geluid.h"
 #include "audio/MediaPlayer.h"
+#include "media/Geluid.h"
 #include "toolkit/Dialogs.h"
-#include "toolkit/Navigator.h"
 #include "toolkit/Environment.h"
+#include "toolkit/Navigator.h"
 #include "toolkit/Platform.h"
 #include "toolkit/Random.h"
 
@@ -24,7 +24,7 @@
 class ScriptedDialogs final : public IDialogs {
 public:
     struct Vraag {
-        QString soort;   // "input", "janee", "probleem"
+        QString soort; // "input", "janee", "probleem"
         QString titel;
         QString tekst;
     };
@@ -33,8 +33,8 @@ public:
     bool askYesNo(QWidget* parent, const QString& text, const QString& title) override;
     void reportProblem(QWidget* parent, const QString& text, const QString& title) override;
 
-    std::deque<QString> invoer;          // answers of the input box
-    std::deque<bool> janee;              // answers of the Ja/Nee message
+    std::deque<QString> invoer; // answers of the input box
+    std::deque<bool> janee;     // answers of the Ja/Nee message
     QList<Vraag> gevraagd;
     std::function<void()> tijdensDialoog; // runs while a dialog is "open"
 };
@@ -65,11 +65,27 @@ public:
 
 class FakeMediaPlayer final : public IMediaPlayer {
 public:
-    void setFile(const QString& path) override { bestand = path; log << QStringLiteral("file:") + path.section(QLatin1Char('/'), -1); }
-    void setRepeatCount(int n) override { herhalingen = n; log << QStringLiteral("repeat:%1").arg(n); }
+    void setFile(const QString& path) override
+    {
+        bestand = path;
+        log << QStringLiteral("file:") + path.section(QLatin1Char('/'), -1);
+    }
+    void setRepeatCount(int n) override
+    {
+        herhalingen = n;
+        log << QStringLiteral("repeat:%1").arg(n);
+    }
     int state() const override { return toestand; }
-    void play() override { toestand = Playing; log << QStringLiteral("play"); }
-    void stop() override { toestand = Stopped; log << QStringLiteral("stop"); }
+    void play() override
+    {
+        toestand = Playing;
+        log << QStringLiteral("play");
+    }
+    void stop() override
+    {
+        toestand = Stopped;
+        log << QStringLiteral("stop");
+    }
 
     QString bestand;
     int herhalingen = 0;

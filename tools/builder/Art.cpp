@@ -8,7 +8,7 @@
 
 namespace builder {
 
-QImage renderSvg(const QString &path, QSize size, QString *error)
+QImage renderSvg(const QString& path, QSize size, QString* error)
 {
     QSvgRenderer renderer(path);
     if (!renderer.isValid()) {
@@ -23,13 +23,13 @@ QImage renderSvg(const QString &path, QSize size, QString *error)
     return image;
 }
 
-bool writeGif(const QImage &image, const Matte &matte, const QString &path, QString *error)
+bool writeGif(const QImage& image, const Matte& matte, const QString& path, QString* error)
 {
     const QByteArray bytes = encodeGif(quantise(image, matte), error);
     return !bytes.isEmpty() && writeFile(path, bytes, error);
 }
 
-bool writeJpeg(const QImage &image, const QString &path, int quality, QString *error)
+bool writeJpeg(const QImage& image, const QString& path, int quality, QString* error)
 {
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(QColor(0xE0, 0xE0, 0xE0));
@@ -50,7 +50,7 @@ bool writeJpeg(const QImage &image, const QString &path, int quality, QString *e
     return writeFile(path, bytes, error);
 }
 
-bool parseColour(const QString &text, QRgb *colour)
+bool parseColour(const QString& text, QRgb* colour)
 {
     static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
     if (!pattern.match(text).hasMatch())
@@ -59,14 +59,14 @@ bool parseColour(const QString &text, QRgb *colour)
     return true;
 }
 
-bool Sprite::load(const QString &path, QString *error)
+bool Sprite::load(const QString& path, QString* error)
 {
     const QImage image = renderSvg(path, QSize(ArtWidth, ArtHeight), error);
     if (image.isNull())
         return false;
     int left = ArtWidth, top = ArtHeight, right = -1, bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             if (qAlpha(line[x]) < 32)
                 continue;
@@ -85,8 +85,7 @@ bool Sprite::load(const QString &path, QString *error)
     return true;
 }
 
-void Sprite::draw(QPainter &painter, QPointF centre, double size, double degrees,
-                  bool mirrored) const
+void Sprite::draw(QPainter& painter, QPointF centre, double size, double degrees, bool mirrored) const
 {
     if (isNull())
         return;

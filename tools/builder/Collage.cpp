@@ -23,9 +23,9 @@ constexpr double SkyRows = 579.0;
 const QColor Ink(0x3A, 0x2E, 0x28);
 
 struct Placement {
-    const char *name;
-    double x, y;   // centre of the drawing's visible part
-    double size;   // its longer side
+    const char* name;
+    double x, y; // centre of the drawing's visible part
+    double size; // its longer side
     double angle = 0;
     bool mirrored = false;
 };
@@ -35,10 +35,10 @@ struct Layout {
     double screenTop;    // where the picture's top edge lies on a 1:1 screen, in pixels
     double screenHeight; // its height there
     bool sky;
-    QRectF inside;       // the part that lies within the screens' 12000 x 8400 twip field, less a margin
+    QRectF inside; // the part that lies within the screens' 12000 x 8400 twip field, less a margin
 };
 
-Layout layout(const QString &name)
+Layout layout(const QString& name)
 {
     // Shown at half these sizes on a 1:1 screen; made at twice for bigger
     // screens. Where a screen stretches a picture past its field (right of
@@ -63,23 +63,22 @@ QPen ink(double width)
     return pen;
 }
 
-class Stage
-{
+class Stage {
 public:
-    Stage(QPainter &painter, const QString &artDir, QStringList *missing)
-        : m_painter(painter), m_dir(artDir), m_missing(missing)
-    {
-    }
+    Stage(QPainter& painter, const QString& artDir, QStringList* missing)
+        : m_painter(painter),
+          m_dir(artDir),
+          m_missing(missing)
+    {}
 
-    void place(const Placement &item)
+    void place(const Placement& item)
     {
         const QString name = QString::fromLatin1(item.name);
         auto it = m_sprites.find(name);
         if (it == m_sprites.end()) {
             Sprite sprite;
             QString error;
-            if (!sprite.load(m_dir.filePath(name + QLatin1String(".svg")), &error)
-                && !m_missing->contains(name))
+            if (!sprite.load(m_dir.filePath(name + QLatin1String(".svg")), &error) && !m_missing->contains(name))
                 m_missing->append(name);
             it = m_sprites.insert(name, sprite);
         }
@@ -88,14 +87,14 @@ public:
 
     void place(std::initializer_list<Placement> items)
     {
-        for (const Placement &item : items)
+        for (const Placement& item : items)
             place(item);
     }
 
 private:
-    QPainter &m_painter;
+    QPainter& m_painter;
     QDir m_dir;
-    QStringList *m_missing;
+    QStringList* m_missing;
     QHash<QString, Sprite> m_sprites;
 };
 
@@ -120,7 +119,7 @@ struct Basket {
         return path;
     }
 
-    void drawBack(QPainter &p, double handleTop) const
+    void drawBack(QPainter& p, double handleTop) const
     {
         QPainterPath handle(rim + QPointF(-rx * 0.82, 0));
         handle.cubicTo(QPointF(rim.x() - rx * 0.8, handleTop), QPointF(rim.x() + rx * 0.8, handleTop),
@@ -137,7 +136,7 @@ struct Basket {
         p.drawEllipse(rim, rx, ry);
     }
 
-    void drawFront(QPainter &p) const
+    void drawFront(QPainter& p) const
     {
         const QPainterPath body = front();
         p.setPen(Qt::NoPen);
@@ -176,7 +175,7 @@ struct Basket {
 };
 
 // 5: the menu's big picture, a basket heaped full.
-void basketHeap(QPainter &p, Stage &s)
+void basketHeap(QPainter& p, Stage& s)
 {
     const Basket basket{QPointF(480, 640), 370, 72, 340, 270};
     basket.drawBack(p, 40);
@@ -207,7 +206,7 @@ void basketHeap(QPainter &p, Stage &s)
 }
 
 // A wooden crate seen from the front.
-void crate(QPainter &p, QRectF front, bool back)
+void crate(QPainter& p, QRectF front, bool back)
 {
     const QColor plank(0xD9, 0xA5, 0x6A), plankDark(0xB8, 0x82, 0x4C);
     p.setPen(ink(6));
@@ -235,7 +234,7 @@ void crate(QPainter &p, QRectF front, bool back)
 }
 
 // 2: the menu's small picture, a crate from the market.
-void marketCrate(QPainter &p, Stage &s)
+void marketCrate(QPainter& p, Stage& s)
 {
     const QRectF front(70, 390, 580, 200);
     crate(p, front, true);
@@ -253,7 +252,7 @@ void marketCrate(QPainter &p, Stage &s)
 }
 
 // 3: the farewell picture, a bowl of fruit and vegetables.
-void bowl(QPainter &p, Stage &s)
+void bowl(QPainter& p, Stage& s)
 {
     const QPointF rim(377, 450);
     const double rx = 330, ry = 62;
@@ -297,7 +296,7 @@ void bowl(QPainter &p, Stage &s)
 
 // 6: the exercise picture, a garden bed; its lower part stays clear for the
 // answer label and the score line drawn under it.
-void gardenBed(QPainter &p, Stage &s)
+void gardenBed(QPainter& p, Stage& s)
 {
     const QColor soil(0x9A, 0x67, 0x44), soilDark(0x7B, 0x50, 0x33);
     QPainterPath back(QPointF(40, 520));
@@ -328,8 +327,8 @@ void gardenBed(QPainter &p, Stage &s)
     p.drawPath(front);
     p.setPen(Qt::NoPen);
     p.setBrush(soilDark);
-    for (QPointF c : {QPointF(120, 560), QPointF(260, 575), QPointF(420, 555), QPointF(560, 578),
-                      QPointF(700, 560), QPointF(800, 575)})
+    for (QPointF c : {QPointF(120, 560), QPointF(260, 575), QPointF(420, 555), QPointF(560, 578), QPointF(700, 560),
+                      QPointF(800, 575)})
         p.drawEllipse(c, 14, 7);
 }
 
@@ -341,12 +340,12 @@ QStringList collageNames()
             QStringLiteral("groenten6")};
 }
 
-QSize collageSize(const QString &name)
+QSize collageSize(const QString& name)
 {
     return layout(name).size;
 }
 
-Matte collageMatte(const QString &name)
+Matte collageMatte(const QString& name)
 {
     const Layout l = layout(name);
     if (!l.sky)
@@ -358,7 +357,7 @@ Matte collageMatte(const QString &name)
 
 namespace {
 
-QImage arrange(const QString &name, const QString &artDir, QStringList *missing, const QTransform &fit)
+QImage arrange(const QString& name, const QString& artDir, QStringList* missing, const QTransform& fit)
 {
     QImage image(collageSize(name), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -378,11 +377,11 @@ QImage arrange(const QString &name, const QString &artDir, QStringList *missing,
 }
 
 // The smallest rectangle holding every pixel that is not fully transparent.
-QRectF drawnPart(const QImage &image)
+QRectF drawnPart(const QImage& image)
 {
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             if (qAlpha(row[x]) == 0)
                 continue;
@@ -397,7 +396,7 @@ QRectF drawnPart(const QImage &image)
 
 } // namespace
 
-QImage composeCollage(const QString &name, const QString &artDir, QStringList *missing)
+QImage composeCollage(const QString& name, const QString& artDir, QStringList* missing)
 {
     // Arranged freely first; if the drawing reaches past the part that every
     // screen shows, it is drawn again, smaller and shifted, to fit inside.
@@ -409,7 +408,8 @@ QImage composeCollage(const QString &name, const QString &artDir, QStringList *m
     const double scale = std::min({1.0, inside.width() / drawn.width(), inside.height() / drawn.height()});
     const QSizeF size = drawn.size() * scale;
     const double left = std::clamp(drawn.center().x() - size.width() / 2, inside.left(), inside.right() - size.width());
-    const double top = std::clamp(drawn.center().y() - size.height() / 2, inside.top(), inside.bottom() - size.height());
+    const double top =
+        std::clamp(drawn.center().y() - size.height() / 2, inside.top(), inside.bottom() - size.height());
     QTransform fit;
     fit.translate(left, top);
     fit.scale(scale, scale);

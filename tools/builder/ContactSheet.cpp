@@ -6,7 +6,7 @@
 
 namespace builder {
 
-QImage contactSheet(const QStringList &files)
+QImage contactSheet(const QStringList& files)
 {
     constexpr int Cell = 220;
     constexpr int Thumb = 190;
@@ -23,11 +23,9 @@ QImage contactSheet(const QStringList &files)
     painter.setFont(font);
 
     for (int i = 0; i < files.size(); ++i) {
-        const QRect cell((i % Columns) * Cell, (i / Columns) * (Cell + Caption), Cell,
-                         Cell + Caption);
+        const QRect cell((i % Columns) * Cell, (i / Columns) * (Cell + Caption), Cell, Cell + Caption);
         // The screens' grey behind the picture, so transparency and edges show as in the game.
-        const QRect frame(cell.left() + (Cell - Thumb) / 2, cell.top() + (Cell - Thumb) / 2, Thumb,
-                          Thumb);
+        const QRect frame(cell.left() + (Cell - Thumb) / 2, cell.top() + (Cell - Thumb) / 2, Thumb, Thumb);
         painter.fillRect(frame, QColor(0xE0, 0xE0, 0xE0));
         QImageReader reader(files[i]);
         const QImage image = reader.read();
@@ -41,12 +39,9 @@ QImage contactSheet(const QStringList &files)
             painter.drawImage(target, image);
         }
         painter.setPen(Qt::black);
-        painter.drawText(QRect(cell.left(), frame.bottom() + 4, Cell, Caption),
-                         Qt::AlignHCenter | Qt::AlignTop,
-                         QStringLiteral("%1 (%2x%3)")
-                             .arg(QFileInfo(files[i]).fileName())
-                             .arg(image.width())
-                             .arg(image.height()));
+        painter.drawText(
+            QRect(cell.left(), frame.bottom() + 4, Cell, Caption), Qt::AlignHCenter | Qt::AlignTop,
+            QStringLiteral("%1 (%2x%3)").arg(QFileInfo(files[i]).fileName()).arg(image.width()).arg(image.height()));
     }
     return sheet;
 }

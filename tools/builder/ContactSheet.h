@@ -6,6 +6,6 @@
 namespace builder {
 
 // Every picture as a thumbnail with its file name under it.
-QImage contactSheet(const QStringList &files);
+QImage contactSheet(const QStringList& files);
 
 } // namespace builder

@@ -16,8 +16,7 @@ QRgb Matte::at(int row) const
 {
     const double f = std::clamp(start + step * row, 0.0, 1.0);
     auto mix = [f](int a, int b) { return int(std::lround(a + (b - a) * f)); };
-    return qRgb(mix(qRed(top), qRed(bottom)), mix(qGreen(top), qGreen(bottom)),
-                mix(qBlue(top), qBlue(bottom)));
+    return qRgb(mix(qRed(top), qRed(bottom)), mix(qGreen(top), qGreen(bottom)), mix(qBlue(top), qBlue(bottom)));
 }
 
 namespace {
@@ -26,23 +25,22 @@ struct Sums {
     quint64 r = 0, g = 0, b = 0, n = 0;
 };
 
-QList<QRgb> means(const std::vector<Sums> &sums, std::vector<int> *remap)
+QList<QRgb> means(const std::vector<Sums>& sums, std::vector<int>* remap)
 {
     // Unused entries are dropped; remap tells where each old entry went.
     QList<QRgb> palette;
     remap->assign(sums.size(), -1);
     for (size_t i = 0; i < sums.size(); ++i) {
-        const Sums &s = sums[i];
+        const Sums& s = sums[i];
         if (s.n == 0)
             continue;
         (*remap)[i] = int(palette.size());
-        palette.append(qRgb(int((s.r + s.n / 2) / s.n), int((s.g + s.n / 2) / s.n),
-                            int((s.b + s.n / 2) / s.n)));
+        palette.append(qRgb(int((s.r + s.n / 2) / s.n), int((s.g + s.n / 2) / s.n), int((s.b + s.n / 2) / s.n)));
     }
     return palette;
 }
 
-int nearest(const QList<QRgb> &palette, QRgb c)
+int nearest(const QList<QRgb>& palette, QRgb c)
 {
     int best = 0;
     int bestDist = INT_MAX;
@@ -61,7 +59,7 @@ int nearest(const QList<QRgb> &palette, QRgb c)
 
 } // namespace
 
-IndexedImage quantise(const QImage &source, const Matte &matte)
+IndexedImage quantise(const QImage& source, const Matte& matte)
 {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     IndexedImage out;
@@ -75,15 +73,14 @@ IndexedImage quantise(const QImage &source, const Matte &matte)
     opaque.reserve(size_t(out.width) * out.height);
     for (int y = 0; y < out.height; ++y) {
         const QRgb m = matte.at(y);
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < out.width; ++x) {
             const QRgb p = line[x];
             const int a = qAlpha(p);
             if (a < 128)
                 continue;
             auto blend = [a](int c, int bg) { return (c * a + bg * (255 - a) + 127) / 255; };
-            opaque.push_back(qRgb(blend(qRed(p), qRed(m)), blend(qGreen(p), qGreen(m)),
-                                  blend(qBlue(p), qBlue(m))));
+            opaque.push_back(qRgb(blend(qRed(p), qRed(m)), blend(qGreen(p), qGreen(m)), blend(qBlue(p), qBlue(m))));
             where.push_back(qsizetype(y) * out.width + x);
         }
     }
@@ -100,8 +97,7 @@ IndexedImage quantise(const QImage &source, const Matte &matte)
     }
     int mapSize = MaxColours;
     GifColorType cut[256] = {};
-    if (GifQuantizeBuffer(unsigned(n), 1, &mapSize, r.data(), g.data(), b.data(), first.data(), cut)
-        != GIF_OK) {
+    if (GifQuantizeBuffer(unsigned(n), 1, &mapSize, r.data(), g.data(), b.data(), first.data(), cut) != GIF_OK) {
         // Cannot happen for valid input; fall back to a single cluster.
         std::fill(first.begin(), first.end(), GifByteType(0));
     }
@@ -115,7 +111,7 @@ IndexedImage quantise(const QImage &source, const Matte &matte)
     for (int round = 0; round < 8 && changed; ++round) {
         std::vector<Sums> sums(MaxColours);
         for (size_t i = 0; i < n; ++i) {
-            Sums &s = sums[size_t(index[i])];
+            Sums& s = sums[size_t(index[i])];
             s.r += qRed(opaque[i]);
             s.g += qGreen(opaque[i]);
             s.b += qBlue(opaque[i]);
@@ -142,11 +138,11 @@ IndexedImage quantise(const QImage &source, const Matte &matte)
     return out;
 }
 
-QImage expand(const IndexedImage &image)
+QImage expand(const IndexedImage& image)
 {
     QImage out(image.width, image.height, QImage::Format_ARGB32);
     for (int y = 0; y < image.height; ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < image.width; ++x) {
             const int i = quint8(image.pixels[qsizetype(y) * image.width + x]);
             line[x] = i == TransparentIndex || i >= image.palette.size() ? 0u : image.palette[i];
@@ -157,25 +153,25 @@ QImage expand(const IndexedImage &image)
 
 namespace {
 
-int appendBytes(GifFileType *gif, const GifByteType *data, int length)
+int appendBytes(GifFileType* gif, const GifByteType* data, int length)
 {
-    static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(data), length);
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
     return length;
 }
 
 QString gifError(int code)
 {
-    const char *text = GifErrorString(code);
+    const char* text = GifErrorString(code);
     return QStringLiteral("giflib: %1").arg(text ? QString::fromLatin1(text) : QString::number(code));
 }
 
 } // namespace
 
-QByteArray encodeGif(const IndexedImage &image, QString *error)
+QByteArray encodeGif(const IndexedImage& image, QString* error)
 {
     QByteArray bytes;
     int code = 0;
-    GifFileType *gif = EGifOpen(&bytes, appendBytes, &code);
+    GifFileType* gif = EGifOpen(&bytes, appendBytes, &code);
     if (!gif) {
         *error = gifError(code);
         return {};
@@ -187,18 +183,18 @@ QByteArray encodeGif(const IndexedImage &image, QString *error)
                       GifByteType(qBlue(image.palette[i]))};
     // Viewers that ignore transparency show the screens' grey.
     colours[TransparentIndex] = {0xE0, 0xE0, 0xE0};
-    ColorMapObject *map = GifMakeMapObject(256, colours);
+    ColorMapObject* map = GifMakeMapObject(256, colours);
 
     // Delay 0, no disposal, transparent colour present.
     const GifByteType control[4] = {0x01, 0x00, 0x00, GifByteType(TransparentIndex)};
 
     EGifSetGifVersion(gif, true);
-    bool ok = EGifPutScreenDesc(gif, image.width, image.height, 8, TransparentIndex, map) == GIF_OK
-        && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, control) == GIF_OK
-        && EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr) == GIF_OK;
+    bool ok = EGifPutScreenDesc(gif, image.width, image.height, 8, TransparentIndex, map) == GIF_OK &&
+              EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, control) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < image.height; ++y) {
-        auto *row = reinterpret_cast<GifPixelType *>(
-            const_cast<char *>(image.pixels.constData()) + qsizetype(y) * image.width);
+        auto* row =
+            reinterpret_cast<GifPixelType*>(const_cast<char*>(image.pixels.constData()) + qsizetype(y) * image.width);
         ok = EGifPutLine(gif, row, image.width) == GIF_OK;
     }
     if (!ok)
@@ -211,15 +207,14 @@ QByteArray encodeGif(const IndexedImage &image, QString *error)
     return ok ? bytes : QByteArray();
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
+bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         *error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return false;
     }
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                    | QFile::ReadOther);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return true;
 }
 

@@ -34,15 +34,15 @@ inline constexpr int MaxColours = 255;
 // Pixels below half alpha become transparent; the rest are blended onto the
 // matte and reduced to at most 255 colours (median cut, then refined to the
 // mean of each cluster and mapped to the nearest colour).
-IndexedImage quantise(const QImage &image, const Matte &matte);
+IndexedImage quantise(const QImage& image, const Matte& matte);
 
 // The indexed picture expanded back to ARGB (transparent stays transparent).
-QImage expand(const IndexedImage &image);
+QImage expand(const IndexedImage& image);
 
 // A GIF89a image with index 255 as its transparent colour.
-QByteArray encodeGif(const IndexedImage &image, QString *error);
+QByteArray encodeGif(const IndexedImage& image, QString* error);
 
 // Writes atomically, mode 0644.
-bool writeFile(const QString &path, const QByteArray &bytes, QString *error);
+bool writeFile(const QString& path, const QByteArray& bytes, QString* error);
 
 } // namespace builder

@@ -20,8 +20,7 @@ const QRectF IconBar(0, 480, 280, 80);
 const QRectF StartButton(250, 40, 150, 80);
 
 // Reproducible scatter: the same landscape every build.
-class Dice
-{
+class Dice {
 public:
     explicit Dice(unsigned seed) : m_state(seed * 2654435761u + 12345u) {}
     double next()
@@ -36,10 +35,10 @@ private:
 };
 
 // One outline around overlapping blobs (simplified() keeps the inner edges).
-QPainterPath blobs(const QList<std::pair<QPointF, QSizeF>> &parts)
+QPainterPath blobs(const QList<std::pair<QPointF, QSizeF>>& parts)
 {
     QPainterPath all;
-    for (const auto &[c, r] : parts) {
+    for (const auto& [c, r] : parts) {
         QPainterPath one;
         one.addEllipse(c, r.width(), r.height());
         all = all.united(one);
@@ -49,8 +48,8 @@ QPainterPath blobs(const QList<std::pair<QPointF, QSizeF>> &parts)
 
 bool keepClear(QPointF at, double margin = 12)
 {
-    return IconBar.adjusted(-margin, -margin, margin, margin).contains(at)
-        || StartButton.adjusted(-margin, -margin, margin, margin).contains(at);
+    return IconBar.adjusted(-margin, -margin, margin, margin).contains(at) ||
+           StartButton.adjusted(-margin, -margin, margin, margin).contains(at);
 }
 
 const QColor Outline(0x4A, 0x3B, 0x32);
@@ -63,7 +62,7 @@ QPen outline(double width = 2.5, QColor colour = Outline)
     return pen;
 }
 
-void sky(QPainter &p, QColor top, QColor bottom, double to = LandscapeHeight)
+void sky(QPainter& p, QColor top, QColor bottom, double to = LandscapeHeight)
 {
     QLinearGradient g(0, 0, 0, to);
     g.setColorAt(0, top);
@@ -71,7 +70,7 @@ void sky(QPainter &p, QColor top, QColor bottom, double to = LandscapeHeight)
     p.fillRect(QRectF(0, 0, LandscapeWidth, LandscapeHeight), g);
 }
 
-void sun(QPainter &p, QPointF c, double r, QColor colour = QColor(0xFF, 0xD5, 0x4F))
+void sun(QPainter& p, QPointF c, double r, QColor colour = QColor(0xFF, 0xD5, 0x4F))
 {
     QRadialGradient glow(c, r * 2.2);
     QColor halo = colour;
@@ -95,7 +94,7 @@ void sun(QPainter &p, QPointF c, double r, QColor colour = QColor(0xFF, 0xD5, 0x
     p.drawEllipse(c + QPointF(-r * 0.3, -r * 0.3), r * 0.35, r * 0.3);
 }
 
-void cloud(QPainter &p, QPointF at, double s, QColor colour = QColor(0xFF, 0xFF, 0xFF))
+void cloud(QPainter& p, QPointF at, double s, QColor colour = QColor(0xFF, 0xFF, 0xFF))
 {
     QPainterPath path = blobs({{at + QPointF(-40, 0) * s, QSizeF(34, 24) * s},
                                {at + QPointF(0, -14) * s, QSizeF(40, 32) * s},
@@ -111,13 +110,12 @@ void cloud(QPainter &p, QPointF at, double s, QColor colour = QColor(0xFF, 0xFF,
 }
 
 // A rolling ridge from left to right; fills everything below it.
-QPainterPath ridge(double base, double amp, double wave, double phase, double amp2 = 0,
-                   double wave2 = 1)
+QPainterPath ridge(double base, double amp, double wave, double phase, double amp2 = 0, double wave2 = 1)
 {
     QPainterPath path(QPointF(-10, LandscapeHeight + 10));
     for (int x = -10; x <= LandscapeWidth + 10; x += 5) {
-        const double y = base - amp * std::sin(x / wave * 2 * Pi + phase)
-            - amp2 * std::sin(x / wave2 * 2 * Pi + phase * 1.7);
+        const double y =
+            base - amp * std::sin(x / wave * 2 * Pi + phase) - amp2 * std::sin(x / wave2 * 2 * Pi + phase * 1.7);
         path.lineTo(x, y);
     }
     path.lineTo(LandscapeWidth + 10, LandscapeHeight + 10);
@@ -125,22 +123,19 @@ QPainterPath ridge(double base, double amp, double wave, double phase, double am
     return path;
 }
 
-void fillRidge(QPainter &p, const QPainterPath &path, QColor colour, bool line = true)
+void fillRidge(QPainter& p, const QPainterPath& path, QColor colour, bool line = true)
 {
     p.setPen(line ? outline(2.5, colour.darker(140)) : Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(path);
 }
 
-double ridgeY(double x, double base, double amp, double wave, double phase, double amp2 = 0,
-              double wave2 = 1)
+double ridgeY(double x, double base, double amp, double wave, double phase, double amp2 = 0, double wave2 = 1)
 {
-    return base - amp * std::sin(x / wave * 2 * Pi + phase)
-        - amp2 * std::sin(x / wave2 * 2 * Pi + phase * 1.7);
+    return base - amp * std::sin(x / wave * 2 * Pi + phase) - amp2 * std::sin(x / wave2 * 2 * Pi + phase * 1.7);
 }
 
-void roundTree(QPainter &p, QPointF foot, double h, QColor crown,
-               QColor fruit = QColor(), unsigned seed = 1)
+void roundTree(QPainter& p, QPointF foot, double h, QColor crown, QColor fruit = QColor(), unsigned seed = 1)
 {
     const double w = h * 0.18;
     p.setPen(outline(2.5));
@@ -169,13 +164,12 @@ void roundTree(QPainter &p, QPointF foot, double h, QColor crown,
         p.setBrush(fruit);
         for (int i = 0; i < 9; ++i) {
             const double a = dice.range(0, 2 * Pi), d = dice.range(0.15, 0.85) * r;
-            p.drawEllipse(c + QPointF(std::cos(a) * d, std::sin(a) * d * 0.85), h * 0.045,
-                          h * 0.045);
+            p.drawEllipse(c + QPointF(std::cos(a) * d, std::sin(a) * d * 0.85), h * 0.045, h * 0.045);
         }
     }
 }
 
-void pine(QPainter &p, QPointF foot, double h, QColor colour, bool snow = false)
+void pine(QPainter& p, QPointF foot, double h, QColor colour, bool snow = false)
 {
     p.setPen(outline(2));
     p.setBrush(QColor(0x7A, 0x4E, 0x32));
@@ -185,8 +179,7 @@ void pine(QPainter &p, QPointF foot, double h, QColor colour, bool snow = false)
         const double bottom = foot.y() - h * 0.12 - (2 - i) * h * 0.2;
         const double half = h * (0.2 + i * 0.08);
         QPolygonF tier;
-        tier << QPointF(foot.x(), top) << QPointF(foot.x() + half, bottom)
-             << QPointF(foot.x() - half, bottom);
+        tier << QPointF(foot.x(), top) << QPointF(foot.x() + half, bottom) << QPointF(foot.x() - half, bottom);
         p.setPen(outline(2));
         p.setBrush(colour);
         p.drawPolygon(tier);
@@ -203,7 +196,7 @@ void pine(QPainter &p, QPointF foot, double h, QColor colour, bool snow = false)
     }
 }
 
-void flower(QPainter &p, QPointF c, double r, QColor petals, QColor heart = QColor(0xFF, 0xD5, 0x4F))
+void flower(QPainter& p, QPointF c, double r, QColor petals, QColor heart = QColor(0xFF, 0xD5, 0x4F))
 {
     p.setPen(outline(1.2));
     p.setBrush(petals);
@@ -215,7 +208,7 @@ void flower(QPainter &p, QPointF c, double r, QColor petals, QColor heart = QCol
     p.drawEllipse(c, r * 0.45, r * 0.45);
 }
 
-void house(QPainter &p, QRectF body, QColor wall, QColor roof, bool snow = false,
+void house(QPainter& p, QRectF body, QColor wall, QColor roof, bool snow = false,
            QColor window = QColor(0xBB, 0xDE, 0xFB))
 {
     p.setPen(outline(2.5));
@@ -230,24 +223,22 @@ void house(QPainter &p, QRectF body, QColor wall, QColor roof, bool snow = false
         QPolygonF cap;
         cap << QPointF(body.left() - 12, body.top()) << QPointF(body.center().x(), body.top() - body.height() * 0.75)
             << QPointF(body.right() + 12, body.top()) << QPointF(body.right() + 4, body.top() + 8)
-            << QPointF(body.center().x(), body.top() - body.height() * 0.6)
-            << QPointF(body.left() - 4, body.top() + 8);
+            << QPointF(body.center().x(), body.top() - body.height() * 0.6) << QPointF(body.left() - 4, body.top() + 8);
         p.setBrush(QColor(0xFA, 0xFD, 0xFF));
         p.drawPolygon(cap);
     }
     const double w = body.width();
     p.setBrush(QColor(0x8D, 0x5A, 0x3B));
-    p.drawRoundedRect(QRectF(body.left() + w * 0.15, body.bottom() - body.height() * 0.55, w * 0.22,
-                             body.height() * 0.55), 3, 3);
+    p.drawRoundedRect(
+        QRectF(body.left() + w * 0.15, body.bottom() - body.height() * 0.55, w * 0.22, body.height() * 0.55), 3, 3);
     p.setBrush(window);
-    const QRectF win(body.left() + w * 0.55, body.top() + body.height() * 0.25, w * 0.28,
-                     body.height() * 0.3);
+    const QRectF win(body.left() + w * 0.55, body.top() + body.height() * 0.25, w * 0.28, body.height() * 0.3);
     p.drawRect(win);
     p.drawLine(QPointF(win.center().x(), win.top()), QPointF(win.center().x(), win.bottom()));
     p.drawLine(QPointF(win.left(), win.center().y()), QPointF(win.right(), win.center().y()));
 }
 
-void fence(QPainter &p, double y, double x0, double x1, double h = 40)
+void fence(QPainter& p, double y, double x0, double x1, double h = 40)
 {
     p.setPen(outline(2));
     p.setBrush(QColor(0xE8, 0xD3, 0xA8));
@@ -255,13 +246,13 @@ void fence(QPainter &p, double y, double x0, double x1, double h = 40)
     p.drawRect(QRectF(x0, y - h * 0.4, x1 - x0, h * 0.12));
     for (double x = x0; x <= x1 - 10; x += 26) {
         QPolygonF post;
-        post << QPointF(x, y) << QPointF(x, y - h) << QPointF(x + 6, y - h - 7)
-             << QPointF(x + 12, y - h) << QPointF(x + 12, y);
+        post << QPointF(x, y) << QPointF(x, y - h) << QPointF(x + 6, y - h - 7) << QPointF(x + 12, y - h)
+             << QPointF(x + 12, y);
         p.drawPolygon(post);
     }
 }
 
-void bird(QPainter &p, QPointF at, double s)
+void bird(QPainter& p, QPointF at, double s)
 {
     p.setPen(outline(2.2, QColor(0x45, 0x45, 0x55)));
     p.setBrush(Qt::NoBrush);
@@ -271,7 +262,7 @@ void bird(QPainter &p, QPointF at, double s)
     p.drawPath(path);
 }
 
-void sheep(QPainter &p, QPointF at, double s, bool facingLeft = false)
+void sheep(QPainter& p, QPointF at, double s, bool facingLeft = false)
 {
     const double d = facingLeft ? -1 : 1;
     p.setPen(outline(1.8));
@@ -287,7 +278,7 @@ void sheep(QPainter &p, QPointF at, double s, bool facingLeft = false)
     p.drawEllipse(at + QPointF(d * 18 * s, -3 * s), 6 * s, 5 * s);
 }
 
-void cow(QPainter &p, QPointF at, double s, bool facingLeft = false)
+void cow(QPainter& p, QPointF at, double s, bool facingLeft = false)
 {
     const double d = facingLeft ? -1 : 1;
     p.setPen(outline(1.8));
@@ -306,7 +297,7 @@ void cow(QPainter &p, QPointF at, double s, bool facingLeft = false)
     p.drawEllipse(at + QPointF(d * 28 * s, -6 * s), 5 * s, 3.5 * s);
 }
 
-void grassTufts(QPainter &p, QRectF area, QColor colour, int count, unsigned seed)
+void grassTufts(QPainter& p, QRectF area, QColor colour, int count, unsigned seed)
 {
     Dice dice(seed);
     p.setPen(outline(1.6, colour));
@@ -321,7 +312,7 @@ void grassTufts(QPainter &p, QRectF area, QColor colour, int count, unsigned see
 }
 
 // 1: the vegetable garden
-void garden(QPainter &p)
+void garden(QPainter& p)
 {
     sky(p, QColor(0x8C, 0xC8, 0xF5), QColor(0xDD, 0xF1, 0xFB), 300);
     sun(p, QPointF(690, 80), 40);
@@ -334,8 +325,8 @@ void garden(QPainter &p)
     fence(p, 300, 0, 800, 36);
     // Beds in perspective, seen from the path.
     const QColor soil(0xA0, 0x6E, 0x4B);
-    const QColor plants[4] = {QColor(0x7C, 0xC5, 0x5A), QColor(0x4C, 0xAF, 0x50),
-                              QColor(0x9C, 0xCC, 0x65), QColor(0x66, 0xBB, 0x6A)};
+    const QColor plants[4] = {QColor(0x7C, 0xC5, 0x5A), QColor(0x4C, 0xAF, 0x50), QColor(0x9C, 0xCC, 0x65),
+                              QColor(0x66, 0xBB, 0x6A)};
     for (int row = 0; row < 4; ++row) {
         const double top = 318 + row * 40, bottom = top + 26;
         const double inset = 30 - row * 8;
@@ -375,7 +366,7 @@ void garden(QPainter &p)
 }
 
 // 2: the farm
-void farm(QPainter &p)
+void farm(QPainter& p)
 {
     sky(p, QColor(0x7F, 0xC1, 0xF0), QColor(0xE3, 0xF4, 0xFC), 320);
     sun(p, QPointF(95, 300 - 200), 36);
@@ -393,8 +384,7 @@ void farm(QPainter &p)
     p.setBrush(QColor(0xD3, 0x4A, 0x3A));
     QPolygonF body;
     body << barn.bottomLeft() << QPointF(barn.left(), barn.top() + 30) << QPointF(barn.left() + 40, barn.top() - 30)
-         << QPointF(barn.right() - 40, barn.top() - 30) << QPointF(barn.right(), barn.top() + 30)
-         << barn.bottomRight();
+         << QPointF(barn.right() - 40, barn.top() - 30) << QPointF(barn.right(), barn.top() + 30) << barn.bottomRight();
     p.drawPolygon(body);
     p.setBrush(QColor(0x6D, 0x4C, 0x41));
     QPolygonF roof;
@@ -444,7 +434,7 @@ void farm(QPainter &p)
 }
 
 // 3: hills with sheep
-void hills(QPainter &p)
+void hills(QPainter& p)
 {
     sky(p, QColor(0x90, 0xCA, 0xF9), QColor(0xE8, 0xF6, 0xFD), 330);
     sun(p, QPointF(620, 90), 34);
@@ -480,7 +470,7 @@ void hills(QPainter &p)
 }
 
 // 4: the orchard
-void orchard(QPainter &p)
+void orchard(QPainter& p)
 {
     sky(p, QColor(0x81, 0xD4, 0xFA), QColor(0xE1, 0xF5, 0xFE), 300);
     sun(p, QPointF(110, 75), 32);
@@ -491,8 +481,8 @@ void orchard(QPainter &p)
                   i % 2 ? QColor(0xEF, 0x53, 0x50) : QColor(0xFF, 0xCA, 0x28), 40 + unsigned(i));
     fillRidge(p, ridge(330, 5, 800, 1.5), QColor(0x9C, 0xCC, 0x65));
     for (int i = 0; i < 4; ++i)
-        roundTree(p, QPointF(340 + i * 135, 440), 170, QColor(0x68, 0xA9, 0x3E),
-                  QColor(0xE5, 0x39, 0x35), 80 + unsigned(i));
+        roundTree(p, QPointF(340 + i * 135, 440), 170, QColor(0x68, 0xA9, 0x3E), QColor(0xE5, 0x39, 0x35),
+                  80 + unsigned(i));
     // Fallen apples and a basket under the front trees.
     p.setPen(outline(2));
     p.setBrush(QColor(0xE5, 0x39, 0x35));
@@ -510,7 +500,7 @@ void orchard(QPainter &p)
 }
 
 // 5: the seaside
-void seaside(QPainter &p)
+void seaside(QPainter& p)
 {
     sky(p, QColor(0x6F, 0xC3, 0xF2), QColor(0xE0, 0xF7, 0xFA), 280);
     sun(p, QPointF(680, 80), 38);
@@ -578,7 +568,7 @@ void seaside(QPainter &p)
 }
 
 // 6: spring, tulip fields
-void spring(QPainter &p)
+void spring(QPainter& p)
 {
     sky(p, QColor(0x9F, 0xD8, 0xF8), QColor(0xF1, 0xF8, 0xE9), 300);
     sun(p, QPointF(700, 70), 30, QColor(0xFF, 0xE0, 0x82));
@@ -592,7 +582,9 @@ void spring(QPainter &p)
     for (int i = 0; i < 10; ++i) {
         const double x0 = -600 + i * 200, x1 = x0 + 200;
         QPolygonF band;
-        auto at = [&](double x, double y) { return vanish + (QPointF(x, 560) - vanish) * ((y - vanish.y()) / (560 - vanish.y())); };
+        auto at = [&](double x, double y) {
+            return vanish + (QPointF(x, 560) - vanish) * ((y - vanish.y()) / (560 - vanish.y()));
+        };
         band << at(x0, 275) << at(x1, 275) << at(x1, 470) << at(x0, 470);
         p.setPen(Qt::NoPen);
         p.setBrush(i % 2 ? colours[(i / 2) % 5] : QColor(0x7C, 0xB3, 0x42));
@@ -637,7 +629,7 @@ void spring(QPainter &p)
 }
 
 // 7: summer, cornfield and sunflowers
-void summer(QPainter &p)
+void summer(QPainter& p)
 {
     sky(p, QColor(0x4F, 0xB3, 0xF6), QColor(0xE3, 0xF2, 0xFD), 300);
     sun(p, QPointF(120, 85), 44);
@@ -681,7 +673,7 @@ void summer(QPainter &p)
 }
 
 // 8: autumn
-void autumn(QPainter &p)
+void autumn(QPainter& p)
 {
     sky(p, QColor(0x9E, 0xC5, 0xE6), QColor(0xFD, 0xEB, 0xD0), 320);
     sun(p, QPointF(650, 90), 32, QColor(0xFF, 0xC1, 0x07));
@@ -727,7 +719,7 @@ void autumn(QPainter &p)
 }
 
 // 9: winter
-void winter(QPainter &p)
+void winter(QPainter& p)
 {
     sky(p, QColor(0xB3, 0xD4, 0xEE), QColor(0xEC, 0xF4, 0xFA), 320);
     sun(p, QPointF(660, 80), 28, QColor(0xFF, 0xEC, 0xB3));
@@ -776,7 +768,7 @@ void winter(QPainter &p)
 }
 
 // 10: evening
-void evening(QPainter &p)
+void evening(QPainter& p)
 {
     QLinearGradient g(0, 0, 0, 330);
     g.setColorAt(0, QColor(0x5C, 0x6B, 0xC0));
@@ -812,13 +804,13 @@ void evening(QPainter &p)
     // Fireflies.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xFF, 0xF1, 0x76));
-    for (QPointF at : {QPointF(330, 420), QPointF(470, 400), QPointF(520, 460), QPointF(600, 430),
-                       QPointF(720, 470), QPointF(360, 470)})
+    for (QPointF at : {QPointF(330, 420), QPointF(470, 400), QPointF(520, 460), QPointF(600, 430), QPointF(720, 470),
+                       QPointF(360, 470)})
         p.drawEllipse(at, 3, 3);
 }
 
 // 11: the polder with a windmill
-void polder(QPainter &p)
+void polder(QPainter& p)
 {
     sky(p, QColor(0x8E, 0xC5, 0xF0), QColor(0xE8, 0xF5, 0xFC), 300);
     cloud(p, QPointF(120, 90), 0.85);
@@ -849,8 +841,8 @@ void polder(QPainter &p)
     const QPointF mill(150, 320);
     p.setPen(outline(3));
     p.setBrush(QColor(0x8D, 0x6E, 0x63));
-    p.drawPolygon(QPolygonF{mill + QPointF(-45, 0), mill + QPointF(-25, -150), mill + QPointF(25, -150),
-                            mill + QPointF(45, 0)});
+    p.drawPolygon(
+        QPolygonF{mill + QPointF(-45, 0), mill + QPointF(-25, -150), mill + QPointF(25, -150), mill + QPointF(45, 0)});
     p.setBrush(QColor(0x5D, 0x40, 0x37));
     p.drawChord(QRectF(mill.x() - 32, mill.y() - 180, 64, 60), 0, 180 * 16);
     p.drawRect(QRectF(mill.x() - 12, mill.y() - 38, 24, 38));
@@ -880,23 +872,22 @@ void polder(QPainter &p)
 }
 
 // 12: the lake in the woods
-void lake(QPainter &p)
+void lake(QPainter& p)
 {
     sky(p, QColor(0x85, 0xC4, 0xF1), QColor(0xE6, 0xF4, 0xFC), 300);
     sun(p, QPointF(110, 90), 30);
     cloud(p, QPointF(560, 70), 0.75);
     // Mountains with snow caps.
     p.setPen(outline(2.5, QColor(0x78, 0x86, 0xA8)));
-    for (auto [x, h, w] : {std::tuple{480.0, 170.0, 160.0}, std::tuple{640.0, 210.0, 180.0},
-                           std::tuple{780.0, 150.0, 130.0}}) {
+    for (auto [x, h, w] :
+         {std::tuple{480.0, 170.0, 160.0}, std::tuple{640.0, 210.0, 180.0}, std::tuple{780.0, 150.0, 130.0}}) {
         p.setBrush(QColor(0xA7, 0xB4, 0xD0));
         p.drawPolygon(QPolygonF{QPointF(x - w, 300), QPointF(x, 300 - h), QPointF(x + w, 300)});
         p.setBrush(QColor(0xFA, 0xFD, 0xFF));
         const double f = 0.28;
         p.drawPolygon(QPolygonF{QPointF(x, 300 - h), QPointF(x + w * f, 300 - h * (1 - f)),
                                 QPointF(x + w * f * 0.4, 300 - h * (1 - f * 0.8)),
-                                QPointF(x - w * f * 0.2, 300 - h * (1 - f)),
-                                QPointF(x - w * f, 300 - h * (1 - f))});
+                                QPointF(x - w * f * 0.2, 300 - h * (1 - f)), QPointF(x - w * f, 300 - h * (1 - f))});
     }
     fillRidge(p, ridge(300, 10, 700, 0.6), QColor(0x8B, 0xC3, 0x4A));
     for (int i = 0; i < 14; ++i)
@@ -948,7 +939,7 @@ void lake(QPainter &p)
 
 QImage drawLandscape(int number)
 {
-    static const std::function<void(QPainter &)> scenes[LandscapeCount] = {
+    static const std::function<void(QPainter&)> scenes[LandscapeCount] = {
         garden, farm, hills, orchard, seaside, spring, summer, autumn, winter, evening, polder, lake};
     QImage image(LandscapeWidth, LandscapeHeight, QImage::Format_RGB32);
     image.fill(QColor(0xE0, 0xE0, 0xE0));

@@ -14,33 +14,31 @@ namespace {
 
 int usage()
 {
-    QTextStream(stderr)
-        << "gebruik:\n"
-           "  kwekelo-bouw gif IN.svg OUT.gif W H [matte] [#RRGGBB]\n"
-           "  kwekelo-bouw jpeg IN.svg OUT.jpg W H\n"
-           "  kwekelo-bouw collage NAAM ARTDIR OUT.gif\n"
-           "  kwekelo-bouw landscape N OUT.jpg\n"
-           "  kwekelo-bouw sheet OUT.png FILES...\n";
+    QTextStream(stderr) << "gebruik:\n"
+                           "  kwekelo-bouw gif IN.svg OUT.gif W H [matte] [#RRGGBB]\n"
+                           "  kwekelo-bouw jpeg IN.svg OUT.jpg W H\n"
+                           "  kwekelo-bouw collage NAAM ARTDIR OUT.gif\n"
+                           "  kwekelo-bouw landscape N OUT.jpg\n"
+                           "  kwekelo-bouw sheet OUT.png FILES...\n";
     return 2;
 }
 
-int fail(const QString &message)
+int fail(const QString& message)
 {
     QTextStream(stderr) << "kwekelo-bouw: " << message << '\n';
     return 1;
 }
 
-bool parseSize(const QString &w, const QString &h, QSize *size)
+bool parseSize(const QString& w, const QString& h, QSize* size)
 {
     bool okW = false, okH = false;
     *size = QSize(w.toInt(&okW), h.toInt(&okH));
-    return okW && okH && size->width() > 0 && size->height() > 0 && size->width() <= 10000
-        && size->height() <= 10000;
+    return okW && okH && size->width() > 0 && size->height() > 0 && size->width() <= 10000 && size->height() <= 10000;
 }
 
 // The offscreen platform warns about a missing runtime folder on every run; that
 // is noise in a build log.
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.startsWith(QLatin1String("QStandardPaths:")))
         return;
@@ -49,7 +47,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -89,8 +87,8 @@ int main(int argc, char **argv)
         QStringList missing;
         const QImage image = composeCollage(args[1], args[2], &missing);
         if (!missing.isEmpty())
-            QTextStream(stderr) << "kwekelo-bouw: " << args[1] << " without "
-                                << missing.join(QLatin1String(", ")) << '\n';
+            QTextStream(stderr) << "kwekelo-bouw: " << args[1] << " without " << missing.join(QLatin1String(", "))
+                                << '\n';
         return writeGif(image, collageMatte(args[1]), args[3], &error) ? 0 : fail(error);
     }
 

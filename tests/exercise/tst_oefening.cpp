@@ -383,19 +383,19 @@ private Q_SLOTS:
     void instellingenBeginnenEenNieuweReeks()
     {
         auto* s = open<frmKwekelo1>();
-        env->toeval.trekkingen = {0.0, 0.0, 0.0};
+        env->random.trekkingen = {0.0, 0.0, 0.0};
         klik(s->cmdStarten);
         klik(s->lblAntwoord[0]);
         klik(s->cmdVolgende);
         QCOMPARE(int(s->volgorde.RegelNr), 3);
         klik(s->imgInstellen);
-        const int herzaaid = env->toeval.herzaaid;
-        env->toeval.trekkingen = {0.0, 0.9, 0.5};
+        const int herzaaid = env->random.herzaaid;
+        env->random.trekkingen = {0.0, 0.9, 0.5};
         klik(s->cmdInstellen);
         klik(s->cmdStarten);
         QCOMPARE(int(s->volgorde.Stap), 5);
         QCOMPARE(int(s->volgorde.RegelNr), 19);
-        QCOMPARE(env->toeval.herzaaid, herzaaid + 2); // the set-up and the first line
+        QCOMPARE(env->random.herzaaid, herzaaid + 2); // the set-up and the first line
     }
 
     void kapotteInhoud_data()

@@ -194,7 +194,7 @@ private Q_SLOTS:
     void volgordeVanDeStappen()
     {
         // T2: the music has started before the menu is shown.
-        Verloop verloop(env->dialogs, env->platform, env->toeval, speler, geluid);
+        Verloop verloop(env->dialogs, env->platform, env->random, speler, geluid);
         env->dialogs.invoer = {QStringLiteral("Tom")};
         verloop.start();
         {
@@ -244,7 +244,7 @@ private Q_SLOTS:
         QFETCH(QString, naam);
         const QString getypt = antwoord.section(QLatin1Char('|'), 0, 0);
         const QString uitweg = antwoord.section(QLatin1Char('|'), 1);
-        Verloop verloop(defaultDialogs(), env->platform, env->toeval, speler, geluid);
+        Verloop verloop(defaultDialogs(), env->platform, env->random, speler, geluid);
         verloop.start();
         QString titel, tekst;
         QStringList knoppen;
@@ -291,7 +291,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, antwoord);
         QFETCH(bool, opnieuw);
-        Environment echt{env->navigator, defaultDialogs(), env->platform, env->toeval};
+        Environment echt{env->navigator, defaultDialogs(), env->platform, env->random};
         auto* s = new frmKwekelo2(echt, *muziek, geluid);
         QVERIFY(s->showScreen());
         s->chkGeluid->setChecked(false);
@@ -338,7 +338,7 @@ private Q_SLOTS:
     void kapotteInhoud()
     {
         content->verwijder(QStringLiteral("Data/kwekelo1.txt"));
-        Environment echt{env->navigator, defaultDialogs(), env->platform, env->toeval};
+        Environment echt{env->navigator, defaultDialogs(), env->platform, env->random};
         auto* s = new frmKwekelo1(echt, *muziek, geluid);
         QVERIFY(s->showScreen());
         QString tekst;

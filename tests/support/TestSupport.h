@@ -153,6 +153,6 @@ struct FakeEnvironment {
     RecordingNavigator navigator;
     ScriptedDialogs dialogs;
     FakePlatform platform;
-    ScriptedRandom toeval;
-    Environment environment{navigator, dialogs, platform, toeval};
+    ScriptedRandom random;
+    Environment environment{navigator, dialogs, platform, random};
 };

@@ -73,14 +73,7 @@ private Q_SLOTS:
         Algemeen::MagAntwoorden = false;
     }
 
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* screen = qobject_cast<Screen*>(w))
-                screen->closeScreen();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { closeAllScreens(); }
 
     void startScherm()
     {

@@ -97,11 +97,7 @@ QStringList knopTeksten(QWidget* dialoog)
 
 void sluitAlles()
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* screen = qobject_cast<Screen*>(w))
-            screen->closeScreen();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeAllScreens();
 }
 
 } // namespace

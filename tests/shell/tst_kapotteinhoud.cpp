@@ -255,11 +255,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* screen = qobject_cast<Screen*>(w))
-                screen->closeScreen();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAllScreens();
         AudioOutput::instance().close();
         Algemeen::MagAntwoorden = false;
     }

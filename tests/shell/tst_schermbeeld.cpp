@@ -107,14 +107,7 @@ private Q_SLOTS:
         Algemeen::Naam = QStringLiteral("Tom");
     }
 
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* screen = qobject_cast<Screen*>(w))
-                screen->closeScreen();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { closeAllScreens(); }
 
     void knopVlak_data()
     {

@@ -97,11 +97,7 @@ private Q_SLOTS:
     void cleanup()
     {
         verloop.reset();
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* screen = qobject_cast<Screen*>(w))
-                screen->closeScreen();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAllScreens();
     }
 
     void startVolgordeInDeJuisteVolgorde()

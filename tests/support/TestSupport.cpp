@@ -192,3 +192,12 @@ void RecordingNavigator::leaveExercise(Screen& oefening)
     log << QStringLiteral("verlaat");
     oefening.closeScreen();
 }
+
+void closeAllScreens()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* screen = qobject_cast<Screen*>(w))
+            screen->closeScreen();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

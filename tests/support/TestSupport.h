@@ -131,6 +131,9 @@ private:
 // Applies the application style and fonts the program uses.
 void initTestApplication();
 
+// Closes every screen still open and deletes it, so the next test starts clean.
+void closeAllScreens();
+
 // Records the transitions a screen asks for; leaving an exercise closes it,
 // as the real flow does.
 class RecordingNavigator final : public INavigator {

@@ -11,6 +11,7 @@
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/InputGate.h"
 #include "toolkit/Keys.h"
 #include "toolkit/Palette.h"
 
@@ -314,6 +315,11 @@ void frmOefening::beoordeel(Uitkomst uitkomst)
     lblOplossing2->show();
     for (ImageControl* antwoord : imgAntwoord)
         antwoord->setEnabled(false);
+    // What the child pressed while the sound played was pressed before the
+    // feedback showed: it must not skip it.
+    InputGate::dropQueued();
+    if (isClosed())
+        return;
     EindeReeks();
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/Controls.h"
+#include "toolkit/InputGate.h"
 #include "toolkit/Keys.h"
 
 #include <QCloseEvent>
@@ -37,6 +38,7 @@ Screen::Screen(Environment& environment, Kind kind, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(false);
     Accessibility::install();
+    InputGate::install();
     new Keys(*this, kind == Kind::Maximised);
 }
 

@@ -344,6 +344,7 @@ void TestContentSources::helpText()
     int ticks = 0;
     for (int verschuiving = 277; !HelpRol::rondeVoorbij(int(lines.size()), verschuiving, true); --verschuiving)
         ++ticks;
+    qInfo("figure: \"Sluiten\" after %.1f s (%lld lines)", (ticks + 1) / 10.0, qlonglong(lines.size()));
     QVERIFY2(ticks + 1 <= 900, qPrintable(QStringLiteral("\"Sluiten\" after %1 s").arg((ticks + 1) / 10.0)));
     QVERIFY2(text.contains(QStringLiteral("F11")), "the help text does not tell about F11");
 

@@ -4,6 +4,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/InputGate.h"
 #include "toolkit/Keys.h"
+#include "toolkit/WindowManagerHints.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -60,6 +61,8 @@ bool Screen::showScreen()
     ensureLoaded();
     if (closed_)
         return false;
+    if (kind_ != Kind::Fixed)
+        WindowManagerHints::titleBarOnly(this, kind_ == Kind::Maximised);
     if (kind_ == Kind::Maximised) {
         // Without a window manager showMaximized() alone leaves a small window.
         if (const QScreen* screen = QGuiApplication::primaryScreen())

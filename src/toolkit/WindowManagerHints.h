@@ -3,9 +3,10 @@
 class QWidget;
 
 // What our windows ask of the window manager beyond what Qt's window flags
-// say. Qt asks for the title bar through the decorations hint alone, and a
-// window manager that reads the functions hint (openbox) still offers to
-// minimise and maximise, with boxes in the title bar; so both hints are set.
+// say. Qt asks for a title bar without boxes through the decorations hint
+// alone, and leaves every function allowed, so a window manager that goes by
+// the functions hint still offers to minimise and maximise; both are set.
+// (openbox reads neither for its minimise, maximise and close boxes.)
 namespace WindowManagerHints {
 
 // A title bar with no window menu and no minimise, maximise or close box,

@@ -119,7 +119,9 @@ frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpe
         return box;
     };
     fraInstellen3 = panel("fraInstellen3", QStringLiteral("geluiden ?"), {240, 5040, 3615, 855});
-    chkGeluid = check(fraInstellen3, "chkGeluid", QStringLiteral("aan / uit"), {240, 480, 2535, 375});
+    // Taller than the design's 255 twips, which cut off the lower part of the
+    // caption, and centred on the same line; it stays clear of the frame.
+    chkGeluid = check(fraInstellen3, "chkGeluid", QStringLiteral("aan / uit"), {240, 435, 2535, 345});
     fraInstellen = panel("fraInstellen", QStringLiteral("oplossen binnen de tijd ? "), {240, 5880, 3615, 1455});
     chkTijd = check(fraInstellen, "chkTijd", QStringLiteral("10 seconden"), {120, 360, 2415, 420});
     connect(chkTijd, &QCheckBox::clicked, this, [this] { chkTijd_Click(); });

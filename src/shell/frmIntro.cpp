@@ -75,7 +75,7 @@ void frmIntro::paintEvent(QPaintEvent* event)
 void frmIntro::paintDialogBorder()
 {
     QPainter painter(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QRect r = rect();
     auto ring = [&painter](const QRect& rect, const QColor& topLeft, const QColor& bottomRight) {
         painter.setPen(topLeft);
         painter.drawLine(rect.topLeft(), rect.topRight());

@@ -10,8 +10,6 @@
 #include "inhoud/Tekst.h"
 #include "toolkit/Palette.h"
 
-namespace {}
-
 frmHelp::frmHelp(Environment& environment) : Screen(environment, Kind::Tool), Regels(HelpRol::kMaxRegels + 1)
 {
     setObjectName(QStringLiteral("frmHelp"));

@@ -65,6 +65,8 @@ Opdracht leesOpdrachtregel(const QStringList& args, const QString& contentRoot)
         if (map.isEmpty())
             return fout(regel.errorText(QStringLiteral("na --inhoud hoort een map")));
         const QFileInfo info(map);
+        if (info.exists() && !info.isDir())
+            return fout(regel.errorText(QStringLiteral("'%1' is een bestand, geen map").arg(map)));
         if (!info.isDir())
             return fout(regel.errorText(QStringLiteral("de map '%1' bestaat niet").arg(map)));
         opdracht.inhoud = QDir::cleanPath(info.absoluteFilePath());

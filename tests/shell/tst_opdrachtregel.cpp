@@ -55,8 +55,9 @@ private Q_SLOTS:
             << "" << QStringList{};
         QTest::newRow("inhoud bestaat niet") << QStringList{"--inhoud", "@/weg"} << fout << 2 << "bestaat niet"
                                              << "" << QStringList{};
-        QTest::newRow("inhoud is een bestand") << QStringList{"--inhoud", "@/bestand"} << fout << 2 << "bestaat niet"
-                                               << "" << QStringList{};
+        QTest::newRow("inhoud is een bestand")
+            << QStringList{"--inhoud", "@/bestand"} << fout << 2 << "is een bestand, geen map"
+            << "" << QStringList{};
         QTest::newRow("onbekende optie") << QStringList{"--snel"} << fout << 2 << "Onbekende optie: 'snel'"
                                          << "" << QStringList{};
         QTest::newRow("waarde bij een schakelaar")

@@ -143,7 +143,13 @@ private Q_SLOTS:
         Algemeen::MagAntwoorden = false;
     }
 
-    void cleanup() { closeAllScreens(); }
+    void cleanup()
+    {
+        // A failed F11 check must not leave the tests after it full screen.
+        if (Keys::isFullScreen())
+            toets(open<frmMenu>(), Qt::Key_F11);
+        closeAllScreens();
+    }
 
     void tabel_data()
     {

@@ -22,9 +22,12 @@ QString zonderSlotstreep(QString path)
     return path;
 }
 
+// Pictures and questions are what no screen can do without; a folder that
+// merely holds something called Data (another program's, or a file) is not
+// ours. Links to folders count as folders.
 bool bevatInhoud(const QString& folder)
 {
-    return QFileInfo(folder + QStringLiteral("/Data")).isDir();
+    return QFileInfo(folder + QStringLiteral("/Data")).isDir() && QFileInfo(folder + QStringLiteral("/Beeld")).isDir();
 }
 
 } // namespace

@@ -13,9 +13,12 @@
 #include "KwekeloConfig.h"
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
+#include "help/frmHelp.h"
 #include "media/MuziekBediening.h"
 #include "media/frmMuziek.h"
+#include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
+#include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "state/Algemeen.h"
 #include "support/TestSupport.h"
@@ -141,7 +144,13 @@ private Q_SLOTS:
         Algemeen::MagAntwoorden = false;
     }
 
-    void cleanup() { closeAllScreens(); }
+    void cleanup()
+    {
+        // A failed F11 check must not leave the tests after it full screen.
+        if (Keys::isFullScreen())
+            toets(open<frmMenu>(), Qt::Key_F11);
+        closeAllScreens();
+    }
 
     void tabel_data()
     {
@@ -675,6 +684,71 @@ private Q_SLOTS:
         QVERIFY(!(s->windowState() & Qt::WindowFullScreen));
         QVERIFY(s->windowState() & Qt::WindowMaximized);
         QVERIFY(!Keys::isFullScreen());
+    }
+
+    // F11 and the digits on every kind of screen. F11 switches a maximised
+    // screen to full screen and back, and leaves the splash and the help
+    // window as they are. Digits act only where they press a choice: the
+    // rest do nothing at all.
+    void toetsenOpElkSchermsoort_data()
+    {
+        QTest::addColumn<QString>("scherm");
+        QTest::addColumn<bool>("maximaal");
+        QTest::addColumn<QList<int>>("stil"); // digits that must do nothing here
+        const QList<int> alle = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("opstartscherm") << "intro" << false << alle;
+        QTest::newRow("menu") << "menu" << true << QList<int>{3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("info") << "info" << true << alle;
+        QTest::newRow("afscheid") << "einde" << true << alle;
+        QTest::newRow("uitleg") << "help" << false << alle;
+        QTest::newRow("oefening 1, startscherm") << "oefening1" << true << alle;
+        QTest::newRow("oefening 1, vraag") << "oefening1 vraag" << true << QList<int>{5, 6, 7, 8, 9};
+        QTest::newRow("oefening 2, vraag") << "oefening2 vraag" << true << QList<int>{5, 6, 7, 8, 9};
+    }
+    void toetsenOpElkSchermsoort()
+    {
+        QFETCH(QString, scherm);
+        QFETCH(bool, maximaal);
+        QFETCH(QList<int>, stil);
+        Screen* s = nullptr;
+        if (scherm == QLatin1String("intro"))
+            s = new frmIntro(env->environment);
+        else if (scherm == QLatin1String("einde"))
+            s = new frmEinde(env->environment);
+        else if (scherm == QLatin1String("help"))
+            s = new frmHelp(env->environment);
+        if (s) {
+            QVERIFY(s->showScreen());
+            s->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s));
+        } else {
+            s = openScherm(scherm.section(QLatin1Char(' '), 0, 0));
+        }
+        auto* oef = qobject_cast<frmOefening*>(s);
+        if (oef && scherm.endsWith(QLatin1String("vraag")))
+            oef->cmdStarten_Click();
+        const bool hek = Algemeen::MagAntwoorden;
+        env->navigator.log.clear();
+
+        for (int cijfer : stil)
+            toets(s, Qt::Key_0 + cijfer);
+        QCOMPARE(env->navigator.log, QStringList());
+        QVERIFY(env->dialogs.gevraagd.isEmpty());
+        QVERIFY(geluid.gespeeld.isEmpty());
+        QVERIFY(!s->isClosed() && s->isVisible());
+        QCOMPARE(Algemeen::MagAntwoorden, hek);
+        if (oef)
+            QCOMPARE(int(oef->Aantal), 0);
+
+        const Qt::WindowStates voor = s->windowState();
+        QVERIFY(!(voor & Qt::WindowFullScreen));
+        toets(s, Qt::Key_F11);
+        QCOMPARE(Keys::isFullScreen(), maximaal);
+        QCOMPARE(bool(s->windowState() & Qt::WindowFullScreen), maximaal);
+        toets(s, Qt::Key_F11);
+        QVERIFY(!Keys::isFullScreen());
+        QCOMPARE(s->windowState(), voor);
+        QCOMPARE(bool(s->windowState() & Qt::WindowMaximized), maximaal);
     }
 
     void dialogen_data()

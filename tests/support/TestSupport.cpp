@@ -115,8 +115,9 @@ FixtureContent::FixtureContent()
     root.mkpath(QStringLiteral("Geluid"));
     for (int i = 1; i <= 8; ++i)
         schrijf(QStringLiteral("Beeld/p%1.gif").arg(i), plaatje("GIF", QColor::fromHsv(i * 40, 200, 220)));
+    // Each landscape its own colour, so a test sees which one was drawn.
     for (int i = 1; i <= 12; ++i)
-        schrijf(QStringLiteral("Beeld/landschap%1.jpg").arg(i), plaatje("JPG", QColor(100, 180, 100)));
+        schrijf(QStringLiteral("Beeld/landschap%1.jpg").arg(i), plaatje("JPG", QColor::fromHsv(i * 30 - 30, 160, 200)));
     for (const char* naam : {"groenten2", "groenten3", "groenten5", "groenten6"})
         schrijf(QStringLiteral("Beeld/%1.gif").arg(QLatin1String(naam)), plaatje("GIF", QColor(200, 120, 40)));
     schrijf(QStringLiteral("Data/kwekelo1.txt"), vragen1());

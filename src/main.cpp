@@ -6,6 +6,7 @@
 #include "inhoud/Paden.h"
 #include "media/Geluid.h"
 #include "shell/Opdrachtregel.h"
+#include "shell/StartInhoud.h"
 #include "shell/Verloop.h"
 #include "toolkit/Style.h"
 
@@ -20,8 +21,15 @@ int main(int argc, char** argv)
         std::fputs(opdracht.tekst.toLocal8Bit().constData(), opdracht.soort == Opdracht::Fout ? stderr : stdout);
         return opdracht.status;
     }
-    if (!opdracht.inhoud.isEmpty())
-        Paden::zetInhoudsMap(opdracht.inhoud);
+    // A teacher's content is checked before any window: a child never meets
+    // a broken lesson.
+    const StartInhoud inhoud = StartInhoud::kies(opdracht.inhoud);
+    if (!inhoud.fout.isEmpty()) {
+        std::fputs(inhoud.fout.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    if (!inhoud.map.isEmpty())
+        Paden::zetInhoudsMap(inhoud.map);
 
     // Every argument was ours; Qt sees only the program name.
     int qtArgc = 1;
@@ -32,6 +40,8 @@ int main(int argc, char** argv)
     // The program ends only through its farewell screen.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    if (!inhoud.melding.isEmpty())
+        defaultDialogs().reportProblem(nullptr, inhoud.melding, QStringLiteral("Kwekelo"));
     Verloop verloop(defaultDialogs(), defaultPlatform(), defaultRandom(), defaultMediaPlayer(),
                     standaardGeluidSpeler());
     verloop.start();

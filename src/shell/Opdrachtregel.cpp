@@ -39,7 +39,8 @@ QString gebruik(const QString& contentRoot)
                           "  --version     toon het versienummer\n"
                           "  --help        toon deze uitleg\n"
                           "\n"
-                          "Zonder --inhoud leest Kwekelo de map %1\n")
+                          "Zonder --inhoud speelt Kwekelo de les die met de lesmaker is klaargezet, en\n"
+                          "anders de map %1\n")
         .arg(QDir::toNativeSeparators(contentRoot));
 }
 

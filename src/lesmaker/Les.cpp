@@ -1,6 +1,5 @@
 #include "lesmaker/Les.h"
 
-
 #include <algorithm>
 
 #include <QJsonArray>
@@ -145,7 +144,8 @@ bool Les::uitJson(const QByteArray& json, Les* les, QString* fout)
     uit.naam = o.value(QStringLiteral("naam")).toString();
     for (const QJsonValue& v : o.value(QStringLiteral("woorden")).toArray()) {
         const QJsonObject w = v.toObject();
-        uit.woorden.append({w.value(QStringLiteral("woord")).toString(), w.value(QStringLiteral("plaatje")).toString()});
+        uit.woorden.append(
+            {w.value(QStringLiteral("woord")).toString(), w.value(QStringLiteral("plaatje")).toString()});
     }
     for (const QJsonValue& v : o.value(QStringLiteral("lijkenOp")).toArray()) {
         const QJsonArray p = v.toArray();

@@ -5,9 +5,11 @@
 class LesBewerking::Stap final : public QUndoCommand {
 public:
     Stap(LesBewerking& bewerking, const QString& naam, Les voor, Les na)
-        : QUndoCommand(naam), bewerking_(bewerking), voor_(std::move(voor)), na_(std::move(na))
-    {
-    }
+        : QUndoCommand(naam),
+          bewerking_(bewerking),
+          voor_(std::move(voor)),
+          na_(std::move(na))
+    {}
     void undo() override { bewerking_.zet(voor_); }
     void redo() override { bewerking_.zet(na_); }
 

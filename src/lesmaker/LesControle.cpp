@@ -2,11 +2,11 @@
 
 #include <QDir>
 
-#include <algorithm>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "controle/InhoudControle.h"
 #include "inhoud/Paden.h"

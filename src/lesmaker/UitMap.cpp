@@ -31,8 +31,9 @@ Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes)
     const QStringList soorten = PlaatjePassen::soorten();
     for (const QString& naam : namen) {
         if (!soorten.contains(QFileInfo(naam).suffix().toLower())) {
-            uit.overgeslagen.append({naam, QStringLiteral("dit is geen plaatje (de lesmaker leest %1)")
-                                               .arg(soorten.join(QStringLiteral(", ")))});
+            uit.overgeslagen.append(
+                {naam,
+                 QStringLiteral("dit is geen plaatje (de lesmaker leest %1)").arg(soorten.join(QStringLiteral(", ")))});
             continue;
         }
         const QString woord = woordVoor(naam);

@@ -92,8 +92,8 @@ public:
                 eerst.push_back(i);
         }
         std::shuffle(eerst.begin(), eerst.end(), gen_);
-        const int regels = std::max({int(Vraagbestand::kGespeeldeRegels), n, laatste,
-                                     int(eigen.size() + eerst.size())});
+        const int regels =
+            std::max({int(Vraagbestand::kGespeeldeRegels), n, laatste, int(eigen.size() + eerst.size())});
         std::vector<int> volgorde = eerst;
         std::vector<int> ronde(n);
         for (int i = 0; i < n; ++i)

@@ -16,9 +16,9 @@ namespace Vragenmaker {
 constexpr int kMinWoorden = 4;
 
 struct Vragen {
-    QString fout;         // why no questions could be made (Dutch); empty when they were
-    QStringList regels1;  // Data/kwekelo1.txt: picture, right word, four words
-    QStringList regels2;  // Data/kwekelo2.txt: word, four pictures, number of the right one
+    QString fout;        // why no questions could be made (Dutch); empty when they were
+    QStringList regels1; // Data/kwekelo1.txt: picture, right word, four words
+    QStringList regels2; // Data/kwekelo2.txt: word, four pictures, number of the right one
     bool ok() const { return fout.isEmpty(); }
 };
 

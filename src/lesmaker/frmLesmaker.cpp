@@ -54,7 +54,8 @@ QAction* maakActie(QWidget* ouder, const char* naam, const QString& tekst, const
     auto* a = new QAction(tekst, ouder);
     a->setObjectName(QLatin1String(naam));
     a->setShortcut(toets);
-    a->setToolTip(toets.isEmpty() ? uitleg : QStringLiteral("%1 (%2)").arg(uitleg, toets.toString(QKeySequence::NativeText)));
+    a->setToolTip(toets.isEmpty() ? uitleg
+                                  : QStringLiteral("%1 (%2)").arg(uitleg, toets.toString(QKeySequence::NativeText)));
     a->setStatusTip(uitleg);
     return a;
 }
@@ -107,13 +108,14 @@ void frmLesmaker::maakWerkbalk()
                          QStringLiteral("Begin een nieuwe, lege les"));
     actOpenen = maakActie(this, "actOpenen", QStringLiteral("Openen"), QKeySequence::Open,
                           QStringLiteral("Open een les die u eerder maakte"));
-    actWoordToevoegen = maakActie(this, "actWoordToevoegen", QStringLiteral("Woord toevoegen"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_T),
-                                  QStringLiteral("Kies plaatjes; elk plaatje wordt een woord met de naam van het bestand"));
-    actUitMap = maakActie(this, "actUitMap", QStringLiteral("Les maken uit een map"), QKeySequence(Qt::CTRL | Qt::Key_M),
-                          QStringLiteral("Elk plaatje in een map wordt een woord (rode_kool.jpg wordt \"rode kool\")"));
-    actOpslaan = maakActie(this, "actOpslaan", QStringLiteral("Opslaan"), QKeySequence::Save,
-                           QStringLiteral("Sla de les op"));
+    actWoordToevoegen =
+        maakActie(this, "actWoordToevoegen", QStringLiteral("Woord toevoegen"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                  QStringLiteral("Kies plaatjes; elk plaatje wordt een woord met de naam van het bestand"));
+    actUitMap =
+        maakActie(this, "actUitMap", QStringLiteral("Les maken uit een map"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                  QStringLiteral("Elk plaatje in een map wordt een woord (rode_kool.jpg wordt \"rode kool\")"));
+    actOpslaan =
+        maakActie(this, "actOpslaan", QStringLiteral("Opslaan"), QKeySequence::Save, QStringLiteral("Sla de les op"));
     actOpslaanAls = maakActie(this, "actOpslaanAls", QStringLiteral("Opslaan als"), QKeySequence::SaveAs,
                               QStringLiteral("Sla de les op in een andere map, bijvoorbeeld op een USB-stick"));
     actOngedaan = bewerking_.stapel()->createUndoAction(this, QStringLiteral("Ongedaan maken"));
@@ -121,7 +123,8 @@ void frmLesmaker::maakWerkbalk()
     actOngedaan->setShortcut(QKeySequence::Undo);
     actOpnieuw = bewerking_.stapel()->createRedoAction(this, QStringLiteral("Opnieuw"));
     actOpnieuw->setObjectName(QStringLiteral("actOpnieuw"));
-    actOpnieuw->setShortcut(QKeySequence::Redo);
+    // Both usual keys on every desktop.
+    actOpnieuw->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     actSpelen = maakActie(this, "actSpelen", QStringLiteral("Spelen"), QKeySequence(Qt::Key_F5),
                           QStringLiteral("Speel de les in Kwekelo"));
     actKlaarzetten = maakActie(this, "actKlaarzetten", QStringLiteral("Klaarzetten voor de kinderen"), {},
@@ -335,7 +338,8 @@ bool frmLesmaker::open(const QString& map)
             this, QStringLiteral("Niet opgeslagen versie"),
             QStringLiteral("Van de les \"%1\" is een versie bewaard die niet was opgeslagen (van %2). "
                            "Wilt u die terughalen?")
-                .arg(geladen.les.naam, QFileInfo(herstelPad()).lastModified().toString(QStringLiteral("d-M-yyyy HH:mm"))));
+                .arg(geladen.les.naam,
+                     QFileInfo(herstelPad()).lastModified().toString(QStringLiteral("d-M-yyyy HH:mm"))));
         if (antwoord == QMessageBox::Yes)
             bewerking_.verander(QStringLiteral("Teruggehaalde versie"), [&](Les& l) { l = herstel; });
     }
@@ -404,9 +408,9 @@ void frmLesmaker::vulWoord()
     txtWoord->setText(i < 0 ? QString() : les.woorden.at(i).woord);
     lblWoordMelding->clear();
     const QPixmap plaatje = i < 0 ? QPixmap() : Inlezen::pixmap(plaatjePad(les.woorden.at(i).plaatje));
-    imgPlaatje->setPixmap(plaatje.isNull() ? QPixmap()
-                                           : plaatje.scaled(imgPlaatje->size(), Qt::KeepAspectRatio,
-                                                            Qt::SmoothTransformation));
+    imgPlaatje->setPixmap(plaatje.isNull()
+                              ? QPixmap()
+                              : plaatje.scaled(imgPlaatje->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     lstLijktOp->clear();
     if (i >= 0) {
         for (const Les::Woord& ander : les.woorden) {
@@ -781,10 +785,10 @@ bool frmLesmaker::vraagOpslaan()
 {
     if (bewerking_.opgeslagen())
         return true;
-    QMessageBox vraag(QMessageBox::Question, QStringLiteral("Kwekelo lesmaker"),
-                      QStringLiteral("De les \"%1\" is veranderd. Wilt u de veranderingen opslaan?")
-                          .arg(bewerking_.les().naam),
-                      QMessageBox::NoButton, this);
+    QMessageBox vraag(
+        QMessageBox::Question, QStringLiteral("Kwekelo lesmaker"),
+        QStringLiteral("De les \"%1\" is veranderd. Wilt u de veranderingen opslaan?").arg(bewerking_.les().naam),
+        QMessageBox::NoButton, this);
     QPushButton* ja = vraag.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
     QPushButton* nee = vraag.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);
     vraag.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -12,6 +12,19 @@
 #include "lesmaker/LesmakerOpdracht.h"
 #include "lesmaker/frmLesmaker.h"
 #include "resources/BuiltinPictures.h"
+
+namespace {
+
+// Without a window the teacher reads our own lines only: every file that
+// cannot be used is named with its reason, so the picture readers' and the
+// session's notes (libpng, XDG_RUNTIME_DIR) would only be noise.
+void alleenErnstig(QtMsgType soort, const QMessageLogContext& context, const QString& tekst)
+{
+    if (soort == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(soort, context, tekst)));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -27,6 +40,7 @@ int main(int argc, char** argv)
     if (opdracht.soort == LesmakerOpdracht::Maak) {
         // No display needed: pictures (drawings with text too) are drawn offscreen.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(alleenErnstig);
         QGuiApplication app(argc, argv);
         QTextStream uit(stdout);
         QTextStream fout(stderr);

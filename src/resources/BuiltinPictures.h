@@ -13,8 +13,8 @@
 
 namespace BuiltinPictures {
 
-QPixmap programIcon(int size = 32); // flower with a smiling face, any size
-QIcon programIconSet();             // 16, 32, 48, 64, 128 and 256 pixels
+QPixmap programIcon(int size = 32);     // flower with a smiling face, any size
+QIcon programIconSet();                 // 16, 32, 48, 64, 128 and 256 pixels
 QPixmap lessonMakerIcon(int size = 32); // the flower with a pencil: the lesson maker
 QIcon lessonMakerIconSet();
 

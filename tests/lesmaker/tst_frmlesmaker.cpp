@@ -23,10 +23,7 @@ namespace {
 // keeps what it said.
 class Antwoord : public QObject {
 public:
-    explicit Antwoord(const QString& knop) : knop_(knop)
-    {
-        startTimer(20);
-    }
+    explicit Antwoord(const QString& knop) : knop_(knop) { startTimer(20); }
     QString tekst;
     bool gezien = false;
 
@@ -225,9 +222,11 @@ private Q_SLOTS:
             QVERIFY(w.isVisible());
         }
         // Undo and redo with the keyboard.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w.les().woorden.size(), 0);
-        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w.les().woorden.size(), 4);
 
         // The program stops without saving: the recovery file is offered.
@@ -268,7 +267,8 @@ private Q_SLOTS:
         for (const char* naam : {"appel", "peer", "banaan", "kers"})
             vier << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
         drop(eigen.lstWoorden->viewport(), vier);
-        // Every pair of "kers" alike: no question for it can be made.
+        // "kers" alike to all others: no question can be made for it, nor
+        // for "appel", the first word named.
         for (const char* ander : {"appel", "peer", "banaan"})
             eigen.bewerking().verander(QStringLiteral("Lijkt op"), [ander](Les& l) {
                 l.zetLijktOp(QStringLiteral("kers"), QLatin1String(ander), true);
@@ -276,13 +276,13 @@ private Q_SLOTS:
         eigen.controleerNu();
         QVERIFY(LesControle::heeftFouten(eigen.meldingen()));
         const QList<QListWidgetItem*> kers =
-            eigen.lstProblemen->findItems(QStringLiteral("\"kers\""), Qt::MatchContains);
+            eigen.lstProblemen->findItems(QStringLiteral("Bij \"appel\" zijn geen drie"), Qt::MatchStartsWith);
         QCOMPARE(kers.size(), 1);
-        eigen.lstWoorden->setCurrentRow(0);
+        eigen.lstWoorden->setCurrentRow(2);
         QTest::mouseClick(eigen.lstProblemen->viewport(), Qt::LeftButton, {},
                           eigen.lstProblemen->visualItemRect(kers.first()).center());
-        QCOMPARE(eigen.lstWoorden->currentItem()->text(), QStringLiteral("kers"));
-        QCOMPARE(eigen.txtWoord->text(), QStringLiteral("kers"));
+        QCOMPARE(eigen.lstWoorden->currentItem()->text(), QStringLiteral("appel"));
+        QCOMPARE(eigen.txtWoord->text(), QStringLiteral("appel"));
 
         // A lesson with errors is saved, but not played.
         Antwoord ok(QStringLiteral("OK"));

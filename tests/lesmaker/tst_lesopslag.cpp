@@ -63,8 +63,8 @@ private Q_SLOTS:
 
         // What a damaged or foreign file gives: a reason, never a half lesson.
         const QByteArray dubbel = QByteArray(les.naarJson()).replace("\"maïs\"", "\"peer\"");
-        for (const QByteArray& kapot : {QByteArray("{\"naam\": \"x\"}"), QByteArray("niet eens json"),
-                                        les.naarJson().left(40), dubbel}) {
+        for (const QByteArray& kapot :
+             {QByteArray("{\"naam\": \"x\"}"), QByteArray("niet eens json"), les.naarJson().left(40), dubbel}) {
             Les leeg;
             fout.clear();
             QVERIFY(!Les::uitJson(kapot, &leeg, &fout));
@@ -122,7 +122,8 @@ private Q_SLOTS:
             QCOMPARE(LesMap::laad(kopie.path()).les, nieuw);
             QDirIterator alles(kopie.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
             while (alles.hasNext())
-                QVERIFY2(!VeiligSchrijven::isHalfBestand(alles.nextFileInfo().fileName()), qPrintable(alles.filePath()));
+                QVERIFY2(!VeiligSchrijven::isHalfBestand(alles.nextFileInfo().fileName()),
+                         qPrintable(alles.filePath()));
         }
     }
 
@@ -142,7 +143,8 @@ private Q_SLOTS:
             [](Les& l) { l.zetLijktOp(QStringLiteral("kers"), QStringLiteral("appel"), true); });
         doe(QStringLiteral("Woord wijzigen"), [](Les& l) { l.hernoem(0, QStringLiteral("rode appel")); });
         doe(QStringLiteral("Ander plaatje"), [](Les& l) { l.woorden[1].plaatje = QStringLiteral("peer_2.png"); });
-        doe(QStringLiteral("Regel wijzigen"), [](Les& l) { l.eigenRegels[0].insert(2, QStringLiteral("x|y|y|a|b|c")); });
+        doe(QStringLiteral("Regel wijzigen"),
+            [](Les& l) { l.eigenRegels[0].insert(2, QStringLiteral("x|y|y|a|b|c")); });
         doe(QStringLiteral("Woord verwijderen"), [](Les& l) { l.verwijder(3); });
         doe(QStringLiteral("Naam"), [](Les& l) { l.naam = QStringLiteral("Fruit van de week"); });
         QCOMPARE(stand.size(), 8);

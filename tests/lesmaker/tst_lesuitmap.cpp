@@ -68,7 +68,8 @@ void maakFotos(const QString& map)
     schrijf(map + QStringLiteral("/wortel.jpg"), beeld("JPG", {640, 480}, false));
     schrijf(map + QStringLiteral("/rode_kool.png"), beeld("PNG", {300, 900}, true));
     schrijf(map + QStringLiteral("/prei.bmp"), beeld("BMP", {50, 40}, false));
-    schrijf(map + QStringLiteral("/ui.gif"), beeld("GIF", {120, 120}, true));
+    // Qt writes no GIF: a shipped one, with its transparent colour.
+    QFile::copy(QStringLiteral(KWEKELO_STAGE_DIR "/Beeld/ui.gif"), map + QStringLiteral("/ui.gif"));
     schrijf(map + QStringLiteral("/maïs.svg"),
             "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='80'><rect width='40' height='80' "
             "fill='#e0c020'/></svg>");
@@ -118,8 +119,8 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1x%2").arg(rood.width()).arg(rood.height())));
         QVERIFY(qAbs(rood.center().x() - gepast.width() / 2) <= 1);
         QVERIFY(qAbs(rood.center().y() - gepast.height() / 2) <= 1);
-        QCOMPARE(qAlpha(gepast.pixel(0, 0)) == 0, verwacht.width() < gepast.width() - 1 ||
-                                                    verwacht.height() < gepast.height() - 1);
+        QCOMPARE(qAlpha(gepast.pixel(0, 0)) == 0,
+                 verwacht.width() < gepast.width() - 1 || verwacht.height() < gepast.height() - 1);
         // Stored as the quiz reads it, transparency kept.
         QImage terug;
         QVERIFY(terug.loadFromData(PlaatjePassen::png(gepast), "PNG"));
@@ -131,11 +132,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bestand");
         QTest::addColumn<QString>("woord");
         QTest::addColumn<QString>("plaatje");
-        QTest::newRow("gewoon") << "wortel.jpg" << "wortel" << "wortel.png";
-        QTest::newRow("liggend streepje") << "rode_kool.png" << "rode kool" << "rode_kool.png";
-        QTest::newRow("accent") << "maïs.svg" << "maïs" << "mais.png";
-        QTest::newRow("twee punten") << "peer.klein.gif" << "peer.klein" << "peerklein.png";
-        QTest::newRow("hoofdletter") << "Ui.JPEG" << "Ui" << "ui_2.png"; // ui.png is taken
+        QTest::newRow("gewoon") << "wortel.jpg"
+                                << "wortel"
+                                << "wortel.png";
+        QTest::newRow("liggend streepje") << "rode_kool.png"
+                                          << "rode kool"
+                                          << "rode_kool.png";
+        QTest::newRow("accent") << "maïs.svg"
+                                << "maïs"
+                                << "mais.png";
+        QTest::newRow("twee punten") << "peer.klein.gif"
+                                     << "peer.klein"
+                                     << "peerklein.png";
+        QTest::newRow("hoofdletter") << "Ui.JPEG"
+                                     << "Ui"
+                                     << "ui_2.png"; // ui.png is taken
     }
     void woordVoorBestand()
     {
@@ -155,13 +166,14 @@ private Q_SLOTS:
         maakFotos(fotos);
         const QString les = tmp.filePath(QStringLiteral("lessen/groentetuin"));
 
-        const Uitkomst u = lesmaker({QStringLiteral("--maak"), les, fotos, QStringLiteral("--naam"),
-                                     QStringLiteral("De schooltuin")});
+        const Uitkomst u =
+            lesmaker({QStringLiteral("--maak"), les, fotos, QStringLiteral("--naam"), QStringLiteral("De schooltuin")});
         QVERIFY2(u.status == 0, qPrintable(u.uit + u.fout));
         QVERIFY2(u.fout.contains(QStringLiteral("kapot.png: overgeslagen: ")), qPrintable(u.fout));
         QVERIFY(u.fout.contains(QStringLiteral("boodschappen.txt: overgeslagen: dit is geen plaatje")));
         QVERIFY(u.fout.contains(QStringLiteral("sla|andijvie.png: overgeslagen: een woord mag geen streep |")));
-        QCOMPARE(u.fout.count(QLatin1Char('\n')), 3);
+        // (libpng itself may add its own line about the broken file.)
+        QVERIFY2(u.fout.count(QStringLiteral(": overgeslagen: ")) == 3, qPrintable(u.fout));
         QVERIFY2(u.uit.contains(QStringLiteral("met 5 woorden")), qPrintable(u.uit));
         QVERIFY(u.uit.endsWith(QStringLiteral("Alles in orde: 0 problemen.\n")));
 
@@ -228,10 +240,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("fotos"); // usable photos in the folder
         QTest::addColumn<QString>("lesmap");
         QTest::addColumn<QString>("reden");
-        QTest::newRow("drie plaatjes") << 3 << "les" << "er zijn 3 bruikbare plaatjes";
-        QTest::newRow("geen plaatjesmap") << -1 << "les" << "bestaat niet";
-        QTest::newRow("lesmap onder een bestand") << 5 << "bestand/les" << "kan niet gemaakt worden";
-        QTest::newRow("lesmap vol met iets anders") << 5 << "vol" << "staat al iets anders";
+        QTest::newRow("drie plaatjes") << 3 << "les"
+                                       << "er zijn 3 bruikbare plaatjes";
+        QTest::newRow("geen plaatjesmap") << -1 << "les"
+                                          << "bestaat niet";
+        QTest::newRow("lesmap onder een bestand") << 5 << "bestand/les"
+                                                  << "kan niet gemaakt worden";
+        QTest::newRow("lesmap vol met iets anders") << 5 << "vol"
+                                                    << "staat al iets anders";
     }
     void geenLes()
     {

@@ -154,9 +154,10 @@ class TestVragenmaker : public QObject {
         // The right answer's place is spread evenly, as far as the teacher's
         // own lines allow.
         const auto spreiding = [](const int* t) { return *std::max_element(t, t + 4) - *std::min_element(t, t + 4); };
-        QVERIFY2(spreiding(plaatsen) <= std::max(1, spreiding(eigenPlaatsen)),
-                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(plaatsen[0]).arg(plaatsen[1]).arg(plaatsen[2]).arg(
-                     plaatsen[3])));
+        QVERIFY2(
+            spreiding(plaatsen) <= std::max(1, spreiding(eigenPlaatsen)),
+            qPrintable(
+                QStringLiteral("%1 %2 %3 %4").arg(plaatsen[0]).arg(plaatsen[1]).arg(plaatsen[2]).arg(plaatsen[3])));
     }
 
 private Q_SLOTS:

@@ -51,19 +51,26 @@ private Q_SLOTS:
 
     void kapotteMappen_data()
     {
-        QTest::addColumn<QString>("weg");    // removed from a good folder
+        QTest::addColumn<QString>("weg");     // removed from a good folder
         QTest::addColumn<QString>("bestand"); // written into it
         QTest::addColumn<QByteArray>("inhoud");
         QTest::addColumn<QString>("reden"); // in the message; empty: the folder plays
-        QTest::newRow("in orde") << "" << "" << QByteArray() << "";
-        QTest::newRow("zonder Data") << "Data" << "" << QByteArray() << "ontbreekt Data";
-        QTest::newRow("zonder Beeld") << "Beeld" << "" << QByteArray() << "ontbreekt Beeld";
-        QTest::newRow("zonder Geluid") << "Geluid" << "" << QByteArray() << "ontbreekt Geluid";
-        QTest::newRow("map weg") << "." << "" << QByteArray() << "bestaat niet";
-        QTest::newRow("te weinig vragen") << "" << "Data/kwekelo2.txt" << FixtureContent::vragen2(36)
-                                          << "Data/kwekelo2.txt";
-        QTest::newRow("plaatje weg") << "Beeld/p3.gif" << "" << QByteArray() << "p3.gif";
-        QTest::newRow("muziekje kapot") << "" << "Geluid/wilucome.mid" << QByteArray("MThd") << "wilucome.mid";
+        QTest::newRow("in orde") << ""
+                                 << "" << QByteArray() << "";
+        QTest::newRow("zonder Data") << "Data"
+                                     << "" << QByteArray() << "ontbreekt Data";
+        QTest::newRow("zonder Beeld") << "Beeld"
+                                      << "" << QByteArray() << "ontbreekt Beeld";
+        QTest::newRow("zonder Geluid") << "Geluid"
+                                       << "" << QByteArray() << "ontbreekt Geluid";
+        QTest::newRow("map weg") << "."
+                                 << "" << QByteArray() << "bestaat niet";
+        QTest::newRow("te weinig vragen") << ""
+                                          << "Data/kwekelo2.txt" << FixtureContent::vragen2(36) << "Data/kwekelo2.txt";
+        QTest::newRow("plaatje weg") << "Beeld/p3.gif"
+                                     << "" << QByteArray() << "p3.gif";
+        QTest::newRow("muziekje kapot") << ""
+                                        << "Geluid/wilucome.mid" << QByteArray("MThd") << "wilucome.mid";
     }
     void kapotteMappen()
     {

@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -99,7 +100,8 @@ frmLesmaker::frmLesmaker(QWidget* parent) : QMainWindow(parent)
         setWindowModified(!schoon);
         statusBar()->showMessage(schoon ? QStringLiteral("Opgeslagen.") : QStringLiteral("Niet opgeslagen."));
     });
-    resize(1100, 720);
+    // Never larger than the screen: a school laptop may have 1024 x 600.
+    resize(QSize(1100, 720).boundedTo(screen()->availableGeometry().size()));
 }
 
 void frmLesmaker::maakWerkbalk()
@@ -129,6 +131,7 @@ void frmLesmaker::maakWerkbalk()
                           QStringLiteral("Speel de les in Kwekelo"));
     actKlaarzetten = maakActie(this, "actKlaarzetten", QStringLiteral("Klaarzetten voor de kinderen"), {},
                                QStringLiteral("Het gewone Kwekelo-icoon speelt voortaan deze les"));
+    actKlaarzetten->setIconText(QStringLiteral("Klaarzetten")); // the tool bar's short form
     actGewoneGroenten = maakActie(this, "actGewoneGroenten", QStringLiteral("Gewone groenten"), {},
                                   QStringLiteral("Het gewone Kwekelo-icoon speelt weer de groenten van Kwekelo"));
     actAfdrukken = maakActie(this, "actAfdrukken", QStringLiteral("Afdrukken…"), QKeySequence::Print,

@@ -8,6 +8,7 @@
 #include "inhoud/Paden.h"
 #include "media/Geluid.h"
 #include "shell/Opdrachtregel.h"
+#include "shell/StartInhoud.h"
 #include "shell/Toepassing.h"
 #include "shell/Verloop.h"
 #include "toolkit/CommandLine.h"
@@ -33,8 +34,15 @@ int main(int argc, char** argv)
         std::fputs(opdracht.tekst.toLocal8Bit().constData(), opdracht.soort == Opdracht::Fout ? stderr : stdout);
         return opdracht.status;
     }
-    if (!opdracht.inhoud.isEmpty())
-        Paden::zetInhoudsMap(opdracht.inhoud);
+    // A teacher's content is checked before any window: a child never meets
+    // a broken lesson.
+    const StartInhoud inhoud = StartInhoud::kies(opdracht.inhoud);
+    if (!inhoud.fout.isEmpty()) {
+        std::fputs(inhoud.fout.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    if (!inhoud.map.isEmpty())
+        Paden::zetInhoudsMap(inhoud.map);
 
     // Qt sees its own options (-platform, -style) in the form it reads, and
     // none of ours.
@@ -49,6 +57,8 @@ int main(int argc, char** argv)
     QApplication app(qtArgc, qtArgv.data());
     richtToepassingIn(opdracht.stijl);
 
+    if (!inhoud.melding.isEmpty())
+        defaultDialogs().reportProblem(nullptr, inhoud.melding, QStringLiteral("Kwekelo"));
     Verloop verloop(defaultDialogs(), defaultPlatform(), defaultRandom(), defaultMediaPlayer(),
                     standaardGeluidSpeler());
     verloop.start();

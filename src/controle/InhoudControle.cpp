@@ -19,6 +19,9 @@ namespace {
 
 using Soort = Probleem::Soort;
 
+constexpr const char* kVastePlaatjes[] = {"groenten2.gif", "groenten3.gif", "groenten5.gif", "groenten6.gif"};
+constexpr const char* kGeluiden[] = {"goed.wav", "fout.wav"};
+
 Probleem bestandsProbleem(const QString& rel, Soort soort, qint64 maxBytes)
 {
     return Probleem{rel, 0, -1, soort, bestandsFout(soort, maxBytes)};
@@ -130,15 +133,29 @@ Verslag controleer()
     vragen(p, QStringLiteral("kwekelo1.txt"), Vraagbestand::Oefening::Plaatje);
     vragen(p, QStringLiteral("kwekelo2.txt"), Vraagbestand::Oefening::Woord);
     help(p);
-    for (const char* naam : {"groenten2.gif", "groenten3.gif", "groenten5.gif", "groenten6.gif"})
+    for (const char* naam : kVastePlaatjes)
         plaatje(p, QLatin1String(naam));
     for (int n = 1; n <= kLandschappen; ++n)
         plaatje(p, QStringLiteral("landschap%1.jpg").arg(n));
-    geluid(p, QStringLiteral("goed.wav"));
-    geluid(p, QStringLiteral("fout.wav"));
+    for (const char* naam : kGeluiden)
+        geluid(p, QLatin1String(naam));
     for (const Deuntje& deuntje : kDeuntjes)
         muziek(p, deuntje.nummer);
     return verslag;
+}
+
+QStringList vasteBestanden()
+{
+    QStringList uit{QStringLiteral("Data/Help.txt")};
+    for (const char* naam : kVastePlaatjes)
+        uit << QStringLiteral("Beeld/") + QLatin1String(naam);
+    for (int n = 1; n <= kLandschappen; ++n)
+        uit << QStringLiteral("Beeld/landschap%1.jpg").arg(n);
+    for (const char* naam : kGeluiden)
+        uit << QStringLiteral("Geluid/") + QLatin1String(naam);
+    for (const Deuntje& deuntje : kDeuntjes)
+        uit << QStringLiteral("Geluid/") + MuziekBestand(deuntje.nummer);
+    return uit;
 }
 
 } // namespace InhoudControle

@@ -29,4 +29,9 @@ struct Verslag {
 // files, the sound effects, the tunes, the help text and the fixed pictures.
 Verslag controleer();
 
+// The files every content folder holds whatever its questions are (the help
+// text, the fixed pictures, the sounds, the tunes), relative to the folder:
+// "Data/Help.txt", "Beeld/landschap1.jpg" ...
+QStringList vasteBestanden();
+
 } // namespace InhoudControle

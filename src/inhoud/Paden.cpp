@@ -51,13 +51,18 @@ QString zoekInhoudsMap(const QString& programmaMap, const QString& binToData, co
     return zonderSlotstreep(QDir::cleanPath(installed));
 }
 
+QString standaardInhoudsMap()
+{
+    static const QString root =
+        zoekInhoudsMap(programmaMap(), QStringLiteral(KWEKELO_BIN_TO_DATADIR), QStringLiteral(KWEKELO_INSTALL_DATADIR));
+    return root;
+}
+
 QString inhoudsMap()
 {
     if (!gekozenMap().isEmpty())
         return gekozenMap();
-    static const QString root =
-        zoekInhoudsMap(programmaMap(), QStringLiteral(KWEKELO_BIN_TO_DATADIR), QStringLiteral(KWEKELO_INSTALL_DATADIR));
-    return root;
+    return standaardInhoudsMap();
 }
 
 void zetInhoudsMap(const QString& root)

@@ -13,6 +13,10 @@ namespace Paden {
 // otherwise the share/kwekelo of the configured prefix.
 QString inhoudsMap();
 
+// The folder of the rule above, whatever zetInhoudsMap() chose: where the
+// shipped content lies.
+QString standaardInhoudsMap();
+
 // The rule of inhoudsMap() for a given program folder: binToData is the path
 // from an install's bin to its data folder ("../share"), installed the
 // absolute content folder of the configured prefix.

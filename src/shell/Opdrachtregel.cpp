@@ -30,7 +30,8 @@ Opdracht leesOpdrachtregel(const QStringList& args, const QString& contentRoot)
 {
     CommandLine regel(QStringLiteral("kwekelo"),
                       QStringLiteral("Kwekelo is een kwis voor kinderen van 4 tot 8 jaar over de namen van groenten\n"
-                                     "en fruit. Zonder --inhoud leest Kwekelo de map %1")
+                                     "en fruit. Zonder --inhoud speelt Kwekelo de les die met de lesmaker is klaargezet,\n"
+                                     "en anders de map %1")
                           .arg(QDir::toNativeSeparators(contentRoot)));
     const QCommandLineOption inhoud(QStringLiteral("inhoud"),
                                     QStringLiteral("speel met de plaatjes, vragen, uitleg en muziek in MAP, zoals "

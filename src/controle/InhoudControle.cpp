@@ -4,9 +4,10 @@
 #include <QFileInfo>
 
 #include "audio/MidiImage.h"
-#include "exercise/Landschappen.h"
+#include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "help/HelpRol.h"
+#include "inhoud/Bestanden.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
@@ -56,7 +57,8 @@ void muziek(::Problemen& problemen, int nummer)
 
 void help(::Problemen& problemen)
 {
-    const QString pad = Paden::inhoudsPad({QStringLiteral("\\Data"), QStringLiteral("\\Help.txt")});
+    const QString pad =
+        Paden::inhoudsPad({QStringLiteral("\\Data"), QLatin1Char('\\') + QLatin1String(Bestanden::kHelp)});
     const Tekst::Bestand bestand = Tekst::lees(pad);
     const Probleem probleem = HelpRol::probleem(bestand.fout, bestand.regels.size(), Paden::relatief(pad));
     if (probleem.soort != Soort::Geen)
@@ -127,15 +129,15 @@ Verslag controleer()
         return verslag;
 
     ::Problemen& p = verslag.problemen;
-    vragen(p, QStringLiteral("kwekelo1.txt"), Vraagbestand::Oefening::Plaatje);
-    vragen(p, QStringLiteral("kwekelo2.txt"), Vraagbestand::Oefening::Woord);
+    for (const Oefeningen::Oefening& oefening : Oefeningen::alle())
+        vragen(p, QLatin1String(oefening.vraagBestand), oefening.soort);
     help(p);
-    for (const char* naam : {"groenten2.gif", "groenten3.gif", "groenten5.gif", "groenten6.gif"})
+    for (const char* naam : Bestanden::kGroenten)
         plaatje(p, QLatin1String(naam));
-    for (int n = 1; n <= kLandschappen; ++n)
-        plaatje(p, QStringLiteral("landschap%1.jpg").arg(n));
-    geluid(p, QStringLiteral("goed.wav"));
-    geluid(p, QStringLiteral("fout.wav"));
+    for (int n = 1; n <= Bestanden::aantalLandschappen(); ++n)
+        plaatje(p, Bestanden::landschap(n));
+    geluid(p, QLatin1String(Bestanden::kGoed));
+    geluid(p, QLatin1String(Bestanden::kFout));
     for (const Deuntje& deuntje : kDeuntjes)
         muziek(p, deuntje.nummer);
     return verslag;

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "audio/MediaPlayer.h"
+#include "exercise/Vraagbestand.h"
 #include "media/Geluid.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Environment.h"
@@ -68,6 +69,7 @@ public:
     void setFile(const QString& path) override
     {
         bestand = path;
+        toestand = Stopped;
         log << QStringLiteral("file:") + path.section(QLatin1Char('/'), -1);
     }
     void setRepeatCount(int n) override
@@ -117,9 +119,11 @@ public:
     void schrijf(const QString& relative, const QByteArray& bytes) const;
     void verwijder(const QString& relative) const;
 
-    // 40 well-formed lines for each exercise over the pictures p1..p8.
+    // 40 well-formed lines for each kind of exercise over the pictures p1..p8.
     static QByteArray vragen1(int regels = 40);
     static QByteArray vragen2(int regels = 40);
+    // Those of exercise `nummer`'s kind.
+    static QByteArray vragen(int nummer, int regels = 40);
 
     static QByteArray goedWav();
     static QByteArray foutWav();
@@ -127,6 +131,18 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+class frmMuziek;
+class frmOefening;
+
+// The screen of exercise `nummer` (exercise table), made as the flow makes it and not yet shown.
+frmOefening* maakOefening(int nummer, Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid);
+// The number of an exercise screen's object name: 2 for "frmKwekelo2"; the test fails on another name.
+int schermNummer(const QString& objectName);
+// Exercise `nummer`'s question file under the content folder: "Data/kwekelo1.txt".
+QString vraagBestand(int nummer);
+// Exercise `nummer`'s kind of question.
+Vraagbestand::Oefening vraagSoort(int nummer);
 
 // Applies the application style and fonts the program uses.
 void initTestApplication();
@@ -139,8 +155,7 @@ void closeAllScreens();
 class RecordingNavigator final : public INavigator {
 public:
     void startUp() override { log << QStringLiteral("startVolgorde"); }
-    void openExercise1() override { log << QStringLiteral("oefening1"); }
-    void openExercise2() override { log << QStringLiteral("oefening2"); }
+    void openExercise(int number) override { log << QStringLiteral("oefening%1").arg(number); }
     void openInfo() override { log << QStringLiteral("info"); }
     void quit() override { log << QStringLiteral("afsluiten"); }
     void leaveExercise(Screen& oefening) override;

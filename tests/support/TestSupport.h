@@ -64,6 +64,8 @@ public:
     int getrokken = 0;
 };
 
+// A music player that follows its commands at once, as one with its file
+// ready would, and records them. `vast` pins the state to any value.
 class FakeMediaPlayer final : public IMediaPlayer {
 public:
     void setFile(const QString& path) override
@@ -77,7 +79,7 @@ public:
         herhalingen = n;
         log << QStringLiteral("repeat:%1").arg(n);
     }
-    int state() const override { return toestand; }
+    int state() const override { return vast >= 0 ? vast : toestand; }
     void play() override
     {
         toestand = Playing;
@@ -89,9 +91,13 @@ public:
         log << QStringLiteral("stop");
     }
 
+    // The loaded file's name without its folder.
+    QString fileName() const { return bestand.section(QLatin1Char('/'), -1); }
+
     QString bestand;
     int herhalingen = 0;
     int toestand = Stopped;
+    int vast = -1;
     QStringList log;
 };
 

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include "help/HelpRol.h"
 #include "inhoud/Bestanden.h"
@@ -63,6 +64,10 @@ frmHelp* frmHelp::open(Environment& environment, QWidget* dialogParent)
         return nullptr;
     }
     auto* help = new frmHelp(environment);
+    // Transient for its exercise: a click on the exercise never hides it.
+    help->winId();
+    if (QWindow* eigenaar = dialogParent ? dialogParent->window()->windowHandle() : nullptr)
+        help->windowHandle()->setTransientParent(eigenaar);
     help->showScreen();
     return help;
 }

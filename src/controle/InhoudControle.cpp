@@ -4,9 +4,10 @@
 #include <QFileInfo>
 
 #include "audio/MidiImage.h"
-#include "exercise/Landschappen.h"
+#include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "help/HelpRol.h"
+#include "inhoud/Bestanden.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
@@ -18,9 +19,6 @@ namespace InhoudControle {
 namespace {
 
 using Soort = Probleem::Soort;
-
-constexpr const char* kVastePlaatjes[] = {"groenten2.gif", "groenten3.gif", "groenten5.gif", "groenten6.gif"};
-constexpr const char* kGeluiden[] = {"goed.wav", "fout.wav"};
 
 Probleem bestandsProbleem(const QString& rel, Soort soort, qint64 maxBytes)
 {
@@ -59,7 +57,8 @@ void muziek(::Problemen& problemen, int nummer)
 
 void help(::Problemen& problemen)
 {
-    const QString pad = Paden::inhoudsPad({QStringLiteral("\\Data"), QStringLiteral("\\Help.txt")});
+    const QString pad =
+        Paden::inhoudsPad({QStringLiteral("\\Data"), QLatin1Char('\\') + QLatin1String(Bestanden::kHelp)});
     const Tekst::Bestand bestand = Tekst::lees(pad);
     const Probleem probleem = HelpRol::probleem(bestand.fout, bestand.regels.size(), Paden::relatief(pad));
     if (probleem.soort != Soort::Geen)
@@ -130,15 +129,15 @@ Verslag controleer()
         return verslag;
 
     ::Problemen& p = verslag.problemen;
-    vragen(p, QStringLiteral("kwekelo1.txt"), Vraagbestand::Oefening::Plaatje);
-    vragen(p, QStringLiteral("kwekelo2.txt"), Vraagbestand::Oefening::Woord);
+    for (const Oefeningen::Oefening& oefening : Oefeningen::alle())
+        vragen(p, QLatin1String(oefening.vraagBestand), oefening.soort);
     help(p);
-    for (const char* naam : kVastePlaatjes)
+    for (const char* naam : Bestanden::kGroenten)
         plaatje(p, QLatin1String(naam));
-    for (int n = 1; n <= kLandschappen; ++n)
-        plaatje(p, QStringLiteral("landschap%1.jpg").arg(n));
-    for (const char* naam : kGeluiden)
-        geluid(p, QLatin1String(naam));
+    for (int n = 1; n <= Bestanden::aantalLandschappen(); ++n)
+        plaatje(p, Bestanden::landschap(n));
+    geluid(p, QLatin1String(Bestanden::kGoed));
+    geluid(p, QLatin1String(Bestanden::kFout));
     for (const Deuntje& deuntje : kDeuntjes)
         muziek(p, deuntje.nummer);
     return verslag;
@@ -146,12 +145,12 @@ Verslag controleer()
 
 QStringList vasteBestanden()
 {
-    QStringList uit{QStringLiteral("Data/Help.txt")};
-    for (const char* naam : kVastePlaatjes)
+    QStringList uit{QStringLiteral("Data/") + QLatin1String(Bestanden::kHelp)};
+    for (const char* naam : Bestanden::kGroenten)
         uit << QStringLiteral("Beeld/") + QLatin1String(naam);
-    for (int n = 1; n <= kLandschappen; ++n)
-        uit << QStringLiteral("Beeld/landschap%1.jpg").arg(n);
-    for (const char* naam : kGeluiden)
+    for (int n = 1; n <= Bestanden::aantalLandschappen(); ++n)
+        uit << QStringLiteral("Beeld/") + Bestanden::landschap(n);
+    for (const char* naam : {Bestanden::kGoed, Bestanden::kFout})
         uit << QStringLiteral("Geluid/") + QLatin1String(naam);
     for (const Deuntje& deuntje : kDeuntjes)
         uit << QStringLiteral("Geluid/") + MuziekBestand(deuntje.nummer);

@@ -5,6 +5,9 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
+
+#include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
@@ -79,10 +82,10 @@ QString vraag2(const QStringList& velden, const QString& paginaMap)
     return uit + QStringLiteral("</ul></td>");
 }
 
-QString oefening(const QString& naam, Oefening soort, const QString& titel, const Problemen& alle,
-                 const QString& paginaMap)
+QString oefening(const Oefeningen::Oefening& rij, const Problemen& alle, const QString& paginaMap)
 {
-    const QString pad = Paden::inhoudsPad({QStringLiteral("\\Data\\") + naam});
+    const Oefening soort = rij.soort;
+    const QString pad = Paden::inhoudsPad({QStringLiteral("\\Data\\") + QLatin1String(rij.vraagBestand)});
     const QString rel = Paden::relatief(pad);
     auto vanRegel = [&](int regel) {
         Problemen uit;
@@ -93,10 +96,9 @@ QString oefening(const QString& naam, Oefening soort, const QString& titel, cons
         return uit;
     };
 
-    const int nummer = soort == Oefening::Plaatje ? 1 : 2;
     QString uit = QStringLiteral("<section id=\"oefening%1\" data-oefening=\"%1\" data-bestand=\"%2\">\n<h2>%3</h2>\n")
-                      .arg(nummer)
-                      .arg(e(rel), e(titel));
+                      .arg(rij.nummer)
+                      .arg(e(rel), e(QString::fromUtf8(rij.overzicht)));
     uit += problemenLijst(vanRegel(0));
     const Tekst::Bestand bestand = Tekst::lees(pad);
     const int aantal = std::min<int>(Vraagbestand::kGespeeldeRegels, bestand.regels.size());
@@ -160,7 +162,11 @@ QString html(const InhoudControle::Verslag& verslag, const QString& paginaMap)
     // Problems of the other files first: they stop a whole exercise or go unheard.
     Problemen overige;
     for (const Probleem& p : verslag.problemen) {
-        if (!p.bestand.startsWith(QLatin1String("Data/kwekelo")))
+        const auto oefeningen = Oefeningen::alle();
+        const bool vragen = std::any_of(oefeningen.begin(), oefeningen.end(), [&p](const Oefeningen::Oefening& rij) {
+            return p.bestand == QStringLiteral("Data/") + QLatin1String(rij.vraagBestand);
+        });
+        if (!vragen)
             overige << p;
     }
     if (!overige.isEmpty()) {
@@ -169,10 +175,8 @@ QString html(const InhoudControle::Verslag& verslag, const QString& paginaMap)
             uit += QStringLiteral("<li>%1</li>").arg(e(p.melding()));
         uit += QStringLiteral("</ul>\n</section>\n");
     }
-    uit += oefening(QStringLiteral("kwekelo1.txt"), Oefening::Plaatje,
-                    QStringLiteral("Oefening 1: welk woord hoort bij het plaatje?"), verslag.problemen, paginaMap);
-    uit += oefening(QStringLiteral("kwekelo2.txt"), Oefening::Woord,
-                    QStringLiteral("Oefening 2: welk plaatje hoort bij het woord?"), verslag.problemen, paginaMap);
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+        uit += oefening(rij, verslag.problemen, paginaMap);
     return uit + QStringLiteral("</body>\n</html>\n");
 }
 

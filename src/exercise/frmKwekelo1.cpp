@@ -12,9 +12,6 @@ namespace {
 frmOefening::Indeling indeling()
 {
     frmOefening::Indeling i;
-    i.titel = QStringLiteral("  KWEKELO  1");
-    i.vraagBestand = QStringLiteral("\\Data\\kwekelo1.txt");
-    i.oefening = Vraagbestand::Oefening::Plaatje;
     i.img01 = {0, 0, 12015, 8385};
     i.img02 = {5760, -120, 6375, 6705};
     i.cmdVolgende = {3960, 2880, 1815, 735};
@@ -33,7 +30,7 @@ frmOefening::Indeling indeling()
 } // namespace
 
 frmKwekelo1::frmKwekelo1(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid)
-    : frmOefening(environment, muziek, geluid, indeling())
+    : frmOefening(environment, muziek, geluid, 1, indeling())
 {
     setObjectName(QStringLiteral("frmKwekelo1"));
     imgStart = BuiltinPictures::capsuleCyan();

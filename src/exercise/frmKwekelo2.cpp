@@ -11,9 +11,6 @@ namespace {
 frmOefening::Indeling indeling()
 {
     frmOefening::Indeling i;
-    i.titel = QStringLiteral("  KWEKELO  2");
-    i.vraagBestand = QStringLiteral("\\Data\\kwekelo2.txt");
-    i.oefening = Vraagbestand::Oefening::Woord;
     i.img01 = {0, 0, 12012, 8388};
     i.img02 = {5520, -120, 6615, 7185};
     i.cmdVolgende = {2040, 3840, 1815, 735};
@@ -32,7 +29,7 @@ frmOefening::Indeling indeling()
 } // namespace
 
 frmKwekelo2::frmKwekelo2(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid)
-    : frmOefening(environment, muziek, geluid, indeling())
+    : frmOefening(environment, muziek, geluid, 2, indeling())
 {
     setObjectName(QStringLiteral("frmKwekelo2"));
 

@@ -2,8 +2,9 @@
 
 #include <QTimer>
 
-#include "exercise/Landschappen.h"
+#include "exercise/Oefeningen.h"
 #include "exercise/Reeks.h"
+#include "inhoud/Bestanden.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 #include "media/Geluid.h"
@@ -26,11 +27,23 @@ Label* frmOefening::maakLabel(QWidget* parent, const char* name, const QString& 
     return label;
 }
 
-frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, const Indeling& indeling)
+namespace {
+
+const Oefeningen::Oefening& rij(int nummer)
+{
+    const Oefeningen::Oefening* oefening = Oefeningen::met(nummer);
+    Q_ASSERT(oefening);
+    return *oefening;
+}
+
+} // namespace
+
+frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, int nummer,
+                         const Indeling& indeling)
     : Screen(environment, Kind::Maximised),
-      titel(*this, indeling.titel),
+      titel(*this, QStringLiteral("  KWEKELO  %1").arg(nummer)),
       ogen(*this, indeling.fraOgen.x(), indeling.fraOgen.y(), indeling.fraOgen.width(), indeling.fraOgen.height()),
-      indeling_(indeling),
+      oefening_(rij(nummer)),
       geluid_(geluid)
 {
     setBackColor(Palette::ScreenGrey);
@@ -152,10 +165,11 @@ void frmOefening::Load()
     titel.setUp();
 
     environment_.random.reseed();
-    const int n = static_cast<int>(environment_.random.next() * kLandschappen + 1);
+    const int n = static_cast<int>(environment_.random.next() * Bestanden::aantalLandschappen() + 1);
     const QString landschap =
-        Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\landschap%1.jpg").arg(n)});
-    const QString groenten6 = Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten6.gif")});
+        Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + Bestanden::landschap(n)});
+    const QString groenten6 =
+        Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + QLatin1String(Bestanden::kOefening)});
     Problemen problemen;
     // From the pixmap cache when the file is unchanged; read again only to say what is wrong.
     auto laad = [&problemen](const QString& pad) {
@@ -187,8 +201,8 @@ void frmOefening::Load()
     lblScore->setCaption(QStringLiteral("0"));
     txtAantalOef = QStringLiteral("10");
 
-    GeluidGoed = LeesGeluid(QStringLiteral("goed.wav"));
-    GeluidFout = LeesGeluid(QStringLiteral("fout.wav"));
+    GeluidGoed = LeesGeluid(QLatin1String(Bestanden::kGoed));
+    GeluidFout = LeesGeluid(QLatin1String(Bestanden::kFout));
 
     Algemeen::MagAntwoorden = false;
     VerbergVraag();
@@ -243,9 +257,9 @@ bool frmOefening::KiesRegel()
     volgorde.kiesRegel(environment_.random);
     if (!eerste)
         return true;
-    VraagBestand = Paden::inhoudsPad({indeling_.vraagBestand});
+    VraagBestand = Paden::inhoudsPad({QStringLiteral("\\Data\\") + QLatin1String(oefening_.vraagBestand)});
     // A broken file is reported before the first question, not in the middle of a series.
-    const Problemen problemen = Vraagbestand::controleer(VraagBestand, indeling_.oefening);
+    const Problemen problemen = Vraagbestand::controleer(VraagBestand, oefening_.soort);
     if (!problemen.isEmpty()) {
         meldEnVerlaat(problemen, true);
         return false;
@@ -261,9 +275,9 @@ bool frmOefening::LeesVraag()
     if (!vraag.ok) {
         problemen << vraag.probleem;
     } else {
-        problemen << Vraagbestand::regelProblemen(indeling_.oefening, vraag.velden, VraagBestand, volgorde.RegelNr);
+        problemen << Vraagbestand::regelProblemen(oefening_.soort, vraag.velden, VraagBestand, volgorde.RegelNr);
         const Vraagbestand::Plaatjes gelezen =
-            Vraagbestand::leesPlaatjes(indeling_.oefening, vraag.velden, VraagBestand, volgorde.RegelNr);
+            Vraagbestand::leesPlaatjes(oefening_.soort, vraag.velden, VraagBestand, volgorde.RegelNr);
         problemen << gelezen.problemen;
         for (const QImage& beeld : gelezen.beelden)
             plaatjes << QPixmap::fromImage(beeld);

@@ -17,6 +17,9 @@
 
 class IGeluidSpeler;
 class QTimer;
+namespace Oefeningen {
+struct Oefening;
+}
 class MuziekBediening;
 class frmMuziek;
 
@@ -29,14 +32,13 @@ class frmOefening : public Screen {
 public:
     // Places that differ between the two screens, in twips.
     struct Indeling {
-        QString titel;
-        QString vraagBestand; // "\\Data\\kwekelo1.txt"
-        Vraagbestand::Oefening oefening;
         QRect img01, img02, cmdVolgende, lblOplossing2, imgControle, lbl1, lblScore, lbl2, lblMaxScore, fraOgen;
         std::array<QRect, 4> imgAntwoord;
     };
 
-    frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, const Indeling& indeling);
+    // `nummer` is the screen's row in the exercise table (Oefeningen).
+    frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, int nummer,
+                const Indeling& indeling);
 
     void cmdStarten_Click();
     void cmdVolgende_Click();
@@ -133,6 +135,6 @@ protected:
 private:
     void beoordeel(Uitkomst uitkomst);
 
-    Indeling indeling_;
+    const Oefeningen::Oefening& oefening_;
     IGeluidSpeler& geluid_;
 };

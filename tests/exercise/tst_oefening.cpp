@@ -122,6 +122,13 @@ class TestOefening : public QObject {
         return s;
     }
 
+    frmOefening* open(int oefening)
+    {
+        frmOefening* s = maakOefening(oefening, env->environment, *muziek, geluid);
+        s->showScreen();
+        return s;
+    }
+
     QStringList problemen() const
     {
         QStringList out;
@@ -176,8 +183,7 @@ private Q_SLOTS:
         // Each icon of the bar is what a click at its centre hits, on the
         // start screen and during a question.
         QFETCH(int, oefening);
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(open<frmKwekelo1>())
-                                       : static_cast<frmOefening*>(open<frmKwekelo2>());
+        frmOefening* s = open(oefening);
         for (int stap = 0; stap < 2; ++stap) {
             for (QWidget* icoon :
                  {static_cast<QWidget*>(s->muziekBediening->imgMuziek),
@@ -479,8 +485,7 @@ private Q_SLOTS:
     void aftellen()
     {
         QFETCH(int, oefening);
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(open<frmKwekelo1>())
-                                       : static_cast<frmOefening*>(open<frmKwekelo2>());
+        frmOefening* s = open(oefening);
         klik(s->cmdStarten);
         QVERIFY(s->tmrTijd->isActive());
         QVERIFY(s->lblTijd->isVisible() && s->lblTijd3->isVisible());
@@ -728,8 +733,7 @@ private Q_SLOTS:
             content->verwijder(bestand);
         else
             content->schrijf(bestand, inhoud);
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(new frmKwekelo1(env->environment, *muziek, geluid))
-                                       : static_cast<frmOefening*>(new frmKwekelo2(env->environment, *muziek, geluid));
+        frmOefening* s = maakOefening(oefening, env->environment, *muziek, geluid);
         const bool open = s->showScreen();
         QCOMPARE(open, !alBijOpenen);
         if (open)

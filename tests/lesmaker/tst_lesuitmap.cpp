@@ -211,7 +211,7 @@ private Q_SLOTS:
             verloop.intro()->Timer1_Timer();
             QPointer<frmMenu> menu = verloop.menu();
             QVERIFY(menu);
-            (oefening == 1 ? menu->cmdOefening1 : menu->cmdOefening2)->click();
+            menu->cmdOefening(oefening)->click();
             frmOefening* scherm = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (auto* s = qobject_cast<frmOefening*>(w); s && s->isVisible())

@@ -117,15 +117,25 @@ class TestToegankelijk : public QObject {
         return s;
     }
 
+    frmOefening* open(int oefening)
+    {
+        frmOefening* s = maakOefening(oefening, env->environment, *muziek, geluid);
+        s->showScreen();
+        s->activateWindow();
+        if (!QTest::qWaitForWindowActive(s))
+            qWarning("window not active");
+        return s;
+    }
+
     Screen* openScherm(const QString& soort)
     {
         if (soort == QLatin1String("menu"))
             return open<frmMenu>();
         if (soort == QLatin1String("info"))
             return open<frmGebruik>();
-        if (soort == QLatin1String("oefening2"))
-            return open<frmKwekelo2>();
-        return open<frmKwekelo1>();
+        if (soort.startsWith(QLatin1String("oefening")))
+            return open(soort.mid(8).toInt());
+        return nullptr;
     }
 
 private Q_SLOTS:
@@ -268,7 +278,7 @@ private Q_SLOTS:
         QList<int> plekken;
         for (QWidget* w :
              {static_cast<QWidget*>(s->lblVraag2), static_cast<QWidget*>(s->Label11),
-              static_cast<QWidget*>(s->cmdOefening1), static_cast<QWidget*>(s->cmdOefening2),
+              static_cast<QWidget*>(s->cmdOefening(1)), static_cast<QWidget*>(s->cmdOefening(2)),
               static_cast<QWidget*>(s->imgInfo), static_cast<QWidget*>(s->muziekBediening->imgMuziek),
               static_cast<QWidget*>(s->muziekBediening->imgMuziek2), static_cast<QWidget*>(s->imgSluiten)}) {
             const int plek = scherm->indexOfChild(iface(w));
@@ -344,8 +354,7 @@ private Q_SLOTS:
         // Answers report themselves disabled whenever the gate is closed, and
         // their press action then does nothing, like their click.
         QFETCH(int, oefening);
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(open<frmKwekelo1>())
-                                       : static_cast<frmOefening*>(open<frmKwekelo2>());
+        frmOefening* s = open(oefening);
         QList<QWidget*> antwoorden(s->imgAntwoord.begin(), s->imgAntwoord.end());
         if (auto* s1 = qobject_cast<frmKwekelo1*>(s))
             antwoorden << QList<QWidget*>(s1->lblAntwoord.begin(), s1->lblAntwoord.end());
@@ -403,8 +412,7 @@ private Q_SLOTS:
         QFETCH(int, oefening);
         QFETCH(int, toets);
         QFETCH(int, index);
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(open<frmKwekelo1>())
-                                       : static_cast<frmOefening*>(open<frmKwekelo2>());
+        frmOefening* s = open(oefening);
         ::toets(s, Qt::Key_Return);
         QVERIFY(Algemeen::MagAntwoorden);
         ::toets(s, toets);
@@ -458,8 +466,7 @@ private Q_SLOTS:
         // Enter (or Space), then a digit and Enter, ten times: the end message.
         QFETCH(int, oefening);
         QFETCH(int, verder);
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(open<frmKwekelo1>())
-                                       : static_cast<frmOefening*>(open<frmKwekelo2>());
+        frmOefening* s = open(oefening);
         env->dialogs.janee = {false};
         ::toets(s, verder);
         for (int vraag = 1; vraag <= 10; ++vraag) {

@@ -42,7 +42,7 @@ QString inhoudsStemmen()
 
 bool magStem(const QString& woord)
 {
-    if (woord.isEmpty() || woord.startsWith(QLatin1Char('.')))
+    if (woord.isEmpty() || woord.startsWith(QLatin1Char('.')) || woord.contains(QStringLiteral("..")))
         return false;
     for (const QChar c : woord) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)

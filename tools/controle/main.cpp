@@ -9,6 +9,7 @@
 #include "controle/InhoudControle.h"
 #include "controle/Overzicht.h"
 #include "inhoud/Paden.h"
+#include "inhoud/Stemmen.h"
 
 namespace {
 
@@ -62,10 +63,12 @@ int main(int argc, char** argv)
 
     if (opties.hulp) {
         uit << kGebruik
-            << "Controleert de vragenbestanden, de uitleg, de plaatjes, de geluiden en de muziek\n"
-               "in MAP (standaard de map die Kwekelo zelf leest: "
-            << QDir::toNativeSeparators(Paden::inhoudsMap())
-            << ").\n"
+            << "Controleert de vragenbestanden, de uitleg, de plaatjes, de geluiden, de muziek en de\n"
+               "stemmen van de woorden in MAP (standaard de map die Kwekelo zelf leest: "
+            << QDir::toNativeSeparators(Paden::inhoudsMap()) << ").\nEigen stemmen in "
+            << QDir::toNativeSeparators(Stemmen::gebruikersMap())
+            << " gaan voor en worden ook gecontroleerd;\n"
+               "een woord zonder stem staat er als \"let op\" bij.\n"
                "  --overzicht BESTAND.html  schrijft ook een pagina met alle vragen zoals het kind\n"
                "                            ze ziet, het goede antwoord gemarkeerd en de problemen in rood.\n"
                "  --version                 toont het versienummer.\n"
@@ -89,6 +92,8 @@ int main(int argc, char** argv)
         return verslag.status();
     }
     for (const QString& regel : verslag.regels())
+        uit << regel << '\n';
+    for (const QString& regel : verslag.opmerkingRegels())
         uit << regel << '\n';
     uit << verslag.samenvatting() << '\n';
     if (!opties.overzicht.isEmpty()) {

@@ -31,7 +31,6 @@ public:
     // Opens the device the first time; false when there is none. A failure is
     // remembered, so later calls cost nothing.
     bool open();
-    bool isOpen() const { return device_ != 0; }
     // Ends the device and its thread; the next open() starts anew.
     void close();
 

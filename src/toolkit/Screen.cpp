@@ -2,7 +2,9 @@
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/Controls.h"
+#include "toolkit/InputGate.h"
 #include "toolkit/Keys.h"
+#include "toolkit/WindowManagerHints.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -37,6 +39,7 @@ Screen::Screen(Environment& environment, Kind kind, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(false);
     Accessibility::install();
+    InputGate::install();
     new Keys(*this, kind == Kind::Maximised);
 }
 
@@ -58,6 +61,8 @@ bool Screen::showScreen()
     ensureLoaded();
     if (closed_)
         return false;
+    if (kind_ != Kind::Fixed)
+        WindowManagerHints::titleBarOnly(this, kind_ == Kind::Maximised);
     if (kind_ == Kind::Maximised) {
         // Without a window manager showMaximized() alone leaves a small window.
         if (const QScreen* screen = QGuiApplication::primaryScreen())

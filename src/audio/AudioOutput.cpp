@@ -66,8 +66,7 @@ void AudioOutput::close()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     openFailed_ = false;
-    effect_.clear();
-    effectActive_ = false;
+    mixer_ = Mixer();
     if (effectDone_) {
         SDL_DestroySemaphore(effectDone_);
         effectDone_ = nullptr;
@@ -103,20 +102,36 @@ void AudioOutput::playEffect(std::vector<float> samples)
     while (SDL_SemTryWait(effectDone_) == 0) {
         // a late signal of an effect that timed out
     }
-    effect_ = std::move(samples);
-    effect_.resize(frames * Channels);
-    effectPos_ = 0;
-    effectActive_ = true;
+    mixer_.startEffect(std::move(samples));
     unlock();
 
     const Uint32 lengthMs = Uint32(frames * 1000 / SampleRate);
     SDL_SemWaitTimeout(effectDone_, lengthMs + EffectMarginMs);
 
     lock();
-    effectActive_ = false;
-    effect_.clear();
-    effect_.shrink_to_fit();
+    mixer_.stopEffect();
     unlock();
+}
+
+void AudioOutput::playWord(std::vector<float> samples)
+{
+    if (!open())
+        return;
+    lock();
+    mixer_.startWord(std::move(samples));
+    unlock();
+}
+
+void AudioOutput::stopWord()
+{
+    AudioLock guard(this);
+    mixer_.stopWord();
+}
+
+bool AudioOutput::wordPlaying()
+{
+    AudioLock guard(this);
+    return mixer_.wordActive();
 }
 
 void AudioOutput::callback(void* self, std::uint8_t* stream, int len)
@@ -132,15 +147,6 @@ void AudioOutput::mix(float* out, int frames)
     else
         std::memset(out, 0, count * sizeof(float));
 
-    if (!effectActive_)
-        return;
-    const std::size_t n = std::min(count, effect_.size() - effectPos_);
-    const float* effect = effect_.data() + effectPos_;
-    for (std::size_t i = 0; i < n; ++i)
-        out[i] = std::clamp(out[i] + effect[i], -1.0f, 1.0f);
-    effectPos_ += n;
-    if (effectPos_ >= effect_.size()) {
-        effectActive_ = false;
+    if (mixer_.mix(out, frames))
         SDL_SemPost(effectDone_);
-    }
 }

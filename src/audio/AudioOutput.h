@@ -3,17 +3,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "audio/Mixer.h"
+
 struct SDL_semaphore;
 
-// The program's one audio device. It is opened on first need and mixes two
+// The program's one audio device. It is opened on first need and mixes three
 // sources in its callback: the background music, which a render function
-// writes straight into the device buffer, and at most one sound effect.
+// writes straight into the device buffer, at most one sound effect and at
+// most one spoken word (the rules between them are the Mixer's).
 // Without a device (no sound server, headless machine) every call returns at
 // once and nothing is reported.
 class AudioOutput {
 public:
-    static constexpr int SampleRate = 44100;
-    static constexpr int Channels = 2; // float32, interleaved
+    static constexpr int SampleRate = Mixer::SampleRate;
+    static constexpr int Channels = Mixer::Channels; // float32, interleaved
 
     // Renders `frames` stereo frames into `out`; runs on the audio thread
     // with the device locked.
@@ -42,6 +45,12 @@ public:
     // sound's length plus a margin has passed). Handles no events meanwhile.
     void playEffect(std::vector<float> samples);
 
+    // Starts a word (interleaved stereo float samples at SampleRate) and
+    // returns at once; a word still sounding is cut.
+    void playWord(std::vector<float> samples);
+    void stopWord();
+    bool wordPlaying();
+
 private:
     AudioOutput() = default;
     static void callback(void* self, std::uint8_t* stream, int len);
@@ -54,9 +63,7 @@ private:
     // Shared with the audio thread; guarded by the device lock.
     MusicRenderer music_ = nullptr;
     void* musicContext_ = nullptr;
-    std::vector<float> effect_;
-    std::size_t effectPos_ = 0;
-    bool effectActive_ = false;
+    Mixer mixer_;
 };
 
 // Holds the device lock for a scope.

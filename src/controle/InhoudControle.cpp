@@ -10,6 +10,7 @@
 #include "inhoud/Bestanden.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
+#include "inhoud/Stemmen.h"
 #include "inhoud/Tekst.h"
 #include "media/Deuntjes.h"
 #include "media/Geluid.h"
@@ -72,6 +73,26 @@ void plaatje(::Problemen& problemen, const QString& naam)
         problemen << Probleem{QStringLiteral("Beeld/") + naam, 0, -1, plaatje.fout, Inlezen::plaatjeFout(plaatje.fout)};
 }
 
+// The word's voice, read as the quiz reads it. A word may have no voice at
+// all: a remark, since the quiz then just stays silent.
+void stem(Verslag& verslag, const QString& woord)
+{
+    const QString pad = Stemmen::pad(woord);
+    if (pad.isEmpty()) {
+        const QString rel = QStringLiteral("Geluid/Woorden/") + woord + QStringLiteral(".wav");
+        verslag.opmerkingen << Probleem{rel, 0, -1, Soort::Ontbreekt,
+                                        QStringLiteral("\"%1\" heeft geen stem en wordt niet voorgelezen").arg(woord)};
+        return;
+    }
+    // The user's own voices lie outside the folder: named in full.
+    const QString rel = pad.startsWith(Stemmen::inhoudsStemmen() + QLatin1Char('/')) ? Paden::relatief(pad) : pad;
+    const Inlezen::Bytes bestand = Inlezen::lees(pad, Stemmen::kMaxStem);
+    if (!bestand.ok())
+        verslag.problemen << bestandsProbleem(rel, bestand.fout, Stemmen::kMaxStem);
+    else if (!isWaveImage(bestand.bytes))
+        verslag.problemen << bestandsProbleem(rel, Soort::GeenGeluid, 0);
+}
+
 QString mapProbleem(const QString& root)
 {
     const QFileInfo map(root);
@@ -100,6 +121,32 @@ QStringList Verslag::regels() const
     QStringList uit;
     for (const Probleem& p : problemen)
         uit << p.controleRegel();
+    return uit;
+}
+
+QStringList Verslag::opmerkingRegels() const
+{
+    QStringList uit;
+    for (const Probleem& p : opmerkingen)
+        uit << QStringLiteral("let op: ") + p.controleRegel();
+    return uit;
+}
+
+QStringList woorden()
+{
+    QStringList uit;
+    auto neem = [&uit](const QString& naam, int van, int tot) {
+        const Tekst::Bestand bestand = Tekst::lees(Paden::inhoudsPad({QStringLiteral("\\Data\\") + naam}));
+        for (const QString& regel : bestand.regels) {
+            const QStringList velden = regel.split(QLatin1Char('|'));
+            for (int i = van; i <= tot && i < velden.size(); ++i) {
+                if (!velden.at(i).isEmpty() && !uit.contains(velden.at(i)))
+                    uit << velden.at(i);
+            }
+        }
+    };
+    neem(QStringLiteral("kwekelo1.txt"), 1, 5);
+    neem(QStringLiteral("kwekelo2.txt"), 0, 0);
     return uit;
 }
 
@@ -140,6 +187,11 @@ Verslag controleer()
     geluid(p, QLatin1String(Bestanden::kFout));
     for (const Deuntje& deuntje : kDeuntjes)
         muziek(p, deuntje.nummer);
+    // Without a single voice nothing is read aloud, and there is nothing to say.
+    if (Stemmen::zijnEr()) {
+        for (const QString& woord : woorden())
+            stem(verslag, woord);
+    }
     return verslag;
 }
 

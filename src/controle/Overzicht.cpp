@@ -10,6 +10,7 @@
 #include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "inhoud/Paden.h"
+#include "inhoud/Stemmen.h"
 #include "inhoud/Tekst.h"
 
 namespace Overzicht {
@@ -23,16 +24,32 @@ QString e(const QString& tekst)
     return tekst.toHtmlEscaped();
 }
 
-// A picture field as a link relative to the page, each piece percent-encoded.
-QString plaatjeLink(const QString& veld, const QString& paginaMap)
+// A file as a link relative to the page, each piece percent-encoded.
+QString link(const QString& pad, const QString& paginaMap)
 {
-    const QString pad = Paden::vraagPlaatje(veld);
-    if (pad.isEmpty())
-        return {};
     QStringList stukken = QDir(paginaMap).relativeFilePath(pad).split(QLatin1Char('/'));
     for (QString& stuk : stukken)
         stuk = QString::fromLatin1(QUrl::toPercentEncoding(stuk));
     return stukken.join(QLatin1Char('/'));
+}
+
+// A picture field as a link relative to the page.
+QString plaatjeLink(const QString& veld, const QString& paginaMap)
+{
+    const QString pad = Paden::vraagPlaatje(veld);
+    return pad.isEmpty() ? QString() : link(pad, paginaMap);
+}
+
+// A play control for the word's voice (the user's own where it has one),
+// when the word has one.
+QString stemKnop(const QString& woord, const QString& paginaMap)
+{
+    const QString pad = Stemmen::pad(woord);
+    if (pad.isEmpty() || !QFileInfo(pad).isFile())
+        return {};
+    return QStringLiteral(
+               "<audio class=\"stem\" controls=\"controls\" preload=\"none\" src=\"%1\" title=\"%2\"></audio>")
+        .arg(e(link(pad, paginaMap)), e(woord));
 }
 
 QString plaatje(const QString& veld, const QString& paginaMap, const QString& klasse)
@@ -61,8 +78,9 @@ QString vraag1(const QStringList& velden, const QString& paginaMap)
                       .arg(plaatje(velden.value(0), paginaMap, QStringLiteral("vraagplaatje")));
     for (int i = 2; i <= 5; ++i) {
         const bool juist = velden.value(i) == velden.value(1);
-        uit += QStringLiteral("<li class=\"keuze%1\">%2</li>")
-                   .arg(juist ? QStringLiteral(" juist") : QString(), e(velden.value(i)));
+        uit += QStringLiteral("<li class=\"keuze%1\">%2%3</li>")
+                   .arg(juist ? QStringLiteral(" juist") : QString(), e(velden.value(i)),
+                        stemKnop(velden.value(i), paginaMap));
     }
     return uit + QStringLiteral("</ul></td>");
 }
@@ -71,8 +89,8 @@ QString vraag1(const QStringList& velden, const QString& paginaMap)
 // the right one marked.
 QString vraag2(const QStringList& velden, const QString& paginaMap)
 {
-    QString uit =
-        QStringLiteral("<td class=\"woord\">%1</td><td><ul class=\"keuzes plaatjes\">").arg(e(velden.value(0)));
+    QString uit = QStringLiteral("<td class=\"woord\">%1%2</td><td><ul class=\"keuzes plaatjes\">")
+                      .arg(e(velden.value(0)), stemKnop(velden.value(0), paginaMap));
     for (int i = 1; i <= 4; ++i) {
         const bool juist = velden.value(5) == QString::number(i);
         uit += QStringLiteral("<li class=\"keuze%1\">%2</li>")
@@ -137,6 +155,7 @@ div.leeg { width: 100px; height: 100px; border: 2px dashed #c00; color: #c00; di
 td.woord { font-size: 1.6em; font-weight: bold; }
 ul.keuzes { list-style: none; margin: 0; padding: 0; display: grid; grid-template-columns: repeat(2, max-content); gap: 8px; }
 ul.woorden li { border: 2px solid #8ab; border-radius: 1.2em; padding: 0.3em 1em; background: #e8f6f6; white-space: pre; }
+audio.stem { height: 1.8em; width: 7em; vertical-align: middle; margin-left: 0.4em; }
 ul.plaatjes li { border: 3px solid transparent; padding: 2px; }
 li.juist { font-weight: bold; }
 ul.woorden li.juist { background: #d2f2d2; border-color: #2a8a2a; }

@@ -1,5 +1,6 @@
 #include "exercise/frmKwekelo2.h"
 
+#include "exercise/Woordwijzer.h"
 #include "media/MuziekBediening.h"
 
 #include "exercise/Reeks.h"
@@ -21,6 +22,7 @@ frmOefening::Indeling indeling()
     i.lbl2 = {7200, 7560, 975, 615};
     i.lblMaxScore = {8160, 7560, 735, 615};
     i.fraOgen = {5880, 120, 1212, 612};
+    i.cmdVoorlezen = {3480, 570, 495, 495};
     i.imgAntwoord = {QRect{240, 1560, 2655, 2565}, QRect{3000, 1560, 2655, 2565}, QRect{240, 4200, 2655, 2565},
                      QRect{3000, 4200, 2655, 2565}};
     return i;
@@ -42,6 +44,8 @@ frmKwekelo2::frmKwekelo2(Environment& environment, frmMuziek& muziek, IGeluidSpe
                             Qt::AlignHCenter);
     lblAntwoord->setWordWrap(false);
     lblAntwoord->setShrinkToFit(true);
+    volgWoord(
+        lblAntwoord, [this] { return lblAntwoord->caption(); }, Woordwijzer::Klik);
 
     for (int i = 0; i < 4; ++i) {
         imgAntwoord[i]->setBorder(true);
@@ -67,13 +71,19 @@ frmKwekelo2::frmKwekelo2(Environment& environment, frmMuziek& muziek, IGeluidSpe
            lblVraag2, img01, Line2, Line1});
     // clang-format on
     // The settings panels and "Volgende" lie above the tune panel.
-    stack({fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, muziekBediening->fraMuziek, ogen.fraOgen});
+    stack({fraVoorlezen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, cmdVoorlezen, muziekBediening->fraMuziek,
+           ogen.fraOgen});
 }
 
 void frmKwekelo2::zetAntwoordPointers()
 {
     for (ImageControl* antwoord : imgAntwoord)
         antwoord->setCursor(curHand);
+    // Read aloud, the word itself can be clicked.
+    if (voorlezen())
+        lblAntwoord->setCursor(curHand);
+    else
+        lblAntwoord->unsetCursor();
 }
 
 void frmKwekelo2::verbergEigenVraag()
@@ -131,4 +141,19 @@ void frmKwekelo2::markeerKnop(bool) {}
 void frmKwekelo2::toonOplossing()
 {
     imgOplossing->show();
+}
+
+QStringList frmKwekelo2::openingsWoorden() const
+{
+    return {lblAntwoord->caption()};
+}
+
+QStringList frmKwekelo2::voorleesWoorden() const
+{
+    return {lblAntwoord->caption()};
+}
+
+QString frmKwekelo2::juistWoord() const
+{
+    return lblAntwoord->caption();
 }

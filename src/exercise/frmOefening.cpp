@@ -4,9 +4,11 @@
 
 #include "exercise/Oefeningen.h"
 #include "exercise/Reeks.h"
+#include "exercise/Woordwijzer.h"
 #include "inhoud/Bestanden.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
+#include "inhoud/Stemmen.h"
 #include "media/Geluid.h"
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
@@ -157,6 +159,82 @@ frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpe
     Keys* toetsen = Keys::of(*this);
     toetsen->setDigitControls(Accessibility::readingOrder(antwoorden));
     toetsen->setDefaultButtons({cmdStarten, cmdVolgende});
+
+    if (Stemmen::zijnEr())
+        maakVoorlezen();
+}
+
+namespace {
+
+// The loudspeaker fills its button, whatever the screen's scale.
+class Luidspreker final : public Button {
+public:
+    explicit Luidspreker(QWidget* parent)
+        : Button(parent, QStringLiteral("cmdVoorlezen"), QString(), Palette::PanelYellow)
+    {
+        setIcon(QIcon(BuiltinPictures::speaker()));
+        setAccessibleName(QStringLiteral("woord voorlezen"));
+        setToolTip(QStringLiteral("woord voorlezen"));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        Button::resizeEvent(event);
+        const int zijde = std::min(width(), height()) * 3 / 4;
+        setIconSize(QSize(zijde, zijde));
+    }
+};
+
+} // namespace
+
+void frmOefening::maakVoorlezen()
+{
+    // Above "geluiden ?", in the same style and at the same pitch as the two
+    // panels below it.
+    fraVoorlezen = new Frame(this, QStringLiteral("fraVoorlezen"), QStringLiteral("voorlezen ?"));
+    fraVoorlezen->setBackColor(Palette::PanelYellow);
+    fraVoorlezen->setForeColor(Palette::DarkBlue);
+    setFontPt(fraVoorlezen, Palette::arial(), 14.25);
+    place(fraVoorlezen, 240, 4200, 3615, 855);
+    fraVoorlezen->hide();
+    chkVoorlezen = new CheckBox(fraVoorlezen, QStringLiteral("chkVoorlezen"), QStringLiteral("aan / uit"));
+    chkVoorlezen->setColors(Palette::PanelYellow, Palette::Red);
+    setFontPt(chkVoorlezen, Palette::arial(), 15.75, true);
+    place(chkVoorlezen, 240, 480, 2535, 375);
+    chkVoorlezen->setChecked(true);
+
+    cmdVoorlezen = new Luidspreker(this);
+    const QRect& r = indeling_.cmdVoorlezen;
+    place(cmdVoorlezen, r.x(), r.y(), r.width(), r.height());
+    cmdVoorlezen->hide();
+    connect(cmdVoorlezen, &QPushButton::clicked, this, [this] { cmdVoorlezen_Click(); });
+    // Beside 1 to 4 and Enter: the key that says the word again.
+    Keys::of(*this)->setKeyButton(Qt::Key_0, cmdVoorlezen);
+
+    woordwijzer_ = new Woordwijzer(this, [this](const QString& woord) { zeg({woord}); });
+}
+
+bool frmOefening::voorlezen() const
+{
+    return chkVoorlezen && chkVoorlezen->isChecked();
+}
+
+void frmOefening::zeg(const QStringList& woorden)
+{
+    if (voorlezen())
+        geluid_.zeg(woorden);
+}
+
+void frmOefening::volgWoord(QWidget* control, std::function<QString()> woord, int bij)
+{
+    if (woordwijzer_)
+        woordwijzer_->volg(control, std::move(woord), bij);
+}
+
+void frmOefening::cmdVoorlezen_Click()
+{
+    zeg(voorleesWoorden());
 }
 
 void frmOefening::Load()
@@ -223,6 +301,8 @@ void frmOefening::VerbergVraag()
         antwoord->setEnabled(false);
     }
     ogen.fraOgen->hide();
+    if (cmdVoorlezen)
+        cmdVoorlezen->hide();
     verbergEigenVraag();
 }
 
@@ -241,6 +321,8 @@ void frmOefening::NieuweVraag()
     lblScore->show();
     lblMaxScore->show();
     toonAntwoorden();
+    if (cmdVoorlezen)
+        cmdVoorlezen->setVisible(voorlezen());
     wisFeedback();
     ToonTijd();
     StartTijd();
@@ -249,6 +331,11 @@ void frmOefening::NieuweVraag()
     if (!LeesVraag())
         return;
     Algemeen::MagAntwoorden = true;
+    openingsWoord_ = false;
+    if (voorlezen() && !openingsWoorden().isEmpty()) {
+        zeg(openingsWoorden());
+        openingsWoord_ = true;
+    }
 }
 
 bool frmOefening::KiesRegel()
@@ -319,6 +406,7 @@ void frmOefening::beoordeel(Uitkomst uitkomst)
     const bool juist = uitkomst == Uitkomst::Goed;
     if (chkGeluid->isChecked())
         geluid_.speel(juist ? GeluidGoed : GeluidFout);
+    zeg({juistWoord()});
     if (uitkomst != Uitkomst::TijdOm)
         markeerKnop(juist);
     if (juist)
@@ -353,7 +441,7 @@ void frmOefening::EindeReeks()
     if (opnieuw)
         Load();
     else
-        environment_.navigator.leaveExercise(*this);
+        verlaat();
 }
 
 void frmOefening::ToonTijd()
@@ -379,6 +467,10 @@ void frmOefening::tmrTijd_Timer()
 {
     if (!Algemeen::MagAntwoorden)
         return;
+    // A child who listens to the question loses no time.
+    if (openingsWoord_ && geluid_.spreekt())
+        return;
+    openingsWoord_ = false;
     --Tijd;
     lblTijd2->setCaption(Reeks::tijdTekst(Tijd));
     lblTijd->setCaption(QString::number(Tijd));
@@ -392,6 +484,8 @@ void frmOefening::imgInstellen_Click()
     tmrTijd->stop();
     fraInstellen->show();
     fraInstellen3->show();
+    if (fraVoorlezen)
+        fraVoorlezen->show();
     Algemeen::MagAntwoorden = false;
     cmdStarten->setEnabled(false);
     cmdStarten->hide();
@@ -408,6 +502,8 @@ void frmOefening::cmdInstellen_Click()
 {
     fraInstellen->hide();
     fraInstellen3->hide();
+    if (fraVoorlezen)
+        fraVoorlezen->hide();
     Load();
 }
 
@@ -418,6 +514,14 @@ void frmOefening::imgHelp_Click()
 
 void frmOefening::imgSluiten_Click()
 {
+    verlaat();
+}
+
+void frmOefening::verlaat()
+{
+    // A word still sounding goes with the screen.
+    if (voorlezen())
+        geluid_.zeg({});
     environment_.navigator.leaveExercise(*this);
 }
 

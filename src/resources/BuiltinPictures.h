@@ -32,6 +32,9 @@ QPixmap tileMusicChoice();
 QPixmap tileSettings();
 QPixmap tileHelp();
 
+// 64 x 64 loudspeaker with sound waves, on transparent ground.
+QPixmap speaker();
+
 // The watching eyes: balls under the lids, pupils over both.
 QPixmap eyeballs();     // 97 x 49
 QPixmap pupil();        // 25 x 25

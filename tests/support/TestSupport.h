@@ -101,15 +101,29 @@ public:
     QStringList log;
 };
 
+// Records what a screen lets the child hear. `verloop` holds both kinds in
+// the order they came: "geluid" for a sound, "zeg a + b" for words (and
+// "zeg" alone for silence).
 class RecordingGeluid final : public IGeluidSpeler {
 public:
     void speel(const QByteArray& wav) override
     {
         gespeeld.append(wav);
+        verloop << QStringLiteral("geluid");
         if (tijdensSpelen)
             tijdensSpelen();
     }
+    void zeg(const QStringList& woorden) override
+    {
+        gezegd.append(woorden);
+        verloop << QStringLiteral("zeg %1").arg(woorden.join(QStringLiteral(" + "))).trimmed();
+    }
+    bool spreekt() const override { return klinkt; }
+
     QList<QByteArray> gespeeld;
+    QList<QStringList> gezegd;
+    QStringList verloop;
+    bool klinkt = false; // what spreekt() answers
     std::function<void()> tijdensSpelen;
 };
 

@@ -8,6 +8,7 @@
 #include "controle/InhoudControle.h"
 #include "controle/Overzicht.h"
 #include "inhoud/Paden.h"
+#include "inhoud/Stemmen.h"
 #include "toolkit/CommandLine.h"
 
 int main(int argc, char** argv)
@@ -26,10 +27,12 @@ int main(int argc, char** argv)
 
     CommandLine opdrachtregel(
         QStringLiteral("kwekelo-controle"),
-        QStringLiteral("Controleert de vragenbestanden, de uitleg, de plaatjes, de geluiden en de muziek in MAP\n"
-                       "(standaard de map die Kwekelo zelf leest: %1).\n"
+        QStringLiteral("Controleert de vragenbestanden, de uitleg, de plaatjes, de geluiden, de muziek en de\n"
+                       "stemmen van de woorden in MAP (standaard de map die Kwekelo zelf leest: %1).\n"
+                       "Eigen stemmen in %2 gaan voor en worden ook gecontroleerd;\n"
+                       "een woord zonder stem staat er als \"let op\" bij.\n"
                        "Afsluitstatus: 0 alles in orde, 1 problemen gevonden, 2 de map kan niet gecontroleerd worden.")
-            .arg(QDir::toNativeSeparators(Paden::inhoudsMap())));
+            .arg(QDir::toNativeSeparators(Paden::inhoudsMap()), QDir::toNativeSeparators(Stemmen::gebruikersMap())));
     const QCommandLineOption overzichtOptie(
         QStringLiteral("overzicht"),
         QStringLiteral("schrijf ook een pagina met alle vragen zoals het kind ze "
@@ -73,6 +76,8 @@ int main(int argc, char** argv)
         return verslag.status();
     }
     for (const QString& regel : verslag.regels())
+        uit << regel << '\n';
+    for (const QString& regel : verslag.opmerkingRegels())
         uit << regel << '\n';
     uit << verslag.samenvatting() << '\n';
     if (!overzicht.isEmpty()) {

@@ -46,6 +46,7 @@ frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpe
       titel(*this, QStringLiteral("  KWEKELO  %1").arg(nummer)),
       ogen(*this, indeling.fraOgen.x(), indeling.fraOgen.y(), indeling.fraOgen.width(), indeling.fraOgen.height()),
       oefening_(rij(nummer)),
+      voorlezenPlek_(indeling.cmdVoorlezen),
       geluid_(geluid)
 {
     setBackColor(Palette::ScreenGrey);
@@ -205,7 +206,7 @@ void frmOefening::maakVoorlezen()
     chkVoorlezen->setChecked(true);
 
     cmdVoorlezen = new Luidspreker(this);
-    const QRect& r = indeling_.cmdVoorlezen;
+    const QRect& r = voorlezenPlek_;
     place(cmdVoorlezen, r.x(), r.y(), r.width(), r.height());
     cmdVoorlezen->hide();
     connect(cmdVoorlezen, &QPushButton::clicked, this, [this] { cmdVoorlezen_Click(); });

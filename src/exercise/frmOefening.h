@@ -157,6 +157,7 @@ private:
     void verlaat();
 
     const Oefeningen::Oefening& oefening_;
+    QRect voorlezenPlek_; // the loudspeaker's place, made only when there are voices
     IGeluidSpeler& geluid_;
     Woordwijzer* woordwijzer_ = nullptr;
     // The word said at the opening still sounds: the countdown waits for it.

@@ -2,7 +2,6 @@
 // line, the checks of a line, the picture paths it names.
 #include "FuzzSteun.h"
 
-#include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "inhoud/Paden.h"
 
@@ -35,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!vraag.ok)
             continue;
         FUZZ_EIS(vraag.velden.size() == Vraagbestand::kMinVelden);
-        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
-            const Vraagbestand::Oefening oefening = rij.soort;
+        for (auto oefening : {Vraagbestand::Oefening::Plaatje, Vraagbestand::Oefening::Woord}) {
             for (const Probleem& probleem : Vraagbestand::regelProblemen(oefening, vraag.velden, pad, nr)) {
                 FUZZ_EIS(!probleem.tekst.isEmpty() && probleem.regel == nr);
                 FUZZ_EIS(probleem.veld >= 0 && probleem.veld < Vraagbestand::kMinVelden);
@@ -49,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString regel = QString::fromUtf8(bytesVan(data, size));
     const QStringList velden = Vraagbestand::splits(regel);
     FUZZ_EIS(velden.join(QLatin1Char('|')) == regel);
-    for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
-        const Vraagbestand::Oefening oefening = rij.soort;
+    for (auto oefening : {Vraagbestand::Oefening::Plaatje, Vraagbestand::Oefening::Woord}) {
         Vraagbestand::regelProblemen(oefening, velden);
         controleerPaden(Vraagbestand::plaatjes(oefening, velden));
         const Problemen problemen = Vraagbestand::controleer(pad, oefening);

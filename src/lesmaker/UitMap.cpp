@@ -25,7 +25,7 @@ Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes)
         bezet << w.plaatje;
 
     QStringList namen = QDir(map).entryList(QDir::Files | QDir::NoDotAndDotDot);
-    QCollator collator(QLocale(QLocale::Dutch));
+    QCollator collator{QLocale(QLocale::Dutch)};
     collator.setNumericMode(true);
     std::sort(namen.begin(), namen.end(), collator);
     const QStringList soorten = PlaatjePassen::soorten();

@@ -108,7 +108,7 @@ class tst_GeluidSpeler : public QObject {
     {
         AudioOutput::instance().close();
         qputenv("SDL_DISKAUDIODELAY", delayMs);
-        QVERIFY(AudioOutput::instance().open());
+        QVERIFY(AudioOutput::instance().waitForDevice(std::chrono::seconds(10)));
     }
 
 private Q_SLOTS:

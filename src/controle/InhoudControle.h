@@ -29,4 +29,9 @@ struct Verslag {
 // files, the sound effects, the tunes, the help text and the fixed pictures.
 Verslag controleer();
 
+// The music needs a General MIDI SoundFont of the system, not of the folder.
+// Empty when one of `plaatsen` is a readable file; otherwise the lines that
+// say the music stays silent and every place that was looked at.
+QStringList soundFontMelding(const QStringList& plaatsen);
+
 } // namespace InhoudControle

@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include "KwekeloConfig.h"
+#include "audio/FluidPlayer.h"
 #include "controle/InhoudControle.h"
 #include "controle/Overzicht.h"
 #include "inhoud/Paden.h"
@@ -89,6 +90,9 @@ int main(int argc, char** argv)
         return verslag.status();
     }
     for (const QString& regel : verslag.regels())
+        uit << regel << '\n';
+    // The machine's lack, not the folder's: it leaves the status alone.
+    for (const QString& regel : InhoudControle::soundFontMelding(FluidPlayer::standardSoundFonts()))
         uit << regel << '\n';
     uit << verslag.samenvatting() << '\n';
     if (!opties.overzicht.isEmpty()) {

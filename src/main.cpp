@@ -5,6 +5,7 @@
 #include "audio/MediaPlayer.h"
 #include "inhoud/Paden.h"
 #include "media/Geluid.h"
+#include "shell/EenSpel.h"
 #include "shell/Opdrachtregel.h"
 #include "shell/Verloop.h"
 #include "toolkit/Style.h"
@@ -29,11 +30,26 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("kwekelo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kwekelo"));
     applyStyle();
+
+    // A second start (a double click too many) hands over to the running game.
+    EenSpel eenSpel;
+    switch (eenSpel.begin(Paden::inhoudsMap())) {
+    case EenSpel::Uitkomst::Overgedragen:
+        return 0;
+    case EenSpel::Uitkomst::AndereInhoud:
+        std::fprintf(stderr, "%s\n", EenSpel::alBezigTekst().toLocal8Bit().constData());
+        defaultDialogs().reportProblem(nullptr, EenSpel::alBezigTekst(), QStringLiteral("Kwekelo"));
+        return 2;
+    case EenSpel::Uitkomst::Eerste:
+        break;
+    }
+
     // The program ends only through its farewell screen.
     QApplication::setQuitOnLastWindowClosed(false);
 
     Verloop verloop(defaultDialogs(), defaultPlatform(), defaultRandom(), defaultMediaPlayer(),
                     standaardGeluidSpeler());
+    QObject::connect(&eenSpel, &EenSpel::naarVoren, &verloop, &Verloop::naarVoren);
     verloop.start();
     return QApplication::exec();
 }

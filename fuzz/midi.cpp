@@ -3,6 +3,7 @@
 #include "FuzzSteun.h"
 
 #include "audio/FluidPlayer.h"
+#include "audio/MidiImage.h"
 
 #include <vector>
 

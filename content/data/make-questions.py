@@ -9,7 +9,8 @@ Line format, fields separated by "|":
   kwekelo2.txt  <word>|\\Beeld\\<a>.gif|\\Beeld\\<b>.gif|\\Beeld\\<c>.gif|\\Beeld\\<d>.gif|<1..4>
 Only lines 1..37 are asked, so those lines each ask a different word and the
 place of the right answer is spread evenly over the four positions there.
-Exercise 1 asks every vegetable once; exercise 2 asks every fruit and fills
+Exercise 1 asks and offers vegetables only, each asked once; exercise 2
+asks every fruit and fills
 its other asked lines with vegetables. No question holds two words that look
 alike or two pictures listed in gelijkende-plaatjes.paren.
 """
@@ -18,8 +19,8 @@ import random
 import sys
 
 # (picture name, Dutch word) in a fixed order. Exercise 1 asks "Welke groente
-# is dit ?", so its asked lines name vegetables only; fruit appears there only
-# as a wrong choice, and is asked in exercise 2.
+# is dit ?", so its lines offer vegetables only (a fruit among them would give
+# the answer away); fruit is asked and offered in exercise 2.
 VEGETABLES = [
     ("wortel", "wortel"), ("tomaat", "tomaat"), ("komkommer", "komkommer"),
     ("paprika", "paprika"), ("ui", "ui"), ("prei", "prei"), ("sla", "sla"),
@@ -75,9 +76,9 @@ def too_alike(a, b):
     return any(a[i:i + 4] in b for i in range(len(a) - 3))
 
 
-def distractors(rng, right, count=3):
+def distractors(rng, right, items, count=3):
     """Three other items, no two of the four alike in word or in picture."""
-    pool = [it for it in ITEMS if it != right]
+    pool = [it for it in items if it != right]
     while True:
         chosen = [right] + rng.sample(pool, count)
         if all(not too_alike(x[1], y[1])
@@ -102,7 +103,7 @@ def build(rng):
     pos1 = positions(rng, len(order1))
     lines1 = []
     for item, p in zip(order1, pos1):
-        others = [w for _, w in distractors(rng, item)]
+        others = [w for _, w in distractors(rng, item, VEGETABLES)]
         words = others[:p] + [item[1]] + others[p:]
         lines1.append("|".join([picture(item[0]), item[1]] + words))
 
@@ -116,7 +117,7 @@ def build(rng):
     pos2 = positions(rng, len(order2))
     lines2 = []
     for item, p in zip(order2, pos2):
-        others = [n for n, _ in distractors(rng, item)]
+        others = [n for n, _ in distractors(rng, item, ITEMS)]
         names = others[:p] + [item[0]] + others[p:]
         lines2.append("|".join([item[1]] + [picture(n) for n in names]
                                + [str(p + 1)]))

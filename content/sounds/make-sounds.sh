@@ -2,8 +2,10 @@
 # Writes the two answer sounds, synthesised with sox:
 #   OUTDIR/goed.wav  a right answer: three quick rising bell notes (C6 E6 G6)
 #   OUTDIR/fout.wav  a wrong answer: two soft falling notes (G4 E4)
-# Both are 16-bit PCM mono at 44100 Hz, about half a second long, peaking at
-# -3 dBFS. "sox -R" makes the dither repeatable, so two runs give the same bytes.
+# Both are 16-bit PCM mono at 44100 Hz, about half a second long, and equally
+# loud (the same RMS level), so a wrong answer never sounds like a telling-off:
+# goed.wav peaks at -3 dBFS and fout.wav is brought to its RMS level. "sox -R"
+# makes the dither repeatable, so two runs give the same bytes.
 set -eu
 
 [ $# -eq 1 ] || { echo "usage: $0 OUTDIR" >&2; exit 2; }
@@ -42,4 +44,10 @@ $SOX "$TMP/g.wav" $RAW "$OUTDIR/goed.wav" norm -3
 tone "$TMP/f1.wav" 392.00 0.26 -18 0.00 0.03 2 q
 tone "$TMP/f2.wav" 329.63 0.30 -18 0.22 0.03 2 q
 $SOX -m "$TMP/f1.wav" "$TMP/f2.wav" $RAW "$TMP/fm.wav"
-$SOX "$TMP/fm.wav" $RAW "$OUTDIR/fout.wav" norm -3
+# rms FILE: its RMS level in dBFS.
+rms() {
+    sox "$1" -n stats 2>&1 | awk '/^RMS lev dB/ { print $4 }'
+}
+$SOX "$TMP/fm.wav" $RAW "$TMP/fn.wav" norm -3
+$SOX "$TMP/fn.wav" $RAW "$OUTDIR/fout.wav" \
+    gain "$(awk "BEGIN { print $(rms "$OUTDIR/goed.wav") - $(rms "$TMP/fn.wav") }")"

@@ -11,16 +11,6 @@ typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
 typedef struct _fluid_player_t fluid_player_t;
 
-// True when the bytes look like a Standard MIDI File whose header and track
-// chunks all lie inside the data. FluidSynth accepts anything and then spins
-// on a file it cannot load, so nothing else is handed to it.
-bool isMidiImage(const QByteArray& data);
-
-// Stricter, for the content check: every event of every track can be read
-// (a status byte or a running status, data inside the track). FluidSynth
-// gives up on a track it cannot read, so such a tune stays silent.
-bool midiTracksReadable(const QByteArray& data);
-
 // MIDI tunes on FluidSynth. The synth is driven by the sample clock of
 // whoever calls render(): the audio callback, or a test rendering offline.
 class FluidPlayer final : public IMediaPlayer {
@@ -53,7 +43,6 @@ public:
 private:
     static void renderCallback(void* self, float* out, int frames);
     void dropPlayer();
-    int loopValue() const;
 
     AudioOutput* output_;
     fluid_settings_t* settings_ = nullptr;

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "audio/FluidPlayer.h"
+#include "audio/MidiImage.h"
 #include "exercise/Landschappen.h"
 #include "exercise/Vraagbestand.h"
 #include "help/HelpRol.h"

@@ -11,6 +11,7 @@
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/InputGate.h"
 #include "toolkit/Keys.h"
 #include "toolkit/Palette.h"
 
@@ -118,7 +119,9 @@ frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpe
         return box;
     };
     fraInstellen3 = panel("fraInstellen3", QStringLiteral("geluiden ?"), {240, 5040, 3615, 855});
-    chkGeluid = check(fraInstellen3, "chkGeluid", QStringLiteral("aan / uit"), {240, 480, 2535, 375});
+    // Taller than the design's 255 twips, which cut off the lower part of the
+    // caption, and centred on the same line; it stays clear of the frame.
+    chkGeluid = check(fraInstellen3, "chkGeluid", QStringLiteral("aan / uit"), {240, 435, 2535, 345});
     fraInstellen = panel("fraInstellen", QStringLiteral("oplossen binnen de tijd ? "), {240, 5880, 3615, 1455});
     chkTijd = check(fraInstellen, "chkTijd", QStringLiteral("10 seconden"), {120, 360, 2415, 420});
     connect(chkTijd, &QCheckBox::clicked, this, [this] { chkTijd_Click(); });
@@ -314,6 +317,11 @@ void frmOefening::beoordeel(Uitkomst uitkomst)
     lblOplossing2->show();
     for (ImageControl* antwoord : imgAntwoord)
         antwoord->setEnabled(false);
+    // What the child pressed while the sound played was pressed before the
+    // feedback showed: it must not skip it.
+    InputGate::dropQueued();
+    if (isClosed())
+        return;
     EindeReeks();
 }
 

@@ -3,13 +3,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include "help/HelpRol.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
 #include "toolkit/Palette.h"
-
-namespace {}
 
 frmHelp::frmHelp(Environment& environment) : Screen(environment, Kind::Tool), Regels(HelpRol::kMaxRegels + 1)
 {
@@ -64,6 +63,10 @@ frmHelp* frmHelp::open(Environment& environment, QWidget* dialogParent)
         return nullptr;
     }
     auto* help = new frmHelp(environment);
+    // Transient for its exercise: a click on the exercise never hides it.
+    help->winId();
+    if (QWindow* eigenaar = dialogParent ? dialogParent->window()->windowHandle() : nullptr)
+        help->windowHandle()->setTransientParent(eigenaar);
     help->showScreen();
     return help;
 }

@@ -21,7 +21,8 @@ class frmHelp : public Screen {
 public:
     explicit frmHelp(Environment& environment);
 
-    // Opens a new help window. When Help.txt is missing, unreadable or too
+    // Opens a new help window, kept above the window of dialogParent (its
+    // exercise). When Help.txt is missing, unreadable or too
     // long the player is told so and no window opens (nullptr).
     static frmHelp* open(Environment& environment, QWidget* dialogParent);
     static QString helpPad();

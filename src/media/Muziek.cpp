@@ -37,6 +37,13 @@ void MuziekAanUit(frmMuziek& host)
         player.play();
 }
 
+void MuziekOpstarten(frmMuziek& host)
+{
+    StartMuziek(host);
+    MuziekAanUit(host);
+    MuziekAanUit(host);
+}
+
 void KiesMuziek(frmMuziek& host)
 {
     IMediaPlayer& player = host.MediaPlayer1;

@@ -10,36 +10,20 @@
 
 namespace {
 
-struct Knop {
-    int deuntje; // the tune's number, which is also the button's tag
-    int width;
-    int topMenu;
-    int topOefening;
-};
-
-// The tune numbers do not follow the order of the buttons.
-constexpr std::array<Knop, 7> Knoppen{{
-    {5, 1935, 360, 360},
-    {1, 1815, 720, 720},
-    {2, 1935, 1080, 1080},
-    {7, 1815, 1440, 1440},
-    {4, 1815, 1800, 1800},
-    {3, 1815, 2160, 2520},
-    {6, 1815, 2520, 2160},
-}};
-
-QString caption(const Knop& knop)
-{
-    return QString::fromLatin1(kDeuntjes[std::size_t(knop.deuntje - 1)].knop);
-}
+// The panel lists the buttons 360 twips apart, O.K. below the last.
+constexpr int kRij = 360;
+constexpr int kRijHoogte = 345;
+constexpr int kOkBoven = kRij * (kKnoppen + 1) + 120;
+constexpr int kOkHoogte = 375;
+constexpr int kPaneelHoogte = kOkBoven + kOkHoogte + 120;
 
 } // namespace
 
 QString MuziekBediening::Tag(int Index)
 {
-    if (Index < 0 || Index >= int(Knoppen.size()))
+    if (Index < 0 || Index >= kKnoppen)
         return {};
-    return QString::number(Knoppen[std::size_t(Index)].deuntje);
+    return QString::number(knopDeuntje(Index).nummer);
 }
 
 MuziekBediening::MuziekBediening(Screen& screen, frmMuziek& muziek, Plek plek) : QObject(&screen), muziek_(muziek)
@@ -59,26 +43,27 @@ MuziekBediening::MuziekBediening(Screen& screen, frmMuziek& muziek, Plek plek) :
     fraMuziek->setBackColor(Palette::PanelYellow);
     fraMuziek->setForeColor(Palette::Navy);
     screen.setFontPt(fraMuziek, Palette::arial(), 12, true);
-    screen.place(fraMuziek, menu ? 240 : 120, 3840, 2295, 3495);
+    screen.place(fraMuziek, menu ? 240 : 120, 3840, 2295, kPaneelHoogte);
     fraMuziek->hide();
 
-    for (int i = 0; i < int(Knoppen.size()); ++i) {
-        const Knop& knop = Knoppen[std::size_t(i)];
-        auto* opt = new OptionButton(fraMuziek, indexedName("optMuziek", i), caption(knop));
+    for (int i = 0; i < kKnoppen; ++i) {
+        const Deuntje& deuntje = knopDeuntje(i);
+        auto* opt = new OptionButton(fraMuziek, indexedName("optMuziek", i), QString::fromLatin1(deuntje.knop));
         opt->setBackColor(Palette::PanelYellow);
         // The caption colour of the panel is not the buttons' text colour.
         QPalette pal = opt->palette();
         pal.setColor(QPalette::WindowText, Qt::black);
         opt->setPalette(pal);
         screen.setFontPt(opt, Palette::sansSerif(), 12);
-        screen.place(opt, 120, menu ? knop.topMenu : knop.topOefening, knop.width, 345);
+        screen.place(opt, 120, kRij * (1 + (menu ? deuntje.knopIndex : deuntje.rijOefening)), deuntje.breedte,
+                     kRijHoogte);
         connect(opt, &QAbstractButton::clicked, this, [this, i] { optMuziek_Click(i); });
         optMuziek[std::size_t(i)] = opt;
     }
 
     cmdMuziekKeuze = new Button(fraMuziek, QStringLiteral("cmdMuziekKeuze"), QStringLiteral("O.K."));
     screen.setFontPt(cmdMuziekKeuze, Palette::sansSerif(), 12);
-    screen.place(cmdMuziekKeuze, 720, 3000, 855, 375);
+    screen.place(cmdMuziekKeuze, 720, kOkBoven, 855, kOkHoogte);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, [this] { cmdMuziekKeuze_Click(); });
 
     fraMuziek->raise();

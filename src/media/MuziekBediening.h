@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "media/Deuntjes.h"
+
 class Button;
 class Frame;
 class ImageControl;
@@ -12,8 +14,8 @@ class Screen;
 class frmMuziek;
 
 // The music controls a screen carries in its icon bar: the on/off icon, the
-// icon that opens the tune panel, and the panel with seven tune buttons and
-// O.K. Every copy shares the one tune number held by the music host; the
+// icon that opens the tune panel, and the panel with a button for every tune
+// of the tune table but the start tune, and O.K. Every copy shares the one tune number held by the music host; the
 // selection of the buttons belongs to the screen.
 //
 // The controls are children of the screen. The panel is raised above what the
@@ -40,7 +42,7 @@ public:
     ImageControl* imgMuziek;
     ImageControl* imgMuziek2;
     Frame* fraMuziek;
-    std::array<OptionButton*, 7> optMuziek{};
+    std::array<OptionButton*, kKnoppen> optMuziek{};
     Button* cmdMuziekKeuze;
 
 private:

@@ -11,9 +11,7 @@ frmMuziek::frmMuziek(IMediaPlayer& player, QObject* parent) : QObject(parent), M
 
 void frmMuziek::Load()
 {
-    StartMuziek(*this);
-    MuziekAanUit(*this);
-    MuziekAanUit(*this);
+    MuziekOpstarten(*this);
 }
 
 void frmMuziek::Unload()

@@ -69,6 +69,8 @@ Opdracht leesOpdrachtregel(const QStringList& args, const QString& contentRoot)
         if (map.isEmpty())
             return fout(QStringLiteral("na --inhoud hoort een map"));
         const QFileInfo info(map);
+        if (info.exists() && !info.isDir())
+            return fout(QStringLiteral("'%1' is een bestand, geen map").arg(map));
         if (!info.isDir())
             return fout(QStringLiteral("de map '%1' bestaat niet").arg(map));
         opdracht.inhoud = QDir::cleanPath(info.absoluteFilePath());

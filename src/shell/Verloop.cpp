@@ -54,10 +54,10 @@ void Verloop::start()
 void Verloop::startUp()
 {
     muziek_ = new frmMuziek(speler_, this);
+    // The host's Load runs the start sequence, and the start-up runs it once
+    // more: the start tune is loaded anew and sounds from its beginning.
     muziek_->Load();
-    StartMuziek(*muziek_);
-    MuziekAanUit(*muziek_);
-    MuziekAanUit(*muziek_);
+    MuziekOpstarten(*muziek_);
 
     menu_ = new frmMenu(environment_, *muziek_);
     menu_->showScreen();

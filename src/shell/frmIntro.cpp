@@ -1,5 +1,6 @@
 #include "shell/frmIntro.h"
 
+#include <QPainter>
 #include <QTimer>
 
 #include "resources/BuiltinPictures.h"
@@ -61,10 +62,31 @@ frmIntro::frmIntro(Environment& environment) : Screen(environment, Kind::Fixed)
 void frmIntro::paintEvent(QPaintEvent* event)
 {
     Screen::paintEvent(event);
+    paintDialogBorder();
     if (getoondGemeld_)
         return;
     getoondGemeld_ = true;
     QTimer::singleShot(0, this, [this] { Q_EMIT getoond(); });
+}
+
+// A fixed dialog border, as the window manager would draw it if the window
+// had a title bar: three rings, raised. The window has no frame of the
+// window manager's, so it draws its own.
+void frmIntro::paintDialogBorder()
+{
+    QPainter painter(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    auto ring = [&painter](const QRect& rect, const QColor& topLeft, const QColor& bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+    };
+    ring(r, Palette::ScreenGrey, QColor(0x40, 0x40, 0x40));
+    ring(r.adjusted(1, 1, -1, -1), Qt::white, QColor(0x80, 0x80, 0x80));
+    ring(r.adjusted(2, 2, -2, -2), Palette::ScreenGrey, Palette::ScreenGrey);
 }
 
 void frmIntro::Timer1_Timer()

@@ -7,8 +7,6 @@
 #include "toolkit/Keys.h"
 #include "toolkit/Palette.h"
 
-namespace {}
-
 frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
     : Screen(environment, Kind::Maximised),
       titel(*this, QStringLiteral("  KWEKELO"))

@@ -3,10 +3,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -221,6 +225,26 @@ bool showsFocus(const QWidget* control)
     return control->hasFocus() && control->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
+namespace {
+
+// Where the mark goes: the whole control, but beside the tick of a check box
+// and the circle of an option button, which must stay readable.
+QRect markedArea(const QWidget* control)
+{
+    const bool isCheckBox = qobject_cast<const QCheckBox*>(control) != nullptr;
+    if (!isCheckBox && !qobject_cast<const QRadioButton*>(control))
+        return control->rect();
+    QStyleOptionButton option;
+    option.initFrom(control);
+    const QStyle::SubElement indicator = isCheckBox ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator;
+    const QRect box = control->style()->subElementRect(indicator, &option, control);
+    QRect area = control->rect();
+    area.setLeft(std::min(box.right() + 1, area.right()));
+    return area;
+}
+
+} // namespace
+
 void paintFocusMark(QPainter& painter, const QWidget* control)
 {
     if (!showsFocus(control))
@@ -231,7 +255,7 @@ void paintFocusMark(QPainter& painter, const QWidget* control)
     const double scale = screen ? screen->scale() : 1.0;
     const qreal edge = std::max(2.0, 2.0 * scale);
     const qreal band = std::max(3.0, 3.5 * scale);
-    const QRectF outer = QRectF(control->rect()).adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
+    const QRectF outer = QRectF(markedArea(control)).adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
     const QRectF middle = outer.adjusted((edge + band) / 2, (edge + band) / 2, -(edge + band) / 2, -(edge + band) / 2);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -2,7 +2,9 @@
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/Controls.h"
+#include "toolkit/InputGate.h"
 #include "toolkit/Keys.h"
+#include "toolkit/WindowManagerHints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,6 +41,7 @@ Screen::Screen(Environment& environment, Kind kind, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(false);
     Accessibility::install();
+    InputGate::install();
     new Keys(*this, kind == Kind::Maximised);
 }
 
@@ -60,6 +63,8 @@ bool Screen::showScreen()
     ensureLoaded();
     if (closed_)
         return false;
+    if (kind_ != Kind::Fixed)
+        WindowManagerHints::titleBarOnly(this, kind_ == Kind::Maximised);
     if (!isVisible())
         placeOn(homeScreen());
     if (kind_ == Kind::Maximised) {

@@ -43,7 +43,6 @@ public:
     bool showScreen();
     void hideScreen();
     void closeScreen();
-    bool isLoaded() const { return loaded_; }
     bool isClosed() const { return closed_; }
 
     void setCaption(const QString& caption);

@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 #include <QtTest>
 
+#include "help/HelpRol.h"
+
 namespace {
 
 // Picture name -> the Dutch word that names it.
@@ -255,13 +257,20 @@ void TestContentSources::exercise1AsksVegetablesOnly()
     QList<Vraag> vragen;
     QString fout;
     QVERIFY2(leesVragen(1, vragen, fout), qPrintable(fout));
-    QStringList gevraagdFruit;
-    for (const Vraag& vraag : std::as_const(vragen))
-        if (fruit().contains(vraag.gevraagd))
-            gevraagdFruit << vraag.gevraagd;
-    qInfo("figure: fruit asked in exercise 1: %lld %s", qlonglong(gevraagdFruit.size()),
-          qPrintable(gevraagdFruit.join(QLatin1Char(' '))));
-    QVERIFY2(gevraagdFruit.isEmpty(), qPrintable(gevraagdFruit.join(QLatin1Char(' '))));
+    // Under "Welke groente is dit ?" a fruit among the words would give the
+    // answer away as surely as a fruit asked: every word offered is a vegetable.
+    QStringList fruitGevraagd, fruitAangeboden;
+    for (int i = 0; i < vragen.size(); ++i) {
+        if (fruit().contains(vragen[i].gevraagd))
+            fruitGevraagd << vragen[i].gevraagd;
+        for (const QString& keuze : std::as_const(vragen[i].keuzes))
+            if (fruit().contains(keuze))
+                fruitAangeboden << QStringLiteral("%1:%2").arg(i + 1).arg(keuze);
+    }
+    qInfo("figure: fruit asked in exercise 1: %lld %s", qlonglong(fruitGevraagd.size()),
+          qPrintable(fruitGevraagd.join(QLatin1Char(' '))));
+    QVERIFY2(fruitGevraagd.isEmpty(), qPrintable(fruitGevraagd.join(QLatin1Char(' '))));
+    QVERIFY2(fruitAangeboden.isEmpty(), qPrintable("fruit offered: " + fruitAangeboden.join(QLatin1Char(' '))));
 }
 
 void TestContentSources::everyPictureIsAsked()
@@ -328,7 +337,16 @@ void TestContentSources::helpText()
     QString text, fout;
     QStringList lines;
     QVERIFY2(leesRegels(QStringLiteral("content/data/Help.txt"), text, lines, fout), qPrintable(fout));
-    QVERIFY2(lines.size() >= 40 && lines.size() <= 80, qPrintable(QString::number(lines.size()) + " lines"));
+    QVERIFY2(lines.size() >= 20, qPrintable(QString::number(lines.size()) + " lines"));
+    // A child waits for "Sluiten" no longer than a minute and a half: the
+    // first pass, one pixel a tick, ten ticks a second, from the 277 pixel
+    // high drawing box's bottom until the last line has left its top.
+    int ticks = 0;
+    for (int verschuiving = 277; !HelpRol::rondeVoorbij(int(lines.size()), verschuiving, true); --verschuiving)
+        ++ticks;
+    qInfo("figure: \"Sluiten\" after %.1f s (%lld lines)", (ticks + 1) / 10.0, qlonglong(lines.size()));
+    QVERIFY2(ticks + 1 <= 900, qPrintable(QStringLiteral("\"Sluiten\" after %1 s").arg((ticks + 1) / 10.0)));
+    QVERIFY2(text.contains(QStringLiteral("F11")), "the help text does not tell about F11");
 
     // The help window draws in Arial (Liberation Sans) bold at 16 pixels into 557 pixels.
     QFont font(QStringLiteral("Liberation Sans"));

@@ -1,5 +1,6 @@
 #include "audio/AudioOutput.h"
 #include "audio/FluidPlayer.h"
+#include "audio/MidiImage.h"
 
 #include <QFile>
 #include <QTemporaryDir>

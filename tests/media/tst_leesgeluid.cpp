@@ -1,10 +1,13 @@
 #include "inhoud/Paden.h"
 #include "media/Geluid.h"
+#include "media/Golfbeeld.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -69,6 +72,27 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QVERIFY(LeesGeluid(name).isEmpty());
+    }
+
+    // The sounds the build makes: a wrong answer is no louder than a right
+    // one (RMS within 1 dB), so it never sounds like a telling-off.
+    void answerSoundsEquallyLoud()
+    {
+        auto rmsDb = [](const QString& naam) {
+            QFile file(QStringLiteral(KWEKELO_STAGE_DIR "/Geluid/") + naam);
+            if (!file.open(QIODevice::ReadOnly))
+                return std::nan("");
+            const std::vector<float> samples = decodeerGolfbeeld(file.readAll());
+            double squares = 0;
+            for (float s : samples)
+                squares += double(s) * s;
+            return samples.empty() ? std::nan("") : 10 * std::log10(squares / double(samples.size()));
+        };
+        const double goed = rmsDb(QStringLiteral("goed.wav"));
+        const double fout = rmsDb(QStringLiteral("fout.wav"));
+        QVERIFY2(!std::isnan(goed) && !std::isnan(fout), "the answer sounds have not been built");
+        qInfo("figure: goed.wav %.1f dB RMS, fout.wav %.1f dB RMS", goed, fout);
+        QVERIFY2(std::fabs(goed - fout) <= 1.0, qPrintable(QStringLiteral("%1 dB apart").arg(fout - goed)));
     }
 };
 

@@ -89,12 +89,13 @@ inline std::vector<Rij> oefening(int n)
          .voor = DonkerBlauw,
          .achter = LichtGeel,
          .zichtbaar = false},
-        // 375 twips high, not 255: a box of 255 cuts the lower part of its
-        // 15.75 pt caption.
+        // 345 twips high, not 255: a box of 255 cuts the lower part of its
+        // 15.75 pt caption. Centred where the 255 box is centred, and clear of
+        // the frame line at the panel's foot.
         {.naam = "chkGeluid",
          .soort = "CheckBox",
          .in = "fraInstellen3",
-         .twips = {240, 480, 2535, 375},
+         .twips = {240, 435, 2535, 345},
          .tekst = QStringLiteral("aan / uit"),
          .letter = vet1575,
          .voor = Rood,

@@ -406,6 +406,16 @@ private Q_SLOTS:
         if (v.twips.isValid()) {
             QCOMPARE(s->size(), pixelsVan(QRect(QPoint(0, 0), v.twips), 1).size());
             hoek = QPoint(2, s->height() - 2);
+            if (v.soort == Soort::ZonderTitel) {
+                // A fixed dialog border of three rings, raised: light at the
+                // top left, dark at the bottom right.
+                const int b = s->width() - 1, o = s->height() - 1;
+                QCOMPARE(pixel(s, {1, 1}), QColor(Qt::white));
+                QCOMPARE(pixel(s, {b / 2, 1}), QColor(Qt::white));
+                QCOMPARE(pixel(s, {b, o / 2}), QColor(0x40, 0x40, 0x40));
+                QCOMPARE(pixel(s, {b / 2, o - 1}), QColor(0x80, 0x80, 0x80));
+                hoek = QPoint(4, s->height() - 4);
+            }
         } else {
             QVERIFY(s->height() > pixelsVan(QRect(0, 0, 12000, 8415), 1).height() + 2);
         }

@@ -40,8 +40,9 @@ private Q_SLOTS:
                                      << "";
         QTest::newRow("inhoud bestaat niet") << QStringList{"--inhoud", "@/weg"} << fout << 2 << "bestaat niet"
                                              << "";
-        QTest::newRow("inhoud is een bestand") << QStringList{"--inhoud", "@/bestand"} << fout << 2 << "bestaat niet"
-                                               << "";
+        QTest::newRow("inhoud is een bestand")
+            << QStringList{"--inhoud", "@/bestand"} << fout << 2 << "is een bestand, geen map"
+            << "";
         QTest::newRow("onbekende optie") << QStringList{"--snel"} << fout << 2 << "onbekende optie '--snel'"
                                          << "";
         QTest::newRow("Qt-optie") << QStringList{"-platform", "xcb"} << fout << 2 << "onbekende optie '-platform'"

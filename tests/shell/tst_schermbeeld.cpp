@@ -292,6 +292,8 @@ private Q_SLOTS:
             QVERIFY(QFontMetrics(font).horizontalAdvance(tekst) <= label->width());
             if (tekst != kort)
                 QVERIFY(QFontMetrics(label->font()).horizontalAdvance(tekst) > label->width());
+            else if (schaal == 1.0) // the address the program is built with fits at full size
+                QCOMPARE(font.pixelSize(), label->font().pixelSize());
         }
         label->setCaption(kort);
         QCOMPARE(label->cursor().shape(), Qt::BitmapCursor);

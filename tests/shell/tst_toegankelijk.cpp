@@ -6,6 +6,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLineEdit>
+#include <QStyleOption>
 #include <QTimer>
 #include <QtTest>
 
@@ -616,6 +617,36 @@ private Q_SLOTS:
         QVERIFY2(rand.lightness() < 40, qPrintable(rand.name()));
         toets(s, Qt::Key_Tab);
         QCOMPARE(help->grab().toImage(), zonder);
+    }
+
+    void focusMerkLaatDeStandZien_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("geluiden") << "chkGeluid";
+        QTest::newRow("tijd") << "chkTijd";
+        QTest::newRow("deuntje") << "optMuziek(2)";
+    }
+    void focusMerkLaatDeStandZien()
+    {
+        // The mark goes round the caption of a check box or an option
+        // button; its tick or circle shows as it is.
+        QFETCH(QString, naam);
+        auto* s = open<frmKwekelo2>();
+        klik(s->imgInstellen);
+        klik(s->muziekBediening->imgMuziek2);
+        auto* knop = s->findChild<QAbstractButton*>(naam);
+        QVERIFY(knop && knop->isVisible());
+        const QImage zonder = knop->grab().toImage();
+        QVERIFY(tabNaar(s, knop));
+        const QImage met = knop->grab().toImage();
+        QVERIFY(met != zonder);
+        QStyleOptionButton optie;
+        optie.initFrom(knop);
+        const bool vak = qobject_cast<QCheckBox*>(knop);
+        const QRect stand = knop->style()->subElementRect(
+            vak ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &optie, knop);
+        QVERIFY(!stand.isEmpty());
+        QCOMPARE(met.copy(stand), zonder.copy(stand));
     }
 
     void isFullScreen()

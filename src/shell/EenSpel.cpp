@@ -3,8 +3,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-
-#include <unistd.h>
+#include <QStandardPaths>
 
 namespace {
 
@@ -37,7 +36,8 @@ EenSpel::~EenSpel() = default;
 
 QString EenSpel::standaardNaam()
 {
-    return QStringLiteral("kwekelo-%1").arg(::getuid());
+    // The user's own runtime folder: no other user can reach or replace it.
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/kwekelo");
 }
 
 QString EenSpel::alBezigTekst()

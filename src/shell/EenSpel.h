@@ -19,7 +19,7 @@ public:
         AndereInhoud, // the running game plays other content
     };
 
-    // naam: the socket's name; tests pass their own.
+    // naam: the socket's path; tests pass their own.
     explicit EenSpel(QString naam = standaardNaam(), QObject* parent = nullptr);
     ~EenSpel() override;
 

@@ -1,7 +1,6 @@
 #include "shell/EenSpel.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -36,10 +35,12 @@ private Q_SLOTS:
     {
         QTemporaryDir lessen, andereLessen;
         QVERIFY(lessen.isValid() && andereLessen.isValid());
-        const QString naam = QStringLiteral("kwekelo-test-%1").arg(QCoreApplication::applicationPid());
+        QTemporaryDir looptijd;
+        QVERIFY(looptijd.isValid());
+        const QString naam = looptijd.filePath(QStringLiteral("kwekelo"));
 
         // A socket left by a game that crashed: bound, never removed.
-        const QByteArray pad = QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + naam);
+        const QByteArray pad = QFile::encodeName(naam);
         const int achtergelaten = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un adres{};
         adres.sun_family = AF_UNIX;

@@ -273,6 +273,62 @@ void BM_GeluidDecoderen(benchmark::State& state)
 BENCHMARK(BM_GeluidDecoderen)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 #endif
 
+// From a word asked for (the screen's call) to the first sample of its voice
+// that the audio device is handed: SDL's disk driver at a real-time pace
+// writes every buffer the callback fills, and the file is watched for the
+// first sample that is not silent. The first round reads the voice from
+// disk ("koud"), later rounds find it kept.
+void BM_WoordTotKlank(benchmark::State& state)
+{
+    QTemporaryDir map;
+    const QString raw = map.filePath(QStringLiteral("mix.raw"));
+    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+    AudioOutput::instance().close();
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
+    qputenv("SDL_DISKAUDIODELAY", "23"); // one buffer of 1024 frames
+    if (!AudioOutput::instance().open()) {
+        state.SkipWithError("no disk audio");
+        return;
+    }
+    QFile mix(raw);
+    mix.open(QIODevice::ReadOnly);
+    IGeluidSpeler& speler = standaardGeluidSpeler();
+    const QString woord = QStringLiteral("rode kool");
+    double koud = -1;
+    for (auto _ : state) {
+        mix.seek(mix.size());
+        QElapsedTimer klok;
+        klok.start();
+        speler.zeg({woord});
+        double ms = -1;
+        while (ms < 0 && klok.elapsed() < 2000) {
+            const QByteArray nieuw = mix.readAll();
+            const auto* samples = reinterpret_cast<const float*>(nieuw.constData());
+            for (qsizetype i = 0; i < nieuw.size() / qsizetype(sizeof(float)); ++i) {
+                if (std::fabs(samples[i]) > 1e-4f) {
+                    ms = double(klok.nsecsElapsed()) / 1e6;
+                    break;
+                }
+            }
+            usleep(200);
+        }
+        if (ms < 0) {
+            state.SkipWithError("the word never sounded");
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+        if (koud < 0)
+            koud = ms;
+        speler.zeg({});
+        usleep(80000); // silent again before the next round
+    }
+    state.counters["koud_ms"] = koud;
+    AudioOutput::instance().close();
+    qputenv("SDL_AUDIODRIVER", driver);
+}
+BENCHMARK(BM_WoordTotKlank)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
 // An exercise screen whose series never ends, with the sounds off.
 template <typename Oefening> struct Reeksscherm {
     Omgeving1 o;

@@ -1,35 +1,62 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "audio/MediaPlayer.h"
 #include "inhoud/Paden.h"
 #include "media/Geluid.h"
 #include "shell/EenSpel.h"
 #include "shell/Opdrachtregel.h"
+#include "shell/StartInhoud.h"
+#include "shell/Toepassing.h"
 #include "shell/Verloop.h"
-#include "toolkit/Style.h"
+#include "toolkit/CommandLine.h"
 
 int main(int argc, char** argv)
 {
-    // Read before QApplication, which needs a display.
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const Opdracht opdracht = leesOpdrachtregel(args, Paden::inhoudsMap());
+
+    // Read with a core application only: --version, --help and a wrong
+    // option answer without a display, in Dutch.
+    Opdracht opdracht;
+    {
+        char naam[] = "kwekelo";
+        char* kernArgv[] = {naam, nullptr};
+        int kernArgc = 1;
+        QCoreApplication kern(kernArgc, kernArgv);
+        installDutchQtTranslations();
+        opdracht = leesOpdrachtregel(args, Paden::inhoudsMap());
+    }
     if (opdracht.soort != Opdracht::Spelen) {
         std::fputs(opdracht.tekst.toLocal8Bit().constData(), opdracht.soort == Opdracht::Fout ? stderr : stdout);
         return opdracht.status;
     }
-    if (!opdracht.inhoud.isEmpty())
-        Paden::zetInhoudsMap(opdracht.inhoud);
+    // A teacher's content is checked before any window: a child never meets
+    // a broken lesson.
+    const StartInhoud inhoud = StartInhoud::kies(opdracht.inhoud);
+    if (!inhoud.fout.isEmpty()) {
+        std::fputs(inhoud.fout.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    if (!inhoud.map.isEmpty())
+        Paden::zetInhoudsMap(inhoud.map);
 
-    // Every argument was ours; Qt sees only the program name.
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(QStringLiteral("kwekelo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kwekelo"));
-    applyStyle();
+    // Qt sees its own options (-platform, -style) in the form it reads, and
+    // none of ours.
+    std::vector<QByteArray> qtArgs;
+    for (const QString& arg : std::as_const(opdracht.qtArgumenten))
+        qtArgs.push_back(arg.toLocal8Bit());
+    std::vector<char*> qtArgv;
+    for (QByteArray& arg : qtArgs)
+        qtArgv.push_back(arg.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArgs.size());
+    QApplication app(qtArgc, qtArgv.data());
+    richtToepassingIn(opdracht.stijl);
 
     // A second start (a double click too many) hands over to the running game.
     EenSpel eenSpel;
@@ -44,9 +71,8 @@ int main(int argc, char** argv)
         break;
     }
 
-    // The program ends only through its farewell screen.
-    QApplication::setQuitOnLastWindowClosed(false);
-
+    if (!inhoud.melding.isEmpty())
+        defaultDialogs().reportProblem(nullptr, inhoud.melding, QStringLiteral("Kwekelo"));
     Verloop verloop(defaultDialogs(), defaultPlatform(), defaultRandom(), defaultMediaPlayer(),
                     standaardGeluidSpeler());
     QObject::connect(&eenSpel, &EenSpel::naarVoren, &verloop, &Verloop::naarVoren);

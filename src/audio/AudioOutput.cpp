@@ -96,8 +96,7 @@ void AudioOutput::close()
         stopping_ = false;
     }
     AudioLock guard(this);
-    effect_.clear();
-    effectActive_ = false;
+    mixer_ = Mixer();
 }
 
 void AudioOutput::lock()
@@ -130,20 +129,36 @@ void AudioOutput::playEffect(std::vector<float> samples)
     while (SDL_SemTryWait(effectDone_) == 0) {
         // a late signal of an effect that timed out
     }
-    effect_ = std::move(samples);
-    effect_.resize(frames * Channels);
-    effectPos_ = 0;
-    effectActive_ = true;
+    mixer_.startEffect(std::move(samples));
     unlock();
 
     const Uint32 lengthMs = Uint32(frames * 1000 / SampleRate);
     SDL_SemWaitTimeout(effectDone_, lengthMs + EffectMarginMs);
 
     lock();
-    effectActive_ = false;
-    effect_.clear();
-    effect_.shrink_to_fit();
+    mixer_.stopEffect();
     unlock();
+}
+
+void AudioOutput::playWord(std::vector<float> samples)
+{
+    request();
+    if (!hasDevice())
+        return;
+    AudioLock guard(this);
+    mixer_.startWord(std::move(samples));
+}
+
+void AudioOutput::stopWord()
+{
+    AudioLock guard(this);
+    mixer_.stopWord();
+}
+
+bool AudioOutput::wordPlaying()
+{
+    AudioLock guard(this);
+    return mixer_.wordActive();
 }
 
 void AudioOutput::callback(void* self, float* out, int frames)
@@ -161,15 +176,6 @@ void AudioOutput::mix(float* out, int frames)
     else
         std::memset(out, 0, count * sizeof(float));
 
-    if (!effectActive_)
-        return;
-    const std::size_t n = std::min(count, effect_.size() - effectPos_);
-    const float* effect = effect_.data() + effectPos_;
-    for (std::size_t i = 0; i < n; ++i)
-        out[i] = std::clamp(out[i] + effect[i], -1.0f, 1.0f);
-    effectPos_ += n;
-    if (effectPos_ >= effect_.size()) {
-        effectActive_ = false;
+    if (mixer_.mix(out, frames))
         SDL_SemPost(effectDone_);
-    }
 }

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "audio/AudioDevice.h"
+#include "audio/Mixer.h"
 
 struct SDL_semaphore;
 
-// The program's one audio device. It mixes two sources in its callback: the
+// The program's one audio device. It mixes three sources in its callback: the
 // background music, which a render function writes straight into the device
-// buffer, and at most one sound effect.
+// buffer, at most one sound effect and at most one spoken word (the rules
+// between them are the Mixer's).
 //
 // A keeper thread opens the device on first need, watches it and opens it
 // again when it is lost (a sound server that died or restarted), waiting
@@ -23,8 +25,8 @@ struct SDL_semaphore;
 // stands still where it was and effects return at once.
 class AudioOutput {
 public:
-    static constexpr int SampleRate = 44100;
-    static constexpr int Channels = 2; // float32, interleaved
+    static constexpr int SampleRate = Mixer::SampleRate;
+    static constexpr int Channels = Mixer::Channels; // float32, interleaved
 
     // The wait after the first failed attempt, doubled up to the longest.
     static constexpr std::chrono::milliseconds FirstRetry{250};
@@ -67,6 +69,13 @@ public:
     // Without an open device it returns at once.
     void playEffect(std::vector<float> samples);
 
+    // Starts a word (interleaved stereo float samples at SampleRate) and
+    // returns at once; a word still sounding is cut. Without an open device
+    // the word is dropped.
+    void playWord(std::vector<float> samples);
+    void stopWord();
+    bool wordPlaying();
+
 private:
     static void callback(void* self, float* out, int frames);
     void mix(float* out, int frames);
@@ -87,9 +96,7 @@ private:
     std::mutex mixMutex_;
     MusicRenderer music_ = nullptr;
     void* musicContext_ = nullptr;
-    std::vector<float> effect_;
-    std::size_t effectPos_ = 0;
-    bool effectActive_ = false;
+    Mixer mixer_;
 };
 
 // Holds the output's lock for a scope.

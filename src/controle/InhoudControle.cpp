@@ -4,11 +4,13 @@
 #include <QFileInfo>
 
 #include "audio/MidiImage.h"
-#include "exercise/Landschappen.h"
+#include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "help/HelpRol.h"
+#include "inhoud/Bestanden.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
+#include "inhoud/Stemmen.h"
 #include "inhoud/Tekst.h"
 #include "media/Deuntjes.h"
 #include "media/Geluid.h"
@@ -56,7 +58,8 @@ void muziek(::Problemen& problemen, int nummer)
 
 void help(::Problemen& problemen)
 {
-    const QString pad = Paden::inhoudsPad({QStringLiteral("\\Data"), QStringLiteral("\\Help.txt")});
+    const QString pad =
+        Paden::inhoudsPad({QStringLiteral("\\Data"), QLatin1Char('\\') + QLatin1String(Bestanden::kHelp)});
     const Tekst::Bestand bestand = Tekst::lees(pad);
     const Probleem probleem = HelpRol::probleem(bestand.fout, bestand.regels.size(), Paden::relatief(pad));
     if (probleem.soort != Soort::Geen)
@@ -68,6 +71,26 @@ void plaatje(::Problemen& problemen, const QString& naam)
     const Inlezen::Plaatje plaatje = Inlezen::leesPlaatje(Paden::inhoudsPad({QStringLiteral("\\Beeld\\") + naam}));
     if (!plaatje.ok())
         problemen << Probleem{QStringLiteral("Beeld/") + naam, 0, -1, plaatje.fout, Inlezen::plaatjeFout(plaatje.fout)};
+}
+
+// The word's voice, read as the quiz reads it. A word may have no voice at
+// all: a remark, since the quiz then just stays silent.
+void stem(Verslag& verslag, const QString& woord)
+{
+    const QString pad = Stemmen::pad(woord);
+    if (pad.isEmpty()) {
+        const QString rel = QStringLiteral("Geluid/Woorden/") + woord + QStringLiteral(".wav");
+        verslag.opmerkingen << Probleem{rel, 0, -1, Soort::Ontbreekt,
+                                        QStringLiteral("\"%1\" heeft geen stem en wordt niet voorgelezen").arg(woord)};
+        return;
+    }
+    // The user's own voices lie outside the folder: named in full.
+    const QString rel = pad.startsWith(Stemmen::inhoudsStemmen() + QLatin1Char('/')) ? Paden::relatief(pad) : pad;
+    const Inlezen::Bytes bestand = Inlezen::lees(pad, Stemmen::kMaxStem);
+    if (!bestand.ok())
+        verslag.problemen << bestandsProbleem(rel, bestand.fout, Stemmen::kMaxStem);
+    else if (!isWaveImage(bestand.bytes))
+        verslag.problemen << bestandsProbleem(rel, Soort::GeenGeluid, 0);
 }
 
 QString mapProbleem(const QString& root)
@@ -101,6 +124,32 @@ QStringList Verslag::regels() const
     return uit;
 }
 
+QStringList Verslag::opmerkingRegels() const
+{
+    QStringList uit;
+    for (const Probleem& p : opmerkingen)
+        uit << QStringLiteral("let op: ") + p.controleRegel();
+    return uit;
+}
+
+QStringList woorden()
+{
+    QStringList uit;
+    auto neem = [&uit](const QString& naam, int van, int tot) {
+        const Tekst::Bestand bestand = Tekst::lees(Paden::inhoudsPad({QStringLiteral("\\Data\\") + naam}));
+        for (const QString& regel : bestand.regels) {
+            const QStringList velden = regel.split(QLatin1Char('|'));
+            for (int i = van; i <= tot && i < velden.size(); ++i) {
+                if (!velden.at(i).isEmpty() && !uit.contains(velden.at(i)))
+                    uit << velden.at(i);
+            }
+        }
+    };
+    neem(QStringLiteral("kwekelo1.txt"), 1, 5);
+    neem(QStringLiteral("kwekelo2.txt"), 0, 0);
+    return uit;
+}
+
 Status Verslag::status() const
 {
     if (!onleesbaar.isEmpty())
@@ -127,17 +176,22 @@ Verslag controleer()
         return verslag;
 
     ::Problemen& p = verslag.problemen;
-    vragen(p, QStringLiteral("kwekelo1.txt"), Vraagbestand::Oefening::Plaatje);
-    vragen(p, QStringLiteral("kwekelo2.txt"), Vraagbestand::Oefening::Woord);
+    for (const Oefeningen::Oefening& oefening : Oefeningen::alle())
+        vragen(p, QLatin1String(oefening.vraagBestand), oefening.soort);
     help(p);
-    for (const char* naam : {"groenten2.gif", "groenten3.gif", "groenten5.gif", "groenten6.gif"})
+    for (const char* naam : Bestanden::kGroenten)
         plaatje(p, QLatin1String(naam));
-    for (int n = 1; n <= kLandschappen; ++n)
-        plaatje(p, QStringLiteral("landschap%1.jpg").arg(n));
-    geluid(p, QStringLiteral("goed.wav"));
-    geluid(p, QStringLiteral("fout.wav"));
+    for (int n = 1; n <= Bestanden::aantalLandschappen(); ++n)
+        plaatje(p, Bestanden::landschap(n));
+    geluid(p, QLatin1String(Bestanden::kGoed));
+    geluid(p, QLatin1String(Bestanden::kFout));
     for (const Deuntje& deuntje : kDeuntjes)
         muziek(p, deuntje.nummer);
+    // Without a single voice nothing is read aloud, and there is nothing to say.
+    if (Stemmen::zijnEr()) {
+        for (const QString& woord : woorden())
+            stem(verslag, woord);
+    }
     return verslag;
 }
 
@@ -152,6 +206,20 @@ QStringList soundFontMelding(const QStringList& plaatsen)
     for (const QString& plaats : plaatsen)
         regels << QStringLiteral("  gezocht: %1").arg(plaats);
     return regels;
+}
+
+QStringList vasteBestanden()
+{
+    QStringList uit{QStringLiteral("Data/") + QLatin1String(Bestanden::kHelp)};
+    for (const char* naam : Bestanden::kGroenten)
+        uit << QStringLiteral("Beeld/") + QLatin1String(naam);
+    for (int n = 1; n <= Bestanden::aantalLandschappen(); ++n)
+        uit << QStringLiteral("Beeld/") + Bestanden::landschap(n);
+    for (const char* naam : {Bestanden::kGoed, Bestanden::kFout})
+        uit << QStringLiteral("Geluid/") + QLatin1String(naam);
+    for (const Deuntje& deuntje : kDeuntjes)
+        uit << QStringLiteral("Geluid/") + MuziekBestand(deuntje.nummer);
+    return uit;
 }
 
 } // namespace InhoudControle

@@ -17,21 +17,36 @@ struct Verslag {
     // In the order found: the question files, the help text, the pictures,
     // the sounds, the tunes.
     ::Problemen problemen;
+    // What is not wrong but worth knowing: the words that have no voice,
+    // when the folder has voices at all. They change no status.
+    ::Problemen opmerkingen;
 
     Status status() const;
     // One line a problem: "Data/kwekelo1.txt:7: ..." or "Beeld/landschap3.jpg: ...".
     QStringList regels() const;
+    // One line a remark: "let op: Geluid/Woorden/prei.wav: ...".
+    QStringList opmerkingRegels() const;
     // "Alles in orde: 0 problemen." or "3 problemen gevonden."
     QString samenvatting() const;
 };
 
 // Checks the folder the program reads (Paden::inhoudsMap()): the question
-// files, the sound effects, the tunes, the help text and the fixed pictures.
+// files, the sound effects, the tunes, the help text, the fixed pictures and
+// the voice of every word (the user's own where it has one).
 Verslag controleer();
 
 // The music needs a General MIDI SoundFont of the system, not of the folder.
 // Empty when one of `plaatsen` is a readable file; otherwise the lines that
 // say the music stays silent and every place that was looked at.
 QStringList soundFontMelding(const QStringList& plaatsen);
+
+// The files every content folder holds whatever its questions are (the help
+// text, the fixed pictures, the sounds, the tunes), relative to the folder:
+// "Data/Help.txt", "Beeld/landschap1.jpg" ...
+QStringList vasteBestanden();
+
+// Every word a question file lets the child hear, in the order of the file:
+// the choices of exercise 1, the asked word of exercise 2; each once.
+QStringList woorden();
 
 } // namespace InhoudControle

@@ -5,8 +5,12 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
+
+#include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "inhoud/Paden.h"
+#include "inhoud/Stemmen.h"
 #include "inhoud/Tekst.h"
 
 namespace Overzicht {
@@ -20,16 +24,32 @@ QString e(const QString& tekst)
     return tekst.toHtmlEscaped();
 }
 
-// A picture field as a link relative to the page, each piece percent-encoded.
-QString plaatjeLink(const QString& veld, const QString& paginaMap)
+// A file as a link relative to the page, each piece percent-encoded.
+QString link(const QString& pad, const QString& paginaMap)
 {
-    const QString pad = Paden::vraagPlaatje(veld);
-    if (pad.isEmpty())
-        return {};
     QStringList stukken = QDir(paginaMap).relativeFilePath(pad).split(QLatin1Char('/'));
     for (QString& stuk : stukken)
         stuk = QString::fromLatin1(QUrl::toPercentEncoding(stuk));
     return stukken.join(QLatin1Char('/'));
+}
+
+// A picture field as a link relative to the page.
+QString plaatjeLink(const QString& veld, const QString& paginaMap)
+{
+    const QString pad = Paden::vraagPlaatje(veld);
+    return pad.isEmpty() ? QString() : link(pad, paginaMap);
+}
+
+// A play control for the word's voice (the user's own where it has one),
+// when the word has one.
+QString stemKnop(const QString& woord, const QString& paginaMap)
+{
+    const QString pad = Stemmen::pad(woord);
+    if (pad.isEmpty() || !QFileInfo(pad).isFile())
+        return {};
+    return QStringLiteral(
+               "<audio class=\"stem\" controls=\"controls\" preload=\"none\" src=\"%1\" title=\"%2\"></audio>")
+        .arg(e(link(pad, paginaMap)), e(woord));
 }
 
 QString plaatje(const QString& veld, const QString& paginaMap, const QString& klasse)
@@ -58,8 +78,9 @@ QString vraag1(const QStringList& velden, const QString& paginaMap)
                       .arg(plaatje(velden.value(0), paginaMap, QStringLiteral("vraagplaatje")));
     for (int i = 2; i <= 5; ++i) {
         const bool juist = velden.value(i) == velden.value(1);
-        uit += QStringLiteral("<li class=\"keuze%1\">%2</li>")
-                   .arg(juist ? QStringLiteral(" juist") : QString(), e(velden.value(i)));
+        uit += QStringLiteral("<li class=\"keuze%1\">%2%3</li>")
+                   .arg(juist ? QStringLiteral(" juist") : QString(), e(velden.value(i)),
+                        stemKnop(velden.value(i), paginaMap));
     }
     return uit + QStringLiteral("</ul></td>");
 }
@@ -68,8 +89,8 @@ QString vraag1(const QStringList& velden, const QString& paginaMap)
 // the right one marked.
 QString vraag2(const QStringList& velden, const QString& paginaMap)
 {
-    QString uit =
-        QStringLiteral("<td class=\"woord\">%1</td><td><ul class=\"keuzes plaatjes\">").arg(e(velden.value(0)));
+    QString uit = QStringLiteral("<td class=\"woord\">%1%2</td><td><ul class=\"keuzes plaatjes\">")
+                      .arg(e(velden.value(0)), stemKnop(velden.value(0), paginaMap));
     for (int i = 1; i <= 4; ++i) {
         const bool juist = velden.value(5) == QString::number(i);
         uit += QStringLiteral("<li class=\"keuze%1\">%2</li>")
@@ -79,10 +100,10 @@ QString vraag2(const QStringList& velden, const QString& paginaMap)
     return uit + QStringLiteral("</ul></td>");
 }
 
-QString oefening(const QString& naam, Oefening soort, const QString& titel, const Problemen& alle,
-                 const QString& paginaMap)
+QString oefening(const Oefeningen::Oefening& rij, const Problemen& alle, const QString& paginaMap)
 {
-    const QString pad = Paden::inhoudsPad({QStringLiteral("\\Data\\") + naam});
+    const Oefening soort = rij.soort;
+    const QString pad = Paden::inhoudsPad({QStringLiteral("\\Data\\") + QLatin1String(rij.vraagBestand)});
     const QString rel = Paden::relatief(pad);
     auto vanRegel = [&](int regel) {
         Problemen uit;
@@ -93,10 +114,9 @@ QString oefening(const QString& naam, Oefening soort, const QString& titel, cons
         return uit;
     };
 
-    const int nummer = soort == Oefening::Plaatje ? 1 : 2;
     QString uit = QStringLiteral("<section id=\"oefening%1\" data-oefening=\"%1\" data-bestand=\"%2\">\n<h2>%3</h2>\n")
-                      .arg(nummer)
-                      .arg(e(rel), e(titel));
+                      .arg(rij.nummer)
+                      .arg(e(rel), e(QString::fromUtf8(rij.overzicht)));
     uit += problemenLijst(vanRegel(0));
     const Tekst::Bestand bestand = Tekst::lees(pad);
     const int aantal = std::min<int>(Vraagbestand::kGespeeldeRegels, bestand.regels.size());
@@ -135,6 +155,7 @@ div.leeg { width: 100px; height: 100px; border: 2px dashed #c00; color: #c00; di
 td.woord { font-size: 1.6em; font-weight: bold; }
 ul.keuzes { list-style: none; margin: 0; padding: 0; display: grid; grid-template-columns: repeat(2, max-content); gap: 8px; }
 ul.woorden li { border: 2px solid #8ab; border-radius: 1.2em; padding: 0.3em 1em; background: #e8f6f6; white-space: pre; }
+audio.stem { height: 1.8em; width: 7em; vertical-align: middle; margin-left: 0.4em; }
 ul.plaatjes li { border: 3px solid transparent; padding: 2px; }
 li.juist { font-weight: bold; }
 ul.woorden li.juist { background: #d2f2d2; border-color: #2a8a2a; }
@@ -160,7 +181,11 @@ QString html(const InhoudControle::Verslag& verslag, const QString& paginaMap)
     // Problems of the other files first: they stop a whole exercise or go unheard.
     Problemen overige;
     for (const Probleem& p : verslag.problemen) {
-        if (!p.bestand.startsWith(QLatin1String("Data/kwekelo")))
+        const auto oefeningen = Oefeningen::alle();
+        const bool vragen = std::any_of(oefeningen.begin(), oefeningen.end(), [&p](const Oefeningen::Oefening& rij) {
+            return p.bestand == QStringLiteral("Data/") + QLatin1String(rij.vraagBestand);
+        });
+        if (!vragen)
             overige << p;
     }
     if (!overige.isEmpty()) {
@@ -169,10 +194,8 @@ QString html(const InhoudControle::Verslag& verslag, const QString& paginaMap)
             uit += QStringLiteral("<li>%1</li>").arg(e(p.melding()));
         uit += QStringLiteral("</ul>\n</section>\n");
     }
-    uit += oefening(QStringLiteral("kwekelo1.txt"), Oefening::Plaatje,
-                    QStringLiteral("Oefening 1: welk woord hoort bij het plaatje?"), verslag.problemen, paginaMap);
-    uit += oefening(QStringLiteral("kwekelo2.txt"), Oefening::Woord,
-                    QStringLiteral("Oefening 2: welk plaatje hoort bij het woord?"), verslag.problemen, paginaMap);
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+        uit += oefening(rij, verslag.problemen, paginaMap);
     return uit + QStringLiteral("</body>\n</html>\n");
 }
 

@@ -1,5 +1,6 @@
 #include "exercise/frmKwekelo1.h"
 
+#include "exercise/Woordwijzer.h"
 #include "media/MuziekBediening.h"
 
 #include "resources/BuiltinPictures.h"
@@ -12,9 +13,6 @@ namespace {
 frmOefening::Indeling indeling()
 {
     frmOefening::Indeling i;
-    i.titel = QStringLiteral("  KWEKELO  1");
-    i.vraagBestand = QStringLiteral("\\Data\\kwekelo1.txt");
-    i.oefening = Vraagbestand::Oefening::Plaatje;
     i.img01 = {0, 0, 12015, 8385};
     i.img02 = {5760, -120, 6375, 6705};
     i.cmdVolgende = {3960, 2880, 1815, 735};
@@ -25,6 +23,7 @@ frmOefening::Indeling indeling()
     i.lbl2 = {8880, 7560, 975, 615};
     i.lblMaxScore = {9840, 7560, 735, 615};
     i.fraOgen = {4200, 3960, 1455, 735};
+    i.cmdVoorlezen = {4080, 600, 555, 555};
     i.imgAntwoord = {QRect{240, 5040, 3015, 765}, QRect{3480, 5040, 3015, 765}, QRect{240, 6000, 3015, 765},
                      QRect{3480, 6000, 3015, 765}};
     return i;
@@ -33,7 +32,7 @@ frmOefening::Indeling indeling()
 } // namespace
 
 frmKwekelo1::frmKwekelo1(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid)
-    : frmOefening(environment, muziek, geluid, indeling())
+    : frmOefening(environment, muziek, geluid, 1, indeling())
 {
     setObjectName(QStringLiteral("frmKwekelo1"));
     imgStart = BuiltinPictures::capsuleCyan();
@@ -74,6 +73,14 @@ frmKwekelo1::frmKwekelo1(Environment& environment, frmMuziek& muziek, IGeluidSpe
                              QColor(0xC0, 0x00, 0x00), Qt::AlignHCenter);
     lblOplossing->setAutoSize(true);
 
+    // A word is said when the pointer rests on its button or the keyboard
+    // brings the focus to it.
+    for (int i = 0; i < 4; ++i) {
+        auto woord = [this, i] { return lblAntwoord[i]->caption(); };
+        volgWoord(lblAntwoord[i], woord, Woordwijzer::Rust);
+        volgWoord(imgAntwoord[i], woord, Woordwijzer::Rust | Woordwijzer::Focus);
+    }
+
     // One front-to-back order, kept as a block.
     // clang-format off
     stack({img02, lblAntwoord[3], lblAntwoord[2], lblAntwoord[1], lblAntwoord[0], lblOplossing2, lblOplossing, lbl1,
@@ -82,7 +89,8 @@ frmKwekelo1::frmKwekelo1(Environment& environment, frmMuziek& muziek, IGeluidSpe
            muziekBediening->imgMuziek2, imgSluiten, lblVraag1, imgControle, shp1, lblVraag2, img01, Line2, Line1});
     // clang-format on
     // The settings panels and "Volgende" lie above the tune panel.
-    stack({fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, muziekBediening->fraMuziek, ogen.fraOgen});
+    stack({fraVoorlezen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, cmdVoorlezen, muziekBediening->fraMuziek,
+           ogen.fraOgen});
 }
 
 void frmKwekelo1::zetAntwoordPointers()
@@ -167,4 +175,25 @@ void frmKwekelo1::markeerKnop(bool juist)
 void frmKwekelo1::toonOplossing()
 {
     lblOplossing->show();
+}
+
+QStringList frmKwekelo1::openingsWoorden() const
+{
+    // The picture has no word to give away.
+    return {};
+}
+
+QStringList frmKwekelo1::voorleesWoorden() const
+{
+    if (!Algemeen::MagAntwoorden && !lblOplossing->isHidden())
+        return {lblOplossing->caption()};
+    QStringList woorden;
+    for (const Label* label : lblAntwoord)
+        woorden << label->caption();
+    return woorden;
+}
+
+QString frmKwekelo1::juistWoord() const
+{
+    return lblOplossing->caption();
 }

@@ -1,5 +1,6 @@
 #include "exercise/frmKwekelo2.h"
 
+#include "exercise/Woordwijzer.h"
 #include "media/MuziekBediening.h"
 
 #include "exercise/Reeks.h"
@@ -11,9 +12,6 @@ namespace {
 frmOefening::Indeling indeling()
 {
     frmOefening::Indeling i;
-    i.titel = QStringLiteral("  KWEKELO  2");
-    i.vraagBestand = QStringLiteral("\\Data\\kwekelo2.txt");
-    i.oefening = Vraagbestand::Oefening::Woord;
     i.img01 = {0, 0, 12012, 8388};
     i.img02 = {5520, -120, 6615, 7185};
     i.cmdVolgende = {2040, 3840, 1815, 735};
@@ -24,6 +22,7 @@ frmOefening::Indeling indeling()
     i.lbl2 = {7200, 7560, 975, 615};
     i.lblMaxScore = {8160, 7560, 735, 615};
     i.fraOgen = {5880, 120, 1212, 612};
+    i.cmdVoorlezen = {3480, 570, 495, 495};
     i.imgAntwoord = {QRect{240, 1560, 2655, 2565}, QRect{3000, 1560, 2655, 2565}, QRect{240, 4200, 2655, 2565},
                      QRect{3000, 4200, 2655, 2565}};
     return i;
@@ -32,7 +31,7 @@ frmOefening::Indeling indeling()
 } // namespace
 
 frmKwekelo2::frmKwekelo2(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid)
-    : frmOefening(environment, muziek, geluid, indeling())
+    : frmOefening(environment, muziek, geluid, 2, indeling())
 {
     setObjectName(QStringLiteral("frmKwekelo2"));
 
@@ -45,6 +44,8 @@ frmKwekelo2::frmKwekelo2(Environment& environment, frmMuziek& muziek, IGeluidSpe
                             Qt::AlignHCenter);
     lblAntwoord->setWordWrap(false);
     lblAntwoord->setShrinkToFit(true);
+    volgWoord(
+        lblAntwoord, [this] { return lblAntwoord->caption(); }, Woordwijzer::Klik);
 
     for (int i = 0; i < 4; ++i) {
         imgAntwoord[i]->setBorder(true);
@@ -70,13 +71,19 @@ frmKwekelo2::frmKwekelo2(Environment& environment, frmMuziek& muziek, IGeluidSpe
            lblVraag2, img01, Line2, Line1});
     // clang-format on
     // The settings panels and "Volgende" lie above the tune panel.
-    stack({fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, muziekBediening->fraMuziek, ogen.fraOgen});
+    stack({fraVoorlezen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, cmdVoorlezen, muziekBediening->fraMuziek,
+           ogen.fraOgen});
 }
 
 void frmKwekelo2::zetAntwoordPointers()
 {
     for (ImageControl* antwoord : imgAntwoord)
         antwoord->setCursor(curHand);
+    // Read aloud, the word itself can be clicked.
+    if (voorlezen())
+        lblAntwoord->setCursor(curHand);
+    else
+        lblAntwoord->unsetCursor();
 }
 
 void frmKwekelo2::verbergEigenVraag()
@@ -134,4 +141,19 @@ void frmKwekelo2::markeerKnop(bool) {}
 void frmKwekelo2::toonOplossing()
 {
     imgOplossing->show();
+}
+
+QStringList frmKwekelo2::openingsWoorden() const
+{
+    return {lblAntwoord->caption()};
+}
+
+QStringList frmKwekelo2::voorleesWoorden() const
+{
+    return {lblAntwoord->caption()};
+}
+
+QString frmKwekelo2::juistWoord() const
+{
+    return lblAntwoord->caption();
 }

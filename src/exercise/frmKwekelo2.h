@@ -24,4 +24,7 @@ protected:
     bool isJuist() const override;
     void markeerKnop(bool juist) override;
     void toonOplossing() override;
+    QStringList openingsWoorden() const override;
+    QStringList voorleesWoorden() const override;
+    QString juistWoord() const override;
 };

@@ -2,10 +2,13 @@
 
 #include <QTimer>
 
-#include "exercise/Landschappen.h"
+#include "exercise/Oefeningen.h"
 #include "exercise/Reeks.h"
+#include "exercise/Woordwijzer.h"
+#include "inhoud/Bestanden.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
+#include "inhoud/Stemmen.h"
 #include "media/Geluid.h"
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
@@ -26,11 +29,24 @@ Label* frmOefening::maakLabel(QWidget* parent, const char* name, const QString& 
     return label;
 }
 
-frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, const Indeling& indeling)
+namespace {
+
+const Oefeningen::Oefening& rij(int nummer)
+{
+    const Oefeningen::Oefening* oefening = Oefeningen::met(nummer);
+    Q_ASSERT(oefening);
+    return *oefening;
+}
+
+} // namespace
+
+frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, int nummer,
+                         const Indeling& indeling)
     : Screen(environment, Kind::Maximised),
-      titel(*this, indeling.titel),
+      titel(*this, QStringLiteral("  KWEKELO  %1").arg(nummer)),
       ogen(*this, indeling.fraOgen.x(), indeling.fraOgen.y(), indeling.fraOgen.width(), indeling.fraOgen.height()),
-      indeling_(indeling),
+      oefening_(rij(nummer)),
+      voorlezenPlek_(indeling.cmdVoorlezen),
       geluid_(geluid)
 {
     setBackColor(Palette::ScreenGrey);
@@ -144,6 +160,82 @@ frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpe
     Keys* toetsen = Keys::of(*this);
     toetsen->setDigitControls(Accessibility::readingOrder(antwoorden));
     toetsen->setDefaultButtons({cmdStarten, cmdVolgende});
+
+    if (Stemmen::zijnEr())
+        maakVoorlezen();
+}
+
+namespace {
+
+// The loudspeaker fills its button, whatever the screen's scale.
+class Luidspreker final : public Button {
+public:
+    explicit Luidspreker(QWidget* parent)
+        : Button(parent, QStringLiteral("cmdVoorlezen"), QString(), Palette::PanelYellow)
+    {
+        setIcon(QIcon(BuiltinPictures::speaker()));
+        setAccessibleName(QStringLiteral("woord voorlezen"));
+        setToolTip(QStringLiteral("woord voorlezen"));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        Button::resizeEvent(event);
+        const int zijde = std::min(width(), height()) * 3 / 4;
+        setIconSize(QSize(zijde, zijde));
+    }
+};
+
+} // namespace
+
+void frmOefening::maakVoorlezen()
+{
+    // Above "geluiden ?", in the same style and at the same pitch as the two
+    // panels below it.
+    fraVoorlezen = new Frame(this, QStringLiteral("fraVoorlezen"), QStringLiteral("voorlezen ?"));
+    fraVoorlezen->setBackColor(Palette::PanelYellow);
+    fraVoorlezen->setForeColor(Palette::DarkBlue);
+    setFontPt(fraVoorlezen, Palette::arial(), 14.25);
+    place(fraVoorlezen, 240, 4200, 3615, 855);
+    fraVoorlezen->hide();
+    chkVoorlezen = new CheckBox(fraVoorlezen, QStringLiteral("chkVoorlezen"), QStringLiteral("aan / uit"));
+    chkVoorlezen->setColors(Palette::PanelYellow, Palette::Red);
+    setFontPt(chkVoorlezen, Palette::arial(), 15.75, true);
+    place(chkVoorlezen, 240, 480, 2535, 375);
+    chkVoorlezen->setChecked(true);
+
+    cmdVoorlezen = new Luidspreker(this);
+    const QRect& r = voorlezenPlek_;
+    place(cmdVoorlezen, r.x(), r.y(), r.width(), r.height());
+    cmdVoorlezen->hide();
+    connect(cmdVoorlezen, &QPushButton::clicked, this, [this] { cmdVoorlezen_Click(); });
+    // Beside 1 to 4 and Enter: the key that says the word again.
+    Keys::of(*this)->setKeyButton(Qt::Key_0, cmdVoorlezen);
+
+    woordwijzer_ = new Woordwijzer(this, [this](const QString& woord) { zeg({woord}); });
+}
+
+bool frmOefening::voorlezen() const
+{
+    return chkVoorlezen && chkVoorlezen->isChecked();
+}
+
+void frmOefening::zeg(const QStringList& woorden)
+{
+    if (voorlezen())
+        geluid_.zeg(woorden);
+}
+
+void frmOefening::volgWoord(QWidget* control, std::function<QString()> woord, int bij)
+{
+    if (woordwijzer_)
+        woordwijzer_->volg(control, std::move(woord), bij);
+}
+
+void frmOefening::cmdVoorlezen_Click()
+{
+    zeg(voorleesWoorden());
 }
 
 void frmOefening::Load()
@@ -152,10 +244,11 @@ void frmOefening::Load()
     titel.setUp();
 
     environment_.random.reseed();
-    const int n = static_cast<int>(environment_.random.next() * kLandschappen + 1);
+    const int n = static_cast<int>(environment_.random.next() * Bestanden::aantalLandschappen() + 1);
     const QString landschap =
-        Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\landschap%1.jpg").arg(n)});
-    const QString groenten6 = Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten6.gif")});
+        Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + Bestanden::landschap(n)});
+    const QString groenten6 =
+        Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + QLatin1String(Bestanden::kOefening)});
     Problemen problemen;
     // From the pixmap cache when the file is unchanged; read again only to say what is wrong.
     auto laad = [&problemen](const QString& pad) {
@@ -187,8 +280,8 @@ void frmOefening::Load()
     lblScore->setCaption(QStringLiteral("0"));
     txtAantalOef = QStringLiteral("10");
 
-    GeluidGoed = LeesGeluid(QStringLiteral("goed.wav"));
-    GeluidFout = LeesGeluid(QStringLiteral("fout.wav"));
+    GeluidGoed = LeesGeluid(QLatin1String(Bestanden::kGoed));
+    GeluidFout = LeesGeluid(QLatin1String(Bestanden::kFout));
 
     Algemeen::MagAntwoorden = false;
     VerbergVraag();
@@ -209,6 +302,8 @@ void frmOefening::VerbergVraag()
         antwoord->setEnabled(false);
     }
     ogen.fraOgen->hide();
+    if (cmdVoorlezen)
+        cmdVoorlezen->hide();
     verbergEigenVraag();
 }
 
@@ -227,6 +322,8 @@ void frmOefening::NieuweVraag()
     lblScore->show();
     lblMaxScore->show();
     toonAntwoorden();
+    if (cmdVoorlezen)
+        cmdVoorlezen->setVisible(voorlezen());
     wisFeedback();
     ToonTijd();
     StartTijd();
@@ -235,6 +332,11 @@ void frmOefening::NieuweVraag()
     if (!LeesVraag())
         return;
     Algemeen::MagAntwoorden = true;
+    openingsWoord_ = false;
+    if (voorlezen() && !openingsWoorden().isEmpty()) {
+        zeg(openingsWoorden());
+        openingsWoord_ = true;
+    }
 }
 
 bool frmOefening::KiesRegel()
@@ -243,9 +345,9 @@ bool frmOefening::KiesRegel()
     volgorde.kiesRegel(environment_.random);
     if (!eerste)
         return true;
-    VraagBestand = Paden::inhoudsPad({indeling_.vraagBestand});
+    VraagBestand = Paden::inhoudsPad({QStringLiteral("\\Data\\") + QLatin1String(oefening_.vraagBestand)});
     // A broken file is reported before the first question, not in the middle of a series.
-    const Problemen problemen = Vraagbestand::controleer(VraagBestand, indeling_.oefening);
+    const Problemen problemen = Vraagbestand::controleer(VraagBestand, oefening_.soort);
     if (!problemen.isEmpty()) {
         meldEnVerlaat(problemen, true);
         return false;
@@ -261,9 +363,9 @@ bool frmOefening::LeesVraag()
     if (!vraag.ok) {
         problemen << vraag.probleem;
     } else {
-        problemen << Vraagbestand::regelProblemen(indeling_.oefening, vraag.velden, VraagBestand, volgorde.RegelNr);
+        problemen << Vraagbestand::regelProblemen(oefening_.soort, vraag.velden, VraagBestand, volgorde.RegelNr);
         const Vraagbestand::Plaatjes gelezen =
-            Vraagbestand::leesPlaatjes(indeling_.oefening, vraag.velden, VraagBestand, volgorde.RegelNr);
+            Vraagbestand::leesPlaatjes(oefening_.soort, vraag.velden, VraagBestand, volgorde.RegelNr);
         problemen << gelezen.problemen;
         for (const QImage& beeld : gelezen.beelden)
             plaatjes << QPixmap::fromImage(beeld);
@@ -305,6 +407,7 @@ void frmOefening::beoordeel(Uitkomst uitkomst)
     const bool juist = uitkomst == Uitkomst::Goed;
     if (chkGeluid->isChecked())
         geluid_.speel(juist ? GeluidGoed : GeluidFout);
+    zeg({juistWoord()});
     if (uitkomst != Uitkomst::TijdOm)
         markeerKnop(juist);
     if (juist)
@@ -339,7 +442,7 @@ void frmOefening::EindeReeks()
     if (opnieuw)
         Load();
     else
-        environment_.navigator.leaveExercise(*this);
+        verlaat();
 }
 
 void frmOefening::ToonTijd()
@@ -365,6 +468,10 @@ void frmOefening::tmrTijd_Timer()
 {
     if (!Algemeen::MagAntwoorden)
         return;
+    // A child who listens to the question loses no time.
+    if (openingsWoord_ && geluid_.spreekt())
+        return;
+    openingsWoord_ = false;
     --Tijd;
     lblTijd2->setCaption(Reeks::tijdTekst(Tijd));
     lblTijd->setCaption(QString::number(Tijd));
@@ -378,6 +485,8 @@ void frmOefening::imgInstellen_Click()
     tmrTijd->stop();
     fraInstellen->show();
     fraInstellen3->show();
+    if (fraVoorlezen)
+        fraVoorlezen->show();
     Algemeen::MagAntwoorden = false;
     cmdStarten->setEnabled(false);
     cmdStarten->hide();
@@ -394,6 +503,8 @@ void frmOefening::cmdInstellen_Click()
 {
     fraInstellen->hide();
     fraInstellen3->hide();
+    if (fraVoorlezen)
+        fraVoorlezen->hide();
     Load();
 }
 
@@ -404,6 +515,14 @@ void frmOefening::imgHelp_Click()
 
 void frmOefening::imgSluiten_Click()
 {
+    verlaat();
+}
+
+void frmOefening::verlaat()
+{
+    // A word still sounding goes with the screen.
+    if (voorlezen())
+        geluid_.zeg({});
     environment_.navigator.leaveExercise(*this);
 }
 

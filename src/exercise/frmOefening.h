@@ -6,6 +6,7 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "anim/Ogen.h"
 #include "anim/TitelMarquee.h"
@@ -17,7 +18,11 @@
 
 class IGeluidSpeler;
 class QTimer;
+namespace Oefeningen {
+struct Oefening;
+}
 class MuziekBediening;
+class Woordwijzer;
 class frmMuziek;
 
 // The machinery both exercise screens share: the set-up, the question cycle,
@@ -29,14 +34,14 @@ class frmOefening : public Screen {
 public:
     // Places that differ between the two screens, in twips.
     struct Indeling {
-        QString titel;
-        QString vraagBestand; // "\\Data\\kwekelo1.txt"
-        Vraagbestand::Oefening oefening;
         QRect img01, img02, cmdVolgende, lblOplossing2, imgControle, lbl1, lblScore, lbl2, lblMaxScore, fraOgen;
+        QRect cmdVoorlezen; // the loudspeaker beside the question
         std::array<QRect, 4> imgAntwoord;
     };
 
-    frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, const Indeling& indeling);
+    // `nummer` is the screen's row in the exercise table (Oefeningen).
+    frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, int nummer,
+                const Indeling& indeling);
 
     void cmdStarten_Click();
     void cmdVolgende_Click();
@@ -46,6 +51,7 @@ public:
     void chkTijd_Click();
     void cmdInstellen_Click();
     void tmrTijd_Timer();
+    void cmdVoorlezen_Click();
 
     // Fields.
     std::int16_t Aantal = 0;
@@ -78,6 +84,10 @@ public:
     Frame* fraInstellen;
     CheckBox* chkTijd;
     Button* cmdInstellen;
+    // Reading aloud: only when the content (or the user) has voices.
+    Frame* fraVoorlezen = nullptr;
+    CheckBox* chkVoorlezen = nullptr;
+    Button* cmdVoorlezen = nullptr;
     ImageControl* img01;
     ImageControl* img02;
     Label* lblOplossing2;
@@ -123,6 +133,17 @@ protected:
     virtual bool isJuist() const = 0;
     virtual void markeerKnop(bool juist) = 0;
     virtual void toonOplossing() = 0;
+    // Words read aloud: at the question's opening, by the loudspeaker and its
+    // key, and the right word after the judging.
+    virtual QStringList openingsWoorden() const = 0;
+    virtual QStringList voorleesWoorden() const = 0;
+    virtual QString juistWoord() const = 0;
+
+    bool voorlezen() const;
+    // Says the words when reading aloud is on; nothing otherwise.
+    void zeg(const QStringList& woorden);
+    // The control's word is said as `bij` (Woordwijzer) says.
+    void volgWoord(QWidget* control, std::function<QString()> woord, int bij);
 
     // Reports broken content and leaves the exercise as its close icon does.
     void meldEnVerlaat(const Problemen& problemen, bool vragenbestand);
@@ -132,7 +153,13 @@ protected:
 
 private:
     void beoordeel(Uitkomst uitkomst);
+    void maakVoorlezen();
+    void verlaat();
 
-    Indeling indeling_;
+    const Oefeningen::Oefening& oefening_;
+    QRect voorlezenPlek_; // the loudspeaker's place, made only when there are voices
     IGeluidSpeler& geluid_;
+    Woordwijzer* woordwijzer_ = nullptr;
+    // The word said at the opening still sounds: the countdown waits for it.
+    bool openingsWoord_ = false;
 };

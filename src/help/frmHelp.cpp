@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "help/HelpRol.h"
+#include "inhoud/Bestanden.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
 #include "toolkit/Palette.h"
@@ -50,7 +51,7 @@ frmHelp::frmHelp(Environment& environment) : Screen(environment, Kind::Tool), Re
 
 QString frmHelp::helpPad()
 {
-    return Paden::inhoudsPad({QStringLiteral("\\Data"), QStringLiteral("\\Help.txt")});
+    return Paden::inhoudsPad({QStringLiteral("\\Data"), QLatin1Char('\\') + QLatin1String(Bestanden::kHelp)});
 }
 
 frmHelp* frmHelp::open(Environment& environment, QWidget* dialogParent)

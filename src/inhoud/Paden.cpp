@@ -22,9 +22,12 @@ QString zonderSlotstreep(QString path)
     return path;
 }
 
+// Pictures and questions are what no screen can do without; a folder that
+// merely holds something called Data (another program's, or a file) is not
+// ours. Links to folders count as folders.
 bool bevatInhoud(const QString& folder)
 {
-    return QFileInfo(folder + QStringLiteral("/Data")).isDir();
+    return QFileInfo(folder + QStringLiteral("/Data")).isDir() && QFileInfo(folder + QStringLiteral("/Beeld")).isDir();
 }
 
 } // namespace
@@ -48,13 +51,18 @@ QString zoekInhoudsMap(const QString& programmaMap, const QString& binToData, co
     return zonderSlotstreep(QDir::cleanPath(installed));
 }
 
+QString standaardInhoudsMap()
+{
+    static const QString root =
+        zoekInhoudsMap(programmaMap(), QStringLiteral(KWEKELO_BIN_TO_DATADIR), QStringLiteral(KWEKELO_INSTALL_DATADIR));
+    return root;
+}
+
 QString inhoudsMap()
 {
     if (!gekozenMap().isEmpty())
         return gekozenMap();
-    static const QString root =
-        zoekInhoudsMap(programmaMap(), QStringLiteral(KWEKELO_BIN_TO_DATADIR), QStringLiteral(KWEKELO_INSTALL_DATADIR));
-    return root;
+    return standaardInhoudsMap();
 }
 
 void zetInhoudsMap(const QString& root)

@@ -7,10 +7,15 @@
 // Geluid), whatever the working directory is.
 namespace Paden {
 
-// The program's own folder when Data lies beside the executable (build tree,
-// portable copy), otherwise the installed share/kwekelo found from the
-// executable's folder, otherwise the share/kwekelo of the configured prefix.
+// The program's own folder when the folders Data and Beeld lie beside the
+// executable (build tree, portable copy), otherwise the installed
+// share/kwekelo found from the executable's folder when it holds both,
+// otherwise the share/kwekelo of the configured prefix.
 QString inhoudsMap();
+
+// The folder of the rule above, whatever zetInhoudsMap() chose: where the
+// shipped content lies.
+QString standaardInhoudsMap();
 
 // The rule of inhoudsMap() for a given program folder: binToData is the path
 // from an install's bin to its data folder ("../share"), installed the

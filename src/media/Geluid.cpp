@@ -4,6 +4,7 @@
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 #include "media/Golfbeeld.h"
+#include "media/Voorlezer.h"
 
 #include <vector>
 
@@ -29,6 +30,21 @@ public:
         if (!samples.empty())
             output.playEffect(std::move(samples));
     }
+
+    void zeg(const QStringList& woorden) override
+    {
+        AudioOutput& output = AudioOutput::instance();
+        std::vector<float> samples = voorlezer_.klank(woorden);
+        if (samples.empty())
+            output.stopWord();
+        else
+            output.playWord(std::move(samples));
+    }
+
+    bool spreekt() const override { return AudioOutput::instance().wordPlaying(); }
+
+private:
+    Voorlezer voorlezer_;
 };
 
 } // namespace

@@ -13,8 +13,10 @@
 
 namespace BuiltinPictures {
 
-QPixmap programIcon(int size = 32); // flower with a smiling face, any size
-QIcon programIconSet();             // 16, 32, 48, 64, 128 and 256 pixels
+QPixmap programIcon(int size = 32);     // flower with a smiling face, any size
+QIcon programIconSet();                 // 16, 32, 48, 64, 128 and 256 pixels
+QPixmap lessonMakerIcon(int size = 32); // the flower with a pencil: the lesson maker
+QIcon lessonMakerIconSet();
 
 QPixmap logo();        // 360 x 204, the maker's key and name
 QPixmap sky();         // 850 x 580, one colour per row, #8AB9F2 down to #E0F4FC
@@ -29,6 +31,9 @@ QPixmap tileMusic();
 QPixmap tileMusicChoice();
 QPixmap tileSettings();
 QPixmap tileHelp();
+
+// 64 x 64 loudspeaker with sound waves, on transparent ground.
+QPixmap speaker();
 
 // The watching eyes: balls under the lids, pupils over both.
 QPixmap eyeballs();     // 97 x 49

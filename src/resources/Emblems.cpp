@@ -172,6 +172,44 @@ QIcon programIconSet()
     return icon;
 }
 
+// The lesson maker's icon: the program's flower with a yellow pencil across
+// its lower right, so the two programs are told apart in a menu.
+static QImage paintLessonMakerIcon(int size)
+{
+    QImage icon = programIcon(size).toImage();
+    QPainter p(&icon);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = size / 32.0;
+    p.translate(20 * s, 20 * s);
+    p.rotate(45);
+    const QRectF body(-3 * s, -11 * s, 6 * s, 16 * s);
+    p.setPen(QPen(QColor(0x40, 0x30, 0x10), std::max(1.0, 0.8 * s)));
+    p.setBrush(QColor(0xF5, 0xC0, 0x1A));
+    p.drawRect(body);
+    p.setBrush(QColor(0xE8, 0x8A, 0x9A)); // the eraser
+    p.drawRect(QRectF(-3 * s, -13.5 * s, 6 * s, 2.5 * s));
+    QPolygonF tip;
+    tip << QPointF(-3 * s, 5 * s) << QPointF(3 * s, 5 * s) << QPointF(0, 10 * s);
+    p.setBrush(QColor(0xF0, 0xD8, 0xA8));
+    p.drawPolygon(tip);
+    p.end();
+    return icon;
+}
+
+QPixmap lessonMakerIcon(int size)
+{
+    size = std::max(1, size);
+    return PictureKit::cached(QStringLiteral("lesmaker%1").arg(size), [size] { return paintLessonMakerIcon(size); });
+}
+
+QIcon lessonMakerIconSet()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addPixmap(lessonMakerIcon(size));
+    return icon;
+}
+
 QPixmap logo()
 {
     return PictureKit::cached(QStringLiteral("logo"), paintLogo);

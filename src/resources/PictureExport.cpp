@@ -84,7 +84,8 @@ bool writeIconSet(const QString& dir)
         const QString folder = QStringLiteral("%1/hicolor/%2x%2/apps").arg(dir).arg(size);
         if (!QDir().mkpath(folder))
             return false;
-        if (!programIcon(size).save(folder + QStringLiteral("/kwekelo.png"), "PNG"))
+        if (!programIcon(size).save(folder + QStringLiteral("/kwekelo.png"), "PNG") ||
+            !lessonMakerIcon(size).save(folder + QStringLiteral("/kwekelo-lesmaker.png"), "PNG"))
             return false;
     }
     return true;

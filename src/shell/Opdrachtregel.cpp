@@ -3,20 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "KwekeloConfig.h"
+#include "toolkit/CommandLine.h"
 
 namespace {
-
-const QString kInhoud = QStringLiteral("--inhoud");
-
-Opdracht fout(const QString& probleem)
-{
-    Opdracht opdracht;
-    opdracht.soort = Opdracht::Fout;
-    opdracht.status = 2;
-    opdracht.tekst = QStringLiteral("kwekelo: ") + probleem + QStringLiteral("\nMeer uitleg: kwekelo --help\n");
-    return opdracht;
-}
 
 Opdracht tonen(const QString& tekst)
 {
@@ -26,53 +15,61 @@ Opdracht tonen(const QString& tekst)
     return opdracht;
 }
 
-QString gebruik(const QString& contentRoot)
+Opdracht fout(const QString& tekst)
 {
-    return QStringLiteral("Gebruik: kwekelo [--inhoud MAP]\n"
-                          "\n"
-                          "Kwekelo is een kwis voor kinderen van 4 tot 8 jaar over de namen van groenten\n"
-                          "en fruit.\n"
-                          "\n"
-                          "  --inhoud MAP  speel met de plaatjes, vragen, uitleg en muziek in MAP, zoals een\n"
-                          "                eigen kopie in je persoonlijke map; controleer die eerst met\n"
-                          "                kwekelo-controle MAP\n"
-                          "  --version     toon het versienummer\n"
-                          "  --help        toon deze uitleg\n"
-                          "\n"
-                          "Zonder --inhoud leest Kwekelo de map %1\n")
-        .arg(QDir::toNativeSeparators(contentRoot));
+    Opdracht opdracht;
+    opdracht.soort = Opdracht::Fout;
+    opdracht.status = 2;
+    opdracht.tekst = tekst;
+    return opdracht;
 }
 
 } // namespace
 
 Opdracht leesOpdrachtregel(const QStringList& args, const QString& contentRoot)
 {
+    CommandLine regel(QStringLiteral("kwekelo"),
+                      QStringLiteral("Kwekelo is een kwis voor kinderen van 4 tot 8 jaar over de namen van groenten\n"
+                                     "en fruit. Zonder --inhoud speelt Kwekelo de les die met de lesmaker is klaargezet,\n"
+                                     "en anders de map %1")
+                          .arg(QDir::toNativeSeparators(contentRoot)));
+    const QCommandLineOption inhoud(QStringLiteral("inhoud"),
+                                    QStringLiteral("speel met de plaatjes, vragen, uitleg en muziek in MAP, zoals "
+                                                   "een eigen kopie in je persoonlijke map; controleer die eerst met "
+                                                   "kwekelo-controle MAP"),
+                                    QStringLiteral("MAP"));
+    regel.parser().addOption(inhoud);
+    regel.acceptQtGuiOptions();
+
+    switch (regel.parse(args)) {
+    case CommandLine::Outcome::Help:
+        return tonen(regel.helpText());
+    case CommandLine::Outcome::Version:
+        return tonen(regel.versionText());
+    case CommandLine::Outcome::Error:
+        return fout(regel.errorText(regel.parserError()));
+    case CommandLine::Outcome::Run:
+        break;
+    }
+    const QStringList losse = regel.parser().positionalArguments();
+    if (!losse.isEmpty())
+        return fout(regel.errorText(QStringLiteral("onverwacht argument '%1'").arg(losse.constFirst())));
+
     Opdracht opdracht;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--version"))
-            return tonen(QStringLiteral("kwekelo " KWEKELO_VERSION "\n"));
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
-            return tonen(gebruik(contentRoot));
-        QString map;
-        if (arg == kInhoud) {
-            if (i + 1 == args.size())
-                return fout(QStringLiteral("na --inhoud hoort een map"));
-            map = args.at(++i);
-        } else if (arg.startsWith(kInhoud + QLatin1Char('='))) {
-            map = arg.mid(kInhoud.size() + 1);
-        } else if (arg.startsWith(QLatin1Char('-'))) {
-            return fout(QStringLiteral("onbekende optie '%1'").arg(arg));
-        } else {
-            return fout(QStringLiteral("onverwacht argument '%1'").arg(arg));
-        }
+    opdracht.qtArgumenten = regel.qtArguments();
+    opdracht.stijl = regel.parser().value(QStringLiteral("style"));
+    if (regel.parser().isSet(inhoud)) {
+        const QStringList mappen = regel.parser().values(inhoud);
+        if (mappen.size() > 1)
+            return fout(regel.errorText(QStringLiteral("geef --inhoud maar één keer")));
+        const QString& map = mappen.constFirst();
         if (map.isEmpty())
-            return fout(QStringLiteral("na --inhoud hoort een map"));
+            return fout(regel.errorText(QStringLiteral("na --inhoud hoort een map")));
         const QFileInfo info(map);
         if (info.exists() && !info.isDir())
-            return fout(QStringLiteral("'%1' is een bestand, geen map").arg(map));
+            return fout(regel.errorText(QStringLiteral("'%1' is een bestand, geen map").arg(map)));
         if (!info.isDir())
-            return fout(QStringLiteral("de map '%1' bestaat niet").arg(map));
+            return fout(regel.errorText(QStringLiteral("de map '%1' bestaat niet").arg(map)));
         opdracht.inhoud = QDir::cleanPath(info.absoluteFilePath());
     }
     return opdracht;

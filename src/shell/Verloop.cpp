@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "exercise/frmKwekelo1.h"
-#include "exercise/frmKwekelo2.h"
+#include "exercise/Oefeningen.h"
+#include "exercise/frmOefening.h"
 #include "help/frmHelp.h"
 #include "media/Muziek.h"
 #include "media/frmMuziek.h"
@@ -69,22 +69,15 @@ void Verloop::startUp()
         intro_->closeScreen();
 }
 
-template <typename Oefening> void Verloop::openOefening()
+void Verloop::openExercise(int nummer)
 {
-    auto* oefening = new Oefening(environment_, *muziek_, geluid_);
+    const Oefeningen::Oefening* rij = Oefeningen::met(nummer);
+    if (!rij)
+        return;
+    frmOefening* oefening = rij->maak(environment_, *muziek_, geluid_);
     // An exercise whose pictures are missing reports it and gives up at once.
     if (oefening->showScreen())
         menu_->hideScreen();
-}
-
-void Verloop::openExercise1()
-{
-    openOefening<frmKwekelo1>();
-}
-
-void Verloop::openExercise2()
-{
-    openOefening<frmKwekelo2>();
 }
 
 void Verloop::openInfo()

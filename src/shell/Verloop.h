@@ -30,8 +30,7 @@ public:
     void start();
 
     void startUp() override;
-    void openExercise1() override;
-    void openExercise2() override;
+    void openExercise(int nummer) override;
     void openInfo() override;
     void quit() override;
     void leaveExercise(Screen& oefening) override;
@@ -50,7 +49,6 @@ public:
     static const QString& naamVraag();
 
 private:
-    template <typename Oefening> void openOefening();
     void sluitHelpVensters();
 
     Environment environment_;

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "inhoud/Bestanden.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 #include "resources/BuiltinPictures.h"
@@ -49,8 +50,8 @@ void frmEinde::Load()
     // The 3.5 s count from the moment the screen is loaded.
     Timer1->start();
     lblNaam->setCaption(Algemeen::Naam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::Naam);
-    imgEinde->setPicture(
-        Inlezen::pixmap(Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten3.gif")})));
+    imgEinde->setPicture(Inlezen::pixmap(
+        Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + QLatin1String(Bestanden::kEinde)})));
 }
 
 void frmEinde::Timer1_Timer()

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "KwekeloConfig.h"
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Palette.h"
 
@@ -32,7 +33,7 @@ frmIntro::frmIntro(Environment& environment) : Screen(environment, Kind::Fixed)
     Label1 = title(QStringLiteral("Label1"), QStringLiteral("Kwe"), 4200, 240, 1770, 765);
     Label2 = title(QStringLiteral("Label2"), QStringLiteral("kelo"), 3600, 960, 2850, 765);
 
-    lblVersion = new Label(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"));
+    lblVersion = new Label(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie " KWEKELO_VERSION));
     lblVersion->setForeColor(Palette::Blue);
     lblVersion->setHorizontalAlignment(Qt::AlignHCenter);
     setFontPt(lblVersion, Palette::arial(), 12, true);
@@ -75,7 +76,7 @@ void frmIntro::paintEvent(QPaintEvent* event)
 void frmIntro::paintDialogBorder()
 {
     QPainter painter(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QRect r = rect();
     auto ring = [&painter](const QRect& rect, const QColor& topLeft, const QColor& bottomRight) {
         painter.setPen(topLeft);
         painter.drawLine(rect.topLeft(), rect.topRight());

@@ -1,5 +1,7 @@
 #include "shell/frmMenu.h"
 
+#include "exercise/Oefeningen.h"
+#include "inhoud/Bestanden.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 #include "media/MuziekBediening.h"
@@ -46,59 +48,61 @@ frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
     img02 = new ImageControl(this, QStringLiteral("img02"));
     place(img02, 0, 2760, 5400, 4575);
 
-    cmdOefening1 =
-        new Button(this, QStringLiteral("cmdOefening1"), QStringLiteral("oefening 1"), QColor(0xFF, 0xFF, 0x00));
-    setFontPt(cmdOefening1, Palette::arial(), 21.75);
-    place(cmdOefening1, 240, 1920, 2295, 855);
-    connect(cmdOefening1, &QPushButton::clicked, this, [this] { cmdOefening1_Click(); });
-
-    cmdOefening2 =
-        new Button(this, QStringLiteral("cmdOefening2"), QStringLiteral("oefening 2"), QColor(0x00, 0xFF, 0x00));
-    setFontPt(cmdOefening2, Palette::arial(), 21.75);
-    place(cmdOefening2, 2760, 1920, 2295, 855);
-    connect(cmdOefening2, &QPushButton::clicked, this, [this] { cmdOefening2_Click(); });
+    for (const Oefeningen::Oefening& oefening : Oefeningen::alle()) {
+        auto* knop = new Button(this, QStringLiteral("cmdOefening%1").arg(oefening.nummer),
+                                QString::fromUtf8(oefening.knop), QColor::fromRgb(oefening.knopKleur));
+        setFontPt(knop, Palette::arial(), 21.75);
+        place(knop, oefening.knopLinks, oefening.knopBoven, 2295, 855);
+        const int nummer = oefening.nummer;
+        connect(knop, &QPushButton::clicked, this, [this, nummer] { cmdOefening_Click(nummer); });
+        cmdOefening_.push_back(knop);
+    }
 
     muziekBediening = new MuziekBediening(*this, muziek, MuziekBediening::Plek::Menu);
 
     stack({img02, img01, Label11, imgSluiten, imgInfo, muziekBediening->imgMuziek2, muziekBediening->imgMuziek, shp1,
            lblVraag2, Line2, Line1});
     // Buttons and panels lie above the pictures and labels; nothing covers the tune panel.
-    stack({muziekBediening->fraMuziek, cmdOefening2, cmdOefening1});
+    for (Button* knop : cmdOefening_)
+        knop->raise();
+    muziekBediening->fraMuziek->raise();
 
-    // Keys 1 and 2 press the two exercise buttons.
-    Keys::of(*this)->setDigitControls({cmdOefening1, cmdOefening2});
+    // Key 1 presses exercise 1's button, key 2 exercise 2's, and so on.
+    Keys::of(*this)->setDigitControls({cmdOefening_.begin(), cmdOefening_.end()});
 }
 
 namespace {
-QString groenten(int nummer)
+QString beeld(const char* naam)
 {
-    return Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\groenten%1.gif").arg(nummer)});
+    return Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + QLatin1String(naam)});
 }
 } // namespace
 
 void frmMenu::Load()
 {
     titel.setUp();
-    img01->setPicture(Inlezen::pixmap(groenten(5)));
-    img02->setPicture(Inlezen::pixmap(groenten(2)));
+    img01->setPicture(Inlezen::pixmap(beeld(Bestanden::kMenuRechts)));
+    img02->setPicture(Inlezen::pixmap(beeld(Bestanden::kMenuLinks)));
 }
 
 void frmMenu::leesPlaatjesVooraf()
 {
     // A picture read from a file stays in Qt's pixmap cache, where Load finds
     // it again as long as the file is unchanged.
-    for (int nummer : {5, 2})
-        (void)Inlezen::pixmap(groenten(nummer));
+    for (const char* naam : {Bestanden::kMenuRechts, Bestanden::kMenuLinks})
+        (void)Inlezen::pixmap(beeld(naam));
 }
 
-void frmMenu::cmdOefening1_Click()
+Button* frmMenu::cmdOefening(int nummer) const
 {
-    environment_.navigator.openExercise1();
+    if (nummer < 1 || nummer > int(cmdOefening_.size()))
+        return nullptr;
+    return cmdOefening_[std::size_t(nummer - 1)];
 }
 
-void frmMenu::cmdOefening2_Click()
+void frmMenu::cmdOefening_Click(int nummer)
 {
-    environment_.navigator.openExercise2();
+    environment_.navigator.openExercise(nummer);
 }
 
 void frmMenu::imgInfo_Click()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "anim/TitelMarquee.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Screen.h"
@@ -7,7 +9,8 @@
 class frmMuziek;
 class MuziekBediening;
 
-// The main menu: the two exercises, the info screen, the music and the way out.
+// The main menu: a button for each exercise of the exercise table, the info
+// screen, the music and the way out.
 class frmMenu : public Screen {
     Q_OBJECT
 public:
@@ -16,13 +19,12 @@ public:
 
     frmMenu(Environment& environment, frmMuziek& muziek);
 
-    void cmdOefening1_Click();
-    void cmdOefening2_Click();
+    void cmdOefening_Click(int nummer);
     void imgInfo_Click();
     void imgSluiten_Click();
 
-    Button* cmdOefening2;
-    Button* cmdOefening1;
+    // The button of exercise `nummer` (cmdOefening1, cmdOefening2, ...); nullptr for none.
+    Button* cmdOefening(int nummer) const;
     ImageControl* img02;
     ImageControl* img01;
     Label* Label11;
@@ -38,4 +40,7 @@ public:
 protected:
     void Load() override;
     void closeRequested() override;
+
+private:
+    std::vector<Button*> cmdOefening_; // by number, from 1
 };

@@ -75,6 +75,11 @@ void Keys::setDefaultButtons(const QList<QAbstractButton*>& buttons)
         defaults_ << button;
 }
 
+void Keys::setKeyButton(int key, QAbstractButton* button)
+{
+    keyButtons_.append({key, button});
+}
+
 bool Keys::isFullScreen()
 {
     return fullScreen;
@@ -175,6 +180,13 @@ bool Keys::handleKey(QKeyEvent* event)
                 screen_.showMaximized();
         }
         return true;
+    }
+    for (const auto& [eigen, button] : std::as_const(keyButtons_)) {
+        if (eigen == key && button && button->isVisible() && button->isEnabled()) {
+            if (!event->isAutoRepeat())
+                button->click();
+            return true;
+        }
     }
     if (key >= Qt::Key_1 && key <= Qt::Key_9) {
         const qsizetype n = key - Qt::Key_1;

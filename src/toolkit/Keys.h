@@ -32,6 +32,10 @@ public:
     // follows the question without hunting for the focus.
     void setDefaultButtons(const QList<QAbstractButton*>& buttons);
 
+    // The key presses the button while it is shown and enabled; otherwise
+    // the key is not the screen's.
+    void setKeyButton(int key, QAbstractButton* button);
+
     // Maximised screens open full screen once F11 has been pressed.
     static bool isFullScreen();
 
@@ -52,4 +56,5 @@ private:
     QList<QPointer<QWidget>> stops_;
     QList<QPointer<QWidget>> digits_;
     QList<QPointer<QAbstractButton>> defaults_;
+    QList<QPair<int, QPointer<QAbstractButton>>> keyButtons_;
 };

@@ -8,8 +8,7 @@ class INavigator {
 public:
     virtual ~INavigator() = default;
     virtual void startUp() = 0;                       // splash timer: music, menu, name prompt
-    virtual void openExercise1() = 0;                 // menu: "exercise 1"
-    virtual void openExercise2() = 0;                 // menu: "exercise 2"
+    virtual void openExercise(int number) = 0;        // menu: an exercise's button, by its number
     virtual void openInfo() = 0;                      // menu: info icon
     virtual void quit() = 0;                          // menu: close icon, to the farewell screen
     virtual void leaveExercise(Screen& exercise) = 0; // close icon, or Nee at the series end

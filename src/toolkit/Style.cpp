@@ -17,13 +17,20 @@ bool hasFace(const QWidget* widget)
     return widget && widget->property(kFaceColourProperty).isValid();
 }
 
-// Fusion for everything, except the buttons with a face colour: those are
+// The style the faces are drawn over: the one asked for, when Qt knows it.
+QStyle* createBase(const QString& name)
+{
+    QStyle* base = name.isEmpty() ? nullptr : QStyleFactory::create(name);
+    return base ? base : QStyleFactory::create(QStringLiteral("Fusion"));
+}
+
+// Fusion (or the style asked for) for everything, except the buttons with a face colour: those are
 // drawn as the classic graphical button, the face flat in its colour inside a
 // thin bevel that is raised, or sunken while the button is down; and panels,
 // which keep their colour inside an etched line.
 class KwekeloStyle : public QProxyStyle {
 public:
-    KwekeloStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    explicit KwekeloStyle(const QString& base) : QProxyStyle(createBase(base)) {}
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
@@ -127,9 +134,9 @@ private:
 
 } // namespace
 
-void applyStyle()
+void applyStyle(const QString& baseStyle)
 {
-    QApplication::setStyle(new KwekeloStyle);
+    QApplication::setStyle(new KwekeloStyle(baseStyle));
     QFont::insertSubstitution(Palette::sansSerif(), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(Palette::arial(), QStringLiteral("Liberation Sans"));
 }

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void geometrie();
     void pupilPlek_data();
     void pupilPlek();
+    void volgtElkeBeweging_data();
+    void volgtElkeBeweging();
     void knipperen_data();
     void knipperen();
     void beginToestand();
@@ -131,6 +133,41 @@ void tst_Ogen::pupilPlek()
     QCOMPARE(p1.left, left1);
     QCOMPARE(p0.top, top);
     QCOMPARE(p1.top, top);
+}
+
+// The pupils follow the pointer from one place to the next, also when it
+// moves along one axis only or by a single pixel.
+void tst_Ogen::volgtElkeBeweging_data()
+{
+    QTest::addColumn<QPoint>("van");
+    QTest::addColumn<QPoint>("naar");
+    QTest::newRow("schuin") << QPoint(100, 100) << QPoint(700, 500);
+    QTest::newRow("alleen naar rechts") << QPoint(100, 300) << QPoint(900, 300);
+    QTest::newRow("alleen naar links") << QPoint(900, 300) << QPoint(100, 300);
+    QTest::newRow("alleen omlaag") << QPoint(400, 50) << QPoint(400, 700);
+    QTest::newRow("alleen omhoog") << QPoint(400, 700) << QPoint(400, 50);
+    QTest::newRow("een pixel opzij") << QPoint(512, 384) << QPoint(513, 384);
+    QTest::newRow("een pixel omlaag") << QPoint(512, 384) << QPoint(512, 385);
+    QTest::newRow("blijft staan") << QPoint(512, 384) << QPoint(512, 384);
+}
+
+void tst_Ogen::volgtElkeBeweging()
+{
+    QFETCH(QPoint, van);
+    QFETCH(QPoint, naar);
+
+    Fixture f;
+    Ogen ogen(f.scherm, 4200, 3960, 1455, 735);
+    ogen.setUp();
+    const OogLogica::Geometrie g = OogLogica::zetOp(zoalsOntworpen(1024, 768));
+    for (const QPoint& wijzer : {van, naar}) {
+        f.platform.pointerPos = wijzer;
+        ogen.tmrOgen1_Timer();
+        for (int i = 0; i < 2; ++i) {
+            const OogLogica::PupilPlek p = OogLogica::pupilPlek(g, i, wijzer);
+            QCOMPARE(f.scherm.twipsOf(ogen.Pupil[i]).topLeft(), QPointF(p.left, p.top));
+        }
+    }
 }
 
 void tst_Ogen::knipperen_data()

@@ -265,10 +265,8 @@ static QRectF plaatsOp(const QString& scherm)
     RecordingGeluid geluid;
     std::unique_ptr<Screen> s;
     QString control = QStringLiteral("img02");
-    if (scherm == QLatin1String("frmKwekelo1"))
-        s = std::make_unique<frmKwekelo1>(env.environment, muziek, geluid);
-    else if (scherm == QLatin1String("frmKwekelo2"))
-        s = std::make_unique<frmKwekelo2>(env.environment, muziek, geluid);
+    if (scherm.startsWith(QLatin1String("frmKwekelo")))
+        s.reset(maakOefening(schermNummer(scherm), env.environment, muziek, geluid));
     else {
         s = std::make_unique<frmMenu>(env.environment, muziek);
         if (scherm.endsWith(QLatin1String("img01")))

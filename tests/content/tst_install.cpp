@@ -144,6 +144,9 @@ void TestInstall::bestanden_data()
     QTest::addColumn<bool>("uitvoerbaar");
     QTest::newRow("programma") << "bin/kwekelo" << true;
     QTest::newRow("controle") << "bin/kwekelo-controle" << true;
+    QTest::newRow("lesmaker") << "bin/kwekelo-lesmaker" << true;
+    QTest::newRow("desktop lesmaker") << "share/applications/org.example.kwekelo.lesmaker.desktop" << false;
+    QTest::newRow("icoon lesmaker") << "share/icons/hicolor/48x48/apps/kwekelo-lesmaker.png" << false;
     QTest::newRow("vragen 1") << "share/kwekelo/Data/kwekelo1.txt" << false;
     QTest::newRow("landschap") << "share/kwekelo/Beeld/landschap12.jpg" << false;
     QTest::newRow("geluid") << "share/kwekelo/Geluid/goed.wav" << false;
@@ -177,6 +180,8 @@ void TestInstall::validators_data()
     QTest::addColumn<QString>("bestand");
     QTest::newRow("desktop-file-validate")
         << "desktop-file-validate" << QStringList() << "share/applications/org.example.kwekelo.desktop";
+    QTest::newRow("desktop-file-validate lesmaker")
+        << "desktop-file-validate" << QStringList() << "share/applications/org.example.kwekelo.lesmaker.desktop";
     QTest::newRow("appstreamcli") << "appstreamcli"
                                   << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net")}
                                   << "share/metainfo/org.example.kwekelo.metainfo.xml";

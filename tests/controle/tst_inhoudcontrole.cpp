@@ -1,4 +1,6 @@
 #include "controle/InhoudControle.h"
+#include "controle/Overzicht.h"
+#include "inhoud/Stemmen.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -59,6 +61,8 @@ private Q_SLOTS:
     void inOrde();
     void fout_data();
     void fout();
+    void stemmen_data();
+    void stemmen();
     void onleesbaar_data();
     void onleesbaar();
     void programma_data();
@@ -330,6 +334,77 @@ void TestInhoudControle::soundFont()
     QCOMPARE(melding,
              (QStringList{QStringLiteral("geen SoundFont gevonden: de muziek blijft stil"),
                           QStringLiteral("  gezocht: ") + plaatsen[0], QStringLiteral("  gezocht: ") + plaatsen[1]}));
+}
+
+// Voices: a word without one is a remark, a voice that cannot be played is a
+// problem, and the user's own voice is checked where it wins.
+void TestInhoudControle::stemmen_data()
+{
+    QTest::addColumn<QString>("plek");      // "inhoud" or "eigen"
+    QTest::addColumn<QByteArray>("inhoud"); // null: removed; "MAP": a folder; "GROOT": too large
+    QTest::addColumn<QString>("probleem");  // how the problem line ends; empty: none
+    QTest::addColumn<QString>("opmerking"); // the remark; empty: none
+    QTest::addColumn<bool>("speelt");       // the overview has a play control for it
+
+    QTest::newRow("alle woorden een stem") << "inhoud" << FixtureContent::goedWav() << QString() << QString() << true;
+    QTest::newRow("woord zonder stem") << "inhoud" << kWeg << QString()
+                                       << "let op: Geluid/Woorden/x5b.wav: \"x5b\" heeft geen stem" << false;
+    QTest::newRow("geen wave") << "inhoud" << QByteArray("geen geluid") << "Geluid/Woorden/x5b.wav: " << QString()
+                               << true;
+    QTest::newRow("een map") << "inhoud" << QByteArray("MAP") << "Geluid/Woorden/x5b.wav: " << QString() << false;
+    QTest::newRow("te groot") << "inhoud" << QByteArray("GROOT") << "Geluid/Woorden/x5b.wav: " << QString() << true;
+    QTest::newRow("eigen stem kapot") << "eigen" << QByteArray("geen geluid")
+                                      << "/kwekelo/stemmen/x5b.wav: " << QString() << true;
+    QTest::newRow("eigen stem goed") << "eigen" << FixtureContent::foutWav() << QString() << QString() << true;
+}
+
+void TestInhoudControle::stemmen()
+{
+    QFETCH(QString, plek);
+    QFETCH(QByteArray, inhoud);
+    QFETCH(QString, probleem);
+    QFETCH(QString, opmerking);
+    QFETCH(bool, speelt);
+    FixtureContent map;
+    zetMuziek(map);
+    QTemporaryDir data;
+    const QByteArray oud = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    QVERIFY(QDir(map.root()).mkpath(QStringLiteral("Geluid/Woorden")));
+    QVERIFY(QDir(data.path()).mkpath(QStringLiteral("kwekelo/stemmen")));
+    for (const QString& woord : InhoudControle::woorden())
+        map.schrijf(QStringLiteral("Geluid/Woorden/%1.wav").arg(woord), FixtureContent::goedWav());
+    const QString pad = plek == QLatin1String("eigen") ? data.filePath(QStringLiteral("kwekelo/stemmen/x5b.wav"))
+                                                       : map.pad(QStringLiteral("Geluid/Woorden/x5b.wav"));
+    QFile::remove(pad);
+    if (inhoud == "MAP") {
+        QVERIFY(QDir().mkpath(pad));
+    } else if (!inhoud.isNull()) {
+        QFile bestand(pad);
+        QVERIFY(bestand.open(QIODevice::WriteOnly));
+        bestand.write(inhoud);
+        if (inhoud == "GROOT")
+            QVERIFY(bestand.resize(Stemmen::kMaxStem + 1));
+    }
+
+    const InhoudControle::Verslag verslag = InhoudControle::controleer();
+    const QString pagina = Overzicht::html(verslag, map.root());
+    qputenv("XDG_DATA_HOME", oud);
+    // Every word of both files: the choices of exercise 1 and the asked words.
+    QCOMPARE(InhoudControle::woorden().size(), 40 * 4);
+    QVERIFY(InhoudControle::woorden().contains(QStringLiteral("x40c")));
+    QCOMPARE(verslag.regels().size(), probleem.isEmpty() ? 0 : 1);
+    if (!probleem.isEmpty())
+        QVERIFY2(verslag.regels().first().contains(probleem), qPrintable(verslag.regels().first()));
+    QCOMPARE(verslag.status(), probleem.isEmpty() ? InhoudControle::InOrde : InhoudControle::Problemen);
+    QCOMPARE(verslag.opmerkingRegels().size(), opmerking.isEmpty() ? 0 : 1);
+    if (!opmerking.isEmpty())
+        QVERIFY2(verslag.opmerkingRegels().first().startsWith(opmerking),
+                 qPrintable(verslag.opmerkingRegels().first()));
+    // The overview plays the voice beside each word that has one.
+    QVERIFY(pagina.contains(QStringLiteral("src=\"Geluid/Woorden/w5.wav\"")));
+    QCOMPARE(pagina.contains(QStringLiteral("x5b.wav\"")), speelt);
+    QCOMPARE(pagina.contains(QStringLiteral("kwekelo/stemmen/x5b.wav\"")), speelt && plek == QLatin1String("eigen"));
 }
 
 QTEST_GUILESS_MAIN(TestInhoudControle)

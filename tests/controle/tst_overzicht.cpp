@@ -62,14 +62,15 @@ Pagina leesTerug(const QString& html, QString* fout)
             } else if (naam == QLatin1String("li") && heeftKlasse(xml, "keuze")) {
                 if (heeftKlasse(xml, "juist"))
                     rij.juist = int(rij.keuzes.size());
+                // The word's text; a play control for its voice may follow it.
                 if (sectie == 1)
-                    rij.keuzes << xml.readElementText();
+                    rij.keuzes << xml.readElementText(QXmlStreamReader::SkipChildElements);
             } else if (naam == QLatin1String("img") && heeftKlasse(xml, "keuzeplaatje")) {
                 rij.keuzes << xml.attributes().value(QLatin1String("src")).toString();
             } else if (naam == QLatin1String("img") && heeftKlasse(xml, "vraagplaatje")) {
                 rij.vraag = xml.attributes().value(QLatin1String("src")).toString();
             } else if (naam == QLatin1String("td") && heeftKlasse(xml, "woord")) {
-                rij.vraag = xml.readElementText();
+                rij.vraag = xml.readElementText(QXmlStreamReader::SkipChildElements);
             }
         }
     }

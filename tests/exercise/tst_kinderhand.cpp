@@ -10,8 +10,7 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "exercise/frmKwekelo1.h"
-#include "exercise/frmKwekelo2.h"
+#include "exercise/frmOefening.h"
 #include "media/frmMuziek.h"
 #include "state/Algemeen.h"
 #include "support/TestSupport.h"
@@ -115,8 +114,7 @@ class TestKinderhand : public QObject {
     frmOefening* open(int oefening, bool echtBericht = false)
     {
         Environment& omgeving = echtBericht ? *echteBerichten : env->environment;
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(new frmKwekelo1(omgeving, *muziek, geluid))
-                                       : static_cast<frmOefening*>(new frmKwekelo2(omgeving, *muziek, geluid));
+        frmOefening* s = maakOefening(oefening, omgeving, *muziek, geluid);
         s->showScreen();
         hand.klik(s, midden(s->cmdStarten));
         verwerk();

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <random>
+
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "media/MuziekBediening.h"
@@ -32,6 +34,34 @@ QString scoreRegel(const frmOefening& s)
     return s.lblScore->caption() + QStringLiteral(" op ") + s.lblMaxScore->caption();
 }
 
+// The program's draws from a seeded generator: real random values, the same
+// at every run.
+class ZaadToeval final : public IRandom {
+public:
+    explicit ZaadToeval(quint32 zaad) : gen_(zaad) {}
+    double next() override { return double(gen_() >> 8) / double(1u << 24); }
+    void reseed() override {}
+
+private:
+    std::mt19937 gen_;
+};
+
+QImage beeld(const QPixmap& plaatje)
+{
+    return plaatje.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage beeld(const QString& pad)
+{
+    return QImage(pad).convertToFormat(QImage::Format_ARGB32);
+}
+
+// What the countdown's labels say.
+QString klok(const frmOefening& s)
+{
+    return s.lblTijd3->caption() + QLatin1Char(' ') + s.lblTijd->caption() + QLatin1Char(' ') + s.lblTijd2->caption();
+}
+
 } // namespace
 
 class TestOefening : public QObject {
@@ -42,10 +72,59 @@ class TestOefening : public QObject {
     FakeMediaPlayer speler;
     std::unique_ptr<frmMuziek> muziek;
     RecordingGeluid geluid;
+    std::unique_ptr<ZaadToeval> zaad;
+    std::unique_ptr<Environment> zaadOmgeving;
+
+    frmOefening* openOefening(int oefening, Environment& omgeving)
+    {
+        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(new frmKwekelo1(omgeving, *muziek, geluid))
+                                       : static_cast<frmOefening*>(new frmKwekelo2(omgeving, *muziek, geluid));
+        s->showScreen();
+        return s;
+    }
+
+    // The landscape the set-up drew: the number of the file its picture
+    // equals, 0 when it equals none.
+    int landschap(const frmOefening& s) const
+    {
+        const QImage getoond = beeld(s.img01->picture());
+        for (int n = 1; n <= 12; ++n) {
+            if (getoond == beeld(content->pad(QStringLiteral("Beeld/landschap%1.jpg").arg(n))))
+                return n;
+        }
+        return 0;
+    }
+
+    // The question on the screen is line `regel` of the fixture's file: the
+    // right word w<regel> at position (regel - 1) % 4, and its pictures.
+    void toontRegel(frmOefening* s, int regel) const
+    {
+        const QString woord = QStringLiteral("w%1").arg(regel);
+        const int plek = (regel - 1) % 4;
+        auto plaatje = [this](int p) { return beeld(content->pad(QStringLiteral("Beeld/p%1.gif").arg(p))); };
+        if (auto* s1 = qobject_cast<frmKwekelo1*>(s)) {
+            QCOMPARE(s1->lblOplossing->caption(), woord);
+            QCOMPARE(s1->lblAntwoord[plek]->caption(), woord);
+            QCOMPARE(beeld(s1->imgAfbeelding->picture()), plaatje((regel - 1) % 8 + 1));
+        } else {
+            auto* s2 = qobject_cast<frmKwekelo2*>(s);
+            QCOMPARE(s2->lblAntwoord->caption(), woord);
+            QCOMPARE(s2->txtAntwoord, QString::number(plek + 1));
+            for (int k = 0; k < 4; ++k)
+                QCOMPARE(beeld(s2->imgAntwoord[k]->picture()), plaatje((regel + k) % 8 + 1));
+        }
+    }
 
     template <typename T> T* open()
     {
         auto* s = new T(env->environment, *muziek, geluid);
+        s->showScreen();
+        return s;
+    }
+
+    frmOefening* open(int oefening)
+    {
+        frmOefening* s = maakOefening(oefening, env->environment, *muziek, geluid);
         s->showScreen();
         return s;
     }
@@ -73,7 +152,12 @@ private Q_SLOTS:
         Algemeen::MagAntwoorden = false;
     }
 
-    void cleanup() { closeAllScreens(); }
+    void cleanup()
+    {
+        closeAllScreens();
+        zaadOmgeving.reset();
+        zaad.reset();
+    }
 
     void startScherm()
     {
@@ -99,8 +183,7 @@ private Q_SLOTS:
         // Each icon of the bar is what a click at its centre hits, on the
         // start screen and during a question.
         QFETCH(int, oefening);
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(open<frmKwekelo1>())
-                                       : static_cast<frmOefening*>(open<frmKwekelo2>());
+        frmOefening* s = open(oefening);
         for (int stap = 0; stap < 2; ++stap) {
             for (QWidget* icoon :
                  {static_cast<QWidget*>(s->muziekBediening->imgMuziek),
@@ -221,6 +304,130 @@ private Q_SLOTS:
         QCOMPARE(s->imgOplossing->picture().toImage(), s->imgAntwoord[2]->picture().toImage());
     }
 
+    // Every landscape can be drawn, the last one too: landscape n for a draw
+    // r with n - 1 <= 12 r < n.
+    void landschappen_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("nummer");
+        for (int n = 1; n <= 12; ++n)
+            QTest::addRow("landschap %d", n) << (n % 2 + 1) << (n - 0.5) / 12 << n;
+        QTest::newRow("r 0, oefening 1") << 1 << 0.0 << 1;
+        QTest::newRow("r net onder 1, oefening 1") << 1 << 0.99999 << 12;
+        QTest::newRow("r net onder 1, oefening 2") << 2 << 0.99999 << 12;
+    }
+    void landschappen()
+    {
+        QFETCH(int, oefening);
+        QFETCH(double, r);
+        QFETCH(int, nummer);
+        env->random.trekkingen = {r};
+        frmOefening* s = openOefening(oefening, env->environment);
+        QVERIFY(problemen().isEmpty());
+        QVERIFY(s->img01->isVisible());
+        QCOMPARE(landschap(*s), nummer);
+    }
+
+    // Series played with real random draws: whatever line the walk picks,
+    // the screen asks that line, judges the answer and shows its solution.
+    // Over the seeds of a row every line 1 to 37 is asked, and the right
+    // answer stands at each of the four places answered right, wrong and not
+    // in time.
+    void reeksenMetEchteTrekkingen_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<QList<quint32>>("zaden");
+        // Seeds 1, 2, 6 and 12 alone reach every line and every place; the
+        // others play what a child meets between those.
+        const QList<quint32> zaden = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        QTest::newRow("oefening 1") << 1 << zaden;
+        QTest::newRow("oefening 2") << 2 << zaden;
+    }
+    void reeksenMetEchteTrekkingen()
+    {
+        QFETCH(int, oefening);
+        QFETCH(QList<quint32>, zaden);
+        enum { Goed, Fout, TijdOm };
+        QSet<int> regels;
+        QSet<int> plekEnUitkomst; // place * 3 + outcome
+        for (const quint32 z : zaden) {
+            const QByteArray wie = QByteArray("zaad ") + QByteArray::number(z);
+            zaad = std::make_unique<ZaadToeval>(z);
+            zaadOmgeving =
+                std::make_unique<Environment>(Environment{env->navigator, env->dialogs, env->platform, *zaad});
+            std::mt19937 kind(z);               // the child's answers
+            env->dialogs.janee = {true, false}; // a second series, then back to the menu
+            env->navigator.log.clear();
+            frmOefening* s = openOefening(oefening, *zaadOmgeving);
+            for (int reeks = 0; reeks < 2; ++reeks) {
+                QVERIFY2(landschap(*s) > 0, wie.constData());
+                klik(s->cmdStarten);
+                for (int vraag = 1; vraag <= 10; ++vraag) {
+                    const int regel = s->volgorde.RegelNr;
+                    QVERIFY2(regel >= 1 && regel <= 37, wie.constData());
+                    toontRegel(s, regel);
+                    if (QTest::currentTestFailed())
+                        QFAIL(wie.constData());
+                    regels << regel;
+                    const int plek = (regel - 1) % 4;
+                    const int keuze = int(kind() % 5); // 4: no answer in time
+                    const int uitkomst = keuze == 4 ? TijdOm : keuze == plek ? Goed : Fout;
+                    const int score = s->Score;
+                    bool oplossingGezien = false;
+                    auto oplossing = [&] {
+                        oplossingGezien = true;
+                        QCOMPARE(int(s->Aantal), vraag);
+                        QCOMPARE(int(s->Score), score + (uitkomst == Goed));
+                        QCOMPARE(s->imgControle->picture().cacheKey(),
+                                 (uitkomst == Goed ? s->imgGoed : s->imgFout).cacheKey());
+                        QVERIFY(s->lblOplossing2->isVisible());
+                        if (auto* s1 = qobject_cast<frmKwekelo1*>(s)) {
+                            QVERIFY(s1->lblOplossing->isVisible());
+                            QCOMPARE(s1->lblOplossing->caption(), QStringLiteral("w%1").arg(regel));
+                            for (int k = 0; k < 4; ++k) {
+                                const QPixmap& merk = k != keuze         ? s1->imgStart
+                                                      : uitkomst == Goed ? s1->imgJuist
+                                                                         : s1->imgFout2;
+                                QCOMPARE(s1->imgAntwoord[k]->picture().cacheKey(), merk.cacheKey());
+                            }
+                        } else {
+                            auto* s2 = qobject_cast<frmKwekelo2*>(s);
+                            QVERIFY(s2->imgOplossing->isVisible());
+                            QCOMPARE(beeld(s2->imgOplossing->picture()),
+                                     beeld(content->pad(QStringLiteral("Beeld/p%1.gif").arg((regel + plek) % 8 + 1))));
+                        }
+                    };
+                    env->dialogs.tijdensDialoog = vraag == 10 ? std::function<void()>(oplossing) : nullptr;
+                    if (keuze == 4) {
+                        for (int tik = 0; tik < 10; ++tik)
+                            s->tmrTijd_Timer();
+                    } else {
+                        klik(s->imgAntwoord[keuze]);
+                    }
+                    if (vraag < 10)
+                        oplossing();
+                    QVERIFY2(oplossingGezien && !QTest::currentTestFailed(), wie.constData());
+                    plekEnUitkomst << plek * 3 + uitkomst;
+                    if (vraag < 10)
+                        klik(s->cmdVolgende);
+                }
+            }
+            QVERIFY2(s->isClosed(), wie.constData());
+            QCOMPARE(env->navigator.log, QStringList{QStringLiteral("verlaat")});
+            env->dialogs.tijdensDialoog = nullptr;
+            closeAllScreens();
+        }
+        for (int regel = 1; regel <= 37; ++regel)
+            QVERIFY2(regels.contains(regel), qPrintable(QStringLiteral("regel %1 nooit gevraagd").arg(regel)));
+        for (int plek = 0; plek < 4; ++plek) {
+            for (int uitkomst : {Goed, Fout, TijdOm}) {
+                QVERIFY2(plekEnUitkomst.contains(plek * 3 + uitkomst),
+                         qPrintable(QStringLiteral("plek %1, uitkomst %2 nooit gezien").arg(plek + 1).arg(uitkomst)));
+            }
+        }
+    }
+
     void hekSluitNaEersteKlik()
     {
         auto* s = open<frmKwekelo1>();
@@ -278,8 +485,7 @@ private Q_SLOTS:
     void aftellen()
     {
         QFETCH(int, oefening);
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(open<frmKwekelo1>())
-                                       : static_cast<frmOefening*>(open<frmKwekelo2>());
+        frmOefening* s = open(oefening);
         klik(s->cmdStarten);
         QVERIFY(s->tmrTijd->isActive());
         QVERIFY(s->lblTijd->isVisible() && s->lblTijd3->isVisible());
@@ -312,6 +518,50 @@ private Q_SLOTS:
         klik(s->cmdVolgende);
         QCOMPARE(s->lblTijd->caption(), QStringLiteral("10"));
         QCOMPARE(int(s->Tijd), 10);
+    }
+
+    // The countdown's words at every moment an answer can come, and at the
+    // start of the next question.
+    void aftellenOpElkMoment_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<int>("over"); // seconds left when the answer comes; 0: none came
+        QTest::addColumn<QString>("klok");
+        for (int t = 10; t >= 2; --t)
+            QTest::addRow("antwoord bij %d", t)
+                << (t % 2 + 1) << t << QStringLiteral("Je hebt nog %1 seconden over").arg(t);
+        QTest::newRow("antwoord bij 1, oefening 1") << 1 << 1 << "Je hebt nog 1 seconde over";
+        QTest::newRow("antwoord bij 1, oefening 2") << 2 << 1 << "Je hebt nog 1 seconde over";
+        QTest::newRow("tijd om") << 1 << 0 << "Je hebt nog 0 seconden over";
+    }
+    void aftellenOpElkMoment()
+    {
+        QFETCH(int, oefening);
+        QFETCH(int, over);
+        QFETCH(QString, klok);
+        frmOefening* s = openOefening(oefening, env->environment);
+        const QString start = QStringLiteral("Je hebt nog 10 seconden over");
+        klik(s->cmdStarten);
+        QCOMPARE(::klok(*s), start);
+        for (int tik = 0; tik < 10 - over; ++tik)
+            s->tmrTijd_Timer();
+        QCOMPARE(::klok(*s), klok);
+        QCOMPARE(int(s->Aantal), over == 0 ? 1 : 0);
+        if (over > 0) {
+            QVERIFY(Algemeen::MagAntwoorden);
+            klik(s->imgAntwoord[0]);
+            QCOMPARE(int(s->Aantal), 1);
+        }
+        // The judged question keeps its last words; ticks change nothing.
+        s->tmrTijd_Timer();
+        QCOMPARE(::klok(*s), klok);
+        QVERIFY(s->lblTijd->isVisible() && s->lblTijd2->isVisible() && s->lblTijd3->isVisible());
+        klik(s->cmdVolgende);
+        QCOMPARE(::klok(*s), start);
+        QVERIFY(s->lblTijd->isVisible() && s->lblTijd2->isVisible() && s->lblTijd3->isVisible());
+        QVERIFY(s->tmrTijd->isActive());
+        s->tmrTijd_Timer();
+        QCOMPARE(::klok(*s), QStringLiteral("Je hebt nog 9 seconden over"));
     }
 
     void antwoordNaEenSecondeEnTijdNaHetAntwoord()
@@ -373,6 +623,65 @@ private Q_SLOTS:
         QVERIFY(geluid.gespeeld.isEmpty());
     }
 
+    // The two boxes of the settings panel in every combination: each one
+    // switches its own thing and nothing else.
+    void instellingenTabel_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<bool>("tijd");
+        QTest::addColumn<bool>("geluiden");
+        for (int oef : {1, 2}) {
+            for (bool tijd : {true, false}) {
+                for (bool geluiden : {true, false}) {
+                    QTest::addRow("oefening %d, tijd %s, geluiden %s", oef, tijd ? "aan" : "uit",
+                                  geluiden ? "aan" : "uit")
+                        << oef << tijd << geluiden;
+                }
+            }
+        }
+    }
+    void instellingenTabel()
+    {
+        QFETCH(int, oefening);
+        QFETCH(bool, tijd);
+        QFETCH(bool, geluiden);
+        frmOefening* s = openOefening(oefening, env->environment);
+        klik(s->imgInstellen);
+        if (!tijd)
+            s->chkTijd->click();
+        if (!geluiden)
+            s->chkGeluid->click();
+        klik(s->cmdInstellen);
+        QCOMPARE(s->chkTijd->isChecked(), tijd);
+        QCOMPARE(s->chkGeluid->isChecked(), geluiden);
+
+        // Line 1 (right: place 1) answered wrong, then line 3 (right: place 3)
+        // left to the clock, or answered right when there is no clock.
+        const QList<QByteArray> gespeeld = {FixtureContent::foutWav(),
+                                            tijd ? FixtureContent::foutWav() : FixtureContent::goedWav()};
+        for (int vraag = 1; vraag <= 2; ++vraag) {
+            klik(vraag == 1 ? s->cmdStarten : s->cmdVolgende);
+            QVERIFY(Algemeen::MagAntwoorden);
+            QCOMPARE(s->tmrTijd->isActive(), tijd);
+            QCOMPARE(s->lblTijd->isVisible(), tijd);
+            QCOMPARE(s->lblTijd2->isVisible(), tijd);
+            QCOMPARE(s->lblTijd3->isVisible(), tijd);
+            if (vraag == 1) {
+                klik(s->imgAntwoord[1]);
+            } else if (tijd) {
+                for (int tik = 0; tik < 10; ++tik)
+                    s->tmrTijd_Timer();
+            } else {
+                klik(s->imgAntwoord[2]);
+            }
+            QCOMPARE(int(s->Aantal), vraag);
+            QCOMPARE(int(s->Score), vraag == 2 && !tijd ? 1 : 0);
+            QCOMPARE(geluid.gespeeld, geluiden ? gespeeld.mid(0, vraag) : QList<QByteArray>());
+            if (!tijd)
+                QVERIFY(!s->tmrTijd->isActive());
+        }
+    }
+
     void instellingenBeginnenEenNieuweReeks()
     {
         auto* s = open<frmKwekelo1>();
@@ -424,8 +733,7 @@ private Q_SLOTS:
             content->verwijder(bestand);
         else
             content->schrijf(bestand, inhoud);
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(new frmKwekelo1(env->environment, *muziek, geluid))
-                                       : static_cast<frmOefening*>(new frmKwekelo2(env->environment, *muziek, geluid));
+        frmOefening* s = maakOefening(oefening, env->environment, *muziek, geluid);
         const bool open = s->showScreen();
         QCOMPARE(open, !alBijOpenen);
         if (open)

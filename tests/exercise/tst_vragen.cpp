@@ -127,13 +127,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, inhoud);
         QFETCH(QString, verwacht);
         FixtureContent content;
-        QList<QByteArray> regels = (oefening == 1 ? FixtureContent::vragen1() : FixtureContent::vragen2()).split('\n');
+        QList<QByteArray> regels = FixtureContent::vragen(oefening).split('\n');
         if (regel > 0)
             regels[regel - 1] = inhoud + '\r';
-        const QString naam = oefening == 1 ? QStringLiteral("Data/kwekelo1.txt") : QStringLiteral("Data/kwekelo2.txt");
+        const QString naam = vraagBestand(oefening);
         content.schrijf(naam, regels.join('\n'));
-        const Problemen problemen =
-            Vraagbestand::controleer(content.pad(naam), oefening == 1 ? Oefening::Plaatje : Oefening::Woord);
+        const Problemen problemen = Vraagbestand::controleer(content.pad(naam), vraagSoort(oefening));
         if (verwacht.isEmpty()) {
             QVERIFY2(problemen.isEmpty(), qPrintable(problemen.value(0).melding()));
         } else {

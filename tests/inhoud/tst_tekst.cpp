@@ -91,6 +91,16 @@ private Q_SLOTS:
         QTest::newRow("een losse nul") << "regel\r\n" + QByteArray(1, '\0') + QByteArray("regel\r\n").repeated(10)
                                        << true;
         QTest::newRow("leeg") << QByteArray() << true;
+        // The threshold itself: a tenth of the bytes NUL is not text, just
+        // under a tenth is.
+        auto metNullen = [](int grootte) {
+            QByteArray bytes = QByteArray("regel\r\n").repeated(grootte / 7 + 1).left(grootte);
+            for (int i = 0; i < 10; ++i)
+                bytes[i * 10 + 3] = '\0';
+            return bytes;
+        };
+        QTest::newRow("10 nullen op 100 bytes") << metNullen(100) << false;
+        QTest::newRow("10 nullen op 101 bytes") << metNullen(101) << true;
     }
     void geenTekst()
     {
@@ -209,13 +219,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("programma");
         QTest::addColumn<QString>("binNaarData");
         QTest::addColumn<QString>("verwacht"); // "@" is the configured folder
-        QTest::newRow("bouwmap") << QStringList{"b/Data", "share/kwekelo/Data"} << "b"
+        QTest::newRow("bouwmap") << QStringList{"b/Beeld", "b/Data", "share/kwekelo/Beeld", "share/kwekelo/Data"} << "b"
                                  << "../share"
                                  << "b";
-        QTest::newRow("verplaatste installatie") << QStringList{"p/bin", "p/share/kwekelo/Data"} << "p/bin"
-                                                 << "../share"
-                                                 << "p/share/kwekelo";
-        QTest::newRow("eigen datamap") << QStringList{"p/bin", "p/lib/spel/kwekelo/Data"} << "p/bin"
+        QTest::newRow("verplaatste installatie")
+            << QStringList{"p/bin", "p/share/kwekelo/Beeld", "p/share/kwekelo/Data"} << "p/bin"
+            << "../share"
+            << "p/share/kwekelo";
+        QTest::newRow("eigen datamap") << QStringList{"p/bin", "p/lib/spel/kwekelo/Beeld", "p/lib/spel/kwekelo/Data"}
+                                       << "p/bin"
                                        << "../lib/spel"
                                        << "p/lib/spel/kwekelo";
         QTest::newRow("alleen de map, geen Data") << QStringList{"p/bin", "p/share/kwekelo/Beeld"} << "p/bin"
@@ -236,6 +248,63 @@ private Q_SLOTS:
             QVERIFY(QDir(t.path()).mkpath(map));
         const QString geconfigureerd = QStringLiteral("/usr/share/kwekelo");
         QCOMPARE(Paden::zoekInhoudsMap(t.filePath(programma) + QLatin1Char('/'), binNaarData, geconfigureerd),
+                 verwacht == QLatin1String("@") ? geconfigureerd : t.filePath(verwacht));
+    }
+    // Folders that are almost a content folder are passed over; links to
+    // real folders count. An entry ending in "/" is a folder, "naam -> doel"
+    // a link, anything else a file; all under a temporary folder T, the
+    // program in T/p/bin, the install's data in T/p/share.
+    void bijnaInhoudsmap_data()
+    {
+        QTest::addColumn<QStringList>("inhoud");
+        QTest::addColumn<QString>("verwacht"); // "@" is the configured folder
+        const QStringList installatie = {"p/share/kwekelo/Beeld/", "p/share/kwekelo/Data/", "p/share/kwekelo/Geluid/"};
+        QTest::newRow("Data is een bestand")
+            << QStringList{"p/bin/Beeld/", "p/bin/Data", "p/bin/Geluid/"} + installatie << "p/share/kwekelo";
+        QTest::newRow("zonder Beeld") << QStringList{"p/bin/Data/", "p/bin/Geluid/"} + installatie << "p/share/kwekelo";
+        QTest::newRow("Beeld is een bestand")
+            << QStringList{"p/bin/Beeld", "p/bin/Data/", "p/bin/Geluid/"} + installatie << "p/share/kwekelo";
+        QTest::newRow("Data is een gebroken link")
+            << QStringList{"p/bin/Beeld/", "p/bin/Data -> nergens", "p/bin/Geluid/"} + installatie << "p/share/kwekelo";
+        QTest::newRow("Data is een link naar een bestand")
+            << QStringList{"p/bin/Beeld/", "p/bin/Data -> ../../los", "los", "p/bin/Geluid/"} + installatie
+            << "p/share/kwekelo";
+        QTest::newRow("Data is een link naar een map")
+            << QStringList{"p/bin/Beeld/", "elders/Data/", "p/bin/Data -> ../../elders/Data", "p/bin/Geluid/"} +
+                   installatie
+            << "p/bin";
+        // Sounds and tunes that are missing are silence, not a reason to look elsewhere.
+        QTest::newRow("zonder Geluid") << QStringList{"p/bin/Beeld/", "p/bin/Data/"} + installatie << "p/bin";
+        QTest::newRow("installatie is een link naar een map")
+            << QStringList{"p/bin/", "elders/kwekelo/Beeld/", "elders/kwekelo/Data/", "p/share/",
+                           "p/share/kwekelo -> ../../elders/kwekelo"}
+            << "p/share/kwekelo";
+        QTest::newRow("installatie zonder Beeld")
+            << QStringList{"p/bin/", "p/share/kwekelo/Data/", "p/share/kwekelo/Geluid/"} << "@";
+        QTest::newRow("installatie met een bestand Data")
+            << QStringList{"p/bin/", "p/share/kwekelo/Beeld/", "p/share/kwekelo/Data"} << "@";
+    }
+    void bijnaInhoudsmap()
+    {
+        QFETCH(QStringList, inhoud);
+        QFETCH(QString, verwacht);
+        QTemporaryDir t;
+        QDir root(t.path());
+        for (const QString& item : inhoud) {
+            if (item.endsWith(QLatin1Char('/'))) {
+                QVERIFY(root.mkpath(item));
+            } else if (item.contains(QLatin1String(" -> "))) {
+                const QString naam = item.section(QStringLiteral(" -> "), 0, 0);
+                QVERIFY(root.mkpath(QFileInfo(naam).path()));
+                QVERIFY(QFile::link(item.section(QStringLiteral(" -> "), 1), t.filePath(naam)));
+            } else {
+                QVERIFY(root.mkpath(QFileInfo(item).path()));
+                QFile f(t.filePath(item));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+            }
+        }
+        const QString geconfigureerd = QStringLiteral("/usr/share/kwekelo");
+        QCOMPARE(Paden::zoekInhoudsMap(t.filePath(QStringLiteral("p/bin")), QStringLiteral("../share"), geconfigureerd),
                  verwacht == QLatin1String("@") ? geconfigureerd : t.filePath(verwacht));
     }
 };

@@ -13,6 +13,7 @@ set(allowed_help      help inhoud resources toolkit)
 set(allowed_exercise  exercise anim audio help inhoud media resources state toolkit)
 set(allowed_controle  controle audio exercise help inhoud media resources state toolkit)
 set(allowed_shell     shell controle exercise anim audio help inhoud media resources state toolkit)
+set(allowed_lesmaker  lesmaker controle exercise anim audio help inhoud media resources state toolkit)
 
 file(GLOB layers LIST_DIRECTORIES true RELATIVE ${SRC} ${SRC}/*)
 set(problems "")

@@ -1,7 +1,10 @@
 #include "audio/AudioOutput.h"
 #include "audio/FluidPlayer.h"
+#include "inhoud/Paden.h"
 #include "media/Geluid.h"
+#include "media/Voorlezer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -120,6 +123,12 @@ private Q_SLOTS:
         qputenv("SDL_DISKAUDIOFILE", rawPath_.toLocal8Bit());
         // The disk driver announces itself on every open.
         SDL_LogSetAllPriority(SDL_NUM_LOG_PRIORITIES);
+        // The voice of one word, in a content folder of its own.
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("Geluid/Woorden")));
+        QFile stem(dir_.filePath(QStringLiteral("Geluid/Woorden/rode kool.wav")));
+        QVERIFY(stem.open(QIODevice::WriteOnly));
+        stem.write(toneWave());
+        Paden::zetInhoudsMap(dir_.path());
     }
 
     void cleanup() { AudioOutput::instance().close(); }
@@ -179,6 +188,64 @@ private Q_SLOTS:
         const double length = double(effect.last - effect.first + 1);
         QVERIFY2(std::fabs(length - expected) < expected * 0.02,
                  qPrintable(QStringLiteral("effect for %1 frames, expected %2").arg(length).arg(expected)));
+    }
+
+    // A word is said in the background: zeg returns while it still sounds
+    // (at a real-time pace it lasts a quarter of a second), and its samples
+    // reach the device whole; two words come one after the other, with the
+    // pause between them.
+    void saysWordsWithoutBlocking_data()
+    {
+        QTest::addColumn<QStringList>("woorden");
+        QTest::addColumn<double>("seconden"); // from the first sound to the last
+        QTest::newRow("een woord") << QStringList{QStringLiteral("rode kool")} << WaveSeconds;
+        QTest::newRow("twee woorden") << QStringList{QStringLiteral("rode kool"), QStringLiteral("rode kool")}
+                                      << 2 * WaveSeconds + Voorlezer::PauzeMs / 1000.0;
+        QTest::newRow("zonder stem overgeslagen")
+            << QStringList{QStringLiteral("pastinaak"), QStringLiteral("rode kool")} << WaveSeconds;
+    }
+
+    void saysWordsWithoutBlocking()
+    {
+        QFETCH(QStringList, woorden);
+        QFETCH(double, seconden);
+        openDevice("20");
+        IGeluidSpeler& speler = standaardGeluidSpeler();
+        speler.zeg(woorden);
+        QVERIFY(speler.spreekt());
+        QTRY_VERIFY_WITH_TIMEOUT(!speler.spreekt(), 5000);
+        AudioOutput::instance().close();
+
+        const Loud loud = measure(rawPath_);
+        QVERIFY2(loud.first >= 0, "nothing of the word reached the output");
+        const double expected = seconden * AudioOutput::SampleRate;
+        const double length = double(loud.last - loud.first + 1);
+        QVERIFY2(std::fabs(length - expected) < WaveSeconds * AudioOutput::SampleRate * 0.02,
+                 qPrintable(QStringLiteral("sounding for %1 frames, expected %2").arg(length).arg(expected)));
+    }
+
+    // A voice is read from disk once and kept.
+    void keepsAVoiceOnceRead()
+    {
+        QTemporaryDir inhoud;
+        QVERIFY(QDir(inhoud.path()).mkpath(QStringLiteral("Geluid/Woorden")));
+        const QString pad = inhoud.filePath(QStringLiteral("Geluid/Woorden/ui.wav"));
+        QFile stem(pad);
+        QVERIFY(stem.open(QIODevice::WriteOnly));
+        stem.write(toneWave());
+        stem.close();
+        Paden::zetInhoudsMap(inhoud.path());
+
+        Voorlezer voorlezer;
+        const std::vector<float> eerst = voorlezer.klank({QStringLiteral("ui")});
+        QVERIFY(!eerst.empty());
+        // Another sound under the same name is not read again.
+        QVERIFY(stem.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        stem.write(toneWave().left(100));
+        stem.close();
+        QVERIFY(voorlezer.klank({QStringLiteral("ui")}) == eerst);
+        QCOMPARE(voorlezer.gelezen(), 1);
+        Paden::zetInhoudsMap(dir_.path());
     }
 
     void invalidImagePlaysNothing_data()

@@ -1,7 +1,7 @@
 #include "inhoud/Paden.h"
 #include "media/Muziek.h"
-#include "media/OpnameSpeler.h"
 #include "media/frmMuziek.h"
+#include "support/TestSupport.h"
 
 #include <QTest>
 
@@ -21,21 +21,21 @@ private Q_SLOTS:
     // while the host still holds "7".
     void startTuneSoundsAfterStart()
     {
-        OpnameSpeler speler;
+        FakeMediaPlayer speler;
         frmMuziek host(speler);
-        QCOMPARE(speler.log, QStringList{QStringLiteral("repeat 20")});
+        QCOMPARE(speler.log, QStringList{QStringLiteral("repeat:20")});
 
         host.Load();
         StartMuziek(host);
         MuziekAanUit(host);
         MuziekAanUit(host);
 
-        QCOMPARE(speler.file, Root + QStringLiteral("/Geluid/cooleys.mid"));
+        QCOMPARE(speler.bestand, Root + QStringLiteral("/Geluid/cooleys.mid"));
         QCOMPARE(speler.state(), int(IMediaPlayer::Playing));
         QCOMPARE(host.txtMuziek, QStringLiteral("7"));
-        const QStringList group{QStringLiteral("file cooleys.mid"), QStringLiteral("play"), QStringLiteral("stop"),
+        const QStringList group{QStringLiteral("file:cooleys.mid"), QStringLiteral("play"), QStringLiteral("stop"),
                                 QStringLiteral("play")};
-        QCOMPARE(speler.log, QStringList{QStringLiteral("repeat 20")} + group + group);
+        QCOMPARE(speler.log, QStringList{QStringLiteral("repeat:20")} + group + group);
     }
 
     void kiesMuziekPlaysTheChosenTune_data()
@@ -73,7 +73,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, nummer);
         QFETCH(QString, file);
-        OpnameSpeler speler;
+        FakeMediaPlayer speler;
         frmMuziek host(speler);
         host.Load();
         MuziekAanUit(host);
@@ -85,10 +85,10 @@ private Q_SLOTS:
 
         QStringList expected{QStringLiteral("stop")};
         if (!file.isEmpty())
-            expected << QStringLiteral("file ") + file;
-        expected << QStringLiteral("repeat 20") << QStringLiteral("play");
+            expected << QStringLiteral("file:") + file;
+        expected << QStringLiteral("repeat:20") << QStringLiteral("play");
         QCOMPARE(speler.log, expected);
-        QCOMPARE(speler.file,
+        QCOMPARE(speler.bestand,
                  Root + QStringLiteral("/Geluid/") + (file.isEmpty() ? QStringLiteral("cooleys.mid") : file));
         QCOMPARE(speler.state(), int(IMediaPlayer::Playing));
         QCOMPARE(host.txtMuziek, nummer);
@@ -108,7 +108,7 @@ private Q_SLOTS:
     {
         QFETCH(int, state);
         QFETCH(QStringList, calls);
-        OpnameSpeler speler;
+        FakeMediaPlayer speler;
         frmMuziek host(speler);
         speler.vast = state;
         speler.log.clear();
@@ -129,7 +129,7 @@ private Q_SLOTS:
     {
         QFETCH(int, state);
         QFETCH(QStringList, calls);
-        OpnameSpeler speler;
+        FakeMediaPlayer speler;
         frmMuziek host(speler);
         speler.vast = state;
         speler.log.clear();

@@ -1,6 +1,5 @@
 #include "inhoud/Paden.h"
 #include "media/MuziekBediening.h"
-#include "media/OpnameSpeler.h"
 #include "media/frmMuziek.h"
 #include "support/TestSupport.h"
 #include "toolkit/Controls.h"
@@ -44,7 +43,7 @@ void clickOption(Scherm& s, int index)
 class tst_MuziekBediening : public QObject {
     Q_OBJECT
 
-    OpnameSpeler speler_;
+    FakeMediaPlayer speler_;
     frmMuziek* host_ = nullptr;
 
 private Q_SLOTS:
@@ -52,7 +51,7 @@ private Q_SLOTS:
 
     void init()
     {
-        speler_ = OpnameSpeler();
+        speler_ = FakeMediaPlayer();
         host_ = new frmMuziek(speler_);
         host_->Load();
         QCOMPARE(speler_.fileName(), QStringLiteral("cooleys.mid"));
@@ -78,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(!panel->isVisible());
         QVERIFY(notes->isEnabled());
         QCOMPARE(speler_.fileName(), QStringLiteral("pipeswed.mid"));
-        QCOMPARE(speler_.repeat, 20);
+        QCOMPARE(speler_.herhalingen, 20);
         QCOMPARE(speler_.state(), int(IMediaPlayer::Playing));
     }
 

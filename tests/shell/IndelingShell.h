@@ -48,7 +48,7 @@ inline std::vector<Rij> intro()
          .soort = "Label",
          .in = "FrameIntro",
          .twips = {4560, 2160, 1125, 285},
-         .tekst = QStringLiteral("Versie 1.0"),
+         .tekst = QStringLiteral("Versie " KWEKELO_VERSION),
          .letter = {"Arial", 12, true},
          .voor = Blauw,
          .achter = Helder,

@@ -152,9 +152,7 @@ private Q_SLOTS:
             marquee = &m->titel;
             s = m;
         } else {
-            oefening = scherm == QLatin1String("frmKwekelo1")
-                           ? static_cast<frmOefening*>(new frmKwekelo1(env->environment, *muziek, geluid))
-                           : static_cast<frmOefening*>(new frmKwekelo2(env->environment, *muziek, geluid));
+            oefening = maakOefening(schermNummer(scherm), env->environment, *muziek, geluid);
             marquee = &oefening->titel;
             s = oefening;
         }

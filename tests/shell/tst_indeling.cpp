@@ -162,9 +162,7 @@ class TestIndeling : public QObject {
             return new frmEinde(o);
         if (naam == QLatin1String("frmHelp"))
             return new frmHelp(o);
-        if (naam == QLatin1String("frmKwekelo1"))
-            return new frmKwekelo1(o, *muziek, geluid);
-        return new frmKwekelo2(o, *muziek, geluid);
+        return maakOefening(schermNummer(naam), o, *muziek, geluid);
     }
 
     // The screen, loaded and shown at the given scale; its timers are

@@ -514,7 +514,7 @@ private Q_SLOTS:
             klik(menu->muziekBediening->cmdMuziekKeuze);
             QCOMPARE(speler.state(), int(IMediaPlayer::Playing));
         } else {
-            klik(oefening == 1 ? menu->cmdOefening1 : menu->cmdOefening2);
+            klik(menu->cmdOefening(oefening));
             frmOefening* s = openOefening();
             QVERIFY(s);
             if (Doe(doe) == Doe::Help) {
@@ -569,7 +569,7 @@ private Q_SLOTS:
             content.schrijf(bestand, oud);
         else
             content.verwijder(bestand);
-        klik(oefening == 1 ? menu->cmdOefening2 : menu->cmdOefening1);
+        klik(menu->cmdOefening(oefening % 2 + 1)); // the other exercise
         frmOefening* ander = openOefening();
         QVERIFY(ander);
         klik(ander->cmdStarten);

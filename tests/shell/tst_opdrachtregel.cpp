@@ -6,10 +6,14 @@
 
 #include "KwekeloConfig.h"
 #include "shell/Opdrachtregel.h"
+#include "toolkit/CommandLine.h"
 
 class TestOpdrachtregel : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The parser's own messages come in Dutch, as in the programs.
+    void initTestCase() { QVERIFY(installDutchQtTranslations()); }
+
     void lezen_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -17,44 +21,70 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("inTekst"); // a piece of the text printed
         QTest::addColumn<QString>("inhoud");  // "@" is the temporary folder
+        QTest::addColumn<QStringList>("qt");  // what QApplication is given
         const int spelen = Opdracht::Spelen, tonen = Opdracht::Tonen, fout = Opdracht::Fout;
+        const QStringList alleen{"kwekelo"};
         QTest::newRow("niets") << QStringList{} << spelen << 0 << ""
-                               << "";
+                               << "" << alleen;
         QTest::newRow("versie") << QStringList{"--version"} << tonen << 0 << "kwekelo " KWEKELO_VERSION "\n"
-                                << "";
-        QTest::newRow("hulp") << QStringList{"--help"} << tonen << 0 << "Gebruik: kwekelo [--inhoud MAP]"
-                              << "";
-        QTest::newRow("hulp kort") << QStringList{"-h"} << tonen << 0 << "--inhoud MAP"
-                                   << "";
+                                << "" << QStringList{};
+        QTest::newRow("versie kort") << QStringList{"-v"} << tonen << 0 << "kwekelo " KWEKELO_VERSION "\n"
+                                     << "" << QStringList{};
+        QTest::newRow("hulp") << QStringList{"--help"} << tonen << 0 << "Gebruik: kwekelo [opties]"
+                              << "" << QStringList{};
+        QTest::newRow("hulp kort") << QStringList{"-h"} << tonen << 0 << "--inhoud <MAP>"
+                                   << "" << QStringList{};
         QTest::newRow("hulp noemt de map") << QStringList{"--help"} << tonen << 0 << "/opt/kwekelo/share/kwekelo"
-                                           << "";
+                                           << "" << QStringList{};
+        QTest::newRow("hulp noemt -platform") << QStringList{"--help"} << tonen << 0 << "--platform <naam>"
+                                              << "" << QStringList{};
         QTest::newRow("inhoud") << QStringList{"--inhoud", "@"} << spelen << 0 << ""
-                                << "@";
+                                << "@" << alleen;
         QTest::newRow("inhoud met =") << QStringList{"--inhoud=@/"} << spelen << 0 << ""
-                                      << "@";
+                                      << "@" << alleen;
+        QTest::newRow("inhoud met één streepje") << QStringList{"-inhoud", "@"} << spelen << 0 << ""
+                                                 << "@" << alleen;
         QTest::newRow("inhoud relatief") << QStringList{"--inhoud", "@/sub/.."} << spelen << 0 << ""
-                                         << "@";
-        QTest::newRow("inhoud zonder map") << QStringList{"--inhoud"} << fout << 2 << "na --inhoud hoort een map"
-                                           << "";
+                                         << "@" << alleen;
+        QTest::newRow("inhoud zonder map") << QStringList{"--inhoud"} << fout << 2 << "Ontbrekende waarde na '--inhoud'"
+                                           << "" << QStringList{};
         QTest::newRow("inhoud leeg") << QStringList{"--inhoud="} << fout << 2 << "na --inhoud hoort een map"
-                                     << "";
+                                     << "" << QStringList{};
+        QTest::newRow("inhoud twee keer")
+            << QStringList{"--inhoud", "@", "--inhoud", "@/sub"} << fout << 2 << "maar één keer"
+            << "" << QStringList{};
         QTest::newRow("inhoud bestaat niet") << QStringList{"--inhoud", "@/weg"} << fout << 2 << "bestaat niet"
-                                             << "";
+                                             << "" << QStringList{};
         QTest::newRow("inhoud is een bestand")
             << QStringList{"--inhoud", "@/bestand"} << fout << 2 << "is een bestand, geen map"
-            << "";
-        QTest::newRow("onbekende optie") << QStringList{"--snel"} << fout << 2 << "onbekende optie '--snel'"
-                                         << "";
-        QTest::newRow("Qt-optie") << QStringList{"-platform", "xcb"} << fout << 2 << "onbekende optie '-platform'"
-                                  << "";
+            << "" << QStringList{};
+        QTest::newRow("onbekende optie") << QStringList{"--snel"} << fout << 2 << "Onbekende optie: 'snel'"
+                                         << "" << QStringList{};
+        QTest::newRow("waarde bij een schakelaar")
+            << QStringList{"--version=2"} << fout << 2 << "Onverwachte waarde na '--version'"
+            << "" << QStringList{};
         QTest::newRow("los argument") << QStringList{"wortel"} << fout << 2 << "onverwacht argument 'wortel'"
-                                      << "";
+                                      << "" << QStringList{};
+        QTest::newRow("na -- is alles een argument")
+            << QStringList{"--", "--version"} << fout << 2 << "onverwacht argument '--version'"
+            << "" << QStringList{};
         QTest::newRow("fout wijst naar de uitleg") << QStringList{"--snel"} << fout << 2 << "kwekelo --help"
-                                                   << "";
-        QTest::newRow("fout na inhoud") << QStringList{"--inhoud", "@", "--snel"} << fout << 2 << "--snel"
-                                        << "";
+                                                   << "" << QStringList{};
+        QTest::newRow("fout na inhoud") << QStringList{"--inhoud", "@", "--snel"} << fout << 2 << "snel"
+                                        << "" << QStringList{};
         QTest::newRow("versie na inhoud")
-            << QStringList{"--inhoud", "@", "--version"} << tonen << 0 << KWEKELO_VERSION << "";
+            << QStringList{"--inhoud", "@", "--version"} << tonen << 0 << KWEKELO_VERSION << "" << QStringList{};
+        // Qt's own options reach QApplication in the one form it reads.
+        QTest::newRow("Qt-platform") << QStringList{"-platform", "offscreen"} << spelen << 0 << ""
+                                     << "" << QStringList{"kwekelo", "-platform", "offscreen"};
+        QTest::newRow("Qt-platform met =") << QStringList{"--platform=offscreen"} << spelen << 0 << ""
+                                           << "" << QStringList{"kwekelo", "-platform", "offscreen"};
+        QTest::newRow("Qt-stijl en inhoud")
+            << QStringList{"-style=windows", "--inhoud", "@", "-reverse"} << spelen << 0 << ""
+            << "@" << QStringList{"kwekelo", "-style", "windows", "-reverse"};
+        QTest::newRow("Qt-optie zonder waarde")
+            << QStringList{"-platform"} << fout << 2 << "Ontbrekende waarde na '-platform'"
+            << "" << QStringList{};
     }
     void lezen()
     {
@@ -63,6 +93,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, inTekst);
         QFETCH(QString, inhoud);
+        QFETCH(QStringList, qt);
         QTemporaryDir map;
         QVERIFY(map.isValid());
         QVERIFY(QDir(map.path()).mkdir(QStringLiteral("sub")));
@@ -82,42 +113,86 @@ private Q_SLOTS:
         QCOMPARE(opdracht.status, status);
         QVERIFY2(opdracht.tekst.contains(inTekst), qPrintable(opdracht.tekst));
         QCOMPARE(opdracht.inhoud, inhoud.isEmpty() ? QString() : map.path());
+        if (soort == Opdracht::Spelen)
+            QCOMPARE(opdracht.qtArgumenten, qt);
         QDir::setCurrent(QDir::rootPath());
     }
 
-    // The real program, with no display of any kind to reach.
+    // The real programs, with no display of any kind to reach and an English
+    // locale: both answer alike, in Dutch.
     void zonderScherm_data()
     {
+        QTest::addColumn<QString>("programma");
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("uitvoer");
         QTest::addColumn<QString>("foutuitvoer");
-        QTest::newRow("versie") << QStringList{"--version"} << 0 << "kwekelo " KWEKELO_VERSION "\n"
-                                << "";
-        QTest::newRow("hulp") << QStringList{"--help"} << 0 << "Gebruik: kwekelo"
-                              << "";
-        QTest::newRow("onbekend") << QStringList{"--onzin"} << 2 << ""
-                                  << "kwekelo: onbekende optie '--onzin'\n";
+        for (const QString& programma : {QStringLiteral("kwekelo"), QStringLiteral("kwekelo-controle")}) {
+            const QByteArray p = programma.toUtf8();
+            const QString versie = programma + QStringLiteral(" " KWEKELO_VERSION "\n");
+            QTest::addRow("%s --version", p.constData()) << programma << QStringList{"--version"} << 0 << versie << "";
+            QTest::addRow("%s -v", p.constData()) << programma << QStringList{"-v"} << 0 << versie << "";
+            QTest::addRow("%s --help", p.constData())
+                << programma << QStringList{"--help"} << 0 << "Gebruik: " + programma + " [opties]"
+                << "";
+            QTest::addRow("%s -h", p.constData())
+                << programma << QStringList{"-h"} << 0 << "Gebruik: " + programma + " [opties]"
+                << "";
+            QTest::addRow("%s onbekend", p.constData())
+                << programma << QStringList{"--onzin"} << 2 << ""
+                << programma + ": Onbekende optie: 'onzin'.\nMeer uitleg: " + programma + " --help\n";
+            QTest::addRow("%s waarde bij een schakelaar", p.constData())
+                << programma << QStringList{"--help=ja"} << 2 << "" << programma + ": Onverwachte waarde na '--help'";
+        }
     }
     void zonderScherm()
     {
+        QFETCH(QString, programma);
         QFETCH(QStringList, args);
         QFETCH(int, status);
         QFETCH(QString, uitvoer);
         QFETCH(QString, foutuitvoer);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* naam : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
-            environment.remove(QString::fromLatin1(naam));
-        QProcess programma;
-        programma.setProcessEnvironment(environment);
-        programma.start(QStringLiteral(KWEKELO_STAGE_DIR "/kwekelo"), args);
-        QVERIFY(programma.waitForFinished(30000));
-        QCOMPARE(programma.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(programma.exitCode(), status);
-        const QString uit = QString::fromLocal8Bit(programma.readAllStandardOutput());
-        const QString fouten = QString::fromLocal8Bit(programma.readAllStandardError());
+        QProcess proces;
+        proces.setProcessEnvironment(zonderSchermOmgeving());
+        proces.start(QStringLiteral(KWEKELO_STAGE_DIR "/") + programma, args);
+        QVERIFY(proces.waitForFinished(30000));
+        QCOMPARE(proces.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(proces.exitCode(), status);
+        const QString uit = QString::fromLocal8Bit(proces.readAllStandardOutput());
+        const QString fouten = QString::fromLocal8Bit(proces.readAllStandardError());
         QVERIFY2(uitvoer.isEmpty() ? uit.isEmpty() : uit.startsWith(uitvoer), qPrintable(uit));
         QVERIFY2(foutuitvoer.isEmpty() ? fouten.isEmpty() : fouten.startsWith(foutuitvoer), qPrintable(fouten));
+    }
+
+    // Qt's own -platform reaches the window system: without a display the
+    // quiz starts offscreen and keeps running instead of giving up.
+    void qtPlatform()
+    {
+        QProcess proces;
+        QProcessEnvironment omgeving = zonderSchermOmgeving();
+        omgeving.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        proces.setProcessEnvironment(omgeving);
+        proces.start(QStringLiteral(KWEKELO_STAGE_DIR "/kwekelo"),
+                     {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+        QVERIFY(proces.waitForStarted(30000));
+        const bool gestopt = proces.waitForFinished(3000);
+        const QString fouten = QString::fromLocal8Bit(proces.readAllStandardError());
+        if (!gestopt) {
+            proces.kill();
+            proces.waitForFinished(30000);
+        }
+        QVERIFY2(!gestopt, qPrintable(fouten));
+    }
+
+private:
+    static QProcessEnvironment zonderSchermOmgeving()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* naam : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "LANGUAGE"})
+            environment.remove(QString::fromLatin1(naam));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        return environment;
     }
 };
 

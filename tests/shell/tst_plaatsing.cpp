@@ -102,13 +102,13 @@ private Q_SLOTS:
                 moveTo(verloop.menu(), menu);
         }
         if (stap == QLatin1String("oefening1")) {
-            verloop.openExercise1();
+            verloop.openExercise(1);
             nieuw = open<frmKwekelo1>();
         } else if (stap == QLatin1String("oefening2")) {
-            verloop.openExercise2();
+            verloop.openExercise(2);
             nieuw = open<frmKwekelo2>();
         } else if (stap == QLatin1String("help")) {
-            verloop.openExercise2();
+            verloop.openExercise(2);
             verloop.openHelp(*open<frmKwekelo2>());
             nieuw = open<frmHelp>();
         } else if (stap == QLatin1String("info")) {
@@ -118,7 +118,7 @@ private Q_SLOTS:
             verloop.quit();
             nieuw = open<frmEinde>();
         } else if (stap == QLatin1String("terug")) {
-            verloop.openExercise1();
+            verloop.openExercise(1);
             auto* oefening = open<frmKwekelo1>();
             moveTo(oefening, verwacht);
             verloop.leaveExercise(*oefening);

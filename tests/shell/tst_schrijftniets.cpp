@@ -114,7 +114,7 @@ private Q_SLOTS:
             verloop.intro()->Timer1_Timer();
             frmMenu* menu = verloop.menu();
 
-            klik(menu->cmdOefening1);
+            klik(menu->cmdOefening(1));
             auto* een = enigeOpen<frmKwekelo1>();
             QVERIFY(een);
             klik(een->imgHelp);
@@ -124,7 +124,7 @@ private Q_SLOTS:
             speelReeks(een); // No at the end: back to the menu
             QVERIFY(een->isClosed() || !een->isVisible());
 
-            klik(menu->cmdOefening2);
+            klik(menu->cmdOefening(2));
             auto* twee = enigeOpen<frmKwekelo2>();
             QVERIFY(twee);
             speelReeks(twee); // Yes: a new series

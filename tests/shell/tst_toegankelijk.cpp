@@ -13,9 +13,12 @@
 #include "KwekeloConfig.h"
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
+#include "help/frmHelp.h"
 #include "media/MuziekBediening.h"
 #include "media/frmMuziek.h"
+#include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
+#include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "state/Algemeen.h"
 #include "support/TestSupport.h"
@@ -114,15 +117,25 @@ class TestToegankelijk : public QObject {
         return s;
     }
 
+    frmOefening* open(int oefening)
+    {
+        frmOefening* s = maakOefening(oefening, env->environment, *muziek, geluid);
+        s->showScreen();
+        s->activateWindow();
+        if (!QTest::qWaitForWindowActive(s))
+            qWarning("window not active");
+        return s;
+    }
+
     Screen* openScherm(const QString& soort)
     {
         if (soort == QLatin1String("menu"))
             return open<frmMenu>();
         if (soort == QLatin1String("info"))
             return open<frmGebruik>();
-        if (soort == QLatin1String("oefening2"))
-            return open<frmKwekelo2>();
-        return open<frmKwekelo1>();
+        if (soort.startsWith(QLatin1String("oefening")))
+            return open(soort.mid(8).toInt());
+        return nullptr;
     }
 
 private Q_SLOTS:
@@ -141,7 +154,13 @@ private Q_SLOTS:
         Algemeen::MagAntwoorden = false;
     }
 
-    void cleanup() { closeAllScreens(); }
+    void cleanup()
+    {
+        // A failed F11 check must not leave the tests after it full screen.
+        if (Keys::isFullScreen())
+            toets(open<frmMenu>(), Qt::Key_F11);
+        closeAllScreens();
+    }
 
     void tabel_data()
     {
@@ -259,7 +278,7 @@ private Q_SLOTS:
         QList<int> plekken;
         for (QWidget* w :
              {static_cast<QWidget*>(s->lblVraag2), static_cast<QWidget*>(s->Label11),
-              static_cast<QWidget*>(s->cmdOefening1), static_cast<QWidget*>(s->cmdOefening2),
+              static_cast<QWidget*>(s->cmdOefening(1)), static_cast<QWidget*>(s->cmdOefening(2)),
               static_cast<QWidget*>(s->imgInfo), static_cast<QWidget*>(s->muziekBediening->imgMuziek),
               static_cast<QWidget*>(s->muziekBediening->imgMuziek2), static_cast<QWidget*>(s->imgSluiten)}) {
             const int plek = scherm->indexOfChild(iface(w));
@@ -335,8 +354,7 @@ private Q_SLOTS:
         // Answers report themselves disabled whenever the gate is closed, and
         // their press action then does nothing, like their click.
         QFETCH(int, oefening);
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(open<frmKwekelo1>())
-                                       : static_cast<frmOefening*>(open<frmKwekelo2>());
+        frmOefening* s = open(oefening);
         QList<QWidget*> antwoorden(s->imgAntwoord.begin(), s->imgAntwoord.end());
         if (auto* s1 = qobject_cast<frmKwekelo1*>(s))
             antwoorden << QList<QWidget*>(s1->lblAntwoord.begin(), s1->lblAntwoord.end());
@@ -394,8 +412,7 @@ private Q_SLOTS:
         QFETCH(int, oefening);
         QFETCH(int, toets);
         QFETCH(int, index);
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(open<frmKwekelo1>())
-                                       : static_cast<frmOefening*>(open<frmKwekelo2>());
+        frmOefening* s = open(oefening);
         ::toets(s, Qt::Key_Return);
         QVERIFY(Algemeen::MagAntwoorden);
         ::toets(s, toets);
@@ -449,8 +466,7 @@ private Q_SLOTS:
         // Enter (or Space), then a digit and Enter, ten times: the end message.
         QFETCH(int, oefening);
         QFETCH(int, verder);
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(open<frmKwekelo1>())
-                                       : static_cast<frmOefening*>(open<frmKwekelo2>());
+        frmOefening* s = open(oefening);
         env->dialogs.janee = {false};
         ::toets(s, verder);
         for (int vraag = 1; vraag <= 10; ++vraag) {
@@ -646,7 +662,16 @@ private Q_SLOTS:
         const QRect stand = knop->style()->subElementRect(
             vak ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &optie, knop);
         QVERIFY(!stand.isEmpty());
-        QCOMPARE(met.copy(stand), zonder.copy(stand));
+        // The mark's blue band shows on the control, nowhere on its state.
+        auto blauw = [](const QImage& beeld, const QRect& waar) {
+            int n = 0;
+            for (int y = waar.top(); y <= waar.bottom(); ++y)
+                for (int x = waar.left(); x <= waar.right(); ++x)
+                    n += beeld.pixelColor(x, y) == QColor(0x10, 0x50, 0xFF);
+            return n;
+        };
+        QVERIFY(blauw(met, met.rect()) > 0);
+        QCOMPARE(blauw(met, stand), 0);
     }
 
     void isFullScreen()
@@ -666,6 +691,71 @@ private Q_SLOTS:
         QVERIFY(!(s->windowState() & Qt::WindowFullScreen));
         QVERIFY(s->windowState() & Qt::WindowMaximized);
         QVERIFY(!Keys::isFullScreen());
+    }
+
+    // F11 and the digits on every kind of screen. F11 switches a maximised
+    // screen to full screen and back, and leaves the splash and the help
+    // window as they are. Digits act only where they press a choice: the
+    // rest do nothing at all.
+    void toetsenOpElkSchermsoort_data()
+    {
+        QTest::addColumn<QString>("scherm");
+        QTest::addColumn<bool>("maximaal");
+        QTest::addColumn<QList<int>>("stil"); // digits that must do nothing here
+        const QList<int> alle = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("opstartscherm") << "intro" << false << alle;
+        QTest::newRow("menu") << "menu" << true << QList<int>{3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("info") << "info" << true << alle;
+        QTest::newRow("afscheid") << "einde" << true << alle;
+        QTest::newRow("uitleg") << "help" << false << alle;
+        QTest::newRow("oefening 1, startscherm") << "oefening1" << true << alle;
+        QTest::newRow("oefening 1, vraag") << "oefening1 vraag" << true << QList<int>{5, 6, 7, 8, 9};
+        QTest::newRow("oefening 2, vraag") << "oefening2 vraag" << true << QList<int>{5, 6, 7, 8, 9};
+    }
+    void toetsenOpElkSchermsoort()
+    {
+        QFETCH(QString, scherm);
+        QFETCH(bool, maximaal);
+        QFETCH(QList<int>, stil);
+        Screen* s = nullptr;
+        if (scherm == QLatin1String("intro"))
+            s = new frmIntro(env->environment);
+        else if (scherm == QLatin1String("einde"))
+            s = new frmEinde(env->environment);
+        else if (scherm == QLatin1String("help"))
+            s = new frmHelp(env->environment);
+        if (s) {
+            QVERIFY(s->showScreen());
+            s->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s));
+        } else {
+            s = openScherm(scherm.section(QLatin1Char(' '), 0, 0));
+        }
+        auto* oef = qobject_cast<frmOefening*>(s);
+        if (oef && scherm.endsWith(QLatin1String("vraag")))
+            oef->cmdStarten_Click();
+        const bool hek = Algemeen::MagAntwoorden;
+        env->navigator.log.clear();
+
+        for (int cijfer : stil)
+            toets(s, Qt::Key_0 + cijfer);
+        QCOMPARE(env->navigator.log, QStringList());
+        QVERIFY(env->dialogs.gevraagd.isEmpty());
+        QVERIFY(geluid.gespeeld.isEmpty());
+        QVERIFY(!s->isClosed() && s->isVisible());
+        QCOMPARE(Algemeen::MagAntwoorden, hek);
+        if (oef)
+            QCOMPARE(int(oef->Aantal), 0);
+
+        const Qt::WindowStates voor = s->windowState();
+        QVERIFY(!(voor & Qt::WindowFullScreen));
+        toets(s, Qt::Key_F11);
+        QCOMPARE(Keys::isFullScreen(), maximaal);
+        QCOMPARE(bool(s->windowState() & Qt::WindowFullScreen), maximaal);
+        toets(s, Qt::Key_F11);
+        QVERIFY(!Keys::isFullScreen());
+        QCOMPARE(s->windowState(), voor);
+        QCOMPARE(bool(s->windowState() & Qt::WindowMaximized), maximaal);
     }
 
     void dialogen_data()

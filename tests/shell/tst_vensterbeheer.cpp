@@ -124,6 +124,11 @@ private Q_SLOTS:
 
         QProcessEnvironment env = omgeving();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // Under the sanitizers: libxkbcommon's strndup reads past a string's end by design, which the
+        // strict string checks take for an overflow before our code runs.
+        if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":strict_string_checks=0"));
         vensters_.setProcessEnvironment(env);
         vensters_.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kVenster)});
         QVERIFY(vensters_.waitForStarted());

@@ -182,11 +182,10 @@ private Q_SLOTS:
         opstarten(QStringLiteral("Tom"));
         frmMenu* menu = verloop->menu();
         SchermLog log;
-        (oefening == 1 ? menu->cmdOefening1 : menu->cmdOefening2)->click();
-        const QString naam = oefening == 1 ? QStringLiteral("frmKwekelo1") : QStringLiteral("frmKwekelo2");
+        menu->cmdOefening(oefening)->click();
+        const QString naam = QStringLiteral("frmKwekelo%1").arg(oefening);
         QCOMPARE(log.log, QStringList() << QStringLiteral("show ") + naam << QStringLiteral("hide frmMenu"));
-        auto* scherm = oefening == 1 ? static_cast<frmOefening*>(enigeOpen<frmKwekelo1>())
-                                     : static_cast<frmOefening*>(enigeOpen<frmKwekelo2>());
+        auto* scherm = enigeOpen<frmOefening>();
         QVERIFY(scherm);
         QVERIFY(scherm->isVisible() && !menu->isVisible());
 
@@ -208,7 +207,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, uitweg);
         opstarten(QStringLiteral("Tom"));
-        verloop->menu()->cmdOefening2->click();
+        verloop->menu()->cmdOefening(2)->click();
         auto* oefening = enigeOpen<frmKwekelo2>();
         QVERIFY(oefening);
         oefening->imgHelp_Click();
@@ -275,7 +274,7 @@ private Q_SLOTS:
         QVERIFY(menu->muziekBediening->optMuziek[2]->isChecked());
 
         // "oefening 1" with the panel open opens the exercise all the same.
-        menu->cmdOefening1->click();
+        menu->cmdOefening(1)->click();
         QVERIFY(enigeOpen<frmKwekelo1>() != nullptr);
         QVERIFY(!menu->isVisible());
     }
@@ -334,7 +333,7 @@ private Q_SLOTS:
         opstarten(QStringLiteral("Tom"));
         // Closed screens are deleted by the event loop that QTRY runs: watch them with QPointer.
         QPointer<frmMenu> menu = verloop->menu();
-        menu->cmdOefening1->click();
+        menu->cmdOefening(1)->click();
         QPointer<frmKwekelo1> oefening = enigeOpen<frmKwekelo1>();
         QVERIFY(oefening);
         oefening->close(); // as the window manager asks
@@ -368,8 +367,8 @@ private Q_SLOTS:
         const QRect verwacht(qRound(240 / twipsPerPixel), qRound(1920 / twipsPerPixel),
                              qRound((240 + 2295) / twipsPerPixel) - qRound(240 / twipsPerPixel),
                              qRound((1920 + 855) / twipsPerPixel) - qRound(1920 / twipsPerPixel));
-        QCOMPARE(menu->cmdOefening1->geometry(), verwacht);
-        QCOMPARE(menu->cmdOefening1->font().pixelSize(), qRound(21.75 * 96 / 72 * 15 / twipsPerPixel));
+        QCOMPARE(menu->cmdOefening(1)->geometry(), verwacht);
+        QCOMPARE(menu->cmdOefening(1)->font().pixelSize(), qRound(21.75 * 96 / 72 * 15 / twipsPerPixel));
         QCOMPARE(menu->imgSluiten->geometry().topLeft(),
                  QPoint(qRound(2520 / twipsPerPixel), qRound(7560 / twipsPerPixel)));
     }

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStyleFactory>
 
+#include "exercise/Oefeningen.h"
+#include "inhoud/Bestanden.h"
 #include "inhoud/Paden.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Style.h"
@@ -115,15 +117,16 @@ FixtureContent::FixtureContent()
     root.mkpath(QStringLiteral("Geluid"));
     for (int i = 1; i <= 8; ++i)
         schrijf(QStringLiteral("Beeld/p%1.gif").arg(i), plaatje("GIF", QColor::fromHsv(i * 40, 200, 220)));
-    for (int i = 1; i <= 12; ++i)
-        schrijf(QStringLiteral("Beeld/landschap%1.jpg").arg(i), plaatje("JPG", QColor(100, 180, 100)));
-    for (const char* naam : {"groenten2", "groenten3", "groenten5", "groenten6"})
-        schrijf(QStringLiteral("Beeld/%1.gif").arg(QLatin1String(naam)), plaatje("GIF", QColor(200, 120, 40)));
-    schrijf(QStringLiteral("Data/kwekelo1.txt"), vragen1());
-    schrijf(QStringLiteral("Data/kwekelo2.txt"), vragen2());
-    schrijf(QStringLiteral("Data/Help.txt"), "Hallo\r\n\r\nDit is de uitleg.\r\n");
-    schrijf(QStringLiteral("Geluid/goed.wav"), goedWav());
-    schrijf(QStringLiteral("Geluid/fout.wav"), foutWav());
+    // Each landscape its own colour, so a test sees which one was drawn.
+    for (int i = 1; i <= Bestanden::aantalLandschappen(); ++i)
+        schrijf(QStringLiteral("Beeld/") + Bestanden::landschap(i), plaatje("JPG", QColor::fromHsv(i * 30 - 30, 160, 200)));
+    for (const char* naam : Bestanden::kGroenten)
+        schrijf(QStringLiteral("Beeld/") + QLatin1String(naam), plaatje("GIF", QColor(200, 120, 40)));
+    for (const Oefeningen::Oefening& oefening : Oefeningen::alle())
+        schrijf(vraagBestand(oefening.nummer), vragen(oefening.nummer));
+    schrijf(QStringLiteral("Data/") + QLatin1String(Bestanden::kHelp), "Hallo\r\n\r\nDit is de uitleg.\r\n");
+    schrijf(QStringLiteral("Geluid/") + QLatin1String(Bestanden::kGoed), goedWav());
+    schrijf(QStringLiteral("Geluid/") + QLatin1String(Bestanden::kFout), foutWav());
     Paden::zetInhoudsMap(dir_.path());
 }
 
@@ -172,6 +175,11 @@ QByteArray FixtureContent::vragen2(int regels)
     return out;
 }
 
+QByteArray FixtureContent::vragen(int nummer, int regels)
+{
+    return vraagSoort(nummer) == Vraagbestand::Oefening::Plaatje ? vragen1(regels) : vragen2(regels);
+}
+
 QByteArray FixtureContent::goedWav()
 {
     return wav(441, 8000);
@@ -200,4 +208,41 @@ void closeAllScreens()
             screen->closeScreen();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+
+const Oefeningen::Oefening& oefening(int nummer)
+{
+    const Oefeningen::Oefening* rij = Oefeningen::met(nummer);
+    if (!rij)
+        qFatal("no exercise %d in the exercise table", nummer);
+    return *rij;
+}
+
+} // namespace
+
+frmOefening* maakOefening(int nummer, Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid)
+{
+    return oefening(nummer).maak(environment, muziek, geluid);
+}
+
+int schermNummer(const QString& objectName)
+{
+    const QLatin1String voor("frmKwekelo");
+    bool ok = false;
+    const int nummer = objectName.startsWith(voor) ? objectName.mid(voor.size()).toInt(&ok) : 0;
+    if (!ok || !Oefeningen::met(nummer))
+        qFatal("%s is no exercise screen", qPrintable(objectName));
+    return nummer;
+}
+
+QString vraagBestand(int nummer)
+{
+    return QStringLiteral("Data/") + QLatin1String(oefening(nummer).vraagBestand);
+}
+
+Vraagbestand::Oefening vraagSoort(int nummer)
+{
+    return oefening(nummer).soort;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "audio/MediaPlayer.h"
+#include "exercise/Vraagbestand.h"
 #include "media/Geluid.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Environment.h"
@@ -63,11 +64,14 @@ public:
     int getrokken = 0;
 };
 
+// A music player that follows its commands at once, as one with its file
+// ready would, and records them. `vast` pins the state to any value.
 class FakeMediaPlayer final : public IMediaPlayer {
 public:
     void setFile(const QString& path) override
     {
         bestand = path;
+        toestand = Stopped;
         log << QStringLiteral("file:") + path.section(QLatin1Char('/'), -1);
     }
     void setRepeatCount(int n) override
@@ -75,7 +79,7 @@ public:
         herhalingen = n;
         log << QStringLiteral("repeat:%1").arg(n);
     }
-    int state() const override { return toestand; }
+    int state() const override { return vast >= 0 ? vast : toestand; }
     void play() override
     {
         toestand = Playing;
@@ -87,21 +91,39 @@ public:
         log << QStringLiteral("stop");
     }
 
+    // The loaded file's name without its folder.
+    QString fileName() const { return bestand.section(QLatin1Char('/'), -1); }
+
     QString bestand;
     int herhalingen = 0;
     int toestand = Stopped;
+    int vast = -1;
     QStringList log;
 };
 
+// Records what a screen lets the child hear. `verloop` holds both kinds in
+// the order they came: "geluid" for a sound, "zeg a + b" for words (and
+// "zeg" alone for silence).
 class RecordingGeluid final : public IGeluidSpeler {
 public:
     void speel(const QByteArray& wav) override
     {
         gespeeld.append(wav);
+        verloop << QStringLiteral("geluid");
         if (tijdensSpelen)
             tijdensSpelen();
     }
+    void zeg(const QStringList& woorden) override
+    {
+        gezegd.append(woorden);
+        verloop << QStringLiteral("zeg %1").arg(woorden.join(QStringLiteral(" + "))).trimmed();
+    }
+    bool spreekt() const override { return klinkt; }
+
     QList<QByteArray> gespeeld;
+    QList<QStringList> gezegd;
+    QStringList verloop;
+    bool klinkt = false; // what spreekt() answers
     std::function<void()> tijdensSpelen;
 };
 
@@ -117,9 +139,11 @@ public:
     void schrijf(const QString& relative, const QByteArray& bytes) const;
     void verwijder(const QString& relative) const;
 
-    // 40 well-formed lines for each exercise over the pictures p1..p8.
+    // 40 well-formed lines for each kind of exercise over the pictures p1..p8.
     static QByteArray vragen1(int regels = 40);
     static QByteArray vragen2(int regels = 40);
+    // Those of exercise `nummer`'s kind.
+    static QByteArray vragen(int nummer, int regels = 40);
 
     static QByteArray goedWav();
     static QByteArray foutWav();
@@ -127,6 +151,18 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+class frmMuziek;
+class frmOefening;
+
+// The screen of exercise `nummer` (exercise table), made as the flow makes it and not yet shown.
+frmOefening* maakOefening(int nummer, Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid);
+// The number of an exercise screen's object name: 2 for "frmKwekelo2"; the test fails on another name.
+int schermNummer(const QString& objectName);
+// Exercise `nummer`'s question file under the content folder: "Data/kwekelo1.txt".
+QString vraagBestand(int nummer);
+// Exercise `nummer`'s kind of question.
+Vraagbestand::Oefening vraagSoort(int nummer);
 
 // Applies the application style and fonts the program uses.
 void initTestApplication();
@@ -139,8 +175,7 @@ void closeAllScreens();
 class RecordingNavigator final : public INavigator {
 public:
     void startUp() override { log << QStringLiteral("startVolgorde"); }
-    void openExercise1() override { log << QStringLiteral("oefening1"); }
-    void openExercise2() override { log << QStringLiteral("oefening2"); }
+    void openExercise(int number) override { log << QStringLiteral("oefening%1").arg(number); }
     void openInfo() override { log << QStringLiteral("info"); }
     void quit() override { log << QStringLiteral("afsluiten"); }
     void leaveExercise(Screen& oefening) override;

@@ -5,84 +5,71 @@
 #include <QDir>
 #include <QTextStream>
 
-#include "KwekeloConfig.h"
 #include "audio/FluidPlayer.h"
 #include "controle/InhoudControle.h"
 #include "controle/Overzicht.h"
 #include "inhoud/Paden.h"
-
-namespace {
-
-const char* const kGebruik = "Gebruik: kwekelo-controle [--overzicht BESTAND.html] [MAP] | --version | --help\n";
-
-// The command line, read in this one place.
-struct Opties {
-    bool hulp = false;
-    bool versie = false;
-    QString overzicht; // the page to write; empty: none
-    QString map;       // empty: the folder Kwekelo itself reads
-    QString fout;      // set when the command line is wrong
-};
-
-Opties leesOpties(const QStringList& args)
-{
-    Opties opties;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
-            opties.hulp = true;
-        } else if (arg == QLatin1String("--version")) {
-            opties.versie = true;
-        } else if (arg == QLatin1String("--overzicht")) {
-            if (i + 1 >= args.size() || !opties.overzicht.isEmpty()) {
-                opties.fout = QStringLiteral("--overzicht heeft één bestandsnaam nodig");
-                return opties;
-            }
-            opties.overzicht = args.at(++i);
-        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            opties.fout = QStringLiteral("onbekende optie %1").arg(arg);
-            return opties;
-        } else if (opties.map.isEmpty()) {
-            opties.map = arg;
-        } else {
-            opties.fout = QStringLiteral("geef hoogstens één map");
-            return opties;
-        }
-    }
-    return opties;
-}
-
-} // namespace
+#include "inhoud/Stemmen.h"
+#include "toolkit/CommandLine.h"
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    // The name, not the path it was started by, for the help and the messages.
+    char naam[] = "kwekelo-controle";
+    char* appArgv[] = {naam, nullptr};
+    int appArgc = 1;
+    QCoreApplication app(appArgc, appArgv);
+    installDutchQtTranslations();
     QTextStream uit(stdout);
     QTextStream fout(stderr);
-    const Opties opties = leesOpties(app.arguments().mid(1));
 
-    if (opties.hulp) {
-        uit << kGebruik
-            << "Controleert de vragenbestanden, de uitleg, de plaatjes, de geluiden en de muziek\n"
-               "in MAP (standaard de map die Kwekelo zelf leest: "
-            << QDir::toNativeSeparators(Paden::inhoudsMap())
-            << ").\n"
-               "  --overzicht BESTAND.html  schrijft ook een pagina met alle vragen zoals het kind\n"
-               "                            ze ziet, het goede antwoord gemarkeerd en de problemen in rood.\n"
-               "  --version                 toont het versienummer.\n"
-               "Afsluitstatus: 0 alles in orde, 1 problemen gevonden, 2 de map kan niet gecontroleerd worden.\n";
+    CommandLine opdrachtregel(
+        QStringLiteral("kwekelo-controle"),
+        QStringLiteral("Controleert de vragenbestanden, de uitleg, de plaatjes, de geluiden, de muziek en de\n"
+                       "stemmen van de woorden in MAP (standaard de map die Kwekelo zelf leest: %1).\n"
+                       "Eigen stemmen in %2 gaan voor en worden ook gecontroleerd;\n"
+                       "een woord zonder stem staat er als \"let op\" bij.\n"
+                       "Afsluitstatus: 0 alles in orde, 1 problemen gevonden, 2 de map kan niet gecontroleerd worden.")
+            .arg(QDir::toNativeSeparators(Paden::inhoudsMap()), QDir::toNativeSeparators(Stemmen::gebruikersMap())));
+    const QCommandLineOption overzichtOptie(
+        QStringLiteral("overzicht"),
+        QStringLiteral("schrijf ook een pagina met alle vragen zoals het kind ze "
+                       "ziet, het goede antwoord gemarkeerd en de problemen in rood"),
+        QStringLiteral("BESTAND.html"));
+    opdrachtregel.parser().addOption(overzichtOptie);
+    opdrachtregel.parser().addPositionalArgument(
+        QStringLiteral("MAP"), QStringLiteral("de map met Beeld, Data en Geluid"), QStringLiteral("[MAP]"));
+    switch (opdrachtregel.parse(args)) {
+    case CommandLine::Outcome::Help:
+        uit << opdrachtregel.helpText();
         return 0;
-    }
-    if (opties.versie) {
-        uit << "kwekelo-controle " KWEKELO_VERSION "\n";
+    case CommandLine::Outcome::Version:
+        uit << opdrachtregel.versionText();
         return 0;
+    case CommandLine::Outcome::Error:
+        fout << opdrachtregel.errorText(opdrachtregel.parserError());
+        return InhoudControle::Onleesbaar;
+    case CommandLine::Outcome::Run:
+        break;
     }
-    if (!opties.fout.isEmpty()) {
-        fout << "kwekelo-controle: " << opties.fout << '\n' << kGebruik;
+    const QStringList mappen = opdrachtregel.parser().positionalArguments();
+    const QStringList overzichten = opdrachtregel.parser().values(overzichtOptie);
+    if (mappen.size() > 1) {
+        fout << opdrachtregel.errorText(QStringLiteral("geef hoogstens één map"));
         return InhoudControle::Onleesbaar;
     }
-    if (!opties.map.isEmpty())
-        Paden::zetInhoudsMap(QDir(opties.map).absolutePath());
+    if (overzichten.size() > 1 || (overzichten.size() == 1 && overzichten.constFirst().isEmpty())) {
+        fout << opdrachtregel.errorText(QStringLiteral("--overzicht heeft één bestandsnaam nodig"));
+        return InhoudControle::Onleesbaar;
+    }
+    const QString map = mappen.value(0);
+    const QString overzicht = overzichten.value(0);
+
+    if (!map.isEmpty())
+        Paden::zetInhoudsMap(QDir(map).absolutePath());
 
     const InhoudControle::Verslag verslag = InhoudControle::controleer();
     if (verslag.status() == InhoudControle::Onleesbaar) {
@@ -91,14 +78,16 @@ int main(int argc, char** argv)
     }
     for (const QString& regel : verslag.regels())
         uit << regel << '\n';
+    for (const QString& regel : verslag.opmerkingRegels())
+        uit << regel << '\n';
     // The machine's lack, not the folder's: it leaves the status alone.
     for (const QString& regel : InhoudControle::soundFontMelding(FluidPlayer::standardSoundFonts()))
         uit << regel << '\n';
     uit << verslag.samenvatting() << '\n';
-    if (!opties.overzicht.isEmpty()) {
+    if (!overzicht.isEmpty()) {
         QString reden;
         uit.flush();
-        if (!Overzicht::schrijf(opties.overzicht, verslag, &reden)) {
+        if (!Overzicht::schrijf(overzicht, verslag, &reden)) {
             fout << "kwekelo-controle: " << reden << '\n';
             return InhoudControle::Onleesbaar;
         }

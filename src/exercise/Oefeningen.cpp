@@ -1,0 +1,51 @@
+#include "exercise/Oefeningen.h"
+
+#include "exercise/frmKwekelo1.h"
+#include "exercise/frmKwekelo2.h"
+
+namespace {
+
+template <typename Scherm> frmOefening* maak(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid)
+{
+    return new Scherm(environment, muziek, geluid);
+}
+
+using Oefeningen::Oefening;
+using Soort = Vraagbestand::Oefening;
+
+// clang-format off
+constexpr Oefening kOefeningen[] = {
+    {1, "kwekelo1.txt", Soort::Plaatje, "oefening 1", 0xFFFFFF00, 240, 1920,
+     "Oefening 1: welk woord hoort bij het plaatje?", &maak<frmKwekelo1>},
+    {2, "kwekelo2.txt", Soort::Woord, "oefening 2", 0xFF00FF00, 2760, 1920,
+     "Oefening 2: welk plaatje hoort bij het woord?", &maak<frmKwekelo2>},
+};
+// clang-format on
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(kOefeningen); ++i) {
+            if (kOefeningen[i].nummer != int(i) + 1)
+                return false;
+        }
+        return true;
+    }(),
+    "the exercises are listed by number, from 1");
+
+} // namespace
+
+namespace Oefeningen {
+
+std::span<const Oefening> alle()
+{
+    return kOefeningen;
+}
+
+const Oefening* met(int nummer)
+{
+    if (nummer < 1 || nummer > int(std::size(kOefeningen)))
+        return nullptr;
+    return &kOefeningen[nummer - 1];
+}
+
+} // namespace Oefeningen

@@ -1,0 +1,46 @@
+#include "inhoud/Klaargezet.h"
+
+#include <QStandardPaths>
+
+#include "inhoud/Inlezen.h"
+#include "inhoud/Tekst.h"
+
+namespace Klaargezet {
+namespace {
+
+const QString kSleutel = QStringLiteral("les=");
+
+} // namespace
+
+QString confPad()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/kwekelo/kwekelo.conf");
+}
+
+QString lees()
+{
+    const Inlezen::Bytes bestand = Inlezen::lees(confPad(), Inlezen::kMaxTekst);
+    if (!bestand.ok())
+        return {};
+    QString map;
+    for (const QString& regel : Tekst::splitsRegels(Tekst::decodeer(bestand.bytes))) {
+        if (regel.startsWith(kSleutel))
+            map = regel.mid(kSleutel.size()).trimmed();
+    }
+    return map;
+}
+
+QByteArray metLes(const QByteArray& oud, const QString& map)
+{
+    QByteArray uit;
+    for (const QString& regel : Tekst::splitsRegels(Tekst::decodeer(oud))) {
+        if (!regel.startsWith(kSleutel))
+            uit += regel.toUtf8() + '\n';
+    }
+    if (!map.isEmpty())
+        uit += (kSleutel + map).toUtf8() + '\n';
+    return uit;
+}
+
+} // namespace Klaargezet

@@ -1,0 +1,112 @@
+#include "lesmaker/LesControle.h"
+
+#include <QDir>
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "controle/InhoudControle.h"
+#include "inhoud/Paden.h"
+#include "lesmaker/Vragenmaker.h"
+
+namespace LesControle {
+namespace {
+
+// An answer button's caption on exercise 1: Arial bold 18 pt in a box 2235
+// twips wide, at 96 dots per inch.
+constexpr int kKnopBreedte = 2235 / 15;
+constexpr int kKnopLetter = 24;
+
+QString bewaar(const QString& pad, const QStringList& regels)
+{
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly))
+        return f.errorString();
+    for (const QString& regel : regels)
+        f.write(regel.toUtf8() + "\r\n");
+    return {};
+}
+
+// The word a line asks, or whose picture a picture field shows.
+int woordVan(const Les& les, int oefening, const QStringList& regels, int regel, int veld)
+{
+    const QStringList velden = regels.value(regel - 1).split(QLatin1Char('|'));
+    if (veld >= 0 && ((oefening == 1 && veld == 0) || (oefening == 2 && veld >= 1 && veld <= 4))) {
+        for (int i = 0; i < les.woorden.size(); ++i) {
+            if (Vragenmaker::plaatjeVeld(les.woorden.at(i).plaatje) == velden.value(veld))
+                return i;
+        }
+    }
+    return les.index(velden.value(oefening == 1 ? 1 : 0));
+}
+
+} // namespace
+
+bool teBreedVoorKnop(const QString& woord)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(kKnopLetter);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(woord) > kKnopBreedte;
+}
+
+bool heeftFouten(const QList<Melding>& meldingen)
+{
+    return std::any_of(meldingen.begin(), meldingen.end(), [](const Melding& m) { return m.fout; });
+}
+
+QList<Melding> controleer(const Les& les, const QString& map)
+{
+    QList<Melding> uit;
+    const Vragenmaker::Vragen vragen = Vragenmaker::maak(les);
+    if (!vragen.ok()) {
+        int woord = -1;
+        for (int i = 0; i < les.woorden.size() && woord < 0; ++i) {
+            if (vragen.fout.contains(QLatin1Char('"') + les.woorden.at(i).woord + QLatin1Char('"')))
+                woord = i;
+        }
+        uit.append({vragen.fout, true, woord, 0, 0});
+    }
+    for (int i = 0; i < les.woorden.size(); ++i) {
+        if (teBreedVoorKnop(les.woorden.at(i).woord)) {
+            uit.append({QStringLiteral("\"%1\" is lang: op de knop van oefening 1 wordt het kleiner geschreven.")
+                            .arg(les.woorden.at(i).woord),
+                        false, i, 0, 0});
+        }
+    }
+    if (!vragen.ok())
+        return uit;
+
+    // The lesson folder as it would be after a save: its pictures, sounds and
+    // help text, with the question files made now.
+    QTemporaryDir proef;
+    QDir(proef.path()).mkdir(QStringLiteral("Data"));
+    QFile::link(map + QStringLiteral("/Beeld"), proef.filePath(QStringLiteral("Beeld")));
+    QFile::link(map + QStringLiteral("/Geluid"), proef.filePath(QStringLiteral("Geluid")));
+    QFile::link(map + QStringLiteral("/Data/Help.txt"), proef.filePath(QStringLiteral("Data/Help.txt")));
+    bewaar(proef.filePath(QStringLiteral("Data/kwekelo1.txt")), vragen.regels1);
+    bewaar(proef.filePath(QStringLiteral("Data/kwekelo2.txt")), vragen.regels2);
+
+    const QString vorige = Paden::inhoudsMap();
+    Paden::zetInhoudsMap(proef.path());
+    const InhoudControle::Verslag verslag = InhoudControle::controleer();
+    Paden::zetInhoudsMap(vorige == Paden::standaardInhoudsMap() ? QString() : vorige);
+    if (!verslag.onleesbaar.isEmpty())
+        uit.append({verslag.samenvatting(), true, -1, 0, 0});
+    for (const Probleem& p : verslag.problemen) {
+        Melding m{p.controleRegel(), true, -1, 0, p.regel};
+        if (p.bestand == QLatin1String("Data/kwekelo1.txt"))
+            m.oefening = 1;
+        else if (p.bestand == QLatin1String("Data/kwekelo2.txt"))
+            m.oefening = 2;
+        if (m.oefening > 0 && p.regel > 0)
+            m.woord = woordVan(les, m.oefening, m.oefening == 1 ? vragen.regels1 : vragen.regels2, p.regel, p.veld);
+        uit.append(m);
+    }
+    return uit;
+}
+
+} // namespace LesControle

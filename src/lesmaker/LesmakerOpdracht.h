@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+// The lesson maker's command line, read before any window exists:
+//   kwekelo-lesmaker [LESMAP]
+//   kwekelo-lesmaker --maak LESMAP PLAATJESMAP [--naam NAAM]
+struct LesmakerOpdracht {
+    enum Soort { Venster, Maak, Tonen, Fout };
+    Soort soort = Venster;
+    QString lesMap;      // Venster: the lesson to open (may be empty); Maak: where to make it
+    QString plaatjesMap; // Maak
+    QString naam;        // Maak: the lesson's name; empty: the folder's name
+    QString tekst;       // Tonen: for stdout; Fout: for stderr
+    int status = 0;
+
+    static LesmakerOpdracht lees(const QStringList& args);
+};
+
+// Makes a lesson from a folder of pictures without a window. Names each file
+// it cannot use with the reason; 0 when the checker accepts the lesson made,
+// 1 when it was made but the checker finds problems, 2 when none could be
+// made (fewer than four usable pictures, a folder that cannot be written).
+int maakUitMap(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& fout);

@@ -1,0 +1,108 @@
+#include "lesmaker/VeiligSchrijven.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace VeiligSchrijven {
+namespace {
+
+const QString kVoorvoegsel = QStringLiteral(".kwekelo-nieuw-");
+
+Onderbreking& onderbreking()
+{
+    static Onderbreking o;
+    return o;
+}
+
+bool doorgaan(Stap stap, const QString& doel)
+{
+    return !onderbreking() || onderbreking()(stap, doel);
+}
+
+QString reden(const QString& pad, const QString& wat)
+{
+    return QStringLiteral("%1 kon niet opgeslagen worden: %2").arg(QDir::toNativeSeparators(pad), wat);
+}
+
+// So that the rename itself survives a power cut; some file systems (a FAT
+// stick) cannot sync a folder, which is no reason to fail.
+void syncMap(const QString& map)
+{
+    const int fd = ::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+void zetOnderbreking(Onderbreking o)
+{
+    onderbreking() = std::move(o);
+}
+
+bool isHalfBestand(const QString& bestandsNaam)
+{
+    return bestandsNaam.startsWith(kVoorvoegsel);
+}
+
+bool schrijf(const QString& pad, const QByteArray& bytes, QString* fout)
+{
+    const QFileInfo doel(pad);
+    const QString map = doel.absolutePath();
+    if (!QDir().mkpath(map)) {
+        if (fout)
+            *fout = reden(pad, QStringLiteral("de map kan niet gemaakt worden"));
+        return false;
+    }
+    QTemporaryFile nieuw(map + QLatin1Char('/') + kVoorvoegsel + doel.fileName() + QStringLiteral(".XXXXXX"));
+    if (!nieuw.open()) {
+        if (fout)
+            *fout = reden(pad, nieuw.errorString());
+        return false;
+    }
+    // A simulated crash leaves the new file behind, as a real one would.
+    const auto onderbroken = [&] {
+        nieuw.setAutoRemove(false);
+        if (fout)
+            *fout = reden(pad, QStringLiteral("het opslaan werd onderbroken"));
+        return false;
+    };
+    if (!doorgaan(Stap::Aangemaakt, pad))
+        return onderbroken();
+    if (nieuw.write(bytes) != bytes.size() || !nieuw.flush()) {
+        if (fout)
+            *fout = reden(pad, nieuw.errorString());
+        return false;
+    }
+    if (!doorgaan(Stap::Geschreven, pad))
+        return onderbroken();
+    if (::fsync(nieuw.handle()) != 0) {
+        if (fout)
+            *fout = reden(pad, QStringLiteral("de schijf nam het niet aan"));
+        return false;
+    }
+    if (!doorgaan(Stap::Geflusht, pad))
+        return onderbroken();
+    // Keep the old file's permissions when there is one; a new one gets the
+    // usual rw-r--r-- rather than QTemporaryFile's private rw-------.
+    nieuw.setPermissions(doel.exists() ? QFile::permissions(pad)
+                                       : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    nieuw.close();
+    if (std::rename(QFile::encodeName(nieuw.fileName()).constData(), QFile::encodeName(pad).constData()) != 0) {
+        if (fout)
+            *fout = reden(pad, QStringLiteral("het bestand kon niet vervangen worden"));
+        return false;
+    }
+    nieuw.setAutoRemove(false);
+    syncMap(map);
+    return true;
+}
+
+} // namespace VeiligSchrijven

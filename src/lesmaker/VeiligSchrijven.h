@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Writes a file so that a crash or power cut never leaves half of it: the
+// bytes go to a new file in the same folder, are flushed to the disk, and
+// only then is that file renamed over the old one.
+namespace VeiligSchrijven {
+
+// The moments at which a save can be cut short.
+enum class Stap {
+    Aangemaakt, // the new file exists, still empty
+    Geschreven, // the bytes are written, not yet flushed
+    Geflusht,   // flushed to the disk, not yet renamed
+};
+
+// Called at every step; returning false stops the save there as a crash
+// would (the new file is left behind, the old one untouched). For tests.
+using Onderbreking = std::function<bool(Stap stap, const QString& doel)>;
+void zetOnderbreking(Onderbreking onderbreking);
+
+// Writes bytes to pad as above; false with the reason in Dutch when it cannot.
+bool schrijf(const QString& pad, const QByteArray& bytes, QString* fout = nullptr);
+
+// True for a file name this writer uses for a file not yet renamed.
+bool isHalfBestand(const QString& bestandsNaam);
+
+} // namespace VeiligSchrijven

@@ -1,0 +1,866 @@
+#include "lesmaker/frmLesmaker.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "controle/InhoudControle.h"
+#include "controle/Overzicht.h"
+#include "exercise/Vraagbestand.h"
+#include "inhoud/Inlezen.h"
+#include "inhoud/Klaargezet.h"
+#include "inhoud/Paden.h"
+#include "lesmaker/LesMap.h"
+#include "lesmaker/PlaatjePassen.h"
+#include "lesmaker/UitMap.h"
+#include "lesmaker/VeiligSchrijven.h"
+#include "lesmaker/Vragenmaker.h"
+
+namespace {
+
+constexpr int kHerstelMs = 60 * 1000;
+constexpr int kControleMs = 300;
+const QSize kDuim{64, 62};
+
+QAction* maakActie(QWidget* ouder, const char* naam, const QString& tekst, const QKeySequence& toets,
+                   const QString& uitleg)
+{
+    auto* a = new QAction(tekst, ouder);
+    a->setObjectName(QLatin1String(naam));
+    a->setShortcut(toets);
+    a->setToolTip(toets.isEmpty() ? uitleg
+                                  : QStringLiteral("%1 (%2)").arg(uitleg, toets.toString(QKeySequence::NativeText)));
+    a->setStatusTip(uitleg);
+    return a;
+}
+
+QStringList plaatjesFilter()
+{
+    QStringList sterren;
+    for (const QString& s : PlaatjePassen::soorten())
+        sterren << QStringLiteral("*.") + s << QStringLiteral("*.") + s.toUpper();
+    return {QStringLiteral("Plaatjes (%1)").arg(sterren.join(QLatin1Char(' '))), QStringLiteral("Alle bestanden (*)")};
+}
+
+} // namespace
+
+frmLesmaker::frmLesmaker(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmLesmaker"));
+    kiesPlaatjes = [this] {
+        return QFileDialog::getOpenFileNames(this, QStringLiteral("Plaatjes kiezen"),
+                                             QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                             plaatjesFilter().join(QStringLiteral(";;")));
+    };
+    kiesMap = [this](const QString& titel) {
+        return QFileDialog::getExistingDirectory(this, titel,
+                                                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    };
+
+    tmrControle = new QTimer(this);
+    tmrControle->setSingleShot(true);
+    tmrControle->setInterval(kControleMs);
+    connect(tmrControle, &QTimer::timeout, this, &frmLesmaker::controleerNu);
+    tmrHerstel = new QTimer(this);
+    tmrHerstel->setInterval(kHerstelMs);
+    connect(tmrHerstel, &QTimer::timeout, this, &frmLesmaker::bewaarHerstel);
+    tmrHerstel->start();
+
+    maakWerkbalk();
+    maakScherm();
+    connect(&bewerking_, &LesBewerking::veranderd, this, &frmLesmaker::lesVeranderd);
+    connect(bewerking_.stapel(), &QUndoStack::cleanChanged, this, [this](bool schoon) {
+        setWindowModified(!schoon);
+        statusBar()->showMessage(schoon ? QStringLiteral("Opgeslagen.") : QStringLiteral("Niet opgeslagen."));
+    });
+    // Never larger than the screen: a school laptop may have 1024 x 600.
+    resize(QSize(1100, 720).boundedTo(screen()->availableGeometry().size()));
+}
+
+void frmLesmaker::maakWerkbalk()
+{
+    actNieuw = maakActie(this, "actNieuw", QStringLiteral("Nieuwe les"), QKeySequence::New,
+                         QStringLiteral("Begin een nieuwe, lege les"));
+    actOpenen = maakActie(this, "actOpenen", QStringLiteral("Openen"), QKeySequence::Open,
+                          QStringLiteral("Open een les die u eerder maakte"));
+    actWoordToevoegen =
+        maakActie(this, "actWoordToevoegen", QStringLiteral("Woord toevoegen"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                  QStringLiteral("Kies plaatjes; elk plaatje wordt een woord met de naam van het bestand"));
+    actUitMap =
+        maakActie(this, "actUitMap", QStringLiteral("Les maken uit een map"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                  QStringLiteral("Elk plaatje in een map wordt een woord (rode_kool.jpg wordt \"rode kool\")"));
+    actOpslaan =
+        maakActie(this, "actOpslaan", QStringLiteral("Opslaan"), QKeySequence::Save, QStringLiteral("Sla de les op"));
+    actOpslaanAls = maakActie(this, "actOpslaanAls", QStringLiteral("Opslaan als"), QKeySequence::SaveAs,
+                              QStringLiteral("Sla de les op in een andere map, bijvoorbeeld op een USB-stick"));
+    actOngedaan = bewerking_.stapel()->createUndoAction(this, QStringLiteral("Ongedaan maken"));
+    actOngedaan->setObjectName(QStringLiteral("actOngedaan"));
+    actOngedaan->setShortcut(QKeySequence::Undo);
+    actOpnieuw = bewerking_.stapel()->createRedoAction(this, QStringLiteral("Opnieuw"));
+    actOpnieuw->setObjectName(QStringLiteral("actOpnieuw"));
+    // Both usual keys on every desktop.
+    actOpnieuw->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    actSpelen = maakActie(this, "actSpelen", QStringLiteral("Spelen"), QKeySequence(Qt::Key_F5),
+                          QStringLiteral("Speel de les in Kwekelo"));
+    actKlaarzetten = maakActie(this, "actKlaarzetten", QStringLiteral("Klaarzetten voor de kinderen"), {},
+                               QStringLiteral("Het gewone Kwekelo-icoon speelt voortaan deze les"));
+    actKlaarzetten->setIconText(QStringLiteral("Klaarzetten")); // the tool bar's short form
+    actGewoneGroenten = maakActie(this, "actGewoneGroenten", QStringLiteral("Gewone groenten"), {},
+                                  QStringLiteral("Het gewone Kwekelo-icoon speelt weer de groenten van Kwekelo"));
+    actAfdrukken = maakActie(this, "actAfdrukken", QStringLiteral("Afdrukken…"), QKeySequence::Print,
+                             QStringLiteral("Open een overzicht van alle vragen in de browser, om af te drukken"));
+
+    QToolBar* balk = addToolBar(QStringLiteral("Werkbalk"));
+    balk->setObjectName(QStringLiteral("werkbalk"));
+    balk->setAccessibleName(QStringLiteral("Werkbalk"));
+    balk->setMovable(false);
+    balk->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (QAction* a : {actNieuw, actOpenen, actOpslaan, actOpslaanAls})
+        balk->addAction(a);
+    balk->addSeparator();
+    for (QAction* a : {actWoordToevoegen, actUitMap, actOngedaan, actOpnieuw})
+        balk->addAction(a);
+    balk->addSeparator();
+    for (QAction* a : {actSpelen, actKlaarzetten, actGewoneGroenten, actAfdrukken})
+        balk->addAction(a);
+    // Toolbar buttons take the keyboard focus in their turn, named as their action.
+    for (QAction* a : balk->actions()) {
+        if (QWidget* knop = balk->widgetForAction(a)) {
+            knop->setFocusPolicy(Qt::TabFocus);
+            knop->setAccessibleName(a->text());
+        }
+    }
+
+    connect(actNieuw, &QAction::triggered, this, &frmLesmaker::nieuweLes);
+    connect(actOpenen, &QAction::triggered, this, &frmLesmaker::openLes);
+    connect(actWoordToevoegen, &QAction::triggered, this, [this] { voegPlaatjesToe(kiesPlaatjes()); });
+    connect(actUitMap, &QAction::triggered, this, &frmLesmaker::uitMap);
+    connect(actOpslaan, &QAction::triggered, this, &frmLesmaker::opslaan);
+    connect(actOpslaanAls, &QAction::triggered, this, &frmLesmaker::opslaanAls);
+    connect(actSpelen, &QAction::triggered, this, &frmLesmaker::spelen);
+    connect(actKlaarzetten, &QAction::triggered, this, &frmLesmaker::klaarzetten);
+    connect(actGewoneGroenten, &QAction::triggered, this, &frmLesmaker::gewoneGroenten);
+    connect(actAfdrukken, &QAction::triggered, this, &frmLesmaker::afdrukken);
+}
+
+void frmLesmaker::maakScherm()
+{
+    auto* midden = new QWidget(this);
+    auto* hoofd = new QVBoxLayout(midden);
+
+    lblAlleenLezen = new QLabel(midden);
+    lblAlleenLezen->setObjectName(QStringLiteral("lblAlleenLezen"));
+    lblAlleenLezen->setWordWrap(true);
+    lblAlleenLezen->setText(QStringLiteral("Deze les hoort bij Kwekelo en kan niet gewijzigd worden. Met "
+                                           "<b>Opslaan als</b> maakt u er een eigen kopie van, met <b>Nieuwe les</b> "
+                                           "begint u opnieuw."));
+    lblAlleenLezen->setStyleSheet(QStringLiteral("background: #fff4c0; padding: 6px;"));
+    hoofd->addWidget(lblAlleenLezen);
+
+    auto* naamRij = new QFormLayout;
+    txtNaam = new QLineEdit(midden);
+    txtNaam->setObjectName(QStringLiteral("txtNaam"));
+    txtNaam->setAccessibleName(QStringLiteral("Naam van de les"));
+    naamRij->addRow(QStringLiteral("&Naam van de les:"), txtNaam);
+    hoofd->addLayout(naamRij);
+    connect(txtNaam, &QLineEdit::editingFinished, this, [this] {
+        const QString naam = txtNaam->text().trimmed();
+        if (!naam.isEmpty())
+            bewerking_.verander(QStringLiteral("Naam van de les"), [naam](Les& l) { l.naam = naam; });
+    });
+
+    auto* splitter = new QSplitter(Qt::Vertical, midden);
+    auto* boven = new QWidget(splitter);
+    auto* bovenRij = new QHBoxLayout(boven);
+    bovenRij->setContentsMargins(0, 0, 0, 0);
+
+    auto* woordenKolom = new QVBoxLayout;
+    auto* lblWoorden = new QLabel(QStringLiteral("&Woorden (sleep hier plaatjes naartoe):"), boven);
+    lstWoorden = new QListWidget(boven);
+    lstWoorden->setObjectName(QStringLiteral("lstWoorden"));
+    lstWoorden->setAccessibleName(QStringLiteral("Woorden van de les"));
+    lstWoorden->setIconSize(kDuim);
+    lstWoorden->setAcceptDrops(true);
+    lstWoorden->viewport()->installEventFilter(this);
+    lstWoorden->installEventFilter(this);
+    lblWoorden->setBuddy(lstWoorden);
+    woordenKolom->addWidget(lblWoorden);
+    woordenKolom->addWidget(lstWoorden);
+    bovenRij->addLayout(woordenKolom, 2);
+    connect(lstWoorden, &QListWidget::currentRowChanged, this, &frmLesmaker::vulWoord);
+
+    auto* detail = new QVBoxLayout;
+    auto* woordRij = new QFormLayout;
+    txtWoord = new QLineEdit(boven);
+    txtWoord->setObjectName(QStringLiteral("txtWoord"));
+    txtWoord->setAccessibleName(QStringLiteral("Woord"));
+    woordRij->addRow(QStringLiteral("W&oord:"), txtWoord);
+    detail->addLayout(woordRij);
+    lblWoordMelding = new QLabel(boven);
+    lblWoordMelding->setObjectName(QStringLiteral("lblWoordMelding"));
+    lblWoordMelding->setWordWrap(true);
+    lblWoordMelding->setStyleSheet(QStringLiteral("color: #a00000;"));
+    detail->addWidget(lblWoordMelding);
+    connect(txtWoord, &QLineEdit::textEdited, this, [this](const QString& tekst) {
+        const int i = gekozenWoord();
+        QString melding = i < 0 ? QString() : bewerking_.les().woordProbleem(tekst, i);
+        if (melding.isEmpty() && LesControle::teBreedVoorKnop(tekst))
+            melding = QStringLiteral("Let op: dit woord is lang en wordt op de knop kleiner geschreven.");
+        lblWoordMelding->setText(melding);
+    });
+    connect(txtWoord, &QLineEdit::editingFinished, this, &frmLesmaker::hernoemWoord);
+
+    imgPlaatje = new QLabel(boven);
+    imgPlaatje->setObjectName(QStringLiteral("imgPlaatje"));
+    imgPlaatje->setAccessibleName(QStringLiteral("Plaatje van het woord"));
+    imgPlaatje->setFixedSize(PlaatjePassen::kVak / 2);
+    imgPlaatje->setAlignment(Qt::AlignCenter);
+    imgPlaatje->setStyleSheet(QStringLiteral("background: #e8f0e0; border: 1px solid #b0b0b0;"));
+    detail->addWidget(imgPlaatje);
+    auto* knoppen = new QHBoxLayout;
+    cmdPlaatje = new QPushButton(QStringLiteral("Ander &plaatje…"), boven);
+    cmdPlaatje->setObjectName(QStringLiteral("cmdPlaatje"));
+    cmdVerwijderen = new QPushButton(QStringLiteral("Woord &verwijderen"), boven);
+    cmdVerwijderen->setObjectName(QStringLiteral("cmdVerwijderen"));
+    knoppen->addWidget(cmdPlaatje);
+    knoppen->addWidget(cmdVerwijderen);
+    detail->addLayout(knoppen);
+    detail->addStretch();
+    bovenRij->addLayout(detail, 2);
+    connect(cmdPlaatje, &QPushButton::clicked, this, &frmLesmaker::anderPlaatje);
+    connect(cmdVerwijderen, &QPushButton::clicked, this, &frmLesmaker::verwijderWoord);
+
+    auto* lijktKolom = new QVBoxLayout;
+    auto* lblLijktOp = new QLabel(QStringLiteral("&Lijkt op (nooit samen in één vraag):"), boven);
+    lblLijktOp->setWordWrap(true);
+    lstLijktOp = new QListWidget(boven);
+    lstLijktOp->setObjectName(QStringLiteral("lstLijktOp"));
+    lstLijktOp->setAccessibleName(QStringLiteral("Lijkt op"));
+    lblLijktOp->setBuddy(lstLijktOp);
+    lijktKolom->addWidget(lblLijktOp);
+    lijktKolom->addWidget(lstLijktOp);
+    bovenRij->addLayout(lijktKolom, 1);
+    connect(lstLijktOp, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        const int i = gekozenWoord();
+        if (vullen_ || i < 0)
+            return;
+        const QString woord = bewerking_.les().woorden.at(i).woord;
+        const QString ander = item->text();
+        const bool aan = item->checkState() == Qt::Checked;
+        bewerking_.verander(QStringLiteral("Lijkt op"), [=](Les& l) { l.zetLijktOp(woord, ander, aan); });
+    });
+
+    tabOnder = new QTabWidget(splitter);
+    tabOnder->setObjectName(QStringLiteral("tabOnder"));
+    lstProblemen = new QListWidget(tabOnder);
+    lstProblemen->setObjectName(QStringLiteral("lstProblemen"));
+    lstProblemen->setAccessibleName(QStringLiteral("Problemen"));
+    lstProblemen->setWordWrap(true);
+    tabOnder->addTab(lstProblemen, QStringLiteral("Problemen"));
+    connect(lstProblemen, &QListWidget::itemActivated, this, &frmLesmaker::probleemGekozen);
+    connect(lstProblemen, &QListWidget::itemClicked, this, &frmLesmaker::probleemGekozen);
+    for (int oef = 0; oef < 2; ++oef) {
+        auto* pagina = new QWidget(tabOnder);
+        auto* laag = new QVBoxLayout(pagina);
+        lstRegels[oef] = new QListWidget(pagina);
+        lstRegels[oef]->setObjectName(QStringLiteral("lstRegels(%1)").arg(oef));
+        lstRegels[oef]->setAccessibleName(QStringLiteral("Vragen van oefening %1").arg(oef + 1));
+        lstRegels[oef]->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        laag->addWidget(new QLabel(QStringLiteral("Elke regel is een vraag; alleen de regels 1 tot en met 37 "
+                                                  "worden gespeeld. Dubbelklik (of F2) om een regel zelf te "
+                                                  "schrijven; een eigen regel is vet en blijft staan."),
+                                   pagina));
+        laag->addWidget(lstRegels[oef]);
+        tabOnder->addTab(pagina, QStringLiteral("Vragen oefening %1").arg(oef + 1));
+        connect(lstRegels[oef], &QListWidget::itemChanged, this,
+                [this, oef](QListWidgetItem* item) { regelGewijzigd(oef, item); });
+    }
+    cmdRegelTerug = new QPushButton(QStringLiteral("Gemaakte regel &terugzetten"), tabOnder);
+    cmdRegelTerug->setObjectName(QStringLiteral("cmdRegelTerug"));
+    tabOnder->setCornerWidget(cmdRegelTerug);
+    connect(cmdRegelTerug, &QPushButton::clicked, this, [this] {
+        const int oef = tabOnder->currentIndex() - 1;
+        if (oef < 0)
+            return;
+        const int nr = lstRegels[oef]->currentRow() + 1;
+        bewerking_.verander(QStringLiteral("Gemaakte regel terugzetten"),
+                            [=](Les& l) { l.eigenRegels[oef].remove(nr); });
+    });
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    hoofd->addWidget(splitter, 1);
+    setCentralWidget(midden);
+}
+
+bool frmLesmaker::open(const QString& map)
+{
+    const LesMap::Geladen geladen = LesMap::laad(map);
+    if (!geladen.fout.isEmpty()) {
+        toonFout(QStringLiteral("%1 kan niet geopend worden: %2.").arg(QDir::toNativeSeparators(map), geladen.fout));
+        return false;
+    }
+    map_ = map;
+    alleenLezen_ = geladen.alleenLezen;
+    if (!alleenLezen_)
+        LesMap::ruimOp(map_, geladen.les);
+    bewerking_.begin(geladen.les);
+
+    // An unsaved version kept when the program stopped unexpectedly.
+    Les herstel;
+    QString fout;
+    const Inlezen::Bytes bestand = Inlezen::lees(herstelPad(), Inlezen::kMaxTekst);
+    if (!alleenLezen_ && bestand.ok() && Les::uitJson(bestand.bytes, &herstel, &fout) && !(herstel == geladen.les)) {
+        const auto antwoord = QMessageBox::question(
+            this, QStringLiteral("Niet opgeslagen versie"),
+            QStringLiteral("Van de les \"%1\" is een versie bewaard die niet was opgeslagen (van %2). "
+                           "Wilt u die terughalen?")
+                .arg(geladen.les.naam,
+                     QFileInfo(herstelPad()).lastModified().toString(QStringLiteral("d-M-yyyy HH:mm"))));
+        if (antwoord == QMessageBox::Yes)
+            bewerking_.verander(QStringLiteral("Teruggehaalde versie"), [&](Les& l) { l = herstel; });
+    }
+    QFile::remove(herstelPad());
+
+    lblAlleenLezen->setVisible(alleenLezen_);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtNaam, txtWoord, cmdPlaatje, cmdVerwijderen, lstLijktOp})
+        w->setEnabled(!alleenLezen_);
+    for (QAction* a : {actWoordToevoegen, actUitMap, actOpslaan})
+        a->setEnabled(!alleenLezen_);
+    for (QListWidget* l : lstRegels)
+        l->setEditTriggers(alleenLezen_ ? QAbstractItemView::NoEditTriggers
+                                        : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    setWindowModified(false);
+    lstWoorden->setCurrentRow(0);
+    controleerNu();
+    return true;
+}
+
+void frmLesmaker::lesVeranderd()
+{
+    setWindowTitle(QStringLiteral("%1[*] – Kwekelo lesmaker").arg(bewerking_.les().naam));
+    vullen_ = true;
+    if (txtNaam->text() != bewerking_.les().naam)
+        txtNaam->setText(bewerking_.les().naam);
+    vullen_ = false;
+    vulWoorden();
+    vulRegels();
+    tmrControle->start();
+}
+
+QString frmLesmaker::plaatjePad(const QString& bestand) const
+{
+    return map_ + QStringLiteral("/Beeld/") + bestand;
+}
+
+void frmLesmaker::vulWoorden()
+{
+    const int rij = std::max(0, lstWoorden->currentRow());
+    vullen_ = true;
+    lstWoorden->clear();
+    for (const Les::Woord& w : bewerking_.les().woorden) {
+        auto* item = new QListWidgetItem(QIcon(Inlezen::pixmap(plaatjePad(w.plaatje))), w.woord, lstWoorden);
+        const QStringList buren = bewerking_.les().lijktOp(w.woord);
+        if (!buren.isEmpty())
+            item->setToolTip(QStringLiteral("Lijkt op: %1").arg(buren.join(QStringLiteral(", "))));
+    }
+    vullen_ = false;
+    lstWoorden->setCurrentRow(std::min(rij, lstWoorden->count() - 1));
+    vulWoord();
+}
+
+int frmLesmaker::gekozenWoord() const
+{
+    const int rij = lstWoorden->currentRow();
+    return rij >= 0 && rij < bewerking_.les().woorden.size() ? rij : -1;
+}
+
+void frmLesmaker::vulWoord()
+{
+    if (vullen_)
+        return;
+    const int i = gekozenWoord();
+    const Les& les = bewerking_.les();
+    vullen_ = true;
+    txtWoord->setText(i < 0 ? QString() : les.woorden.at(i).woord);
+    lblWoordMelding->clear();
+    const QPixmap plaatje = i < 0 ? QPixmap() : Inlezen::pixmap(plaatjePad(les.woorden.at(i).plaatje));
+    imgPlaatje->setPixmap(plaatje.isNull()
+                              ? QPixmap()
+                              : plaatje.scaled(imgPlaatje->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    lstLijktOp->clear();
+    if (i >= 0) {
+        for (const Les::Woord& ander : les.woorden) {
+            if (ander.woord == les.woorden.at(i).woord)
+                continue;
+            auto* item = new QListWidgetItem(ander.woord, lstLijktOp);
+            item->setFlags(alleenLezen_ ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            item->setCheckState(les.lijktOp(les.woorden.at(i).woord, ander.woord) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    const bool bewerkbaar = i >= 0 && !alleenLezen_;
+    for (QWidget* w : std::initializer_list<QWidget*>{txtWoord, cmdPlaatje, cmdVerwijderen, lstLijktOp})
+        w->setEnabled(bewerkbaar);
+    vullen_ = false;
+}
+
+void frmLesmaker::vulRegels()
+{
+    const Vragenmaker::Vragen vragen = Vragenmaker::maak(bewerking_.les());
+    regels_[0] = vragen.regels1;
+    regels_[1] = vragen.regels2;
+    vullen_ = true;
+    for (int oef = 0; oef < 2; ++oef) {
+        const int rij = lstRegels[oef]->currentRow();
+        lstRegels[oef]->clear();
+        for (int nr = 1; nr <= regels_[oef].size(); ++nr) {
+            auto* item = new QListWidgetItem(regels_[oef].at(nr - 1), lstRegels[oef]);
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+            if (bewerking_.les().eigenRegels[oef].contains(nr)) {
+                QFont vet = item->font();
+                vet.setBold(true);
+                item->setFont(vet);
+                item->setToolTip(QStringLiteral("Regel %1, zelf geschreven").arg(nr));
+            } else {
+                item->setToolTip(QStringLiteral("Regel %1").arg(nr));
+            }
+            if (nr > Vraagbestand::kGespeeldeRegels)
+                item->setForeground(Qt::gray);
+        }
+        lstRegels[oef]->setCurrentRow(rij);
+    }
+    vullen_ = false;
+}
+
+void frmLesmaker::regelGewijzigd(int oef, QListWidgetItem* item)
+{
+    if (vullen_)
+        return;
+    const int nr = lstRegels[oef]->row(item) + 1;
+    const QString tekst = item->text();
+    if (tekst == regels_[oef].value(nr - 1))
+        return;
+    // A line the teacher writes stays as written; the questions are checked below.
+    QTimer::singleShot(0, this, [this, oef, nr, tekst] {
+        bewerking_.verander(QStringLiteral("Regel wijzigen"), [=](Les& l) { l.eigenRegels[oef].insert(nr, tekst); });
+    });
+}
+
+void frmLesmaker::controleerNu()
+{
+    tmrControle->stop();
+    meldingen_ = map_.isEmpty() ? QList<LesControle::Melding>() : LesControle::controleer(bewerking_.les(), map_);
+    vulProblemen();
+}
+
+void frmLesmaker::vulProblemen()
+{
+    lstProblemen->clear();
+    int fouten = 0;
+    for (const LesControle::Melding& m : std::as_const(meldingen_)) {
+        auto* item = new QListWidgetItem(m.tekst, lstProblemen);
+        item->setForeground(m.fout ? QColor(0xa0, 0, 0) : QColor(0x80, 0x60, 0));
+        fouten += m.fout ? 1 : 0;
+    }
+    if (meldingen_.isEmpty())
+        new QListWidgetItem(QStringLiteral("Alles in orde: de les kan gespeeld worden."), lstProblemen);
+    tabOnder->setTabText(0, fouten == 0 ? QStringLiteral("Problemen") : QStringLiteral("Problemen (%1)").arg(fouten));
+    const bool speelbaar = fouten == 0;
+    actSpelen->setEnabled(true);
+    actKlaarzetten->setEnabled(speelbaar);
+}
+
+void frmLesmaker::probleemGekozen(QListWidgetItem* item)
+{
+    const int rij = lstProblemen->row(item);
+    if (rij < 0 || rij >= meldingen_.size())
+        return;
+    const LesControle::Melding& m = meldingen_.at(rij);
+    if (m.oefening > 0 && m.regel > 0) {
+        tabOnder->setCurrentIndex(m.oefening);
+        lstRegels[m.oefening - 1]->setCurrentRow(m.regel - 1);
+        lstRegels[m.oefening - 1]->setFocus();
+    }
+    if (m.woord >= 0) {
+        lstWoorden->setCurrentRow(m.woord);
+        if (m.oefening == 0)
+            txtWoord->setFocus();
+    }
+}
+
+QString frmLesmaker::nieuwPlaatje(const QString& woord, const QImage& beeld, QString* fout)
+{
+    // Always a new file: the old picture stays for undo until the lesson is reopened.
+    const QStringList bezet = QDir(map_ + QStringLiteral("/Beeld")).entryList(QDir::Files);
+    const QString bestand = PlaatjePassen::bestandsNaam(woord, bezet);
+    if (!LesMap::schrijfPlaatje(map_, bestand, PlaatjePassen::png(PlaatjePassen::pas(beeld)), fout))
+        return {};
+    return bestand;
+}
+
+void frmLesmaker::voegPlaatjesToe(const QStringList& paden)
+{
+    if (paden.isEmpty() || alleenLezen_)
+        return;
+    QList<Les::Woord> nieuw;
+    QStringList overgeslagen;
+    Les proef = bewerking_.les();
+    for (const QString& pad : paden) {
+        const QString naam = QFileInfo(pad).fileName();
+        const PlaatjePassen::Gelezen gelezen = PlaatjePassen::lees(pad);
+        if (!gelezen.fout.isEmpty()) {
+            overgeslagen << QStringLiteral("%1: %2").arg(naam, gelezen.fout);
+            continue;
+        }
+        QString woord = UitMap::woordVoor(naam);
+        woord.remove(QLatin1Char('|'));
+        // A word already in the lesson gets a number; the teacher renames it.
+        const QString basis = woord.isEmpty() ? QStringLiteral("nieuw woord") : woord;
+        for (int n = 2; !proef.woordProbleem(woord).isEmpty(); ++n)
+            woord = QStringLiteral("%1 %2").arg(basis).arg(n);
+        QString fout;
+        const QString bestand = nieuwPlaatje(woord, gelezen.beeld, &fout);
+        if (bestand.isEmpty()) {
+            overgeslagen << QStringLiteral("%1: %2").arg(naam, fout);
+            continue;
+        }
+        proef.woorden.append({woord, bestand});
+        nieuw.append({woord, bestand});
+    }
+    if (!nieuw.isEmpty()) {
+        bewerking_.verander(nieuw.size() == 1 ? QStringLiteral("Woord toevoegen") : QStringLiteral("Woorden toevoegen"),
+                            [&](Les& l) { l.woorden.append(nieuw); });
+        lstWoorden->setCurrentRow(lstWoorden->count() - 1);
+    }
+    if (!overgeslagen.isEmpty())
+        toonFout(QStringLiteral("Deze bestanden zijn niet gebruikt:\n\n%1").arg(overgeslagen.join(QLatin1Char('\n'))));
+}
+
+void frmLesmaker::uitMap()
+{
+    const QString bron = kiesMap(QStringLiteral("Les maken uit een map met plaatjes"));
+    if (bron.isEmpty())
+        return;
+    const UitMap::Resultaat gelezen = UitMap::lees(bron, bewerking_.les().woorden);
+    QStringList niet;
+    for (const UitMap::Overgeslagen& o : gelezen.overgeslagen)
+        niet << QStringLiteral("%1: %2").arg(o.bestand, o.reden);
+    QList<Les::Woord> nieuw;
+    for (int i = 0; i < gelezen.woorden.size(); ++i) {
+        QString fout;
+        if (LesMap::schrijfPlaatje(map_, gelezen.plaatjes.at(i).bestand, gelezen.plaatjes.at(i).png, &fout))
+            nieuw << gelezen.woorden.at(i);
+        else
+            niet << fout;
+    }
+    if (!nieuw.isEmpty())
+        bewerking_.verander(QStringLiteral("Les maken uit een map"), [&](Les& l) { l.woorden.append(nieuw); });
+    QString bericht = QStringLiteral("%1 woorden toegevoegd.").arg(nieuw.size());
+    if (!niet.isEmpty())
+        bericht += QStringLiteral("\n\nDeze bestanden zijn niet gebruikt:\n%1").arg(niet.join(QLatin1Char('\n')));
+    toonBericht(bericht);
+}
+
+void frmLesmaker::anderPlaatje()
+{
+    const int i = gekozenWoord();
+    if (i < 0)
+        return;
+    const QStringList gekozen = kiesPlaatjes();
+    if (gekozen.isEmpty())
+        return;
+    const PlaatjePassen::Gelezen gelezen = PlaatjePassen::lees(gekozen.first());
+    if (!gelezen.fout.isEmpty()) {
+        toonFout(QStringLiteral("%1: %2").arg(QFileInfo(gekozen.first()).fileName(), gelezen.fout));
+        return;
+    }
+    QString fout;
+    const QString bestand = nieuwPlaatje(bewerking_.les().woorden.at(i).woord, gelezen.beeld, &fout);
+    if (bestand.isEmpty()) {
+        toonFout(fout);
+        return;
+    }
+    bewerking_.verander(QStringLiteral("Ander plaatje"), [=](Les& l) { l.woorden[i].plaatje = bestand; });
+}
+
+void frmLesmaker::verwijderWoord()
+{
+    const int i = gekozenWoord();
+    if (i >= 0)
+        bewerking_.verander(QStringLiteral("Woord verwijderen"), [=](Les& l) { l.verwijder(i); });
+}
+
+void frmLesmaker::hernoemWoord()
+{
+    const int i = gekozenWoord();
+    if (vullen_ || i < 0 || alleenLezen_)
+        return;
+    const QString nieuw = txtWoord->text();
+    if (nieuw == bewerking_.les().woorden.at(i).woord)
+        return;
+    const QString probleem = bewerking_.les().woordProbleem(nieuw, i);
+    if (!probleem.isEmpty()) {
+        lblWoordMelding->setText(probleem);
+        return;
+    }
+    bewerking_.verander(QStringLiteral("Woord wijzigen"), [=](Les& l) { l.hernoem(i, nieuw); });
+}
+
+bool frmLesmaker::opslaan()
+{
+    if (alleenLezen_) {
+        opslaanAls();
+        return !alleenLezen_ && bewerking_.opgeslagen();
+    }
+    QString fout;
+    if (!LesMap::slaOp(map_, bewerking_.les(), &fout)) {
+        toonFout(QStringLiteral("De les is niet opgeslagen.\n\n%1").arg(fout));
+        return false;
+    }
+    bewerking_.markeerOpgeslagen();
+    QFile::remove(herstelPad());
+    controleerNu();
+    return true;
+}
+
+void frmLesmaker::opslaanAls()
+{
+    const QString start = LesMap::lessenMap() + QLatin1Char('/') + LesMap::mapNaam(bewerking_.les().naam);
+    QDir().mkpath(LesMap::lessenMap());
+    const QString doel = QFileDialog::getSaveFileName(this, QStringLiteral("Opslaan als: kies de naam van de lesmap"),
+                                                      start, {}, nullptr, QFileDialog::DontConfirmOverwrite);
+    if (doel.isEmpty())
+        return;
+    const QDir map(doel);
+    if (map.exists() && !map.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) &&
+        !map.exists(Les::bestandsNaam())) {
+        toonFout(QStringLiteral("In %1 staat al iets anders dan een les. Kies een nieuwe naam.")
+                     .arg(QDir::toNativeSeparators(doel)));
+        return;
+    }
+    Les les = bewerking_.les();
+    if (alleenLezen_)
+        les.naam = map.dirName();
+    QString fout;
+    if (!LesMap::kopieer(map_, les, doel, &fout)) {
+        toonFout(QStringLiteral("De les is niet opgeslagen.\n\n%1").arg(fout));
+        return;
+    }
+    QFile::remove(herstelPad());
+    bewerking_.markeerOpgeslagen();
+    open(doel);
+}
+
+void frmLesmaker::nieuweLes()
+{
+    if (!vraagOpslaan())
+        return;
+    bool ok = false;
+    const QString naam =
+        QInputDialog::getText(this, QStringLiteral("Nieuwe les"), QStringLiteral("Naam van de nieuwe les:"),
+                              QLineEdit::Normal, QString(), &ok)
+            .trimmed();
+    if (!ok || naam.isEmpty())
+        return;
+    QString map = LesMap::lessenMap() + QLatin1Char('/') + LesMap::mapNaam(naam);
+    for (int n = 2; QFileInfo::exists(map); ++n)
+        map = QStringLiteral("%1/%2 %3").arg(LesMap::lessenMap(), LesMap::mapNaam(naam)).arg(n);
+    Les les;
+    les.naam = naam;
+    les.zaad = QDateTime::currentDateTime().toSecsSinceEpoch() & 0xffffffffu;
+    QString fout;
+    if (!LesMap::slaOp(map, les, &fout)) {
+        toonFout(QStringLiteral("De les kan niet gemaakt worden.\n\n%1").arg(fout));
+        return;
+    }
+    open(map);
+}
+
+void frmLesmaker::openLes()
+{
+    if (!vraagOpslaan())
+        return;
+    QDir().mkpath(LesMap::lessenMap());
+    const QString map = QFileDialog::getExistingDirectory(this, QStringLiteral("Les openen"), LesMap::lessenMap());
+    if (!map.isEmpty())
+        open(map);
+}
+
+bool frmLesmaker::magSpelen(const QString& wat)
+{
+    if (!bewerking_.opgeslagen() && !opslaan())
+        return false;
+    controleerNu();
+    if (LesControle::heeftFouten(meldingen_)) {
+        tabOnder->setCurrentIndex(0);
+        toonFout(QStringLiteral("De les kan nog niet %1: eerst moeten de problemen opgelost worden. Ze staan "
+                                "onder \"Problemen\"; klik op een probleem om ernaartoe te gaan.")
+                     .arg(wat));
+        return false;
+    }
+    return true;
+}
+
+void frmLesmaker::spelen()
+{
+    if (!magSpelen(QStringLiteral("gespeeld worden")))
+        return;
+    const QString quiz = QCoreApplication::applicationDirPath() + QStringLiteral("/kwekelo");
+    if (!QProcess::startDetached(quiz, {QStringLiteral("--inhoud"), map_}))
+        toonFout(QStringLiteral("Kwekelo kon niet gestart worden (%1).").arg(QDir::toNativeSeparators(quiz)));
+}
+
+void frmLesmaker::klaarzetten()
+{
+    if (!magSpelen(QStringLiteral("klaargezet worden")))
+        return;
+    const Inlezen::Bytes oud = Inlezen::lees(Klaargezet::confPad(), Inlezen::kMaxTekst);
+    QString fout;
+    if (!VeiligSchrijven::schrijf(Klaargezet::confPad(), Klaargezet::metLes(oud.bytes, map_), &fout)) {
+        toonFout(fout);
+        return;
+    }
+    toonBericht(QStringLiteral("De les \"%1\" staat klaar: wie Kwekelo start met het gewone icoon, speelt nu deze "
+                               "les. Met \"Gewone groenten\" zet u dat terug.")
+                    .arg(bewerking_.les().naam));
+}
+
+void frmLesmaker::gewoneGroenten()
+{
+    const Inlezen::Bytes oud = Inlezen::lees(Klaargezet::confPad(), Inlezen::kMaxTekst);
+    QString fout;
+    if (oud.ok() && !VeiligSchrijven::schrijf(Klaargezet::confPad(), Klaargezet::metLes(oud.bytes, {}), &fout)) {
+        toonFout(fout);
+        return;
+    }
+    toonBericht(QStringLiteral("Kwekelo speelt weer de gewone groenten."));
+}
+
+void frmLesmaker::afdrukken()
+{
+    if (!alleenLezen_ && !bewerking_.opgeslagen() && !opslaan())
+        return;
+    // The page lies beside the lesson's questions when we may write there.
+    const QString pagina = alleenLezen_ ? QDir::tempPath() + QStringLiteral("/kwekelo-groenten-overzicht.html")
+                                        : map_ + QStringLiteral("/overzicht.html");
+    const QString vorige = Paden::inhoudsMap();
+    Paden::zetInhoudsMap(map_);
+    const InhoudControle::Verslag verslag = InhoudControle::controleer();
+    QString fout;
+    const bool ok = Overzicht::schrijf(pagina, verslag, &fout);
+    Paden::zetInhoudsMap(vorige == Paden::standaardInhoudsMap() ? QString() : vorige);
+    if (!ok) {
+        toonFout(fout);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pagina)))
+        toonBericht(QStringLiteral("Het overzicht staat in %1. Open het in een webbrowser om het af te drukken.")
+                        .arg(QDir::toNativeSeparators(pagina)));
+}
+
+bool frmLesmaker::vraagOpslaan()
+{
+    if (bewerking_.opgeslagen())
+        return true;
+    QMessageBox vraag(
+        QMessageBox::Question, QStringLiteral("Kwekelo lesmaker"),
+        QStringLiteral("De les \"%1\" is veranderd. Wilt u de veranderingen opslaan?").arg(bewerking_.les().naam),
+        QMessageBox::NoButton, this);
+    QPushButton* ja = vraag.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
+    QPushButton* nee = vraag.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);
+    vraag.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+    vraag.setDefaultButton(ja);
+    vraag.exec();
+    if (vraag.clickedButton() == ja)
+        return opslaan();
+    if (vraag.clickedButton() == nee) {
+        QFile::remove(herstelPad());
+        bewerking_.begin(bewerking_.les()); // nothing to ask again
+        return true;
+    }
+    return false;
+}
+
+void frmLesmaker::closeEvent(QCloseEvent* event)
+{
+    if (vraagOpslaan())
+        event->accept();
+    else
+        event->ignore();
+}
+
+QString frmLesmaker::herstelPad() const
+{
+    const QByteArray sleutel = QCryptographicHash::hash(map_.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kwekelo/herstel/") +
+           QString::fromLatin1(sleutel) + QStringLiteral(".json");
+}
+
+void frmLesmaker::bewaarHerstel()
+{
+    if (map_.isEmpty() || alleenLezen_ || bewerking_.opgeslagen())
+        return;
+    VeiligSchrijven::schrijf(herstelPad(), bewerking_.les().naarJson());
+}
+
+bool frmLesmaker::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (drag->mimeData()->hasUrls() && !alleenLezen_) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    } else if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        QStringList paden;
+        for (const QUrl& url : drop->mimeData()->urls()) {
+            if (url.isLocalFile())
+                paden << url.toLocalFile();
+        }
+        drop->acceptProposedAction();
+        voegPlaatjesToe(paden);
+        return true;
+    } else if (object == lstWoorden && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        verwijderWoord();
+        return true;
+    }
+    return QMainWindow::eventFilter(object, event);
+}
+
+void frmLesmaker::toonFout(const QString& tekst)
+{
+    QMessageBox::warning(this, QStringLiteral("Kwekelo lesmaker"), tekst);
+}
+
+void frmLesmaker::toonBericht(const QString& tekst)
+{
+    QMessageBox::information(this, QStringLiteral("Kwekelo lesmaker"), tekst);
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+
+#include "lesmaker/LesBewerking.h"
+#include "lesmaker/LesControle.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+// The lesson maker's window: the words of one lesson with their pictures, the
+// questions made from them, the problems found while the lesson is made, and
+// the actions to save, play and put the lesson ready for the children.
+class frmLesmaker final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmLesmaker(QWidget* parent = nullptr);
+
+    // Opens the lesson in map (a content folder without our description
+    // opens read-only); false with a message when it is no lesson.
+    bool open(const QString& map);
+    const QString& map() const { return map_; }
+    const Les& les() const { return bewerking_.les(); }
+    LesBewerking& bewerking() { return bewerking_; }
+    const QList<LesControle::Melding>& meldingen() const { return meldingen_; }
+
+    // Adds a word for each picture file (the word is the file's name).
+    void voegPlaatjesToe(const QStringList& paden);
+
+    // Where the questions that need a file or a folder get their answer;
+    // the standard file dialogs unless a test sets them.
+    std::function<QStringList()> kiesPlaatjes;
+    std::function<QString(const QString& titel)> kiesMap;
+
+    // Controls, named as their objectName.
+    QLineEdit* txtNaam;
+    QListWidget* lstWoorden;
+    QLineEdit* txtWoord;
+    QLabel* lblWoordMelding;
+    QLabel* imgPlaatje;
+    QPushButton* cmdPlaatje;
+    QPushButton* cmdVerwijderen;
+    QListWidget* lstLijktOp;
+    QTabWidget* tabOnder;
+    QListWidget* lstProblemen;
+    QListWidget* lstRegels[2];
+    QPushButton* cmdRegelTerug;
+    QLabel* lblAlleenLezen;
+
+    QAction* actNieuw;
+    QAction* actOpenen;
+    QAction* actWoordToevoegen;
+    QAction* actUitMap;
+    QAction* actOpslaan;
+    QAction* actOpslaanAls;
+    QAction* actOngedaan;
+    QAction* actOpnieuw;
+    QAction* actSpelen;
+    QAction* actKlaarzetten;
+    QAction* actGewoneGroenten;
+    QAction* actAfdrukken;
+
+    bool opslaan();
+    void controleerNu();
+    // Keeps the unsaved lesson in its recovery file (every minute by itself).
+    void bewaarHerstel();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void maakWerkbalk();
+    void maakScherm();
+    void lesVeranderd();
+    void vulWoorden();
+    void vulWoord();
+    void vulRegels();
+    void vulProblemen();
+    void toonFout(const QString& tekst);
+    void toonBericht(const QString& tekst);
+    int gekozenWoord() const;
+    QString plaatjePad(const QString& bestand) const;
+    QString nieuwPlaatje(const QString& woord, const QImage& beeld, QString* fout);
+    bool magSpelen(const QString& wat);
+    bool vraagOpslaan();
+    QString herstelPad() const;
+
+    void nieuweLes();
+    void openLes();
+    void opslaanAls();
+    void uitMap();
+    void anderPlaatje();
+    void verwijderWoord();
+    void hernoemWoord();
+    void spelen();
+    void klaarzetten();
+    void gewoneGroenten();
+    void afdrukken();
+    void probleemGekozen(QListWidgetItem* item);
+    void regelGewijzigd(int oefening, QListWidgetItem* item);
+
+    LesBewerking bewerking_;
+    QString map_;
+    bool alleenLezen_ = false;
+    QList<LesControle::Melding> meldingen_;
+    QStringList regels_[2];
+    QTimer* tmrControle;
+    QTimer* tmrHerstel;
+    bool vullen_ = false; // filling controls: their change signals are ours
+};

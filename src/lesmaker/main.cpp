@@ -1,0 +1,65 @@
+// kwekelo-lesmaker: lets a teacher make a lesson of their own, play it and
+// put it ready for the children; with --maak it makes one without a window.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <cstdio>
+
+#include "lesmaker/LesMap.h"
+#include "lesmaker/LesmakerOpdracht.h"
+#include "lesmaker/frmLesmaker.h"
+#include "resources/BuiltinPictures.h"
+
+namespace {
+
+// Without a window the teacher reads our own lines only: every file that
+// cannot be used is named with its reason, so the picture readers' and the
+// session's notes (libpng, XDG_RUNTIME_DIR) would only be noise.
+void alleenErnstig(QtMsgType soort, const QMessageLogContext& context, const QString& tekst)
+{
+    if (soort == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(soort, context, tekst)));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const LesmakerOpdracht opdracht = LesmakerOpdracht::lees(args);
+    if (opdracht.soort == LesmakerOpdracht::Tonen || opdracht.soort == LesmakerOpdracht::Fout) {
+        std::fputs(opdracht.tekst.toLocal8Bit().constData(),
+                   opdracht.soort == LesmakerOpdracht::Fout ? stderr : stdout);
+        return opdracht.status;
+    }
+    if (opdracht.soort == LesmakerOpdracht::Maak) {
+        // No display needed: pictures (drawings with text too) are drawn offscreen.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(alleenErnstig);
+        QGuiApplication app(argc, argv);
+        QTextStream uit(stdout);
+        QTextStream fout(stderr);
+        return maakUitMap(opdracht, uit, fout);
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kwekelo-lesmaker"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kwekelo lesmaker"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kwekelo.lesmaker"));
+    QApplication::setWindowIcon(BuiltinPictures::lessonMakerIconSet());
+    // Qt's own texts (the file dialogs, Ja/Nee) in Dutch.
+    QTranslator qtTeksten;
+    if (qtTeksten.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTeksten);
+
+    frmLesmaker venster;
+    venster.show();
+    if (opdracht.lesMap.isEmpty() || !venster.open(opdracht.lesMap))
+        venster.open(LesMap::groentenMap());
+    return QApplication::exec();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The command line of each of our programs on Qt's parser, so that they all
+// behave alike: --opt=value and --opt value, -h/--help, -v/--version, "--"
+// before arguments that start with a dash, Dutch help and messages (Qt's own
+// texts through its Dutch translation, see installDutchQtTranslations()).
+class CommandLine {
+public:
+    enum class Outcome { Run, Help, Version, Error };
+
+    // program: the name shown in the help and the messages ("kwekelo").
+    CommandLine(const QString& program, const QString& description);
+
+    QCommandLineParser& parser() { return parser_; }
+
+    // Accepts the options Qt's own window system and widget style read
+    // (-platform NAME, -style NAME and the rarer ones, hidden from the help),
+    // so a graphical program passes them on with qtArguments().
+    void acceptQtGuiOptions();
+
+    // args without the program name.
+    Outcome parse(const QStringList& args);
+
+    // The Dutch help text, the version line, or the message for a wrong
+    // command line (with a pointer to --help), each ending in a newline.
+    QString helpText() const;
+    QString versionText() const;
+    QString errorText(const QString& problem) const;
+    // The parser's own complaint after Outcome::Error.
+    QString parserError() const { return parser_.errorText(); }
+
+    // The program name and Qt's own options as QApplication reads them
+    // ("-platform", "offscreen"), whatever form they were given in.
+    QStringList qtArguments() const;
+
+private:
+    QString program_;
+    QCommandLineParser parser_;
+    QCommandLineOption help_;
+    QCommandLineOption version_;
+    std::vector<QCommandLineOption> qtOptions_;
+};
+
+// Loads Qt's own Dutch texts (context menus, standard buttons, the parser's
+// messages) into the running application, whatever the user's language: the
+// whole program speaks Dutch. False when the translation is not installed.
+bool installDutchQtTranslations();

@@ -1,0 +1,298 @@
+// The lesson maker's window through its real widgets: words dropped in,
+// renamed and marked alike, saved and opened again; the questions asked
+// before anything is lost; the problems list and where a click leads.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QtTest>
+
+#include "lesmaker/LesMap.h"
+#include "lesmaker/frmLesmaker.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Answers the next modal dialog with the button that has this text, and
+// keeps what it said.
+class Antwoord : public QObject {
+public:
+    explicit Antwoord(const QString& knop) : knop_(knop) { startTimer(20); }
+    QString tekst;
+    bool gezien = false;
+
+protected:
+    void timerEvent(QTimerEvent*) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || gezien)
+            return;
+        gezien = true;
+        tekst = box->text();
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text().remove(QLatin1Char('&')) == knop_) {
+                b->click();
+                return;
+            }
+        }
+        box->reject();
+    }
+
+private:
+    QString knop_;
+};
+
+void drop(QWidget* doel, const QStringList& paden)
+{
+    auto* mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& p : paden)
+        urls << QUrl::fromLocalFile(p);
+    mime->setUrls(urls);
+    QDragEnterEvent binnen(QPoint(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(doel, &binnen);
+    QVERIFY(binnen.isAccepted());
+    QDropEvent los(QPointF(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(doel, &los);
+    delete mime;
+}
+
+void klikWerkbalk(frmLesmaker& w, QAction* actie)
+{
+    auto* balk = w.findChild<QToolBar*>(QStringLiteral("werkbalk"));
+    QWidget* knop = balk->widgetForAction(actie);
+    QVERIFY(knop && knop->isEnabled());
+    QCOMPARE(knop->accessibleName(), actie->text());
+    QTest::mouseClick(knop, Qt::LeftButton);
+}
+
+QStringList teksten(QListWidget* lijst)
+{
+    QStringList uit;
+    for (int i = 0; i < lijst->count(); ++i)
+        uit << lijst->item(i)->text();
+    return uit;
+}
+
+} // namespace
+
+class TestFrmLesmaker : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir thuis_;
+    QString fotos_;
+
+    QString nieuweLes(const QString& naam)
+    {
+        const QString map = thuis_.filePath(QStringLiteral("lessen/") + naam);
+        Les les;
+        les.naam = naam;
+        QString fout;
+        if (!LesMap::slaOp(map, les, &fout))
+            qWarning() << fout;
+        return map;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("XDG_DATA_HOME", thuis_.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", thuis_.filePath(QStringLiteral("config")).toUtf8());
+        initTestApplication();
+        LesMap::zetGroentenMap(QStringLiteral(KWEKELO_STAGE_DIR));
+        fotos_ = thuis_.filePath(QStringLiteral("fotos"));
+        QDir().mkpath(fotos_);
+        int tint = 0;
+        for (const char* naam : {"appel", "peer", "banaan", "kers", "pruim", "rode_bes"}) {
+            QImage beeld(120, 90, QImage::Format_ARGB32);
+            beeld.fill(Qt::transparent);
+            QPainter p(&beeld);
+            p.setBrush(QColor::fromHsv((tint += 50) % 360, 220, 220));
+            p.drawEllipse(10, 5, 100, 80);
+            p.end();
+            QVERIFY(beeld.save(fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png")));
+        }
+    }
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* l = qobject_cast<frmLesmaker*>(w)) {
+                l->bewerking().markeerOpgeslagen();
+                l->close();
+                delete l;
+            }
+        }
+    }
+
+    // Five words, one renamed, a look-alike marked, saved: opened again, the
+    // same lesson.
+    void vijfWoordenOpslaanEnHeropenen()
+    {
+        const QString map = nieuweLes(QStringLiteral("Fruit"));
+        auto* w = new frmLesmaker;
+        w->show();
+        QVERIFY(w->open(map));
+        QVERIFY(!w->lblAlleenLezen->isVisible());
+        // Fewer than four words: the reason is in the problems list.
+        QVERIFY(teksten(w->lstProblemen).join(QString()).contains(QStringLiteral("minstens 4 woorden")));
+        QVERIFY(!w->actKlaarzetten->isEnabled());
+
+        QStringList vijf;
+        for (const char* naam : {"appel", "peer", "banaan", "kers", "rode_bes"})
+            vijf << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
+        drop(w->lstWoorden->viewport(), vijf.mid(0, 2));
+        drop(w->lstWoorden->viewport(), vijf.mid(2));
+        QCOMPARE(teksten(w->lstWoorden), (QStringList{"appel", "peer", "banaan", "kers", "rode bes"}));
+        QVERIFY(w->isWindowModified());
+
+        // Rename "appel" by typing; a duplicate is refused as it is typed.
+        w->lstWoorden->setCurrentRow(0);
+        w->txtWoord->setFocus();
+        w->txtWoord->selectAll();
+        QTest::keyClicks(w->txtWoord, QStringLiteral("peer"));
+        QVERIFY(w->lblWoordMelding->text().contains(QStringLiteral("staat al in de les")));
+        QTest::keyClick(w->txtWoord, Qt::Key_Return);
+        QCOMPARE(w->les().woorden.at(0).woord, QStringLiteral("appel"));
+        w->txtWoord->selectAll();
+        QTest::keyClicks(w->txtWoord, QStringLiteral("groene appel"));
+        QTest::keyClick(w->txtWoord, Qt::Key_Return);
+        QCOMPARE(w->lstWoorden->item(0)->text(), QStringLiteral("groene appel"));
+
+        // "peer" looks like "groene appel": marked with the keyboard.
+        w->lstWoorden->setCurrentRow(1);
+        QListWidgetItem* appel = w->lstLijktOp->findItems(QStringLiteral("groene appel"), Qt::MatchExactly).value(0);
+        QVERIFY(appel);
+        w->lstLijktOp->setFocus();
+        w->lstLijktOp->setCurrentItem(appel);
+        QTest::keyClick(w->lstLijktOp, Qt::Key_Space);
+        QVERIFY(w->les().lijktOp(QStringLiteral("peer"), QStringLiteral("groene appel")));
+
+        // Checked while made: no problems, so it can be put ready.
+        w->controleerNu();
+        QVERIFY2(!LesControle::heeftFouten(w->meldingen()), qPrintable(teksten(w->lstProblemen).join('\n')));
+        QVERIFY(w->actKlaarzetten->isEnabled());
+        // No generated question holds the two look-alikes together.
+        for (const QString& regel : teksten(w->lstRegels[0]))
+            QVERIFY2(!(regel.contains(QStringLiteral("|peer")) && regel.contains(QStringLiteral("|groene appel"))),
+                     qPrintable(regel));
+
+        klikWerkbalk(*w, w->actOpslaan);
+        QVERIFY(!w->isWindowModified());
+        const Les bewaard = w->les();
+        const QStringList regels1 = teksten(w->lstRegels[0]);
+        delete w;
+
+        frmLesmaker opnieuw;
+        opnieuw.show();
+        QVERIFY(opnieuw.open(map));
+        QCOMPARE(opnieuw.les(), bewaard);
+        QCOMPARE(teksten(opnieuw.lstWoorden), (QStringList{"groene appel", "peer", "banaan", "kers", "rode bes"}));
+        QCOMPARE(teksten(opnieuw.lstRegels[0]), regels1);
+        opnieuw.lstWoorden->setCurrentRow(1);
+        QCOMPARE(opnieuw.lstLijktOp->findItems(QStringLiteral("groene appel"), Qt::MatchExactly).value(0)->checkState(),
+                 Qt::Checked);
+        for (int i = 0; i < opnieuw.lstWoorden->count(); ++i)
+            QVERIFY(!opnieuw.lstWoorden->item(i)->icon().isNull());
+    }
+
+    // Closing with unsaved changes asks; an unsaved lesson comes back after a crash.
+    void nietsKwijt()
+    {
+        const QString map = nieuweLes(QStringLiteral("Herfst"));
+        frmLesmaker w;
+        w.show();
+        QVERIFY(w.open(map));
+        QStringList vier;
+        for (const char* naam : {"appel", "peer", "banaan", "kers"})
+            vier << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
+        drop(w.lstWoorden->viewport(), vier);
+        QCOMPARE(w.les().woorden.size(), 4);
+
+        {
+            Antwoord annuleren(QStringLiteral("Annuleren"));
+            QVERIFY(!w.close());
+            QVERIFY(annuleren.gezien);
+            QVERIFY(annuleren.tekst.contains(QStringLiteral("Wilt u de veranderingen opslaan?")));
+            QVERIFY(w.isVisible());
+        }
+        // Undo and redo with the keyboard.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.les().woorden.size(), 0);
+        QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.les().woorden.size(), 4);
+
+        // The program stops without saving: the recovery file is offered.
+        w.bewaarHerstel();
+        const Les onbewaard = w.les();
+        frmLesmaker terug;
+        Antwoord ja(QStringLiteral("Yes"));
+        QVERIFY(terug.open(map));
+        QVERIFY(ja.gezien);
+        QVERIFY(ja.tekst.contains(QStringLiteral("niet was opgeslagen")));
+        QCOMPARE(terug.les(), onbewaard);
+        QVERIFY(terug.isWindowModified() || !terug.bewerking().opgeslagen());
+
+        Antwoord opslaan(QStringLiteral("Opslaan"));
+        QVERIFY(terug.close());
+        QVERIFY(opslaan.gezien);
+        QCOMPARE(LesMap::laad(map).les, onbewaard);
+        w.bewerking().markeerOpgeslagen();
+    }
+
+    // A click on a problem goes to its word; the shipped lesson is read-only.
+    void problemenEnGroenten()
+    {
+        frmLesmaker w;
+        w.show();
+        QVERIFY(w.open(LesMap::groentenMap()));
+        QVERIFY(w.lblAlleenLezen->isVisible());
+        QVERIFY(!w.actWoordToevoegen->isEnabled());
+        QVERIFY(!w.txtWoord->isEnabled());
+        QVERIFY(w.les().woorden.size() >= 37);
+        QVERIFY(w.actOpslaanAls->isEnabled());
+
+        const QString map = nieuweLes(QStringLiteral("Lang"));
+        frmLesmaker eigen;
+        eigen.show();
+        QVERIFY(eigen.open(map));
+        QStringList vier;
+        for (const char* naam : {"appel", "peer", "banaan", "kers"})
+            vier << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
+        drop(eigen.lstWoorden->viewport(), vier);
+        // "kers" alike to all others: no question can be made for it, nor
+        // for "appel", the first word named.
+        for (const char* ander : {"appel", "peer", "banaan"})
+            eigen.bewerking().verander(QStringLiteral("Lijkt op"), [ander](Les& l) {
+                l.zetLijktOp(QStringLiteral("kers"), QLatin1String(ander), true);
+            });
+        eigen.controleerNu();
+        QVERIFY(LesControle::heeftFouten(eigen.meldingen()));
+        const QList<QListWidgetItem*> kers =
+            eigen.lstProblemen->findItems(QStringLiteral("Bij \"appel\" zijn geen drie"), Qt::MatchStartsWith);
+        QCOMPARE(kers.size(), 1);
+        eigen.lstWoorden->setCurrentRow(2);
+        QTest::mouseClick(eigen.lstProblemen->viewport(), Qt::LeftButton, {},
+                          eigen.lstProblemen->visualItemRect(kers.first()).center());
+        QCOMPARE(eigen.lstWoorden->currentItem()->text(), QStringLiteral("appel"));
+        QCOMPARE(eigen.txtWoord->text(), QStringLiteral("appel"));
+
+        // A lesson with errors is saved, but not played.
+        Antwoord ok(QStringLiteral("OK"));
+        klikWerkbalk(eigen, eigen.actSpelen);
+        QVERIFY(ok.gezien);
+        QVERIFY(ok.tekst.contains(QStringLiteral("kan nog niet gespeeld worden")));
+        QVERIFY(!eigen.isWindowModified());
+        QCOMPARE(LesMap::laad(map).les, eigen.les());
+    }
+};
+
+QTEST_MAIN(TestFrmLesmaker)
+#include "tst_frmlesmaker.moc"

@@ -1,0 +1,277 @@
+// A lesson from a folder of photos: the pictures fitted to the quiz, the
+// batch command on a folder with files it cannot use, and the lesson it makes
+// played by the quiz up to its first question.
+#include <QApplication>
+#include <QBuffer>
+#include <QPainter>
+#include <QProcess>
+#include <QtTest>
+
+#include "exercise/frmKwekelo1.h"
+#include "exercise/frmKwekelo2.h"
+#include "inhoud/Paden.h"
+#include "lesmaker/LesMap.h"
+#include "lesmaker/PlaatjePassen.h"
+#include "lesmaker/UitMap.h"
+#include "shell/Verloop.h"
+#include "shell/frmIntro.h"
+#include "shell/frmMenu.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+QByteArray beeld(const char* soort, QSize maat, bool doorzichtig)
+{
+    QImage img(maat, QImage::Format_ARGB32);
+    img.fill(doorzichtig ? Qt::transparent : QColor(Qt::white));
+    QPainter p(&img);
+    p.setBrush(QColor(200, 40, 40));
+    p.drawEllipse(QRect(QPoint(0, 0), maat).adjusted(2, 2, -2, -2));
+    p.end();
+    QByteArray uit;
+    QBuffer buffer(&uit);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, soort);
+    return uit;
+}
+
+void schrijf(const QString& pad, const QByteArray& bytes)
+{
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+struct Uitkomst {
+    int status = -1;
+    QString uit, fout;
+};
+
+Uitkomst lesmaker(const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    for (const char* naam : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        omgeving.remove(QString::fromLatin1(naam));
+    p.setProcessEnvironment(omgeving);
+    p.start(QStringLiteral(KWEKELO_LESMAKER), args);
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()),
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+// The photos of a class: five usable ones in five formats, and three the
+// maker must name and skip.
+void maakFotos(const QString& map)
+{
+    schrijf(map + QStringLiteral("/wortel.jpg"), beeld("JPG", {640, 480}, false));
+    schrijf(map + QStringLiteral("/rode_kool.png"), beeld("PNG", {300, 900}, true));
+    schrijf(map + QStringLiteral("/prei.bmp"), beeld("BMP", {50, 40}, false));
+    // Qt writes no GIF: a shipped one, with its transparent colour.
+    QFile::copy(QStringLiteral(KWEKELO_STAGE_DIR "/Beeld/ui.gif"), map + QStringLiteral("/ui.gif"));
+    schrijf(map + QStringLiteral("/maïs.svg"),
+            "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='80'><rect width='40' height='80' "
+            "fill='#e0c020'/></svg>");
+    schrijf(map + QStringLiteral("/kapot.png"), beeld("PNG", {64, 64}, false).left(60));
+    schrijf(map + QStringLiteral("/boodschappen.txt"), "wortels, prei\n");
+    schrijf(map + QStringLiteral("/sla|andijvie.png"), beeld("PNG", {64, 64}, false));
+}
+
+} // namespace
+
+class TestLesUitMap : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        initTestApplication();
+        LesMap::zetGroentenMap(QStringLiteral(KWEKELO_STAGE_DIR));
+    }
+    void cleanup() { closeAllScreens(); }
+
+    void plaatjePassen_data()
+    {
+        QTest::addColumn<QSize>("maat");
+        QTest::newRow("hoog") << QSize(100, 400);
+        QTest::newRow("breed") << QSize(1000, 100);
+        QTest::newRow("klein") << QSize(25, 24);
+    }
+    // Fitted into the box whole, centred, the rest transparent, not stretched.
+    void plaatjePassen()
+    {
+        QFETCH(QSize, maat);
+        QImage bron(maat, QImage::Format_ARGB32);
+        bron.fill(Qt::red);
+        const QImage gepast = PlaatjePassen::pas(bron);
+        QCOMPARE(gepast.size(), PlaatjePassen::kVak);
+        QVERIFY(gepast.hasAlphaChannel());
+        const QSize verwacht = maat.scaled(PlaatjePassen::kVak, Qt::KeepAspectRatio);
+        QRect rood;
+        for (int y = 0; y < gepast.height(); ++y) {
+            for (int x = 0; x < gepast.width(); ++x) {
+                if (qAlpha(gepast.pixel(x, y)) > 128)
+                    rood |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(qAbs(rood.width() - verwacht.width()) <= 1 && qAbs(rood.height() - verwacht.height()) <= 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(rood.width()).arg(rood.height())));
+        QVERIFY(qAbs(rood.center().x() - gepast.width() / 2) <= 1);
+        QVERIFY(qAbs(rood.center().y() - gepast.height() / 2) <= 1);
+        QCOMPARE(qAlpha(gepast.pixel(0, 0)) == 0,
+                 verwacht.width() < gepast.width() - 1 || verwacht.height() < gepast.height() - 1);
+        // Stored as the quiz reads it, transparency kept.
+        QImage terug;
+        QVERIFY(terug.loadFromData(PlaatjePassen::png(gepast), "PNG"));
+        QCOMPARE(terug.pixel(0, 0), gepast.pixel(0, 0));
+    }
+
+    void woordVoorBestand_data()
+    {
+        QTest::addColumn<QString>("bestand");
+        QTest::addColumn<QString>("woord");
+        QTest::addColumn<QString>("plaatje");
+        QTest::newRow("gewoon") << "wortel.jpg"
+                                << "wortel"
+                                << "wortel.png";
+        QTest::newRow("liggend streepje") << "rode_kool.png"
+                                          << "rode kool"
+                                          << "rode_kool.png";
+        QTest::newRow("accent") << "maïs.svg"
+                                << "maïs"
+                                << "mais.png";
+        QTest::newRow("twee punten") << "peer.klein.gif"
+                                     << "peer.klein"
+                                     << "peerklein.png";
+        QTest::newRow("hoofdletter") << "Ui.JPEG"
+                                     << "Ui"
+                                     << "ui_2.png"; // ui.png is taken
+    }
+    void woordVoorBestand()
+    {
+        QFETCH(QString, bestand);
+        QFETCH(QString, woord);
+        QFETCH(QString, plaatje);
+        QCOMPARE(UitMap::woordVoor(bestand), woord);
+        QCOMPARE(PlaatjePassen::bestandsNaam(woord, {QStringLiteral("ui.png")}), plaatje);
+    }
+
+    // The batch command on a folder of photos, then the quiz plays the lesson.
+    void uitMapSpelen()
+    {
+        QTemporaryDir tmp;
+        const QString fotos = tmp.filePath(QStringLiteral("fotos"));
+        QDir().mkpath(fotos);
+        maakFotos(fotos);
+        const QString les = tmp.filePath(QStringLiteral("lessen/groentetuin"));
+
+        const Uitkomst u =
+            lesmaker({QStringLiteral("--maak"), les, fotos, QStringLiteral("--naam"), QStringLiteral("De schooltuin")});
+        QVERIFY2(u.status == 0, qPrintable(u.uit + u.fout));
+        QVERIFY2(u.fout.contains(QStringLiteral("kapot.png: overgeslagen: ")), qPrintable(u.fout));
+        QVERIFY(u.fout.contains(QStringLiteral("boodschappen.txt: overgeslagen: dit is geen plaatje")));
+        QVERIFY(u.fout.contains(QStringLiteral("sla|andijvie.png: overgeslagen: een woord mag geen streep |")));
+        // (libpng itself may add its own line about the broken file.)
+        QVERIFY2(u.fout.count(QStringLiteral(": overgeslagen: ")) == 3, qPrintable(u.fout));
+        QVERIFY2(u.uit.contains(QStringLiteral("met 5 woorden")), qPrintable(u.uit));
+        QVERIFY(u.uit.endsWith(QStringLiteral("Alles in orde: 0 problemen.\n")));
+
+        const LesMap::Geladen geladen = LesMap::laad(les);
+        QVERIFY(geladen.fout.isEmpty());
+        QCOMPARE(geladen.les.naam, QStringLiteral("De schooltuin"));
+        QStringList woorden;
+        for (const Les::Woord& w : geladen.les.woorden) {
+            woorden << w.woord;
+            const QImage p(les + QStringLiteral("/Beeld/") + w.plaatje);
+            QCOMPARE(p.size(), PlaatjePassen::kVak);
+        }
+        woorden.sort();
+        QCOMPARE(woorden, (QStringList{"maïs", "prei", "rode kool", "ui", "wortel"}));
+
+        // The real quiz accepts the lesson at its start ...
+        QProcess quiz;
+        quiz.start(QStringLiteral(KWEKELO_STAGE_DIR "/kwekelo"), {QStringLiteral("--inhoud"), les});
+        QVERIFY(quiz.waitForStarted());
+        QVERIFY2(!quiz.waitForFinished(3000), qPrintable(QString::fromLocal8Bit(quiz.readAllStandardError())));
+        quiz.kill();
+        quiz.waitForFinished();
+
+        // ... and plays it: both exercises up to their first question.
+        Paden::zetInhoudsMap(les);
+        for (int oefening = 1; oefening <= 2; ++oefening) {
+            ScriptedDialogs dialogs;
+            FakePlatform platform;
+            ScriptedRandom toeval;
+            FakeMediaPlayer speler;
+            RecordingGeluid geluid;
+            dialogs.invoer = {QStringLiteral("Juf")};
+            Verloop verloop(dialogs, platform, toeval, speler, geluid);
+            verloop.start();
+            verloop.intro()->Timer1_Timer();
+            QPointer<frmMenu> menu = verloop.menu();
+            QVERIFY(menu);
+            menu->cmdOefening(oefening)->click();
+            frmOefening* scherm = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* s = qobject_cast<frmOefening*>(w); s && s->isVisible())
+                    scherm = s;
+            }
+            QVERIFY(scherm);
+            scherm->cmdStarten->click();
+            for (const ScriptedDialogs::Vraag& v : dialogs.gevraagd)
+                QVERIFY2(v.soort != QLatin1String("probleem"), qPrintable(v.tekst));
+            if (auto* s1 = qobject_cast<frmKwekelo1*>(scherm)) {
+                QVERIFY(woorden.contains(s1->lblOplossing->caption()));
+                QVERIFY(!s1->imgAfbeelding->picture().isNull());
+            } else {
+                auto* s2 = qobject_cast<frmKwekelo2*>(scherm);
+                QVERIFY(woorden.contains(s2->lblAntwoord->caption()));
+                for (int i = 0; i < 4; ++i)
+                    QVERIFY(!s2->imgAntwoord[i]->picture().isNull());
+            }
+            closeAllScreens();
+        }
+        Paden::zetInhoudsMap({});
+    }
+
+    void geenLes_data()
+    {
+        QTest::addColumn<int>("fotos"); // usable photos in the folder
+        QTest::addColumn<QString>("lesmap");
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("drie plaatjes") << 3 << "les"
+                                       << "er zijn 3 bruikbare plaatjes";
+        QTest::newRow("geen plaatjesmap") << -1 << "les"
+                                          << "bestaat niet";
+        QTest::newRow("lesmap onder een bestand") << 5 << "bestand/les"
+                                                  << "kan niet gemaakt worden";
+        QTest::newRow("lesmap vol met iets anders") << 5 << "vol"
+                                                    << "staat al iets anders";
+    }
+    void geenLes()
+    {
+        QFETCH(int, fotos);
+        QFETCH(QString, lesmap);
+        QFETCH(QString, reden);
+        QTemporaryDir tmp;
+        schrijf(tmp.filePath(QStringLiteral("bestand")), "x");
+        QDir().mkpath(tmp.filePath(QStringLiteral("vol")));
+        schrijf(tmp.filePath(QStringLiteral("vol/brief.odt")), "x");
+        const QString map = tmp.filePath(QStringLiteral("fotos"));
+        if (fotos >= 0)
+            QDir().mkpath(map);
+        for (int i = 0; i < fotos; ++i)
+            schrijf(map + QStringLiteral("/woord%1.png").arg(i), beeld("PNG", {30, 30}, false));
+
+        const Uitkomst u = lesmaker({QStringLiteral("--maak"), tmp.filePath(lesmap), map});
+        QCOMPARE(u.status, 2);
+        QVERIFY2(u.fout.contains(reden), qPrintable(u.fout));
+        QVERIFY(u.fout.endsWith(QStringLiteral("Er is geen les gemaakt.\n")));
+        QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("vol/") + Les::bestandsNaam())));
+        QCOMPARE(QDir(tmp.filePath(QStringLiteral("vol"))).entryList(QDir::Files), QStringList{"brief.odt"});
+    }
+};
+
+QTEST_MAIN(TestLesUitMap)
+#include "tst_lesuitmap.moc"

@@ -15,6 +15,7 @@
 # driver, which runs a real-time audio thread like a sound card would.
 # MEASURE_SECONDS (default 20) is the length of each idle measurement,
 # MEASURE_RUNS (default 7) the number of starts of each program;
+# MEASURE_DISPLAY=N takes the X display :N instead of the first free one;
 # MEASURE_START_ONLY=1 measures the start times alone; MEASURE_SHOTS=DIR
 # keeps a screenshot of each state measured.
 set -eu
@@ -48,10 +49,20 @@ trap opruimen EXIT INT TERM
 
 # A virtual screen of our own; -br keeps an empty screen black, which is how
 # the window clock tells a painted window.
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -br -nolisten tcp >/dev/null 2>&1 &
-XPID=$!
-exec 3>&-
+if [ -n "${MEASURE_DISPLAY:-}" ]; then
+    Xvfb ":$MEASURE_DISPLAY" -screen 0 800x600x24 -br -nolisten tcp >/dev/null 2>&1 &
+    XPID=$!
+    for _ in $(seq 100); do
+        [ -e "/tmp/.X11-unix/X$MEASURE_DISPLAY" ] && break
+        sleep 0.05
+    done
+    echo "$MEASURE_DISPLAY" >"$WORK/display"
+else
+    exec 3>"$WORK/display"
+    Xvfb -displayfd 3 -screen 0 800x600x24 -br -nolisten tcp >/dev/null 2>&1 &
+    XPID=$!
+    exec 3>&-
+fi
 for _ in $(seq 100); do
     [ -s "$WORK/display" ] && break
     sleep 0.05
@@ -92,21 +103,28 @@ fi
 cpu_ns() {
     cat /proc/"$APP"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'
 }
+# Context switches of all threads of $APP: each is the thread waking up.
+wakeups() {
+    cat /proc/"$APP"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {printf "%.0f\n", s}'
+}
 rss_mb() {
     awk '/^VmRSS/ {printf "%.1f\n", $2 / 1024}' /proc/"$APP"/status
 }
-# Percent of one core over SECONDS_IDLE seconds.
-# $1 names the state's screenshot.
+# Percent of one core over SECONDS_IDLE seconds; the wakeups per second
+# meanwhile go to $WORK/wakeups-$1. $1 names the state.
 cpu_pct() {
     if [ -n "${MEASURE_SHOTS:-}" ]; then
         mkdir -p "$MEASURE_SHOTS"
         import -window root "$MEASURE_SHOTS/$1.png" >/dev/null 2>&1 || true
     fi
     a=$(cpu_ns)
+    wa=$(wakeups)
     t0=$(date +%s%N)
     sleep "$SECONDS_IDLE"
     b=$(cpu_ns)
+    wb=$(wakeups)
     t1=$(date +%s%N)
+    awk -v a="$wa" -v b="$wb" -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.1f\n", 1e9 * (b - a) / (t1 - t0)}' >"$WORK/wakeups-$1"
     awk -v a="$a" -v b="$b" -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.2f\n", 100 * (b - a) / (t1 - t0)}'
 }
 # The visible top-level window of the program that is at least 700 px wide.
@@ -184,6 +202,9 @@ rust
 HELP_AAN=$(cpu_pct help-music-on); HELP_AAN_RSS=$(rss_mb)
 kill "$APP" 2>/dev/null || true
 APP=""
+WAKE_MENU_UIT=$(cat "$WORK/wakeups-menu-music-off")
+WAKE_MENU_AAN=$(cat "$WORK/wakeups-menu-music-on")
+WAKE_OEF_UIT=$(cat "$WORK/wakeups-exercise-music-off")
 
 CPU=$(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)
 echo "Kwekelo measured $(date '+%Y-%m-%d %H:%M'), $(nproc) cores ($CPU), load $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -191,7 +212,7 @@ echo "Xvfb 800x600 + openbox, SDL_AUDIODRIVER=dummy, ${SECONDS_IDLE} s per idle 
 echo
 awk -v min="$MINIMAAL" -v splash="$SPLASH" -v menu="$MENU" \
     -v ma="$MENU_AAN" -v mu="$MENU_UIT" -v oa="$OEF_AAN" -v oab="$OEF_AAN_BEW" -v ou="$OEF_UIT" -v oub="$OEF_UIT_BEW" \
-    -v ha="$HELP_AAN" -v hu="$HELP_UIT" \
+    -v ha="$HELP_AAN" -v hu="$HELP_UIT" -v wmu="$WAKE_MENU_UIT" -v wma="$WAKE_MENU_AAN" -v wou="$WAKE_OEF_UIT" \
     -v r1="$MENU_AAN_RSS" -v r2="$MENU_UIT_RSS" -v r3="$OEF_AAN_RSS" -v r4="$OEF_UIT_RSS" -v r5="$HELP_AAN_RSS" -v r6="$HELP_UIT_RSS" '
 function rij(naam, waarde, eenheid, budget, ok) {
     printf "%-48s %10s %-3s %-26s %s\n", naam, waarde, eenheid, budget, (budget == "" ? "" : (ok ? "ok" : "OVER"))
@@ -210,6 +231,9 @@ BEGIN {
     rij("idle exercise + eyes, music off, pointer moving", oub, "%", "< 1.5", oub < 1.5)
     rij("idle exercise + eyes, music on, pointer still", oa, "%", "< 4.5 (1.5 + 3)", oa < 4.5)
     rij("idle exercise + eyes, music on, pointer moving", oab, "%", "< 4.5 (1.5 + 3)", oab < 4.5)
+    rij("wakeups, idle menu, music off", wmu, "/s", "<= 25", wmu <= 25)
+    rij("wakeups, idle menu, music on", wma, "/s", "", 1)
+    rij("wakeups, idle exercise + eyes, music off", wou, "/s", "", 1)
     rij("help window over the exercise, music off", hu, "%", "", 1)
     rij("help window over the exercise, music on", ha, "%", "", 1)
     rij("resident memory, menu, music on", r1, "MB", "< 90", r1 < 90)

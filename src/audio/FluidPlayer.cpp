@@ -164,6 +164,8 @@ void FluidPlayer::play()
         fluid_player_seek(player_, 0);
     fluid_player_play(player_);
     started_ = true;
+    if (output_)
+        output_->soundStarts();
 }
 
 void FluidPlayer::stop()
@@ -177,19 +179,20 @@ void FluidPlayer::stop()
     fluid_synth_all_sounds_off(synth_, -1);
 }
 
-void FluidPlayer::render(float* stereoInterleaved, int frames)
+bool FluidPlayer::render(float* stereoInterleaved, int frames)
 {
     // A stopped tune is silent at once, without the reverb's tail; without a
     // SoundFont the synth has nothing to play, and its effects alone have been
     // seen to write non-finite samples.
     if (!player_ || !started_ || !soundFontLoaded_ || fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
         std::memset(stereoInterleaved, 0, sizeof(float) * std::size_t(frames) * 2);
-        return;
+        return false;
     }
     fluid_synth_write_float(synth_, frames, stereoInterleaved, 0, 2, stereoInterleaved, 1, 2);
+    return true;
 }
 
-void FluidPlayer::renderCallback(void* self, float* out, int frames)
+bool FluidPlayer::renderCallback(void* self, float* out, int frames)
 {
-    static_cast<FluidPlayer*>(self)->render(out, frames);
+    return static_cast<FluidPlayer*>(self)->render(out, frames);
 }

@@ -34,14 +34,15 @@ public:
     void play() override;
     void stop() override;
 
-    // Renders `frames` stereo frames, interleaved, at AudioOutput::SampleRate.
-    void render(float* stereoInterleaved, int frames);
+    // Renders `frames` stereo frames, interleaved, at AudioOutput::SampleRate;
+    // false when they are silence because no tune plays.
+    bool render(float* stereoInterleaved, int frames);
 
     // False when no SoundFont was found: the music is silent.
     bool hasSoundFont() const { return soundFontLoaded_; }
 
 private:
-    static void renderCallback(void* self, float* out, int frames);
+    static bool renderCallback(void* self, float* out, int frames);
     void dropPlayer();
 
     AudioOutput* output_;

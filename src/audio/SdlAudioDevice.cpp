@@ -44,7 +44,33 @@ public:
         // a server that restarted is found again.
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
+        subsystem_ = true;
+        if (!openDevice()) {
+            close();
+            return false;
+        }
+        return true;
+    }
 
+    bool alive() override { return device_ != 0 && SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED; }
+
+    void close() override
+    {
+        closeDevice();
+        if (subsystem_)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystem_ = false;
+    }
+
+    // A paused SDL device still runs its thread, writing silence; only a
+    // closed one is still. The subsystem stays, so waking is quick.
+    void sleep() override { closeDevice(); }
+
+    bool wake() override { return subsystem_ && openDevice(); }
+
+private:
+    bool openDevice()
+    {
         SDL_AudioSpec want{};
         want.freq = AudioOutput::SampleRate;
         want.format = AUDIO_F32SYS;
@@ -55,26 +81,19 @@ public:
         SDL_AudioSpec have{};
         // No changes allowed: SDL converts to the hardware, our buffer stays f32 stereo.
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (device_ == 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (device_ == 0)
             return false;
-        }
         SDL_PauseAudioDevice(device_, 0);
         return true;
     }
 
-    bool alive() override { return device_ != 0 && SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED; }
-
-    void close() override
+    void closeDevice()
     {
-        if (device_ == 0)
-            return;
-        SDL_CloseAudioDevice(device_);
+        if (device_ != 0)
+            SDL_CloseAudioDevice(device_);
         device_ = 0;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-private:
     static void callback(void* self, Uint8* stream, int len)
     {
         auto* device = static_cast<SdlAudioDevice*>(self);
@@ -83,6 +102,7 @@ private:
     }
 
     SDL_AudioDeviceID device_ = 0;
+    bool subsystem_ = false;
     Fill fill_ = nullptr;
     void* context_ = nullptr;
 };

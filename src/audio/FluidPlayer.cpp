@@ -63,6 +63,10 @@ FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts) : o
     // tempo is right in the callback and in an offline render alike.
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
     fluid_settings_setint(settings_, "synth.lock-memory", 0);
+    // Only the samples of the instruments a tune plays are loaded, not the
+    // whole SoundFont, and the voices are as many as our tunes sound at once.
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings_, "synth.polyphony", Polyphony);
     // Background level: the tunes peak near a quarter of full scale, so an
     // effect at 0.7 on top of them still does not clip.
     fluid_settings_setnum(settings_, "synth.gain", 0.5);

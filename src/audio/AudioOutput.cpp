@@ -84,6 +84,9 @@ void AudioOutput::keep()
             break;
         watch(state);
     }
+    // SDL keeps per-thread data (its error text) that it frees by itself
+    // only for threads it started.
+    SDL_TLSCleanup();
 }
 
 void AudioOutput::watch(std::unique_lock<std::mutex>& state)

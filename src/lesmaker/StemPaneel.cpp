@@ -21,8 +21,8 @@
 namespace {
 
 constexpr int kTikMs = 30;
-const QString kOpnemen = QStringLiteral("● Opnemen");
-const QString kGeenMicrofoon = QStringLiteral("● Geen microfoon");
+const QString kOpnemen = QStringLiteral("● Opne&men");
+const QString kGeenMicrofoon = QStringLiteral("● Geen &microfoon");
 
 QPushButton* knop(QWidget* ouder, const char* naam, const QString& tekst, const QString& uitleg)
 {
@@ -53,9 +53,9 @@ StemPaneel::StemPaneel(QWidget* parent) : QGroupBox(QStringLiteral("Stem"), pare
     cmdOpnemen = knop(this, "cmdOpnemen", kOpnemen,
                       QStringLiteral("Neem het woord op met de microfoon (hoogstens 3 seconden; de opname stopt "
                                      "vanzelf na het woord)"));
-    cmdAfspelen = knop(this, "cmdAfspelen", QStringLiteral("▶ Afspelen"), QStringLiteral("Laat het woord horen"));
+    cmdAfspelen = knop(this, "cmdAfspelen", QStringLiteral("▶ &Afspelen"), QStringLiteral("Laat het woord horen"));
     cmdStemWeg = knop(this, "cmdStemWeg", QStringLiteral("Stem verwijderen"), QString());
-    cmdGeluidKiezen = knop(this, "cmdGeluidKiezen", QStringLiteral("Geluid kiezen…"),
+    cmdGeluidKiezen = knop(this, "cmdGeluidKiezen", QStringLiteral("&Geluid kiezen…"),
                            QStringLiteral("Kies een opgenomen geluid (WAV, FLAC, Ogg, MP3 …) als stem van het woord"));
     barNiveau = new QProgressBar(this);
     barNiveau->setObjectName(QStringLiteral("barNiveau"));
@@ -112,8 +112,8 @@ void StemPaneel::knoppen()
     cmdAfspelen->setEnabled(!opname && (eigen || (kan && QFileInfo(computerStem_).isFile())));
     cmdStemWeg->setEnabled(!opname && eigen);
     // Over a shipped word the own voice goes and the computer's comes back.
-    cmdStemWeg->setText(computerStem_.isEmpty() ? QStringLiteral("Stem verwijderen")
-                                                : QStringLiteral("Computerstem terug"));
+    cmdStemWeg->setText(computerStem_.isEmpty() ? QStringLiteral("&Stem verwijderen")
+                                                : QStringLiteral("Computer&stem terug"));
     cmdStemWeg->setToolTip(computerStem_.isEmpty() ? QStringLiteral("Verwijder de stem van dit woord")
                                                    : QStringLiteral("Verwijder uw opname: Kwekelo zegt het woord "
                                                                     "weer met de computerstem"));
@@ -215,8 +215,7 @@ void StemPaneel::afspelen()
         return;
     }
     // Without a loudspeaker there is nothing to hear, as in the quiz.
-    if (AudioOutput::instance().open())
-        AudioOutput::instance().playWord(std::move(samples));
+    AudioOutput::instance().playWord(std::move(samples));
 }
 
 void StemPaneel::stemWeg()

@@ -242,7 +242,7 @@ private Q_SLOTS:
         QTest::mouseClick(paneel.cmdOpnemen, Qt::LeftButton);
         qputenv("SDL_AUDIODRIVER", "dummy");
         QVERIFY(!paneel.neemtOp());
-        QCOMPARE(paneel.cmdOpnemen->text(), QStringLiteral("● Geen microfoon"));
+        QCOMPARE(paneel.cmdOpnemen->text().remove(QLatin1Char('&')), QStringLiteral("● Geen microfoon"));
         QVERIFY(paneel.lblStem->text().contains(QStringLiteral("geen microfoon")));
         QVERIFY(!QFileInfo::exists(stem));
 
@@ -282,7 +282,7 @@ private Q_SLOTS:
         QTest::mouseClick(paneel.cmdOpnemen, Qt::LeftButton);
         QVERIFY(paneel.neemtOp());
         QTRY_VERIFY(!paneel.neemtOp());
-        QCOMPARE(paneel.cmdOpnemen->text(), QStringLiteral("● Geen microfoon"));
+        QCOMPARE(paneel.cmdOpnemen->text().remove(QLatin1Char('&')), QStringLiteral("● Geen microfoon"));
         QVERIFY(paneel.lblStem->text().contains(QStringLiteral("weggevallen")));
         QCOMPARE(lees(stem), oud);
         QCOMPARE(QDir(QFileInfo(stem).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"prei.wav"});
@@ -349,7 +349,7 @@ private Q_SLOTS:
         const QString groente = venster.les().woorden.at(0).woord;
         StemPaneel* paneel = venster.stemPaneel;
         QVERIFY(paneel->cmdOpnemen->isEnabled());
-        QCOMPARE(paneel->cmdStemWeg->text(), QStringLiteral("Computerstem terug"));
+        QCOMPARE(paneel->cmdStemWeg->text().remove(QLatin1Char('&')), QStringLiteral("Computerstem terug"));
         QVERIFY(!paneel->cmdStemWeg->isEnabled());
 
         QTemporaryDir map;

@@ -7,6 +7,7 @@
 #include "audio/MediaPlayer.h"
 #include "inhoud/Paden.h"
 #include "media/Geluid.h"
+#include "shell/EenSpel.h"
 #include "shell/Opdrachtregel.h"
 #include "shell/StartInhoud.h"
 #include "shell/Toepassing.h"
@@ -57,10 +58,24 @@ int main(int argc, char** argv)
     QApplication app(qtArgc, qtArgv.data());
     richtToepassingIn(opdracht.stijl);
 
+    // A second start (a double click too many) hands over to the running game.
+    EenSpel eenSpel;
+    switch (eenSpel.begin(Paden::inhoudsMap())) {
+    case EenSpel::Uitkomst::Overgedragen:
+        return 0;
+    case EenSpel::Uitkomst::AndereInhoud:
+        std::fprintf(stderr, "%s\n", EenSpel::alBezigTekst().toLocal8Bit().constData());
+        defaultDialogs().reportProblem(nullptr, EenSpel::alBezigTekst(), QStringLiteral("Kwekelo"));
+        return 2;
+    case EenSpel::Uitkomst::Eerste:
+        break;
+    }
+
     if (!inhoud.melding.isEmpty())
         defaultDialogs().reportProblem(nullptr, inhoud.melding, QStringLiteral("Kwekelo"));
     Verloop verloop(defaultDialogs(), defaultPlatform(), defaultRandom(), defaultMediaPlayer(),
                     standaardGeluidSpeler());
+    QObject::connect(&eenSpel, &EenSpel::naarVoren, &verloop, &Verloop::naarVoren);
     verloop.start();
     return QApplication::exec();
 }

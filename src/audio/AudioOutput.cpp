@@ -8,81 +8,105 @@
 namespace {
 // Time allowed beyond a sound's own length before the GUI thread gives up.
 constexpr Uint32 EffectMarginMs = 1000;
-constexpr Uint16 BufferFrames = 1024;
 } // namespace
 
 AudioOutput& AudioOutput::instance()
 {
-    static AudioOutput output;
-    return output;
+    static AudioOutput* output = new AudioOutput(makeSdlAudioDevice());
+    return *output;
 }
+
+AudioOutput::AudioOutput(std::unique_ptr<IAudioDevice> device)
+    : device_(std::move(device)),
+      effectDone_(SDL_CreateSemaphore(0))
+{}
 
 AudioOutput::~AudioOutput()
 {
     close();
+    SDL_DestroySemaphore(effectDone_);
 }
 
-bool AudioOutput::open()
+void AudioOutput::request()
 {
-    if (device_ != 0)
-        return true;
-    if (openFailed_)
-        return false;
+    std::lock_guard state(keeperMutex_);
+    if (!keeper_.joinable())
+        keeper_ = std::thread(&AudioOutput::keep, this);
+}
 
-    // Qt owns the process's signals.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        openFailed_ = true;
-        return false;
-    }
+bool AudioOutput::hasDevice() const
+{
+    std::lock_guard state(keeperMutex_);
+    return open_;
+}
 
-    SDL_AudioSpec want{};
-    want.freq = SampleRate;
-    want.format = AUDIO_F32SYS;
-    want.channels = Channels;
-    want.samples = BufferFrames;
-    want.callback = &AudioOutput::callback;
-    want.userdata = this;
-    SDL_AudioSpec have{};
-    // No changes allowed: SDL converts to the hardware, our buffer stays f32 stereo.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        openFailed_ = true;
-        return false;
+bool AudioOutput::waitForDevice(std::chrono::milliseconds timeout)
+{
+    request();
+    std::unique_lock state(keeperMutex_);
+    return deviceOpened_.wait_for(state, timeout, [this] { return open_; });
+}
+
+void AudioOutput::keep()
+{
+    std::unique_lock state(keeperMutex_);
+    auto retry = FirstRetry;
+    while (!stopping_) {
+        if (!open_) {
+            // The device is opened without our locks held: it may take long.
+            state.unlock();
+            const bool opened = device_->open(&AudioOutput::callback, this);
+            state.lock();
+            if (opened) {
+                open_ = true;
+                retry = FirstRetry;
+                deviceOpened_.notify_all();
+                continue;
+            }
+            keeperWake_.wait_for(state, retry, [this] { return stopping_; });
+            retry = std::min(retry * 2, LongestRetry);
+            continue;
+        }
+        if (keeperWake_.wait_for(state, WatchInterval, [this] { return stopping_; }))
+            break;
+        state.unlock();
+        const bool lost = !device_->alive();
+        if (lost)
+            device_->close();
+        state.lock();
+        if (lost)
+            open_ = false;
     }
-    if (!effectDone_)
-        effectDone_ = SDL_CreateSemaphore(0);
-    device_ = device;
-    SDL_PauseAudioDevice(device_, 0);
-    return true;
 }
 
 void AudioOutput::close()
 {
-    if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);
-        device_ = 0;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    {
+        std::lock_guard state(keeperMutex_);
+        stopping_ = true;
     }
-    openFailed_ = false;
+    keeperWake_.notify_all();
+    if (keeper_.joinable())
+        keeper_.join();
+    {
+        std::lock_guard state(keeperMutex_);
+        if (open_)
+            device_->close();
+        open_ = false;
+        stopping_ = false;
+    }
+    AudioLock guard(this);
     mixer_ = Mixer();
-    if (effectDone_) {
-        SDL_DestroySemaphore(effectDone_);
-        effectDone_ = nullptr;
-    }
 }
 
 void AudioOutput::lock()
 {
-    if (device_ != 0)
-        SDL_LockAudioDevice(device_);
+    mixMutex_.lock();
 }
 
 void AudioOutput::unlock()
 {
-    if (device_ != 0)
-        SDL_UnlockAudioDevice(device_);
+    mixMutex_.unlock();
 }
 
 void AudioOutput::setMusic(MusicRenderer renderer, void* context)
@@ -94,7 +118,10 @@ void AudioOutput::setMusic(MusicRenderer renderer, void* context)
 
 void AudioOutput::playEffect(std::vector<float> samples)
 {
-    if (samples.size() < Channels || !open())
+    if (samples.size() < Channels)
+        return;
+    request();
+    if (!hasDevice())
         return;
 
     const std::size_t frames = samples.size() / Channels;
@@ -115,11 +142,11 @@ void AudioOutput::playEffect(std::vector<float> samples)
 
 void AudioOutput::playWord(std::vector<float> samples)
 {
-    if (!open())
+    request();
+    if (!hasDevice())
         return;
-    lock();
+    AudioLock guard(this);
     mixer_.startWord(std::move(samples));
-    unlock();
 }
 
 void AudioOutput::stopWord()
@@ -134,9 +161,11 @@ bool AudioOutput::wordPlaying()
     return mixer_.wordActive();
 }
 
-void AudioOutput::callback(void* self, std::uint8_t* stream, int len)
+void AudioOutput::callback(void* self, float* out, int frames)
 {
-    static_cast<AudioOutput*>(self)->mix(reinterpret_cast<float*>(stream), len / int(sizeof(float) * Channels));
+    auto* output = static_cast<AudioOutput*>(self);
+    AudioLock guard(output);
+    output->mix(out, frames);
 }
 
 void AudioOutput::mix(float* out, int frames)

@@ -1,40 +1,63 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
+#include "audio/AudioDevice.h"
 #include "audio/Mixer.h"
 
 struct SDL_semaphore;
 
-// The program's one audio device. It is opened on first need and mixes three
-// sources in its callback: the background music, which a render function
-// writes straight into the device buffer, at most one sound effect and at
-// most one spoken word (the rules between them are the Mixer's).
-// Without a device (no sound server, headless machine) every call returns at
-// once and nothing is reported.
+// The program's one audio device. It mixes three sources in its callback: the
+// background music, which a render function writes straight into the device
+// buffer, at most one sound effect and at most one spoken word (the rules
+// between them are the Mixer's).
+//
+// A keeper thread opens the device on first need, watches it and opens it
+// again when it is lost (a sound server that died or restarted), waiting
+// longer after each failed attempt up to a few seconds. The GUI thread never
+// waits for the device: while there is none, the mix is silent, the music
+// stands still where it was and effects return at once.
 class AudioOutput {
 public:
     static constexpr int SampleRate = Mixer::SampleRate;
     static constexpr int Channels = Mixer::Channels; // float32, interleaved
 
+    // The wait after the first failed attempt, doubled up to the longest.
+    static constexpr std::chrono::milliseconds FirstRetry{250};
+    static constexpr std::chrono::milliseconds LongestRetry{4000};
+    // How often an open device is asked whether it is still there.
+    static constexpr std::chrono::milliseconds WatchInterval{500};
+
     // Renders `frames` stereo frames into `out`; runs on the audio thread
-    // with the device locked.
+    // with the output locked.
     using MusicRenderer = void (*)(void* context, float* out, int frames);
 
+    // The system's device; lives until the process ends, so that a keeper
+    // caught in a hung sound server never holds the end of the process.
     static AudioOutput& instance();
 
+    explicit AudioOutput(std::unique_ptr<IAudioDevice> device);
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
     ~AudioOutput();
 
-    // Opens the device the first time; false when there is none. A failure is
-    // remembered, so later calls cost nothing.
-    bool open();
-    // Ends the device and its thread; the next open() starts anew.
+    // Asks for the device and returns at once; the keeper opens it.
+    void request();
+    // True while the device is open and playing the mix.
+    bool hasDevice() const;
+    // Waits at most `timeout` for the device to be open (tests, tools).
+    bool waitForDevice(std::chrono::milliseconds timeout);
+    // Stops the keeper and closes the device; the next request starts anew.
+    // Waits for an open that is under way.
     void close();
 
-    // Serialise with the callback. No-ops while the device is closed.
+    // Serialise with the callback.
     void lock();
     void unlock();
 
@@ -43,30 +66,40 @@ public:
     // Plays interleaved stereo float samples at SampleRate to their end and
     // returns only when the callback has taken the last of them (or the
     // sound's length plus a margin has passed). Handles no events meanwhile.
+    // Without an open device it returns at once.
     void playEffect(std::vector<float> samples);
 
     // Starts a word (interleaved stereo float samples at SampleRate) and
-    // returns at once; a word still sounding is cut.
+    // returns at once; a word still sounding is cut. Without an open device
+    // the word is dropped.
     void playWord(std::vector<float> samples);
     void stopWord();
     bool wordPlaying();
 
 private:
-    AudioOutput() = default;
-    static void callback(void* self, std::uint8_t* stream, int len);
+    static void callback(void* self, float* out, int frames);
     void mix(float* out, int frames);
+    void keep();
 
-    std::uint32_t device_ = 0;
-    bool openFailed_ = false;
+    std::unique_ptr<IAudioDevice> device_;
     SDL_semaphore* effectDone_ = nullptr;
 
-    // Shared with the audio thread; guarded by the device lock.
+    // The keeper's state, guarded by keeperMutex_.
+    mutable std::mutex keeperMutex_;
+    std::condition_variable keeperWake_;
+    std::condition_variable deviceOpened_;
+    std::thread keeper_;
+    bool open_ = false;
+    bool stopping_ = false;
+
+    // Shared with the audio thread; guarded by mixMutex_.
+    std::mutex mixMutex_;
     MusicRenderer music_ = nullptr;
     void* musicContext_ = nullptr;
     Mixer mixer_;
 };
 
-// Holds the device lock for a scope.
+// Holds the output's lock for a scope.
 class AudioLock {
 public:
     explicit AudioLock(AudioOutput* output) : output_(output)

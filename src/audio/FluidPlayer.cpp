@@ -10,7 +10,6 @@
 #include <fluidsynth.h>
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -30,10 +29,27 @@ void silenceFluidSynth()
 
 QStringList FluidPlayer::standardSoundFonts()
 {
-    return {
-        QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"), QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
-        QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3"), QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
-        QStringLiteral("/usr/share/sounds/sf3/MuseScore_General.sf3")};
+    // Debian's small one first: it loads fastest and holds least.
+    QStringList places{QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")};
+    // FluidSynth's own default, as the distribution built it.
+    silenceFluidSynth();
+    if (fluid_settings_t* settings = new_fluid_settings()) {
+        char* fallback = nullptr;
+        if (fluid_settings_dupstr(settings, "synth.default-soundfont", &fallback) == FLUID_OK && fallback) {
+            places << QFile::decodeName(fallback);
+            fluid_free(fallback);
+        }
+        delete_fluid_settings(settings);
+    }
+    // Debian and Ubuntu, then Fedora, Arch and openSUSE.
+    for (const char* place : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
+                              "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf3/MuseScore_General.sf3",
+                              "/usr/share/soundfonts/default.sf2", "/usr/share/soundfonts/FluidR3_GM.sf2",
+                              "/usr/share/soundfonts/FluidR3_GM.sf3", "/usr/share/soundfonts/freepats-general-midi.sf2",
+                              "/usr/share/sounds/sf2/FluidR3_GS.sf2", "/usr/local/share/soundfonts/default.sf2"})
+        places << QString::fromLatin1(place);
+    places.removeDuplicates();
+    return places;
 }
 
 FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts) : output_(output)
@@ -135,7 +151,7 @@ void FluidPlayer::play()
     if (!player_)
         return;
     if (output_)
-        output_->open();
+        output_->request();
 
     AudioLock guard(output_);
     const bool endedByItself = started_ && fluid_player_get_status(player_) == FLUID_PLAYER_DONE;
@@ -176,39 +192,4 @@ void FluidPlayer::render(float* stereoInterleaved, int frames)
 void FluidPlayer::renderCallback(void* self, float* out, int frames)
 {
     static_cast<FluidPlayer*>(self)->render(out, frames);
-}
-
-namespace {
-
-// Loading the SoundFont takes a while, so the player is made when the music
-// host first uses it, in the start sequence, and not before the splash
-// screen can show.
-class UitgesteldeSpeler final : public IMediaPlayer {
-public:
-    // The output outlives the player.
-    UitgesteldeSpeler() { AudioOutput::instance(); }
-
-    void setFile(const QString& path) override { speler().setFile(path); }
-    void setRepeatCount(int n) override { speler().setRepeatCount(n); }
-    int state() const override { return speler().state(); }
-    void play() override { speler().play(); }
-    void stop() override { speler().stop(); }
-
-private:
-    FluidPlayer& speler() const
-    {
-        if (!speler_)
-            speler_ = std::make_unique<FluidPlayer>(&AudioOutput::instance());
-        return *speler_;
-    }
-
-    mutable std::unique_ptr<FluidPlayer> speler_;
-};
-
-} // namespace
-
-IMediaPlayer& defaultMediaPlayer()
-{
-    static UitgesteldeSpeler player;
-    return player;
 }

@@ -15,7 +15,9 @@ typedef struct _fluid_player_t fluid_player_t;
 // whoever calls render(): the audio callback, or a test rendering offline.
 class FluidPlayer final : public IMediaPlayer {
 public:
-    // Debian's places of a General MIDI SoundFont, the small one first.
+    // The places of a General MIDI SoundFont, in the order they are tried:
+    // Debian's small one, FluidSynth's own default, then where the common
+    // distributions put one.
     static QStringList standardSoundFonts();
 
     // With an output the player renders inside its callback and opens it on

@@ -195,6 +195,19 @@ Verslag controleer()
     return verslag;
 }
 
+QStringList soundFontMelding(const QStringList& plaatsen)
+{
+    for (const QString& plaats : plaatsen) {
+        const QFileInfo info(plaats);
+        if (info.isFile() && info.isReadable())
+            return {};
+    }
+    QStringList regels{QStringLiteral("geen SoundFont gevonden: de muziek blijft stil")};
+    for (const QString& plaats : plaatsen)
+        regels << QStringLiteral("  gezocht: %1").arg(plaats);
+    return regels;
+}
+
 QStringList vasteBestanden()
 {
     QStringList uit{QStringLiteral("Data/") + QLatin1String(Bestanden::kHelp)};

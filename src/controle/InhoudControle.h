@@ -35,6 +35,11 @@ struct Verslag {
 // the voice of every word (the user's own where it has one).
 Verslag controleer();
 
+// The music needs a General MIDI SoundFont of the system, not of the folder.
+// Empty when one of `plaatsen` is a readable file; otherwise the lines that
+// say the music stays silent and every place that was looked at.
+QStringList soundFontMelding(const QStringList& plaatsen);
+
 // The files every content folder holds whatever its questions are (the help
 // text, the fixed pictures, the sounds, the tunes), relative to the folder:
 // "Data/Help.txt", "Beeld/landschap1.jpg" ...

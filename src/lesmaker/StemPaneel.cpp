@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kTikMs = 30;
+constexpr int kWachtOpLuidsprekerMs = 1500;
 const QString kOpnemen = QStringLiteral("● Opne&men");
 const QString kGeenMicrofoon = QStringLiteral("● Geen &microfoon");
 
@@ -78,6 +79,9 @@ StemPaneel::StemPaneel(QWidget* parent) : QGroupBox(QStringLiteral("Stem"), pare
     tmrOpname = new QTimer(this);
     tmrOpname->setInterval(kTikMs);
     connect(tmrOpname, &QTimer::timeout, this, &StemPaneel::tmrOpname_Timer);
+    tmrAfspelen = new QTimer(this);
+    tmrAfspelen->setInterval(kTikMs);
+    connect(tmrAfspelen, &QTimer::timeout, this, &StemPaneel::tmrAfspelen_Timer);
     connect(cmdOpnemen, &QPushButton::clicked, this, &StemPaneel::opnemen);
     connect(cmdAfspelen, &QPushButton::clicked, this, &StemPaneel::afspelen);
     connect(cmdStemWeg, &QPushButton::clicked, this, &StemPaneel::stemWeg);
@@ -137,6 +141,7 @@ void StemPaneel::opnemen()
         return;
     }
     AudioOutput::instance().stopWord();
+    tmrAfspelen->stop();
     opname_.emplace();
     cmdOpnemen->setText(QStringLiteral("■ Stoppen"));
     cmdOpnemen->setToolTip(QStringLiteral("Stop de opname nu"));
@@ -214,8 +219,23 @@ void StemPaneel::afspelen()
         lblStem->setText(QStringLiteral("Deze stem kan niet afgespeeld worden."));
         return;
     }
-    // Without a loudspeaker there is nothing to hear, as in the quiz.
-    AudioOutput::instance().playWord(std::move(samples));
+    // The loudspeaker opens on its own thread at the first word; without
+    // one there is nothing to hear, as in the quiz.
+    AudioOutput::instance().request();
+    teSpelen_ = std::move(samples);
+    wachtOpLuidspreker_.start();
+    tmrAfspelen->start();
+}
+
+void StemPaneel::tmrAfspelen_Timer()
+{
+    AudioOutput& luidspreker = AudioOutput::instance();
+    if (luidspreker.hasDevice())
+        luidspreker.playWord(std::move(teSpelen_));
+    else if (wachtOpLuidspreker_.elapsed() < kWachtOpLuidsprekerMs)
+        return;
+    teSpelen_.clear();
+    tmrAfspelen->stop();
 }
 
 void StemPaneel::stemWeg()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "audio/AudioCapture.h"
 #include "lesmaker/Opname.h"
@@ -57,6 +59,7 @@ private:
     void geenMicrofoon(const QString& tekst);
     void bewaar(const Stemklank::Klank& klank, const QString& bericht);
     void afspelen();
+    void tmrAfspelen_Timer();
     void stemWeg();
     void geluidKiezen();
     void knoppen();
@@ -67,4 +70,7 @@ private:
     std::unique_ptr<IAudioCapture> microfoon_;
     std::optional<Opname> opname_;
     QTimer* tmrOpname;
+    QTimer* tmrAfspelen;
+    std::vector<float> teSpelen_; // waits for the loudspeaker
+    QElapsedTimer wachtOpLuidspreker_;
 };

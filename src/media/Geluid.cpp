@@ -23,7 +23,8 @@ public:
         if (wavImage.isEmpty())
             return;
         AudioOutput& output = AudioOutput::instance();
-        if (!output.open())
+        output.request();
+        if (!output.hasDevice())
             return;
         std::vector<float> samples = decodeerGolfbeeld(wavImage);
         if (!samples.empty())

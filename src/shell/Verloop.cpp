@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 #include "exercise/Oefeningen.h"
 #include "exercise/frmOefening.h"
 #include "help/frmHelp.h"
@@ -115,6 +117,24 @@ void Verloop::closeInfo(Screen& info)
 void Verloop::end()
 {
     environment_.platform.exit(0);
+}
+
+void Verloop::naarVoren()
+{
+    QList<Screen*> zichtbaar;
+    for (QWidget* venster : QApplication::topLevelWidgets()) {
+        auto* scherm = qobject_cast<Screen*>(venster);
+        if (scherm && scherm->isVisible() && !scherm->isClosed())
+            zichtbaar.append(scherm);
+    }
+    // Help windows stay above the exercise they belong to.
+    std::stable_partition(zichtbaar.begin(), zichtbaar.end(),
+                          [](const Screen* scherm) { return !scherm->windowFlags().testFlag(Qt::Tool); });
+    for (Screen* scherm : zichtbaar) {
+        scherm->setWindowState((scherm->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        scherm->raise();
+        scherm->activateWindow();
+    }
 }
 
 void Verloop::sluitHelpVensters()

@@ -38,6 +38,9 @@ public:
     void closeInfo(Screen& info) override;
     void end() override;
 
+    // Another start of the game: the screens on view come forward.
+    void naarVoren();
+
     frmIntro* intro() const;
     frmMenu* menu() const;
     frmMuziek* muziek() const { return muziek_; }

@@ -1,5 +1,8 @@
 #include "toolkit/Controls.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -182,6 +185,34 @@ bool fits(const QStringList& lines, const QFont& font, const QSize& box)
     return (lines.size() - 1) * metrics.lineSpacing() + metrics.ascent() <= box.height();
 }
 
+// A font other than the one designed for (a metric-compatible font missing)
+// is often wider: the text, wrapped within the box's width, takes more lines
+// than the box holds. Returns the lines at the largest pixel size, down to
+// half, at which they fit, preferring no more lines than the box holds at the
+// full size, and sets `font` to it; when none fits, the lines at the full
+// size, `font` unchanged.
+QStringList fittingLines(const QString& text, QFont& font, const QSize& box)
+{
+    const int full = font.pixelSize();
+    const QStringList atFull = wrapLines(text, font, box.width());
+    if (full <= 0 || fits(atFull, font, box))
+        return atFull;
+    const QFontMetrics metrics(font);
+    const qsizetype held = std::max(1, (box.height() - metrics.ascent()) / metrics.lineSpacing() + 1);
+    for (const qsizetype most : {held, qsizetype(atFull.size())}) {
+        QFont smaller = font;
+        for (int px = full - 1; px >= std::max(1, full / 2); --px) {
+            smaller.setPixelSize(px);
+            const QStringList lines = wrapLines(text, smaller, box.width());
+            if (lines.size() <= most && fits(lines, smaller, box)) {
+                font = smaller;
+                return lines;
+            }
+        }
+    }
+    return atFull;
+}
+
 } // namespace
 
 QStringList Label::shownLines(QFont* font) const
@@ -197,7 +228,18 @@ QStringList Label::shownLines(QFont* font) const
     if (!wordWrap() || shrinkToFit_) {
         lines = caption.split(QLatin1Char('\n'));
     } else if (screen) {
-        lines = wrapLines(caption, screen->designFont(this), screen->designWidth(this));
+        // The lines and the size the text has in its box at the design size.
+        QFont design = screen->designFont(this);
+        const int designFull = design.pixelSize();
+        const QRectF twips = screen->twipsOf(this);
+        const int designHeight =
+            twips.isNull()
+                ? height()
+                : int(std::lround(twips.bottom() / kTwipsPerPixel) - std::lround(twips.top() / kTwipsPerPixel));
+        lines = fittingLines(caption, design, QSize(screen->designWidth(this), designHeight));
+        if (design.pixelSize() != designFull && shown.pixelSize() > 0)
+            shown.setPixelSize(
+                std::max(1, int(std::lround(shown.pixelSize() * double(design.pixelSize()) / designFull))));
     } else {
         lines = wrapLines(caption, shown, width());
     }
@@ -254,10 +296,27 @@ Button::Button(QWidget* parent, const QString& name, const QString& caption, con
     setAutoDefault(false);
 }
 
+QStringList Button::shownLines(QFont* font) const
+{
+    const QString plain = QString(text()).remove(QLatin1Char('&'));
+    QFont shown = this->font();
+    const QStringList lines = QFontMetrics(shown).horizontalAdvance(plain) <= faceRoom().width()
+                                  ? QStringList{plain}
+                                  : fittingLines(plain, shown, faceRoom().size());
+    if (font)
+        *font = shown;
+    return lines;
+}
+
+QRect Button::faceRoom() const
+{
+    return rect().adjusted(4, 2, -4, -2);
+}
+
 void Button::paintEvent(QPaintEvent* event)
 {
-    const int room = width() - 8;
-    if (fontMetrics().horizontalAdvance(QString(text()).remove(QLatin1Char('&'))) <= room) {
+    QFont shown;
+    if (shownLines(&shown).size() == 1 && shown == font()) {
         QPushButton::paintEvent(event);
         return;
     }
@@ -268,8 +327,9 @@ void Button::paintEvent(QPaintEvent* event)
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const int shift = isDown() && property(kFaceColourProperty).isValid() ? 1 : 0;
-    painter.drawText(rect().adjusted(4, 2, -4, -2).translated(shift, shift),
-                     Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    painter.setFont(shown);
+    painter.drawText(faceRoom().translated(shift, shift), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                     text());
 }
 
 Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGroupBox(caption, parent)

@@ -54,10 +54,13 @@ private:
 // the top; words wrap within its width unless it sizes itself to its text.
 //
 // On a screen, a label of fixed size breaks its text into the lines it has at
-// the design size (1:1) and keeps those lines at every scale; where rounding
-// the font to whole pixels makes a line a little too wide or the lines too
-// tall for the box, it draws them a pixel or two smaller, so nothing is lost.
-// (Never below half the size: a text that far too long is cut off instead.)
+// the design size (1:1) and keeps those lines at every scale. Where the font
+// the system really has is wider than the one designed for, and the lines do
+// not fit the box at the design size, it takes the largest smaller size at
+// which they do; where rounding the font to whole pixels makes a line a little
+// too wide or the lines too tall for the box, it draws them a pixel or two
+// smaller, so nothing is lost. (Never below half the size: a text that far
+// too long is cut off instead.)
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -95,14 +98,21 @@ private:
 };
 
 // A push button whose face shows the given colour. A caption too wide for
-// one line wraps at blanks.
+// one line wraps at blanks; where those lines do not fit the face, it is
+// drawn smaller ("oefening 1" in a wider font stays on one line).
 class Button : public QPushButton {
     Q_OBJECT
 public:
     Button(QWidget* parent, const QString& name, const QString& caption, const QColor& face = QColor());
 
+    // The lines the face shows now and, in font, the font it draws them in.
+    QStringList shownLines(QFont* font = nullptr) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect faceRoom() const;
 };
 
 // A frame (panel) with an optional caption, a back colour and a caption colour.

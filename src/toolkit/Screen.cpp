@@ -6,12 +6,14 @@
 #include "toolkit/Keys.h"
 #include "toolkit/WindowManagerHints.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -63,23 +65,63 @@ bool Screen::showScreen()
         return false;
     if (kind_ != Kind::Fixed)
         WindowManagerHints::titleBarOnly(this, kind_ == Kind::Maximised);
+    if (!isVisible())
+        placeOn(homeScreen());
     if (kind_ == Kind::Maximised) {
-        // Without a window manager showMaximized() alone leaves a small window.
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            setGeometry(screen->availableGeometry());
         if (Keys::isFullScreen())
             showFullScreen();
         else
             showMaximized();
     } else {
-        if (kind_ == Kind::Fixed && !isVisible()) {
-            if (const QScreen* screen = QGuiApplication::primaryScreen())
-                move(screen->geometry().center() - rect().center());
-        }
         show();
     }
     activateWindow();
     return true;
+}
+
+QScreen* Screen::homeScreen() const
+{
+    auto onView = [this](QWidget* window) {
+        auto* screen = qobject_cast<Screen*>(window);
+        return screen && screen != this && !screen->closed_ && screen->isVisible() ? screen : nullptr;
+    };
+    if (const Screen* active = onView(QApplication::activeWindow()))
+        return active->screen();
+    const Screen* fallback = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (const Screen* screen = onView(window)) {
+            if (screen->kind_ == Kind::Maximised)
+                return screen->screen();
+            fallback = screen;
+        }
+    }
+    if (fallback)
+        return fallback->screen();
+    if (QScreen* underPointer = QGuiApplication::screenAt(environment_.platform.pointer()))
+        return underPointer;
+    return QGuiApplication::primaryScreen();
+}
+
+void Screen::placeOn(QScreen* monitor)
+{
+    if (!monitor)
+        return;
+    if (!windowHandle())
+        create();
+    windowHandle()->setScreen(monitor);
+    switch (kind_) {
+    case Kind::Maximised:
+        // Without a window manager showMaximized() alone leaves a small window.
+        setGeometry(monitor->availableGeometry());
+        break;
+    case Kind::Fixed:
+        move(monitor->geometry().center() - rect().center());
+        break;
+    case Kind::Tool:
+        if (designPos_)
+            move(monitor->geometry().topLeft() + *designPos_);
+        break;
+    }
 }
 
 void Screen::hideScreen()
@@ -131,7 +173,9 @@ void Screen::setDesignSize(int widthTwips, int heightTwips)
 
 void Screen::moveTwips(int leftTwips, int topTwips)
 {
-    move(toPixels(leftTwips), toPixels(topTwips));
+    designPos_ = QPoint(toPixels(leftTwips), toPixels(topTwips));
+    if (const QScreen* monitor = screen())
+        move(monitor->geometry().topLeft() + *designPos_);
 }
 
 int Screen::toPixels(double twips) const

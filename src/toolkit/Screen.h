@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "toolkit/Environment.h"
@@ -16,6 +17,7 @@
 #include "toolkit/Twips.h"
 
 class ImageControl;
+class QScreen;
 class QTimer;
 
 // A screen of the program: one window with its controls, its fields and one
@@ -51,7 +53,7 @@ public:
 
     // Outer size in twips of a fixed screen (scale 1).
     void setDesignSize(int widthTwips, int heightTwips);
-    // Moves a fixed screen's outer top left corner, in twips on the screen.
+    // Moves a fixed screen's outer top left corner, in twips on its monitor.
     void moveTwips(int leftTwips, int topTwips);
 
     // Places a control, in twips relative to its parent widget.
@@ -112,6 +114,10 @@ private:
     };
 
     void ensureLoaded();
+    // The monitor a window opens on: the one of the game's window on view
+    // (the active one first, then a maximised one), otherwise the pointer's.
+    QScreen* homeScreen() const;
+    void placeOn(QScreen* monitor);
     void relayout();
     void applyPlacement(const Placement& p);
     void applyFont(const FontSpec& f);
@@ -125,6 +131,7 @@ private:
     double scale_ = 1.0;
     QColor backColor_ = Palette::ScreenGrey;
     QPixmap background_;
+    std::optional<QPoint> designPos_; // a tool window's place on its monitor, in pixels
     std::vector<Placement> placements_;
     std::vector<FontSpec> fonts_;
 };

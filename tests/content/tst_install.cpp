@@ -241,7 +241,12 @@ QStringList TestInstall::startTotMenu(const QStringList& args, const QString& in
     Geopend elders(nietMap.isEmpty() ? QStringList() : mappen(nietMap));
     if (!geopend.geldig() || (!nietMap.isEmpty() && !elders.geldig()))
         return {QStringLiteral("(inotify werkt hier niet)")};
+    // A runtime folder of its own: a game someone else runs here does not answer.
+    QTemporaryDir looptijd;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert(QStringLiteral("XDG_RUNTIME_DIR"), looptijd.path());
     QProcess programma;
+    programma.setProcessEnvironment(omgeving);
     programma.setWorkingDirectory(QDir::rootPath());
     programma.setProcessChannelMode(QProcess::ForwardedChannels);
     programma.start(pad(QStringLiteral("bin/kwekelo")), args);

@@ -4,8 +4,10 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStringConverter>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -65,6 +67,8 @@ private Q_SLOTS:
     void onleesbaar();
     void programma_data();
     void programma();
+    void soundFont_data();
+    void soundFont();
 };
 
 void TestInhoudControle::inOrde_data()
@@ -295,6 +299,41 @@ void TestInhoudControle::programma()
         QVERIFY(pagina.readAll().contains("<tr class=\"vraag\" data-regel=\"37\">"));
     }
 #endif
+}
+
+// Only a readable file counts as a SoundFont; without one the music is
+// silent and every place looked at is named.
+void TestInhoudControle::soundFont_data()
+{
+    QTest::addColumn<QStringList>("bestaat"); // names made as files ("map/": a folder)
+    QTest::addColumn<bool>("stil");
+    QTest::newRow("nowhere") << QStringList() << true;
+    QTest::newRow("the second place") << QStringList{QStringLiteral("b.sf2")} << false;
+    QTest::newRow("a folder by that name") << QStringList{QStringLiteral("a.sf2/")} << true;
+}
+
+void TestInhoudControle::soundFont()
+{
+    QFETCH(QStringList, bestaat);
+    QFETCH(bool, stil);
+    QTemporaryDir dir;
+    for (const QString& naam : bestaat) {
+        if (naam.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(dir.path()).mkdir(naam.chopped(1)));
+        } else {
+            QFile bestand(dir.filePath(naam));
+            QVERIFY(bestand.open(QIODevice::WriteOnly));
+        }
+    }
+    const QStringList plaatsen{dir.filePath(QStringLiteral("a.sf2")), dir.filePath(QStringLiteral("b.sf2"))};
+    const QStringList melding = InhoudControle::soundFontMelding(plaatsen);
+    if (!stil) {
+        QCOMPARE(melding, QStringList());
+        return;
+    }
+    QCOMPARE(melding,
+             (QStringList{QStringLiteral("geen SoundFont gevonden: de muziek blijft stil"),
+                          QStringLiteral("  gezocht: ") + plaatsen[0], QStringLiteral("  gezocht: ") + plaatsen[1]}));
 }
 
 // Voices: a word without one is a remark, a voice that cannot be played is a

@@ -111,7 +111,7 @@ class tst_GeluidSpeler : public QObject {
     {
         AudioOutput::instance().close();
         qputenv("SDL_DISKAUDIODELAY", delayMs);
-        QVERIFY(AudioOutput::instance().open());
+        QVERIFY(AudioOutput::instance().waitForDevice(std::chrono::seconds(10)));
     }
 
 private Q_SLOTS:

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTextStream>
 
+#include "audio/FluidPlayer.h"
 #include "controle/InhoudControle.h"
 #include "controle/Overzicht.h"
 #include "inhoud/Paden.h"
@@ -78,6 +79,9 @@ int main(int argc, char** argv)
     for (const QString& regel : verslag.regels())
         uit << regel << '\n';
     for (const QString& regel : verslag.opmerkingRegels())
+        uit << regel << '\n';
+    // The machine's lack, not the folder's: it leaves the status alone.
+    for (const QString& regel : InhoudControle::soundFontMelding(FluidPlayer::standardSoundFonts()))
         uit << regel << '\n';
     uit << verslag.samenvatting() << '\n';
     if (!overzicht.isEmpty()) {

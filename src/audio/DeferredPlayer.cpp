@@ -1,0 +1,87 @@
+#include "audio/DeferredPlayer.h"
+
+#include "audio/AudioOutput.h"
+#include "audio/FluidPlayer.h"
+
+DeferredPlayer::DeferredPlayer(AudioOutput& output, QStringList soundFonts)
+    : output_(output),
+      soundFonts_(std::move(soundFonts))
+{}
+
+DeferredPlayer::~DeferredPlayer()
+{
+    if (loader_.joinable())
+        loader_.join();
+}
+
+void DeferredPlayer::beginLoading()
+{
+    if (!loader_.joinable())
+        loader_ = std::thread(&DeferredPlayer::load, this);
+}
+
+void DeferredPlayer::load()
+{
+    auto player = std::make_unique<FluidPlayer>(&output_, soundFonts_);
+    std::lock_guard guard(mutex_);
+    if (!file_.isNull())
+        player->setFile(file_);
+    if (repeatCount_ > 0)
+        player->setRepeatCount(repeatCount_);
+    if (started_)
+        player->play();
+    player_ = std::move(player);
+}
+
+void DeferredPlayer::setFile(const QString& path)
+{
+    std::lock_guard guard(mutex_);
+    beginLoading();
+    if (player_)
+        return player_->setFile(path);
+    file_ = path;
+    started_ = false;
+}
+
+void DeferredPlayer::setRepeatCount(int n)
+{
+    std::lock_guard guard(mutex_);
+    beginLoading();
+    if (player_)
+        return player_->setRepeatCount(n);
+    repeatCount_ = n;
+}
+
+int DeferredPlayer::state() const
+{
+    std::lock_guard guard(mutex_);
+    if (player_)
+        return player_->state();
+    return started_ ? Playing : Stopped;
+}
+
+void DeferredPlayer::play()
+{
+    std::lock_guard guard(mutex_);
+    beginLoading();
+    if (player_)
+        return player_->play();
+    // The device opens while the SoundFont loads.
+    output_.request();
+    started_ = !file_.isEmpty();
+}
+
+void DeferredPlayer::stop()
+{
+    std::lock_guard guard(mutex_);
+    beginLoading();
+    if (player_)
+        return player_->stop();
+    started_ = false;
+}
+
+IMediaPlayer& defaultMediaPlayer()
+{
+    static DeferredPlayer player(AudioOutput::instance(), FluidPlayer::standardSoundFonts());
+    return player;
+}

@@ -1,5 +1,6 @@
 #include "lesmaker/LesDelen.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -17,6 +18,9 @@
 namespace LesDelen {
 namespace {
 
+const QString kUitpakken = QStringLiteral(".kwekelo-uitpakken-");
+constexpr qint64 kOudNaS = 24 * 60 * 60;
+
 // A few lines of the checker's report; the rest waits for the lesson maker's window.
 QString problemen(const InhoudControle::Verslag& verslag)
 {
@@ -28,6 +32,18 @@ QString problemen(const InhoudControle::Verslag& verslag)
         regels << QStringLiteral("… en nog %1").arg(meer);
     }
     return regels.join(QLatin1Char('\n'));
+}
+
+// What an import cut short (a crash, a power cut) left: removed once it is
+// old enough that no other import can still be busy with it.
+void ruimOp(const QString& lessenMap)
+{
+    const QDir map(lessenMap);
+    const QDateTime grens = QDateTime::currentDateTime().addSecs(-kOudNaS);
+    for (const QFileInfo& info : map.entryInfoList({kUitpakken + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden)) {
+        if (!info.isSymLink() && info.lastModified() < grens)
+            QDir(info.filePath()).removeRecursively();
+    }
 }
 
 } // namespace
@@ -72,8 +88,9 @@ Geopend importeer(const QString& bestand, const QString& lessenMap)
         uit.fout = QStringLiteral("de map %1 kan niet gemaakt worden").arg(QDir::toNativeSeparators(lessenMap));
         return uit;
     }
+    ruimOp(lessenMap);
     // Beside the lessons, so the last step is one rename on the same disk.
-    QTemporaryDir tijdelijk(lessenMap + QStringLiteral("/.kwekelo-uitpakken-XXXXXX"));
+    QTemporaryDir tijdelijk(lessenMap + QLatin1Char('/') + kUitpakken + QStringLiteral("XXXXXX"));
     if (!tijdelijk.isValid()) {
         uit.fout = QStringLiteral("in %1 kan niet geschreven worden").arg(QDir::toNativeSeparators(lessenMap));
         return uit;

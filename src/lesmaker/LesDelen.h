@@ -32,6 +32,7 @@ struct Geopend {
 // the lesson ("Fruit", then "Fruit 2" ...); nothing there is overwritten. It
 // is unpacked into a new hidden folder inside lessenMap, checked and moved
 // into place in one rename: a file that is refused leaves nothing behind.
+// Such folders a day old (an import cut short) are removed on the way.
 Geopend importeer(const QString& bestand, const QString& lessenMap);
 
 } // namespace LesDelen

@@ -10,6 +10,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "inhoud/Stemmen.h"
@@ -256,6 +257,18 @@ private Q_SLOTS:
         QCOMPARE(lees(eerste.map + QStringLiteral("/les.json")), json);
         QCOMPARE(QDir(lessen).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList({QStringLiteral("Fruit"), QStringLiteral("Fruit 2")}));
+
+        // What an import cut short a day ago left is gone after the next;
+        // one of a moment ago may still be at work.
+        const QString oud = lessen + QStringLiteral("/.kwekelo-uitpakken-oud");
+        const QString vers = lessen + QStringLiteral("/.kwekelo-uitpakken-vers");
+        for (const QString& map : {oud, vers})
+            QVERIFY(QDir().mkpath(map + QStringLiteral("/Fruit/Beeld")));
+        const timespec gisteren[2] = {{time(nullptr) - 25 * 3600, 0}, {time(nullptr) - 25 * 3600, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(oud).constData(), gisteren, 0), 0);
+        QVERIFY(LesDelen::importeer(bestand, lessen).ok());
+        QVERIFY(!QFileInfo::exists(oud));
+        QVERIFY(QFileInfo::exists(vers));
     }
 
     void vijandig_data()

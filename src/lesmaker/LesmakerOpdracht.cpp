@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kGebruik = "Gebruik: kwekelo-lesmaker [LESMAP]\n"
+const char* const kGebruik = "Gebruik: kwekelo-lesmaker [LESMAP | BESTAND.kwekeles]\n"
                              "         kwekelo-lesmaker --maak LESMAP PLAATJESMAP [--naam NAAM]\n"
                              "         kwekelo-lesmaker --exporteer LESMAP BESTAND\n"
                              "         kwekelo-lesmaker --importeer BESTAND [LESSENMAP]\n";
@@ -40,14 +40,15 @@ LesmakerOpdracht LesmakerOpdracht::lees(const QStringList& args)
             o.soort = Tonen;
             o.tekst = QLatin1String(kGebruik) +
                       QStringLiteral("\nZonder opties opent de lesmaker een venster om een eigen les te maken,\n"
-                                     "met LESMAP de les in die map.\n"
+                                     "met LESMAP de les in die map, met BESTAND.kwekeles de gedeelde les.\n"
                                      "  --maak LESMAP PLAATJESMAP  maakt zonder venster een les in LESMAP van elk\n"
                                      "                             plaatje in PLAATJESMAP; het woord is de\n"
                                      "                             bestandsnaam (rode_kool.jpg wordt \"rode kool\").\n"
                                      "  --naam NAAM                de naam van de les (anders die van LESMAP).\n"
-                                     "  --exporteer LESMAP BESTAND  schrijft de les in LESMAP als één bestand\n"
+                                     "  --exporteer LESMAP BESTAND schrijft de les in LESMAP als één bestand\n"
                                      "                             om te delen (BESTAND.kwekeles).\n"
-                                     "  --importeer BESTAND [LESSENMAP]  zet de gedeelde les in een nieuwe map in\n"
+                                     "  --importeer BESTAND [LESSENMAP]\n"
+                                     "                             zet de gedeelde les in een nieuwe map in\n"
                                      "                             LESSENMAP (anders de map met lessen).\n"
                                      "Afsluitstatus van --maak: 0 de les is gemaakt en in orde, 1 gemaakt maar\n"
                                      "met problemen, 2 er kon geen les gemaakt worden. Van --exporteer en\n"

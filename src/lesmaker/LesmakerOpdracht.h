@@ -5,7 +5,7 @@
 #include <QTextStream>
 
 // The lesson maker's command line, read before any window exists:
-//   kwekelo-lesmaker [LESMAP]
+//   kwekelo-lesmaker [LESMAP | BESTAND.kwekeles]
 //   kwekelo-lesmaker --maak LESMAP PLAATJESMAP [--naam NAAM]
 //   kwekelo-lesmaker --exporteer LESMAP BESTAND
 //   kwekelo-lesmaker --importeer BESTAND [LESSENMAP]

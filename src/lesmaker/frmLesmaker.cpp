@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -170,6 +172,20 @@ void frmLesmaker::maakWerkbalk()
     balk->addSeparator();
     for (QAction* a : {actDelen, actLesOpenen})
         balk->addAction(a);
+    // The menus hold every action, so that none is lost behind the tool bar's
+    // overflow on a narrow screen.
+    QMenu* bestand = menuBar()->addMenu(QStringLiteral("&Bestand"));
+    bestand->addActions({actNieuw, actOpenen, actLesOpenen});
+    bestand->addSeparator();
+    bestand->addActions({actOpslaan, actOpslaanAls, actDelen});
+    bestand->addSeparator();
+    bestand->addAction(actAfdrukken);
+    QMenu* bewerken = menuBar()->addMenu(QStringLiteral("Bewe&rken"));
+    bewerken->addActions({actOngedaan, actOpnieuw});
+    bewerken->addSeparator();
+    bewerken->addActions({actWoordToevoegen, actUitMap});
+    QMenu* klas = menuBar()->addMenu(QStringLiteral("Voor de &klas"));
+    klas->addActions({actSpelen, actKlaarzetten, actGewoneGroenten});
     // Toolbar buttons take the keyboard focus in their turn, named as their action.
     for (QAction* a : balk->actions()) {
         if (QWidget* knop = balk->widgetForAction(a)) {

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -128,6 +130,30 @@ private Q_SLOTS:
                 delete l;
             }
         }
+    }
+
+    // Every button of the tool bar is in a menu too: on a narrow screen the
+    // last ones are behind the bar's overflow, where a teacher does not look.
+    void elkeActieInEenMenu()
+    {
+        frmLesmaker w;
+        w.show();
+        QSet<QAction*> inMenu;
+        for (QAction* kop : w.menuBar()->actions()) {
+            QVERIFY(kop->menu());
+            for (QAction* a : kop->menu()->actions())
+                inMenu.insert(a);
+        }
+        auto* balk = w.findChild<QToolBar*>(QStringLiteral("werkbalk"));
+        QVERIFY(balk);
+        int knoppen = 0;
+        for (QAction* a : balk->actions()) {
+            if (a->isSeparator())
+                continue;
+            ++knoppen;
+            QVERIFY2(inMenu.contains(a), qPrintable(a->text()));
+        }
+        QVERIFY(knoppen > 0);
     }
 
     // Five words, one renamed, a look-alike marked, saved: opened again, the

@@ -21,7 +21,7 @@
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "state/Algemeen.h"
-#include "support/TestSupport.h"
+#include "support/SchermOpzet.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Keys.h"
 
@@ -92,14 +92,8 @@ QStringList tabRondje(QWidget* scherm, int stappen)
 
 } // namespace
 
-class TestToegankelijk : public QObject {
+class TestToegankelijk : public QObject, protected SchermOpzet {
     Q_OBJECT
-
-    std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeEnvironment> env;
-    FakeMediaPlayer speler;
-    std::unique_ptr<frmMuziek> muziek;
-    RecordingGeluid geluid;
 
     template <typename T> T* open()
     {
@@ -145,14 +139,7 @@ private Q_SLOTS:
         QAccessible::setActive(true);
     }
 
-    void init()
-    {
-        content = std::make_unique<FixtureContent>();
-        env = std::make_unique<FakeEnvironment>();
-        muziek = std::make_unique<frmMuziek>(speler);
-        geluid.gespeeld.clear();
-        Algemeen::MagAntwoorden = false;
-    }
+    void init() { zetOp(); }
 
     void cleanup()
     {

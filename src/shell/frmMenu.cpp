@@ -32,8 +32,9 @@ frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
     shp1 = new Shape(this, QStringLiteral("shp1"), Palette::PanelYellow);
     place(shp1, 240, 7440, 3015, 855);
 
-    imgInfo = makeIcon(this, "imgInfo", BuiltinPictures::tileInfo(), QStringLiteral("Over VELORIX"), 360, 7560);
-    imgSluiten = makeIcon(this, "imgSluiten", BuiltinPictures::tileCloseRed(), QStringLiteral("AFSLUITEN"), 2520, 7560);
+    imgInfo = makeIcon(*this, "imgInfo", BuiltinPictures::tileInfo(), QStringLiteral("Over VELORIX"), 360, 7560);
+    imgSluiten =
+        makeIcon(*this, "imgSluiten", BuiltinPictures::tileCloseRed(), QStringLiteral("AFSLUITEN"), 2520, 7560);
     connect(imgInfo, &ImageControl::clicked, this, [this] { imgInfo_Click(); });
     connect(imgSluiten, &ImageControl::clicked, this, [this] { imgSluiten_Click(); });
 

@@ -68,6 +68,15 @@ void ImageControl::paintEvent(QPaintEvent*)
     }
 }
 
+ImageControl* makeIcon(Screen& screen, const char* name, const QPixmap& picture, const QString& tip, int left, int top)
+{
+    auto* icon = new ImageControl(&screen, QString::fromLatin1(name));
+    icon->setPicture(picture);
+    icon->setTip(tip);
+    screen.place(icon, left, top, 630, 630);
+    return icon;
+}
+
 namespace {
 
 // A click is a left press and its release over the same control.

@@ -12,6 +12,8 @@
 // The controls the screens are built from. Each carries its own name as its
 // objectName, so tests and tools find it with findChild.
 
+class Screen;
+
 // Gives a control of an array its name: "lblAntwoord(2)".
 QString indexedName(const char* name, int index);
 
@@ -49,6 +51,9 @@ private:
     bool border_ = false;
     bool pressed_ = false;
 };
+
+// An icon of a screen's icon bar: a 630 x 630 twip picture with its tooltip.
+ImageControl* makeIcon(Screen& screen, const char* name, const QPixmap& picture, const QString& tip, int left, int top);
 
 // A label: clear (transparent) unless given a back colour; text aligned to
 // the top; words wrap within its width unless it sizes itself to its text.

@@ -1,7 +1,6 @@
 #include "toolkit/Screen.h"
 
 #include "toolkit/Accessibility.h"
-#include "toolkit/Controls.h"
 #include "toolkit/InputGate.h"
 #include "toolkit/Keys.h"
 #include "toolkit/WindowManagerHints.h"
@@ -290,16 +289,6 @@ void Screen::stack(std::initializer_list<QWidget*> frontFirst)
         if (*it)
             (*it)->raise();
     }
-}
-
-ImageControl* Screen::makeIcon(QWidget* parent, const char* name, const QPixmap& picture, const QString& tip, int left,
-                               int top)
-{
-    auto* icon = new ImageControl(parent, QString::fromLatin1(name));
-    icon->setPicture(picture);
-    icon->setTip(tip);
-    place(icon, left, top, 630, 630);
-    return icon;
 }
 
 QTimer* Screen::makeTimer(const char* name, int intervalMs, bool running, std::function<void()> handler)

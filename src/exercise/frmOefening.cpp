@@ -155,7 +155,7 @@ frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpe
     QList<QWidget*> antwoorden;
     for (ImageControl* antwoord : imgAntwoord) {
         antwoorden << antwoord;
-        Accessibility::setAvailable(antwoord, [] { return Algemeen::MagAntwoorden; });
+        antwoord->setAvailable([] { return Algemeen::MagAntwoorden; });
     }
     Keys* toetsen = Keys::of(*this);
     toetsen->setDigitControls(Accessibility::readingOrder(antwoorden));

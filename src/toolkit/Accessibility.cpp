@@ -4,10 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
-#include <QHash>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
@@ -19,37 +17,15 @@
 
 namespace {
 
-struct Extra {
-    QPointer<QLabel> nameLabel;
-    std::function<bool()> available;
-};
-
-// Keyed by the control; an entry goes when its control is destroyed.
-QHash<const QObject*, Extra>& extras()
+const Clickable* clickable(const QWidget* control)
 {
-    static QHash<const QObject*, Extra> map;
-    return map;
-}
-
-Extra& extraFor(QWidget* control)
-{
-    auto& map = extras();
-    if (!map.contains(control))
-        QObject::connect(control, &QObject::destroyed, [control] { extras().remove(control); });
-    return map[control];
-}
-
-const Extra* findExtra(const QWidget* control)
-{
-    const auto& map = extras();
-    const auto it = map.constFind(control);
-    return it == map.cend() ? nullptr : &it.value();
+    return dynamic_cast<const Clickable*>(control);
 }
 
 bool isClickable(const QWidget* control)
 {
-    return (qobject_cast<const ImageControl*>(control) || qobject_cast<const Label*>(control)) &&
-           control->property("clickable").toBool();
+    const Clickable* c = clickable(control);
+    return c && c->isClickable();
 }
 
 // A picture or a label: a push button when it can be clicked, otherwise a
@@ -67,8 +43,8 @@ public:
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        if (const Extra* extra = findExtra(widget()); extra && extra->nameLabel)
-            return extra->nameLabel->text();
+        if (const Clickable* c = clickable(widget()); c && c->nameLabel())
+            return c->nameLabel()->text();
         if (!widget()->accessibleName().isEmpty())
             return widget()->accessibleName();
         if (auto* label = qobject_cast<const QLabel*>(widget()))
@@ -202,22 +178,12 @@ void press(QWidget* control)
         QMetaObject::invokeMethod(control, "clicked");
 }
 
-void nameAfter(QWidget* control, QLabel* label)
-{
-    extraFor(control).nameLabel = label;
-}
-
-void setAvailable(QWidget* control, std::function<bool()> available)
-{
-    extraFor(control).available = std::move(available);
-}
-
 bool isAvailable(const QWidget* control)
 {
     if (!control->isEnabled())
         return false;
-    const Extra* extra = findExtra(control);
-    return !extra || !extra->available || extra->available();
+    const Clickable* c = clickable(control);
+    return !c || c->isAvailable();
 }
 
 bool showsFocus(const QWidget* control)

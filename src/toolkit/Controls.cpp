@@ -422,29 +422,22 @@ void Line::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), colour_);
 }
 
-namespace {
-
-// A picture or label whose click is listened to is a button for the
-// keyboard and for screen readers: Tab reaches it, a mouse click leaves the
-// focus where it was.
-void wordtKnop(QWidget* control)
+void Clickable::becomeClickable(QWidget& control)
 {
-    control->setProperty("clickable", true);
-    control->setFocusPolicy(Qt::TabFocus);
+    clickable_ = true;
+    control.setFocusPolicy(Qt::TabFocus);
 }
-
-} // namespace
 
 void ImageControl::connectNotify(const QMetaMethod& signal)
 {
     if (signal == QMetaMethod::fromSignal(&ImageControl::clicked))
-        wordtKnop(this);
+        becomeClickable(*this);
     QWidget::connectNotify(signal);
 }
 
 void Label::connectNotify(const QMetaMethod& signal)
 {
     if (signal == QMetaMethod::fromSignal(&Label::clicked))
-        wordtKnop(this);
+        becomeClickable(*this);
     QLabel::connectNotify(signal);
 }

@@ -6,8 +6,6 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Screen.h"
 
-class QPlainTextEdit;
-
 // The info screen: who made the program, how to reach the maker, and the
 // usage agreement.
 class frmGebruik : public Screen {
@@ -24,7 +22,7 @@ public:
     static QUrl mailUrl();
     static QUrl websiteUrl();
 
-    QPlainTextEdit* Text2;
+    TextBox* Text2;
     Button* cmdSluit;
     QCursor curHand = BuiltinPictures::handCursor();
     ImageControl* imgVelorix;

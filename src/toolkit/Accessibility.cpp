@@ -3,12 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCheckBox>
 #include <QLabel>
-#include <QPainter>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOption>
 
 #include <algorithm>
 
@@ -184,53 +179,6 @@ bool isAvailable(const QWidget* control)
         return false;
     const Clickable* c = clickable(control);
     return !c || c->isAvailable();
-}
-
-bool showsFocus(const QWidget* control)
-{
-    return control->hasFocus() && control->window()->testAttribute(Qt::WA_KeyboardFocusChange);
-}
-
-namespace {
-
-// Where the mark goes: the whole control, but beside the tick of a check box
-// and the circle of an option button, which must stay readable.
-QRect markedArea(const QWidget* control)
-{
-    const bool isCheckBox = qobject_cast<const QCheckBox*>(control) != nullptr;
-    if (!isCheckBox && !qobject_cast<const QRadioButton*>(control))
-        return control->rect();
-    QStyleOptionButton option;
-    option.initFrom(control);
-    const QStyle::SubElement indicator = isCheckBox ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator;
-    const QRect box = control->style()->subElementRect(indicator, &option, control);
-    QRect area = control->rect();
-    area.setLeft(std::min(box.right() + 1, area.right()));
-    return area;
-}
-
-} // namespace
-
-void paintFocusMark(QPainter& painter, const QWidget* control)
-{
-    if (!showsFocus(control))
-        return;
-    // A black edge round a broad blue band: it shows on the grey tiles, the
-    // yellow and green buttons, the capsules and the pictures alike.
-    const Screen* screen = Screen::of(control);
-    const double scale = screen ? screen->scale() : 1.0;
-    const qreal edge = std::max(2.0, 2.0 * scale);
-    const qreal band = std::max(3.0, 3.5 * scale);
-    const QRectF outer = QRectF(markedArea(control)).adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
-    const QRectF middle = outer.adjusted((edge + band) / 2, (edge + band) / 2, -(edge + band) / 2, -(edge + band) / 2);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0x10, 0x50, 0xFF), band));
-    painter.drawRoundedRect(middle, band, band);
-    painter.setPen(QPen(Qt::black, edge));
-    painter.drawRoundedRect(outer, edge + band, edge + band);
-    painter.restore();
 }
 
 QList<QWidget*> readingOrder(QList<QWidget*> controls)

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 
-class QPainter;
 class QWidget;
 
 // What screen readers and the keyboard see of the controls.
@@ -24,11 +23,6 @@ void press(QWidget* control);
 
 // Enabled, and available as far as the control itself says (Clickable).
 bool isAvailable(const QWidget* control);
-
-// The focus mark shows once the focus has been moved with the keyboard in
-// that window, as the style does for push buttons; a mouse player never sees it.
-bool showsFocus(const QWidget* control);
-void paintFocusMark(QPainter& painter, const QWidget* control);
 
 // The controls in reading order: row by row, left to right, as they stand
 // on their screen.

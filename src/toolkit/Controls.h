@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -164,6 +165,9 @@ class CheckBox : public QCheckBox {
 public:
     CheckBox(QWidget* parent, const QString& name, const QString& caption);
     void setColors(const QColor& back, const QColor& fore);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class OptionButton : public QRadioButton {
@@ -171,6 +175,21 @@ class OptionButton : public QRadioButton {
 public:
     OptionButton(QWidget* parent, const QString& name, const QString& caption);
     void setBackColor(const QColor& back);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A text to read and scroll through. Its frame and its text area both show
+// the focus mark (the text area takes the focus for it).
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget* parent, const QString& name);
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 };
 
 // A filled rectangle with a one-pixel border in the text colour.

@@ -3,11 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPaintEvent>
-#include <QPainter>
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Style.h"
 
 namespace {
 
@@ -44,9 +43,6 @@ void tabStops(QWidget* parent, QList<QWidget*>& out)
         tabStops(part, out);
     }
 }
-
-// A control being painted on behalf of the focus mark (see eventFilter).
-QWidget* beingPainted = nullptr;
 
 } // namespace
 
@@ -199,7 +195,7 @@ bool Keys::handleKey(QKeyEvent* event)
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
         return false;
     QWidget* focus = QApplication::focusWidget();
-    if (focus && screen_.isAncestorOf(focus) && Accessibility::showsFocus(focus) && Accessibility::isPressable(focus)) {
+    if (focus && screen_.isAncestorOf(focus) && FocusMark::shows(focus) && Accessibility::isPressable(focus)) {
         if (!event->isAutoRepeat())
             Accessibility::press(focus);
         return true;
@@ -229,19 +225,6 @@ bool Keys::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress:
         return handleKey(static_cast<QKeyEvent*>(event));
-    case QEvent::Paint: {
-        // The control paints itself first, then the mark goes on top.
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || w == &screen_ || w == beingPainted || !Accessibility::showsFocus(w))
-            break;
-        QWidget* previous = beingPainted;
-        beingPainted = w;
-        QCoreApplication::sendEvent(w, event);
-        beingPainted = previous;
-        QPainter painter(w);
-        Accessibility::paintFocusMark(painter, w);
-        return true;
-    }
     default:
         break;
     }

@@ -419,6 +419,15 @@ void OptionButton::paintEvent(QPaintEvent* event)
     markFocus(this);
 }
 
+void OptionButton::focusInEvent(QFocusEvent* event)
+{
+    // Qt takes the other buttons of the group out of the Tab chain; each tune
+    // stays a Tab stop of its own.
+    QRadioButton::focusInEvent(event);
+    for (OptionButton* button : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+        button->setFocusPolicy(Qt::StrongFocus);
+}
+
 void OptionButton::setBackColor(const QColor& back)
 {
     QPalette pal = palette();

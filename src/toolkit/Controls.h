@@ -178,6 +178,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // A text to read and scroll through. Its frame and its text area both show

@@ -92,8 +92,8 @@ void Keys::setUpOnce()
     tabStops(&screen_, stops);
     for (qsizetype i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1], stops[i]);
-    for (QWidget* stop : stops)
-        stops_ << stop;
+    if (!stops.isEmpty())
+        first_ = stops.first();
     // The window starts with its focus on the first control in reading
     // order, where a screen reader begins; no mark shows until Tab.
     for (QWidget* stop : stops) {
@@ -124,27 +124,25 @@ void Keys::followFocus(QWidget* control)
         control->setFocus(Qt::OtherFocusReason);
 }
 
-// Tab walks the stops in reading order itself: Qt's chain would start a
-// round wherever the window stands in it, and enters a group of option
-// buttons only at its checked one.
-bool Keys::tab(bool forward)
+// Tab walks Qt's focus chain, which setUpOnce put in reading order. The
+// first Tab shows the mark on the first control in reading order (the last,
+// going back), wherever the unseen focus happens to be; the rounds after it
+// are Qt's own.
+bool Keys::firstTab(bool forward)
 {
-    const qsizetype n = stops_.size();
-    if (n == 0)
+    if (showingFocus() || !first_)
         return false;
-    // The first Tab shows the mark on the first control in reading order,
-    // wherever the unseen focus happens to be.
-    const qsizetype here = showingFocus() ? stops_.indexOf(QApplication::focusWidget()) : -1;
-    for (qsizetype step = 1; step <= n; ++step) {
-        const qsizetype i = here < 0 ? (forward ? step - 1 : n - step) : (here + (forward ? step : n - step)) % n;
-        QWidget* stop = stops_[i];
-        if (stop && stop->isVisible() && stop->isEnabled()) {
+    QWidget* w = forward ? first_.data() : first_->previousInFocusChain();
+    for (QWidget* start = w;;) {
+        if ((w->focusPolicy() & Qt::TabFocus) && screen_.isAncestorOf(w) && w->isVisible() && w->isEnabled()) {
             screen_.setAttribute(Qt::WA_KeyboardFocusChange);
-            stop->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == start)
+            return false;
     }
-    return false;
 }
 
 bool Keys::pressDefault()
@@ -164,9 +162,9 @@ bool Keys::handleKey(QKeyEvent* event)
         return false;
     const int key = event->key();
     if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier)))
-        return tab(false);
+        return firstTab(false);
     if (key == Qt::Key_Tab)
-        return tab(true);
+        return firstTab(true);
     if (key == Qt::Key_F11 && maximised_) {
         if (!event->isAutoRepeat() && screen_.isVisible()) {
             fullScreen = !fullScreen;

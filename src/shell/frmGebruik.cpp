@@ -15,7 +15,7 @@ namespace {
 const QString kSubject = QStringLiteral("Een bedenking, een vraagje, ... voor VELORIX.");
 } // namespace
 
-frmGebruik::frmGebruik(Environment& environment) : Screen(environment, Kind::Maximised)
+frmGebruik::frmGebruik(Environment& environment) : AccessibleScreen(environment, Kind::Maximised)
 {
     setObjectName(QStringLiteral("frmGebruik"));
     setCaption(QStringLiteral("   VELORIX - Uw partner in educatieve software"));

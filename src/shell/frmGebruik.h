@@ -2,13 +2,13 @@
 
 #include <QCursor>
 
+#include "access/AccessibleScreen.h"
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Controls.h"
-#include "toolkit/Screen.h"
 
 // The info screen: who made the program, how to reach the maker, and the
 // usage agreement.
-class frmGebruik : public Screen {
+class frmGebruik : public AccessibleScreen {
     Q_OBJECT
 public:
     explicit frmGebruik(Environment& environment);

@@ -1,8 +1,6 @@
 #include "toolkit/Screen.h"
 
-#include "toolkit/Accessibility.h"
 #include "toolkit/InputGate.h"
-#include "toolkit/Keys.h"
 #include "toolkit/WindowManagerHints.h"
 
 #include <QApplication>
@@ -16,6 +14,12 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+bool fullScreen = false;
+
+} // namespace
 
 Screen::Screen(Environment& environment, Kind kind, QWidget* parent)
     : QWidget(parent),
@@ -39,9 +43,7 @@ Screen::Screen(Environment& environment, Kind kind, QWidget* parent)
     setWindowFlags(flags);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(false);
-    Accessibility::install();
     InputGate::install();
-    new Keys(*this, kind == Kind::Maximised);
 }
 
 Screen::~Screen() = default;
@@ -67,7 +69,7 @@ bool Screen::showScreen()
     if (!isVisible())
         placeOn(homeScreen());
     if (kind_ == Kind::Maximised) {
-        if (Keys::isFullScreen())
+        if (fullScreen)
             showFullScreen();
         else
             showMaximized();
@@ -121,6 +123,16 @@ void Screen::placeOn(QScreen* monitor)
             move(monitor->geometry().topLeft() + *designPos_);
         break;
     }
+}
+
+bool Screen::isFullScreen()
+{
+    return fullScreen;
+}
+
+void Screen::setFullScreen(bool on)
+{
+    fullScreen = on;
 }
 
 void Screen::hideScreen()

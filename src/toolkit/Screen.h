@@ -43,6 +43,11 @@ public:
     void hideScreen();
     void closeScreen();
     bool isClosed() const { return closed_; }
+    Kind kind() const { return kind_; }
+
+    // Maximised screens are shown full screen while this is on (F11).
+    static bool isFullScreen();
+    static void setFullScreen(bool on);
 
     void setCaption(const QString& caption);
     QString caption() const;

@@ -23,7 +23,7 @@
 #include "state/Algemeen.h"
 #include "support/SchermOpzet.h"
 #include "toolkit/Dialogs.h"
-#include "toolkit/Keys.h"
+#include "toolkit/Screen.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ private Q_SLOTS:
     void cleanup()
     {
         // A failed F11 check must not leave the tests after it full screen.
-        if (Keys::isFullScreen())
+        if (Screen::isFullScreen())
             toets(open<frmMenu>(), Qt::Key_F11);
         closeAllScreens();
     }
@@ -677,7 +677,7 @@ private Q_SLOTS:
         ::toets(s, Qt::Key_F11);
         QVERIFY(!(s->windowState() & Qt::WindowFullScreen));
         QVERIFY(s->windowState() & Qt::WindowMaximized);
-        QVERIFY(!Keys::isFullScreen());
+        QVERIFY(!Screen::isFullScreen());
     }
 
     // F11 and the digits on every kind of screen. F11 switches a maximised
@@ -737,10 +737,10 @@ private Q_SLOTS:
         const Qt::WindowStates voor = s->windowState();
         QVERIFY(!(voor & Qt::WindowFullScreen));
         toets(s, Qt::Key_F11);
-        QCOMPARE(Keys::isFullScreen(), maximaal);
+        QCOMPARE(Screen::isFullScreen(), maximaal);
         QCOMPARE(bool(s->windowState() & Qt::WindowFullScreen), maximaal);
         toets(s, Qt::Key_F11);
-        QVERIFY(!Keys::isFullScreen());
+        QVERIFY(!Screen::isFullScreen());
         QCOMPARE(s->windowState(), voor);
         QCOMPARE(bool(s->windowState() & Qt::WindowMaximized), maximaal);
     }

@@ -1,16 +1,14 @@
-#include "toolkit/Keys.h"
+#include "access/Keys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "toolkit/Accessibility.h"
+#include "access/Accessibility.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Style.h"
 
 namespace {
-
-bool fullScreen = false;
 
 bool takesTab(const QWidget* w)
 {
@@ -46,15 +44,10 @@ void tabStops(QWidget* parent, QList<QWidget*>& out)
 
 } // namespace
 
-Keys::Keys(Screen& screen, bool maximised) : QObject(&screen), screen_(screen), maximised_(maximised)
+Keys::Keys(Screen& screen) : QObject(&screen), screen_(screen), maximised_(screen.kind() == Screen::Kind::Maximised)
 {
     setObjectName(QStringLiteral("Keys"));
     screen_.installEventFilter(this);
-}
-
-Keys* Keys::of(const Screen& screen)
-{
-    return screen.findChild<Keys*>(QStringLiteral("Keys"), Qt::FindDirectChildrenOnly);
 }
 
 void Keys::setDigitControls(const QList<QWidget*>& controls)
@@ -74,11 +67,6 @@ void Keys::setDefaultButtons(const QList<QAbstractButton*>& buttons)
 void Keys::setKeyButton(int key, QAbstractButton* button)
 {
     keyButtons_.append({key, button});
-}
-
-bool Keys::isFullScreen()
-{
-    return fullScreen;
 }
 
 void Keys::setUpOnce()
@@ -167,8 +155,8 @@ bool Keys::handleKey(QKeyEvent* event)
         return firstTab(true);
     if (key == Qt::Key_F11 && maximised_) {
         if (!event->isAutoRepeat() && screen_.isVisible()) {
-            fullScreen = !fullScreen;
-            if (fullScreen)
+            Screen::setFullScreen(!Screen::isFullScreen());
+            if (Screen::isFullScreen())
                 screen_.showFullScreen();
             else
                 screen_.showMaximized();

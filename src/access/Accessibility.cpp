@@ -1,4 +1,4 @@
-#include "toolkit/Accessibility.h"
+#include "access/Accessibility.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "toolkit/Controls.h"
-#include "toolkit/Screen.h"
 
 namespace {
 

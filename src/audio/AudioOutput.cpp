@@ -77,6 +77,9 @@ void AudioOutput::keep()
         if (lost)
             open_ = false;
     }
+    // SDL keeps per-thread data (its error text) that it frees by itself
+    // only for threads it started.
+    SDL_TLSCleanup();
 }
 
 void AudioOutput::close()

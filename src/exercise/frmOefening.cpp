@@ -201,7 +201,7 @@ void frmOefening::maakVoorlezen()
     chkVoorlezen = new CheckBox(fraVoorlezen, QStringLiteral("chkVoorlezen"), QStringLiteral("aan / uit"));
     chkVoorlezen->setColors(Palette::PanelYellow, Palette::Red);
     setFontPt(chkVoorlezen, Palette::arial(), 15.75, true);
-    place(chkVoorlezen, 240, 480, 2535, 375);
+    place(chkVoorlezen, 240, 435, 2535, 345);
     chkVoorlezen->setChecked(true);
 
     cmdVoorlezen = new Luidspreker(this);

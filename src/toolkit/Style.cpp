@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QRegion>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -32,7 +33,7 @@ QStyle* createBase(const QString& name)
 // Fusion (or the style asked for) for everything, except the buttons with a face colour: those are
 // drawn as the classic graphical button, the face flat in its colour inside a
 // thin bevel that is raised, or sunken while the button is down; and panels,
-// which keep their colour inside an etched line.
+// which keep their colour inside an etched line that their caption interrupts.
 class KwekeloStyle : public QProxyStyle {
 public:
     explicit KwekeloStyle(const QString& base) : QProxyStyle(createBase(base)) {}
@@ -76,6 +77,51 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* box = classicFrame(control, option);
+        if (!box) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        // The caption interrupts the top line, as on a classic frame.
+        const QRect label = proxy()->subControlRect(control, option, SC_GroupBoxLabel, widget);
+        QStyleOptionFrame frame;
+        frame.QStyleOption::operator=(*box);
+        frame.rect = proxy()->subControlRect(control, option, SC_GroupBoxFrame, widget);
+        painter->save();
+        QRegion outside(box->rect);
+        if (!box->text.isEmpty())
+            outside -= label.adjusted(-kCaptionGap, 0, kCaptionGap, 0);
+        painter->setClipRegion(outside);
+        proxy()->drawPrimitive(PE_FrameGroupBox, &frame, painter, widget);
+        painter->restore();
+        if (!box->text.isEmpty())
+            proxy()->drawItemText(painter, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->palette,
+                                  box->state & State_Enabled, box->text, QPalette::WindowText);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        const auto* box = classicFrame(control, option);
+        if (!box)
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        const int height = box->fontMetrics.height();
+        switch (part) {
+        case SC_GroupBoxFrame:
+            return box->rect.adjusted(0, height / 2, 0, 0);
+        case SC_GroupBoxLabel:
+            return QRect(height / 2, 0, box->fontMetrics.horizontalAdvance(box->text) + 1, height)
+                .intersected(box->rect);
+        case SC_GroupBoxContents:
+            return box->rect.adjusted(2, height, -2, -2);
+        default:
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        }
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
@@ -107,6 +153,18 @@ public:
 
 private:
     static constexpr int kFocusInset = 3;
+    static constexpr int kCaptionGap = 2; // line left open on each side of a frame's caption
+
+    // A panel with a line around it (not a flat one, not a check box title).
+    static const QStyleOptionGroupBox* classicFrame(ComplexControl control, const QStyleOptionComplex* option)
+    {
+        if (control != CC_GroupBox)
+            return nullptr;
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (!box || (box->features & QStyleOptionFrame::Flat) || (box->subControls & SC_GroupBoxCheckBox))
+            return nullptr;
+        return box;
+    }
 
     static void drawFace(const QRect& rect, const QColor& face, bool down, QPainter* painter)
     {

@@ -1,6 +1,8 @@
 // Both exercise screens driven as a child would: clicks on words, capsules
 // and pictures, the countdown's ticks, the settings panel, the end of a
 // series, and broken content that must never end the program.
+#include <algorithm>
+
 #include <QApplication>
 #include <QtTest>
 
@@ -617,12 +619,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("oefening");
         QTest::addColumn<bool>("tijd");
         QTest::addColumn<bool>("geluiden");
+        QTest::addColumn<int>("voorlezen"); // -1: no voices, so no box; 0: off; 1: on
         for (int oef : {1, 2}) {
             for (bool tijd : {true, false}) {
                 for (bool geluiden : {true, false}) {
-                    QTest::addRow("oefening %d, tijd %s, geluiden %s", oef, tijd ? "aan" : "uit",
-                                  geluiden ? "aan" : "uit")
-                        << oef << tijd << geluiden;
+                    for (int voorlezen : {1, 0, -1}) {
+                        QTest::addRow("oefening %d, tijd %s, geluiden %s, voorlezen %s", oef, tijd ? "aan" : "uit",
+                                      geluiden ? "aan" : "uit",
+                                      voorlezen < 0 ? "zonder stemmen"
+                                      : voorlezen   ? "aan"
+                                                    : "uit")
+                            << oef << tijd << geluiden << voorlezen;
+                    }
                 }
             }
         }
@@ -632,15 +640,26 @@ private Q_SLOTS:
         QFETCH(int, oefening);
         QFETCH(bool, tijd);
         QFETCH(bool, geluiden);
+        QFETCH(int, voorlezen);
+        if (voorlezen >= 0) {
+            QVERIFY(QDir(content->root()).mkpath(QStringLiteral("Geluid/Woorden")));
+            content->schrijf(QStringLiteral("Geluid/Woorden/w1.wav"), FixtureContent::goedWav());
+        }
         frmOefening* s = openOefening(oefening, env->environment);
         klik(s->imgInstellen);
         if (!tijd)
             s->chkTijd->click();
         if (!geluiden)
             s->chkGeluid->click();
+        QCOMPARE(s->chkVoorlezen != nullptr, voorlezen >= 0);
+        if (voorlezen == 0)
+            s->chkVoorlezen->click();
         klik(s->cmdInstellen);
         QCOMPARE(s->chkTijd->isChecked(), tijd);
         QCOMPARE(s->chkGeluid->isChecked(), geluiden);
+        if (s->chkVoorlezen)
+            QCOMPARE(s->chkVoorlezen->isChecked(), voorlezen == 1);
+        geluid.gezegd.clear();
 
         // Line 1 (right: place 1) answered wrong, then line 3 (right: place 3)
         // left to the clock, or answered right when there is no clock.
@@ -667,6 +686,10 @@ private Q_SLOTS:
             if (!tijd)
                 QVERIFY(!s->tmrTijd->isActive());
         }
+        // A wrong answer shows the right word, and says it only with the box on.
+        const bool gesproken = std::any_of(geluid.gezegd.cbegin(), geluid.gezegd.cend(),
+                                           [](const QStringList& woorden) { return !woorden.isEmpty(); });
+        QCOMPARE(gesproken, voorlezen == 1);
     }
 
     void instellingenBeginnenEenNieuweReeks()

@@ -3,8 +3,10 @@
 // their lines and fit their boxes at every scale, and the two address
 // labels of the info screen.
 #include <QApplication>
+#include <QDir>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QtTest>
 
@@ -242,6 +244,64 @@ private Q_SLOTS:
         const QImage paneelBeeld = button->parentWidget()->grab().toImage();
         const QRect plek = button->geometry();
         QCOMPARE(kleurOp(paneelBeeld, plek.right() + 4, plek.center().y()), paneel);
+    }
+
+    void binnenDeLijn_data()
+    {
+        QTest::addColumn<double>("schaal");
+        QTest::newRow("ontwerpmaat") << 1.0;
+        QTest::newRow("groot") << 1.43;
+    }
+
+    // Nothing inside a panel paints over its line, and the caption sits on
+    // the top line, which is left open behind it.
+    void binnenDeLijn()
+    {
+        QFETCH(double, schaal);
+        // With a voice the exercises show the reading-aloud panel too.
+        QVERIFY(QDir(content->root()).mkpath(QStringLiteral("Geluid/Woorden")));
+        content->schrijf(QStringLiteral("Geluid/Woorden/w1.wav"), FixtureContent::goedWav());
+        int panelen = 0;
+        for (Screen* s : QList<Screen*>{open<frmMenu>(), open<frmKwekelo1>(), open<frmKwekelo2>()}) {
+            zetSchaal(s, schaal);
+            for (Frame* paneel : s->findChildren<Frame*>()) {
+                if (paneel->isFlat() || paneel->title().isEmpty())
+                    continue;
+                ++panelen;
+                paneel->show();
+                QStyleOptionGroupBox optie;
+                optie.initFrom(paneel);
+                optie.text = paneel->title();
+                optie.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+                const QStyle* stijl = paneel->style();
+                const QRect lijn = stijl->subControlRect(QStyle::CC_GroupBox, &optie, QStyle::SC_GroupBoxFrame, paneel);
+                const QRect titel =
+                    stijl->subControlRect(QStyle::CC_GroupBox, &optie, QStyle::SC_GroupBoxLabel, paneel);
+                // The etched line is two pixels wide on every side.
+                const QRect binnen = lijn.adjusted(2, 2, -2, -2);
+                for (const QWidget* kind : paneel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    QVERIFY2(binnen.contains(kind->geometry()),
+                             qPrintable(QStringLiteral("%1 in %2: %3,%4 %5x%6 outside %7,%8 %9x%10")
+                                            .arg(kind->objectName(), paneel->objectName())
+                                            .arg(kind->x())
+                                            .arg(kind->y())
+                                            .arg(kind->width())
+                                            .arg(kind->height())
+                                            .arg(binnen.x())
+                                            .arg(binnen.y())
+                                            .arg(binnen.width())
+                                            .arg(binnen.height())));
+                }
+                QVERIFY2(titel.top() <= lijn.top() && titel.bottom() >= lijn.top(), qPrintable(paneel->objectName()));
+                const QImage beeld = paneel->grab().toImage();
+                const QColor achtergrond = paneel->palette().color(QPalette::Window);
+                QVERIFY2(kleurOp(beeld, titel.left() - 1, lijn.top()) == achtergrond, qPrintable(paneel->objectName()));
+                QVERIFY2(kleurOp(beeld, titel.left() - 4, lijn.top()) != achtergrond, qPrintable(paneel->objectName()));
+            }
+        }
+        // The music panel on three screens, the settings panels and the
+        // reading-aloud panel on two.
+        QCOMPARE(panelen, 3 + 2 * 3);
     }
 
     void adressen_data()

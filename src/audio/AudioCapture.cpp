@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "audio/SdlAudio.h"
+
 namespace {
 
 constexpr Uint16 BufferFrames = 512; // about 23 ms: a level meter that follows the voice
@@ -14,9 +16,10 @@ public:
     {
         if (device_ != 0)
             return true;
-        // Qt owns the process's signals.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        // The GUI thread waits for the output's keeper only briefly: a
+        // sound server that hangs means no microphone, not a frozen window.
+        const SdlAudioLock held(std::chrono::milliseconds(1500));
+        if (!startSdlAudio(held))
             return false;
         SDL_AudioSpec want{};
         want.freq = SampleRate;
@@ -29,7 +32,7 @@ public:
         // No changes allowed: SDL converts from the hardware to mono 16-bit at our rate.
         device_ = SDL_OpenAudioDevice(nullptr, 1, &want, &have, 0);
         if (device_ == 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            stopSdlAudio(held);
             return false;
         }
         SDL_PauseAudioDevice(device_, 0);
@@ -40,9 +43,10 @@ public:
     {
         if (device_ == 0)
             return;
+        const SdlAudioLock held;
         SDL_CloseAudioDevice(device_);
         device_ = 0;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        stopSdlAudio(held);
         buffer_.clear();
     }
 

@@ -1,32 +1,13 @@
 #include "audio/AudioDevice.h"
 
 #include "audio/AudioOutput.h"
+#include "audio/SdlAudio.h"
 
 #include <SDL.h>
-
-#include <dlfcn.h>
 
 namespace {
 
 constexpr Uint16 BufferFrames = 1024;
-
-void discardAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-// ALSA writes every failed probe to stderr (eight lines on a machine without
-// a sound card). SDL loads the library at run time, so its error handler is
-// set the same way, in the one instance SDL will use, and only if it is there.
-void quietAlsa()
-{
-    static const bool done = [] {
-        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-        if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
-            if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
-                set(&discardAlsaError);
-        }
-        return true;
-    }();
-    (void)done;
-}
 
 class SdlAudioDevice final : public IAudioDevice {
 public:
@@ -37,12 +18,10 @@ public:
         close();
         fill_ = fill;
         context_ = context;
-        quietAlsa();
-        // Qt owns the process's signals.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        const SdlAudioLock held;
         // A new start of the subsystem connects to the sound server anew, so
         // a server that restarted is found again.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        if (!startSdlAudio(held))
             return false;
 
         SDL_AudioSpec want{};
@@ -56,7 +35,7 @@ public:
         // No changes allowed: SDL converts to the hardware, our buffer stays f32 stereo.
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (device_ == 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            stopSdlAudio(held);
             return false;
         }
         SDL_PauseAudioDevice(device_, 0);
@@ -69,9 +48,10 @@ public:
     {
         if (device_ == 0)
             return;
+        const SdlAudioLock held;
         SDL_CloseAudioDevice(device_);
         device_ = 0;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        stopSdlAudio(held);
     }
 
 private:

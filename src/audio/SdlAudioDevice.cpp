@@ -1,32 +1,13 @@
 #include "audio/AudioDevice.h"
 
 #include "audio/AudioOutput.h"
+#include "audio/SdlAudio.h"
 
 #include <SDL.h>
-
-#include <dlfcn.h>
 
 namespace {
 
 constexpr Uint16 BufferFrames = 1024;
-
-void discardAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-// ALSA writes every failed probe to stderr (eight lines on a machine without
-// a sound card). SDL loads the library at run time, so its error handler is
-// set the same way, in the one instance SDL will use, and only if it is there.
-void quietAlsa()
-{
-    static const bool done = [] {
-        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-        if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
-            if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
-                set(&discardAlsaError);
-        }
-        return true;
-    }();
-    (void)done;
-}
 
 class SdlAudioDevice final : public IAudioDevice {
 public:
@@ -37,39 +18,47 @@ public:
         close();
         fill_ = fill;
         context_ = context;
-        quietAlsa();
-        // Qt owns the process's signals.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        const SdlAudioLock held;
         // A new start of the subsystem connects to the sound server anew, so
         // a server that restarted is found again.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        if (!startSdlAudio(held))
             return false;
         subsystem_ = true;
-        if (!openDevice()) {
-            close();
-            return false;
-        }
-        return true;
+        if (openDevice(held))
+            return true;
+        stopSdlAudio(held);
+        subsystem_ = false;
+        return false;
     }
 
     bool alive() override { return device_ != 0 && SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED; }
 
     void close() override
     {
-        closeDevice();
-        if (subsystem_)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (!subsystem_)
+            return;
+        const SdlAudioLock held;
+        closeDevice(held);
+        stopSdlAudio(held);
         subsystem_ = false;
     }
 
     // A paused SDL device still runs its thread, writing silence; only a
     // closed one is still. The subsystem stays, so waking is quick.
-    void sleep() override { closeDevice(); }
+    void sleep() override
+    {
+        const SdlAudioLock held;
+        closeDevice(held);
+    }
 
-    bool wake() override { return subsystem_ && openDevice(); }
+    bool wake() override
+    {
+        const SdlAudioLock held;
+        return subsystem_ && openDevice(held);
+    }
 
 private:
-    bool openDevice()
+    bool openDevice(const SdlAudioLock&)
     {
         SDL_AudioSpec want{};
         want.freq = AudioOutput::SampleRate;
@@ -87,7 +76,7 @@ private:
         return true;
     }
 
-    void closeDevice()
+    void closeDevice(const SdlAudioLock&)
     {
         if (device_ != 0)
             SDL_CloseAudioDevice(device_);

@@ -13,7 +13,7 @@
 #include "inhoud/Stemmen.h"
 #include "inhoud/Tekst.h"
 #include "media/Deuntjes.h"
-#include "media/Geluid.h"
+#include "media/Golfbeeld.h"
 #include "media/Muziek.h"
 
 namespace InhoudControle {

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "toolkit/Accessibility.h"
+#include "toolkit/Style.h"
 
 Woordwijzer::Woordwijzer(QObject* parent, std::function<void(const QString&)> spreek)
     : QObject(parent),
@@ -68,7 +68,7 @@ bool Woordwijzer::eventFilter(QObject* watched, QEvent* event)
         // whose words are not filled in yet.
         if (volg.bij & Focus) {
             QTimer::singleShot(0, this, [this, c = QPointer<QWidget>(control), woord = volg.woord] {
-                if (c && c->hasFocus() && Accessibility::showsFocus(c))
+                if (c && c->hasFocus() && FocusMark::shows(c))
                     zeg(woord());
             });
         }

@@ -5,7 +5,6 @@
 
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
-#include "toolkit/Accessibility.h"
 #include "toolkit/Palette.h"
 
 namespace {
@@ -63,8 +62,8 @@ frmKwekelo1::frmKwekelo1(Environment& environment, frmMuziek& muziek, IGeluidSpe
     // stays a button for screen readers, unavailable while the gate is closed.
     for (int i = 0; i < 4; ++i) {
         lblAntwoord[i]->setFocusPolicy(Qt::NoFocus);
-        Accessibility::nameAfter(imgAntwoord[i], lblAntwoord[i]);
-        Accessibility::setAvailable(lblAntwoord[i], [] { return Algemeen::MagAntwoorden; });
+        imgAntwoord[i]->nameAfter(lblAntwoord[i]);
+        lblAntwoord[i]->setAvailable([] { return Algemeen::MagAntwoorden; });
     }
     // A name would give the answer away.
     imgAfbeelding->setAccessibleName(QStringLiteral("plaatje"));

@@ -3,9 +3,9 @@
 #include "exercise/Woordwijzer.h"
 #include "media/MuziekBediening.h"
 
+#include "access/Accessibility.h"
 #include "exercise/Reeks.h"
 #include "state/Algemeen.h"
-#include "toolkit/Accessibility.h"
 
 namespace {
 

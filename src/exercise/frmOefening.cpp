@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QTimer>
 
+#include "access/Accessibility.h"
+#include "access/Keys.h"
 #include "exercise/Oefeningen.h"
 #include "exercise/Reeks.h"
 #include "exercise/Woordwijzer.h"
@@ -14,9 +16,7 @@
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
 #include "state/Algemeen.h"
-#include "toolkit/Accessibility.h"
 #include "toolkit/InputGate.h"
-#include "toolkit/Keys.h"
 #include "toolkit/Palette.h"
 
 Label* frmOefening::maakLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips, double points,
@@ -43,7 +43,7 @@ const Oefeningen::Oefening& rij(int nummer)
 
 frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, int nummer,
                          const Indeling& indeling)
-    : Screen(environment, Kind::Maximised),
+    : AccessibleScreen(environment, Kind::Maximised),
       titel(*this, QStringLiteral("  KWEKELO  %1").arg(nummer)),
       ogen(*this, indeling.fraOgen.x(), indeling.fraOgen.y(), indeling.fraOgen.width(), indeling.fraOgen.height()),
       oefening_(rij(nummer)),
@@ -72,11 +72,11 @@ frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpe
     place(imgControle, indeling.imgControle.x(), indeling.imgControle.y(), indeling.imgControle.width(),
           indeling.imgControle.height());
 
-    imgHelp = makeIcon(this, "imgHelp", BuiltinPictures::tileHelp(), QStringLiteral("HELP : Uitleg"), 1680, 7560);
+    imgHelp = makeIcon(*this, "imgHelp", BuiltinPictures::tileHelp(), QStringLiteral("HELP : Uitleg"), 1680, 7560);
     imgInstellen =
-        makeIcon(this, "imgInstellen", BuiltinPictures::tileSettings(), QStringLiteral("INSTELLINGEN"), 2400, 7560);
+        makeIcon(*this, "imgInstellen", BuiltinPictures::tileSettings(), QStringLiteral("INSTELLINGEN"), 2400, 7560);
     imgSluiten =
-        makeIcon(this, "imgSluiten", BuiltinPictures::tileCloseGreen(), QStringLiteral("AFSLUITEN"), 3120, 7560);
+        makeIcon(*this, "imgSluiten", BuiltinPictures::tileCloseGreen(), QStringLiteral("AFSLUITEN"), 3120, 7560);
     connect(imgHelp, &ImageControl::clicked, this, [this] { imgHelp_Click(); });
     connect(imgInstellen, &ImageControl::clicked, this, [this] { imgInstellen_Click(); });
     connect(imgSluiten, &ImageControl::clicked, this, [this] { imgSluiten_Click(); });
@@ -156,11 +156,10 @@ frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpe
     QList<QWidget*> antwoorden;
     for (ImageControl* antwoord : imgAntwoord) {
         antwoorden << antwoord;
-        Accessibility::setAvailable(antwoord, [] { return Algemeen::MagAntwoorden; });
+        antwoord->setAvailable([] { return Algemeen::MagAntwoorden; });
     }
-    Keys* toetsen = Keys::of(*this);
-    toetsen->setDigitControls(Accessibility::readingOrder(antwoorden));
-    toetsen->setDefaultButtons({cmdStarten, cmdVolgende});
+    keys().setDigitControls(Accessibility::readingOrder(antwoorden));
+    keys().setDefaultButtons({cmdStarten, cmdVolgende});
 
     if (Stemmen::zijnEr())
         maakVoorlezen();
@@ -212,7 +211,7 @@ void frmOefening::maakVoorlezen()
     cmdVoorlezen->hide();
     connect(cmdVoorlezen, &QPushButton::clicked, this, [this] { cmdVoorlezen_Click(); });
     // Beside 1 to 4 and Enter: the key that says the word again.
-    Keys::of(*this)->setKeyButton(Qt::Key_0, cmdVoorlezen);
+    keys().setKeyButton(Qt::Key_0, cmdVoorlezen);
 
     woordwijzer_ = new Woordwijzer(this, [this](const QString& woord) { zeg({woord}); });
 }

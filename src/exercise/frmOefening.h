@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "access/AccessibleScreen.h"
 #include "anim/Ogen.h"
 #include "anim/TitelMarquee.h"
 #include "exercise/Vraagbestand.h"
 #include "exercise/Vraagvolgorde.h"
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Controls.h"
-#include "toolkit/Screen.h"
 
 class IGeluidSpeler;
 class QTimer;
@@ -29,7 +29,7 @@ class frmMuziek;
 // the judging, the countdown, the settings panel and the end of a series.
 // What differs between the exercises (filling a question, what is compared,
 // how the answer is marked) is left to the two screens.
-class frmOefening : public Screen {
+class frmOefening : public AccessibleScreen {
     Q_OBJECT
 public:
     // Places that differ between the two screens, in twips.

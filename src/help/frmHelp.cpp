@@ -11,7 +11,7 @@
 #include "inhoud/Tekst.h"
 #include "toolkit/Palette.h"
 
-frmHelp::frmHelp(Environment& environment) : Screen(environment, Kind::Tool), Regels(HelpRol::kMaxRegels + 1)
+frmHelp::frmHelp(Environment& environment) : AccessibleScreen(environment, Kind::Tool), Regels(HelpRol::kMaxRegels + 1)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setCaption(QStringLiteral("   UITLEG  BIJ  KWEKELO"));

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "access/AccessibleScreen.h"
 #include "help/Tekenvak.h"
 #include "toolkit/Controls.h"
-#include "toolkit/Screen.h"
 
 class QTimer;
 
@@ -16,7 +16,7 @@ class QTimer;
 //
 // Each frame is composed off screen: picBackBuffer holds the gradient,
 // picBuffer gets a copy of it plus the lines, and picEinde shows the result.
-class frmHelp : public Screen {
+class frmHelp : public AccessibleScreen {
     Q_OBJECT
 public:
     explicit frmHelp(Environment& environment);

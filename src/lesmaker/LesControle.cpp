@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "controle/InhoudControle.h"
 #include "inhoud/Paden.h"
 #include "lesmaker/Vragenmaker.h"
 
@@ -58,6 +57,15 @@ bool heeftFouten(const QList<Melding>& meldingen)
     return std::any_of(meldingen.begin(), meldingen.end(), [](const Melding& m) { return m.fout; });
 }
 
+InhoudControle::Verslag controleerMap(const QString& map)
+{
+    const QString vorige = Paden::inhoudsMap();
+    Paden::zetInhoudsMap(map);
+    InhoudControle::Verslag verslag = InhoudControle::controleer();
+    Paden::zetInhoudsMap(vorige == Paden::standaardInhoudsMap() ? QString() : vorige);
+    return verslag;
+}
+
 QList<Melding> controleer(const Les& les, const QString& map)
 {
     QList<Melding> uit;
@@ -90,10 +98,7 @@ QList<Melding> controleer(const Les& les, const QString& map)
     bewaar(proef.filePath(QStringLiteral("Data/kwekelo1.txt")), vragen.regels1);
     bewaar(proef.filePath(QStringLiteral("Data/kwekelo2.txt")), vragen.regels2);
 
-    const QString vorige = Paden::inhoudsMap();
-    Paden::zetInhoudsMap(proef.path());
-    const InhoudControle::Verslag verslag = InhoudControle::controleer();
-    Paden::zetInhoudsMap(vorige == Paden::standaardInhoudsMap() ? QString() : vorige);
+    const InhoudControle::Verslag verslag = controleerMap(proef.path());
     if (!verslag.onleesbaar.isEmpty())
         uit.append({verslag.samenvatting(), true, -1, 0, 0});
     for (const Probleem& p : verslag.problemen) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "controle/InhoudControle.h"
 #include "lesmaker/Les.h"
 
 // What is wrong with a lesson as it is being edited, before it is saved: the
@@ -20,6 +21,9 @@ struct Melding {
 };
 
 QList<Melding> controleer(const Les& les, const QString& map);
+
+// The content check of the lesson folder map as it is on disk.
+InhoudControle::Verslag controleerMap(const QString& map);
 
 // True when the word does not fit on an answer button of exercise 1 at its
 // size and is drawn smaller there.

@@ -170,7 +170,7 @@ void ruimOp(const QString& map, const Les& les)
                 gebruikt.insert(veld.replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1));
         }
     }
-    for (const char* sub : {"", "Beeld", "Data"}) {
+    for (const char* sub : {"", "Beeld", "Data", "Geluid/Woorden"}) {
         QDir dir(pad(map, QLatin1String(sub)));
         for (const QString& naam : dir.entryList(QDir::Files | QDir::Hidden)) {
             const bool ongebruiktPlaatje = QLatin1String(sub) == QLatin1String("Beeld") &&

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -37,8 +39,11 @@
 #include "inhoud/Inlezen.h"
 #include "inhoud/Klaargezet.h"
 #include "inhoud/Paden.h"
+#include "inhoud/Stemmen.h"
+#include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
+#include "lesmaker/StemPaneel.h"
 #include "lesmaker/UitMap.h"
 #include "lesmaker/VeiligSchrijven.h"
 #include "lesmaker/Vragenmaker.h"
@@ -78,6 +83,15 @@ frmLesmaker::frmLesmaker(QWidget* parent) : QMainWindow(parent)
         return QFileDialog::getOpenFileNames(this, QStringLiteral("Plaatjes kiezen"),
                                              QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
                                              plaatjesFilter().join(QStringLiteral(";;")));
+    };
+    kiesDeelBestand = [this](const QString& voorstel) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Les delen: waar komt het bestand?"), voorstel,
+                                            QStringLiteral("Kwekelo-lessen (*%1)").arg(LesDelen::extensie()));
+    };
+    kiesGedeeldBestand = [this] {
+        return QFileDialog::getOpenFileName(
+            this, QStringLiteral("Les openen"), QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+            QStringLiteral("Kwekelo-lessen (*%1);;Alle bestanden (*)").arg(LesDelen::extensie()));
     };
     kiesMap = [this](const QString& titel) {
         return QFileDialog::getExistingDirectory(this, titel,
@@ -134,6 +148,11 @@ void frmLesmaker::maakWerkbalk()
     actKlaarzetten->setIconText(QStringLiteral("Klaarzetten")); // the tool bar's short form
     actGewoneGroenten = maakActie(this, "actGewoneGroenten", QStringLiteral("Gewone groenten"), {},
                                   QStringLiteral("Het gewone Kwekelo-icoon speelt weer de groenten van Kwekelo"));
+    actDelen = maakActie(this, "actDelen", QStringLiteral("Les delen…"), {},
+                         QStringLiteral("Zet de les in één bestand, om te mailen of op een USB-stick te zetten"));
+    actLesOpenen =
+        maakActie(this, "actLesOpenen", QStringLiteral("Les openen…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+                  QStringLiteral("Open een les die iemand met u deelde (een .kwekeles-bestand)"));
     actAfdrukken = maakActie(this, "actAfdrukken", QStringLiteral("Afdrukken…"), QKeySequence::Print,
                              QStringLiteral("Open een overzicht van alle vragen in de browser, om af te drukken"));
 
@@ -150,6 +169,23 @@ void frmLesmaker::maakWerkbalk()
     balk->addSeparator();
     for (QAction* a : {actSpelen, actKlaarzetten, actGewoneGroenten, actAfdrukken})
         balk->addAction(a);
+    balk->addSeparator();
+    for (QAction* a : {actDelen, actLesOpenen})
+        balk->addAction(a);
+    // The menus hold every action, so that none is lost behind the tool bar's
+    // overflow on a narrow screen.
+    QMenu* bestand = menuBar()->addMenu(QStringLiteral("&Bestand"));
+    bestand->addActions({actNieuw, actOpenen, actLesOpenen});
+    bestand->addSeparator();
+    bestand->addActions({actOpslaan, actOpslaanAls, actDelen});
+    bestand->addSeparator();
+    bestand->addAction(actAfdrukken);
+    QMenu* bewerken = menuBar()->addMenu(QStringLiteral("Bewe&rken"));
+    bewerken->addActions({actOngedaan, actOpnieuw});
+    bewerken->addSeparator();
+    bewerken->addActions({actWoordToevoegen, actUitMap});
+    QMenu* klas = menuBar()->addMenu(QStringLiteral("Voor de &klas"));
+    klas->addActions({actSpelen, actKlaarzetten, actGewoneGroenten});
     // Toolbar buttons take the keyboard focus in their turn, named as their action.
     for (QAction* a : balk->actions()) {
         if (QWidget* knop = balk->widgetForAction(a)) {
@@ -168,6 +204,8 @@ void frmLesmaker::maakWerkbalk()
     connect(actKlaarzetten, &QAction::triggered, this, &frmLesmaker::klaarzetten);
     connect(actGewoneGroenten, &QAction::triggered, this, &frmLesmaker::gewoneGroenten);
     connect(actAfdrukken, &QAction::triggered, this, &frmLesmaker::afdrukken);
+    connect(actDelen, &QAction::triggered, this, &frmLesmaker::delen);
+    connect(actLesOpenen, &QAction::triggered, this, &frmLesmaker::lesOpenen);
 }
 
 void frmLesmaker::maakScherm()
@@ -252,8 +290,12 @@ void frmLesmaker::maakScherm()
     knoppen->addWidget(cmdPlaatje);
     knoppen->addWidget(cmdVerwijderen);
     detail->addLayout(knoppen);
+    stemPaneel = new StemPaneel(boven);
+    detail->addWidget(stemPaneel);
     detail->addStretch();
     bovenRij->addLayout(detail, 2);
+    // The checker notes the words without a voice.
+    connect(stemPaneel, &StemPaneel::stemVeranderd, tmrControle, qOverload<>(&QTimer::start));
     connect(cmdPlaatje, &QPushButton::clicked, this, &frmLesmaker::anderPlaatje);
     connect(cmdVerwijderen, &QPushButton::clicked, this, &frmLesmaker::verwijderWoord);
 
@@ -351,7 +393,7 @@ bool frmLesmaker::open(const QString& map)
     lblAlleenLezen->setVisible(alleenLezen_);
     for (QWidget* w : std::initializer_list<QWidget*>{txtNaam, txtWoord, cmdPlaatje, cmdVerwijderen, lstLijktOp})
         w->setEnabled(!alleenLezen_);
-    for (QAction* a : {actWoordToevoegen, actUitMap, actOpslaan})
+    for (QAction* a : {actWoordToevoegen, actUitMap, actOpslaan, actDelen})
         a->setEnabled(!alleenLezen_);
     for (QListWidget* l : lstRegels)
         l->setEditTriggers(alleenLezen_ ? QAbstractItemView::NoEditTriggers
@@ -427,7 +469,25 @@ void frmLesmaker::vulWoord()
     const bool bewerkbaar = i >= 0 && !alleenLezen_;
     for (QWidget* w : std::initializer_list<QWidget*>{txtWoord, cmdPlaatje, cmdVerwijderen, lstLijktOp})
         w->setEnabled(bewerkbaar);
+    toonStem(i);
     vullen_ = false;
+}
+
+void frmLesmaker::toonStem(int i)
+{
+    if (i < 0) {
+        stemPaneel->toon({}, {}, {});
+        return;
+    }
+    const QString woord = bewerking_.les().woorden.at(i).woord;
+    const QString bestand = woord + QStringLiteral(".wav");
+    const QString inLes = map_ + QStringLiteral("/Geluid/Woorden/") + bestand;
+    // Over the shipped words an own voice goes where the quiz prefers it,
+    // beside the computer voice it replaces.
+    if (alleenLezen_)
+        stemPaneel->toon(woord, Stemmen::gebruikersMap() + QLatin1Char('/') + bestand, inLes);
+    else
+        stemPaneel->toon(woord, inLes, {});
 }
 
 void frmLesmaker::vulRegels()
@@ -629,6 +689,12 @@ void frmLesmaker::hernoemWoord()
         lblWoordMelding->setText(probleem);
         return;
     }
+    // The voice goes with its word.
+    const QString stemmen = map_ + QStringLiteral("/Geluid/Woorden/");
+    const QString oud = stemmen + bewerking_.les().woorden.at(i).woord + QStringLiteral(".wav");
+    if (Stemmen::magStem(nieuw) && QFileInfo(oud).isFile() &&
+        !QFileInfo::exists(stemmen + nieuw + QStringLiteral(".wav")))
+        QFile::rename(oud, stemmen + nieuw + QStringLiteral(".wav"));
     bewerking_.verander(QStringLiteral("Woord wijzigen"), [=](Les& l) { l.hernoem(i, nieuw); });
 }
 
@@ -784,6 +850,54 @@ void frmLesmaker::afdrukken()
                         .arg(QDir::toNativeSeparators(pagina)));
 }
 
+void frmLesmaker::delen()
+{
+    if (alleenLezen_ || !magSpelen(QStringLiteral("gedeeld worden")))
+        return;
+    const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString bestand = kiesDeelBestand(map + QLatin1Char('/') + LesDelen::bestandsNaam(bewerking_.les().naam));
+    if (bestand.isEmpty())
+        return;
+    if (!bestand.endsWith(LesDelen::extensie()))
+        bestand += LesDelen::extensie();
+    QString fout;
+    if (!LesDelen::exporteer(map_, bestand, &fout)) {
+        toonFout(QStringLiteral("De les is niet gedeeld.\n\n%1").arg(fout));
+        return;
+    }
+    toonBericht(QStringLiteral("De les staat in %1. Stuur dit bestand mee in een mail of zet het op een USB-stick; "
+                               "met Kwekelo lesmaker opent een ander het met een dubbelklik of met \"Les openen\".")
+                    .arg(QDir::toNativeSeparators(bestand)));
+}
+
+void frmLesmaker::lesOpenen()
+{
+    if (!vraagOpslaan())
+        return;
+    const QString bestand = kiesGedeeldBestand();
+    if (!bestand.isEmpty())
+        openGedeeld(bestand);
+}
+
+bool frmLesmaker::openGedeeld(const QString& bestand)
+{
+    const LesDelen::Geopend geopend = LesDelen::importeer(bestand, LesMap::lessenMap());
+    if (!geopend.ok()) {
+        toonFout(QStringLiteral("%1 kan niet geopend worden. Er is niets veranderd.\n\n%2")
+                     .arg(QFileInfo(bestand).fileName(), geopend.fout));
+        return false;
+    }
+    if (!open(geopend.map))
+        return false;
+    const QString mapNaam = QFileInfo(geopend.map).fileName();
+    toonBericht(mapNaam == LesMap::mapNaam(geopend.naam)
+                    ? QStringLiteral("De les \"%1\" is geopend en staat nu bij uw lessen.").arg(geopend.naam)
+                    : QStringLiteral("De les \"%1\" is geopend. U had al een les met deze naam; die blijft zoals "
+                                     "hij was, deze staat bij uw lessen als \"%2\".")
+                          .arg(geopend.naam, mapNaam));
+    return true;
+}
+
 bool frmLesmaker::vraagOpslaan()
 {
     if (bewerking_.opgeslagen())
@@ -809,6 +923,7 @@ bool frmLesmaker::vraagOpslaan()
 
 void frmLesmaker::closeEvent(QCloseEvent* event)
 {
+    stemPaneel->stopOpname();
     if (vraagOpslaan())
         event->accept();
     else

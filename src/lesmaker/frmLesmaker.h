@@ -16,6 +16,7 @@ class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class StemPaneel;
 
 // The lesson maker's window: the words of one lesson with their pictures, the
 // questions made from them, the problems found while the lesson is made, and
@@ -29,6 +30,9 @@ public:
     // Opens the lesson in map (a content folder without our description
     // opens read-only); false with a message when it is no lesson.
     bool open(const QString& map);
+    // Takes in a shared lesson file (.kwekeles) as a new lesson and opens it;
+    // false with a message naming what was refused.
+    bool openGedeeld(const QString& bestand);
     const QString& map() const { return map_; }
     const Les& les() const { return bewerking_.les(); }
     LesBewerking& bewerking() { return bewerking_; }
@@ -41,6 +45,8 @@ public:
     // the standard file dialogs unless a test sets them.
     std::function<QStringList()> kiesPlaatjes;
     std::function<QString(const QString& titel)> kiesMap;
+    std::function<QString(const QString& voorstel)> kiesDeelBestand; // where to share to; empty: cancelled
+    std::function<QString()> kiesGedeeldBestand;                     // a shared lesson to open
 
     // Controls, named as their objectName.
     QLineEdit* txtNaam;
@@ -50,6 +56,7 @@ public:
     QLabel* imgPlaatje;
     QPushButton* cmdPlaatje;
     QPushButton* cmdVerwijderen;
+    StemPaneel* stemPaneel;
     QListWidget* lstLijktOp;
     QTabWidget* tabOnder;
     QListWidget* lstProblemen;
@@ -69,6 +76,8 @@ public:
     QAction* actKlaarzetten;
     QAction* actGewoneGroenten;
     QAction* actAfdrukken;
+    QAction* actDelen;
+    QAction* actLesOpenen;
 
     bool opslaan();
     void controleerNu();
@@ -91,6 +100,7 @@ private:
     void toonBericht(const QString& tekst);
     int gekozenWoord() const;
     QString plaatjePad(const QString& bestand) const;
+    void toonStem(int woord);
     QString nieuwPlaatje(const QString& woord, const QImage& beeld, QString* fout);
     bool magSpelen(const QString& wat);
     bool vraagOpslaan();
@@ -107,6 +117,8 @@ private:
     void klaarzetten();
     void gewoneGroenten();
     void afdrukken();
+    void delen();
+    void lesOpenen();
     void probleemGekozen(QListWidgetItem* item);
     void regelGewijzigd(int oefening, QListWidgetItem* item);
 

@@ -1,6 +1,8 @@
 // kwekelo-lesmaker: lets a teacher make a lesson of their own, play it and
-// put it ready for the children; with --maak it makes one without a window.
+// put it ready for the children and share it; with --maak, --exporteer and
+// --importeer it works without a window.
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
@@ -37,13 +39,17 @@ int main(int argc, char** argv)
                    opdracht.soort == LesmakerOpdracht::Fout ? stderr : stdout);
         return opdracht.status;
     }
-    if (opdracht.soort == LesmakerOpdracht::Maak) {
+    if (opdracht.soort != LesmakerOpdracht::Venster) {
         // No display needed: pictures (drawings with text too) are drawn offscreen.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(alleenErnstig);
         QGuiApplication app(argc, argv);
         QTextStream uit(stdout);
         QTextStream fout(stderr);
+        if (opdracht.soort == LesmakerOpdracht::Exporteer)
+            return exporteer(opdracht, uit, fout);
+        if (opdracht.soort == LesmakerOpdracht::Importeer)
+            return importeer(opdracht, uit, fout);
         return maakUitMap(opdracht, uit, fout);
     }
     QApplication app(argc, argv);
@@ -59,7 +65,9 @@ int main(int argc, char** argv)
 
     frmLesmaker venster;
     venster.show();
-    if (opdracht.lesMap.isEmpty() || !venster.open(opdracht.lesMap))
+    // A shared lesson (a double click in the file manager) is taken in first.
+    const bool gedeeld = QFileInfo(opdracht.lesMap).isFile();
+    if (opdracht.lesMap.isEmpty() || !(gedeeld ? venster.openGedeeld(opdracht.lesMap) : venster.open(opdracht.lesMap)))
         venster.open(LesMap::groentenMap());
     return QApplication::exec();
 }

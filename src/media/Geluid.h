@@ -8,9 +8,6 @@
 // as stored; empty when the file is missing or unreadable.
 QByteArray LeesGeluid(const QString& name);
 
-// True when SDL can decode the image as a RIFF WAVE sound, as playing does.
-bool isWaveImage(const QByteArray& wavImage);
-
 // What an exercise screen lets the child hear.
 //
 // speel plays a sound image (a whole RIFF WAVE file held in memory): it

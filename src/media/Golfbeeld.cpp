@@ -1,7 +1,6 @@
 #include "media/Golfbeeld.h"
 
 #include "audio/AudioOutput.h"
-#include "media/Geluid.h"
 
 #include <SDL.h>
 

@@ -31,12 +31,12 @@ MuziekBediening::MuziekBediening(Screen& screen, frmMuziek& muziek, Plek plek) :
     setObjectName(QStringLiteral("MuziekBediening"));
     const bool menu = plek == Plek::Menu;
 
-    imgMuziek = screen.makeIcon(&screen, "imgMuziek", BuiltinPictures::tileMusic(),
-                                QStringLiteral("MUZIEK : aan / uit"), menu ? 1080 : 240, 7560);
+    imgMuziek = makeIcon(screen, "imgMuziek", BuiltinPictures::tileMusic(), QStringLiteral("MUZIEK : aan / uit"),
+                         menu ? 1080 : 240, 7560);
     connect(imgMuziek, &ImageControl::clicked, this, [this] { imgMuziek_Click(); });
 
-    imgMuziek2 = screen.makeIcon(&screen, "imgMuziek2", BuiltinPictures::tileMusicChoice(),
-                                 QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"), menu ? 1800 : 960, 7560);
+    imgMuziek2 = makeIcon(screen, "imgMuziek2", BuiltinPictures::tileMusicChoice(),
+                          QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"), menu ? 1800 : 960, 7560);
     connect(imgMuziek2, &ImageControl::clicked, this, [this] { imgMuziek2_Click(); });
 
     fraMuziek = new Frame(&screen, QStringLiteral("fraMuziek"), QStringLiteral(" Kies de muziek :"));

@@ -9,7 +9,7 @@
 #include "state/Algemeen.h"
 #include "toolkit/Palette.h"
 
-frmEinde::frmEinde(Environment& environment) : Screen(environment, Kind::Maximised)
+frmEinde::frmEinde(Environment& environment) : AccessibleScreen(environment, Kind::Maximised)
 {
     setObjectName(QStringLiteral("frmEinde"));
     setCaption(QStringLiteral("  KWEKELO"));

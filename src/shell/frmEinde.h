@@ -1,13 +1,13 @@
 #pragma once
 
+#include "access/AccessibleScreen.h"
 #include "toolkit/Controls.h"
-#include "toolkit/Screen.h"
 
 class QTimer;
 
 // The farewell screen: thanks the player by name; 3.5 s after it is loaded
 // the process ends.
-class frmEinde : public Screen {
+class frmEinde : public AccessibleScreen {
     Q_OBJECT
 public:
     explicit frmEinde(Environment& environment);

@@ -15,7 +15,7 @@ namespace {
 const QString kSubject = QStringLiteral("Een bedenking, een vraagje, ... voor VELORIX.");
 } // namespace
 
-frmGebruik::frmGebruik(Environment& environment) : Screen(environment, Kind::Maximised)
+frmGebruik::frmGebruik(Environment& environment) : AccessibleScreen(environment, Kind::Maximised)
 {
     setObjectName(QStringLiteral("frmGebruik"));
     setCaption(QStringLiteral("   VELORIX - Uw partner in educatieve software"));
@@ -55,8 +55,7 @@ frmGebruik::frmGebruik(Environment& environment) : Screen(environment, Kind::Max
     place(cmdSluit, 4680, 7440, 3375, 615);
     connect(cmdSluit, &QPushButton::clicked, this, [this] { cmdSluit_Click(); });
 
-    Text2 = new QPlainTextEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2 = new TextBox(this, QStringLiteral("Text2"));
     Text2->setReadOnly(true);
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -2,15 +2,13 @@
 
 #include <QCursor>
 
+#include "access/AccessibleScreen.h"
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Controls.h"
-#include "toolkit/Screen.h"
-
-class QPlainTextEdit;
 
 // The info screen: who made the program, how to reach the maker, and the
 // usage agreement.
-class frmGebruik : public Screen {
+class frmGebruik : public AccessibleScreen {
     Q_OBJECT
 public:
     explicit frmGebruik(Environment& environment);
@@ -24,7 +22,7 @@ public:
     static QUrl mailUrl();
     static QUrl websiteUrl();
 
-    QPlainTextEdit* Text2;
+    TextBox* Text2;
     Button* cmdSluit;
     QCursor curHand = BuiltinPictures::handCursor();
     ImageControl* imgVelorix;

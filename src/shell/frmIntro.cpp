@@ -7,7 +7,7 @@
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Palette.h"
 
-frmIntro::frmIntro(Environment& environment) : Screen(environment, Kind::Fixed)
+frmIntro::frmIntro(Environment& environment) : AccessibleScreen(environment, Kind::Fixed)
 {
     setObjectName(QStringLiteral("frmIntro"));
     setBackColor(Palette::ScreenGrey);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "access/AccessibleScreen.h"
 #include "toolkit/Controls.h"
-#include "toolkit/Screen.h"
 
 class QTimer;
 
 // The splash screen: product name, version and the maker's logo; three
 // seconds after it is loaded its timer runs the start sequence.
-class frmIntro : public Screen {
+class frmIntro : public AccessibleScreen {
     Q_OBJECT
 public:
     explicit frmIntro(Environment& environment);

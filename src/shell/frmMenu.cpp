@@ -1,16 +1,16 @@
 #include "shell/frmMenu.h"
 
+#include "access/Keys.h"
 #include "exercise/Oefeningen.h"
 #include "inhoud/Bestanden.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
-#include "toolkit/Keys.h"
 #include "toolkit/Palette.h"
 
 frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
-    : Screen(environment, Kind::Maximised),
+    : AccessibleScreen(environment, Kind::Maximised),
       titel(*this, QStringLiteral("  KWEKELO"))
 {
     setObjectName(QStringLiteral("frmMenu"));
@@ -32,8 +32,9 @@ frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
     shp1 = new Shape(this, QStringLiteral("shp1"), Palette::PanelYellow);
     place(shp1, 240, 7440, 3015, 855);
 
-    imgInfo = makeIcon(this, "imgInfo", BuiltinPictures::tileInfo(), QStringLiteral("Over VELORIX"), 360, 7560);
-    imgSluiten = makeIcon(this, "imgSluiten", BuiltinPictures::tileCloseRed(), QStringLiteral("AFSLUITEN"), 2520, 7560);
+    imgInfo = makeIcon(*this, "imgInfo", BuiltinPictures::tileInfo(), QStringLiteral("Over VELORIX"), 360, 7560);
+    imgSluiten =
+        makeIcon(*this, "imgSluiten", BuiltinPictures::tileCloseRed(), QStringLiteral("AFSLUITEN"), 2520, 7560);
     connect(imgInfo, &ImageControl::clicked, this, [this] { imgInfo_Click(); });
     connect(imgSluiten, &ImageControl::clicked, this, [this] { imgSluiten_Click(); });
 
@@ -68,7 +69,7 @@ frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
     muziekBediening->fraMuziek->raise();
 
     // Key 1 presses exercise 1's button, key 2 exercise 2's, and so on.
-    Keys::of(*this)->setDigitControls({cmdOefening_.begin(), cmdOefening_.end()});
+    keys().setDigitControls({cmdOefening_.begin(), cmdOefening_.end()});
 }
 
 namespace {

@@ -2,16 +2,16 @@
 
 #include <vector>
 
+#include "access/AccessibleScreen.h"
 #include "anim/TitelMarquee.h"
 #include "toolkit/Controls.h"
-#include "toolkit/Screen.h"
 
 class frmMuziek;
 class MuziekBediening;
 
 // The main menu: a button for each exercise of the exercise table, the info
 // screen, the music and the way out.
-class frmMenu : public Screen {
+class frmMenu : public AccessibleScreen {
     Q_OBJECT
 public:
     // Decodes the menu's pictures ahead of its Load (while the splash waits).

@@ -19,6 +19,19 @@ QString indexedName(const char* name, int index)
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
 }
 
+namespace {
+
+// The keyboard's focus mark goes over whatever the control drew.
+void markFocus(QWidget* control)
+{
+    if (!FocusMark::shows(control))
+        return;
+    QPainter painter(control);
+    FocusMark::paint(painter, control);
+}
+
+} // namespace
+
 ImageControl::ImageControl(QWidget* parent, const QString& name) : QWidget(parent)
 {
     setObjectName(name);
@@ -66,6 +79,17 @@ void ImageControl::paintEvent(QPaintEvent*)
         painter.setPen(QColor(0x40, 0x40, 0x40));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    painter.end();
+    markFocus(this);
+}
+
+ImageControl* makeIcon(Screen& screen, const char* name, const QPixmap& picture, const QString& tip, int left, int top)
+{
+    auto* icon = new ImageControl(&screen, QString::fromLatin1(name));
+    icon->setPicture(picture);
+    icon->setTip(tip);
+    screen.place(icon, left, top, 630, 630);
+    return icon;
 }
 
 namespace {
@@ -258,14 +282,15 @@ void Label::paintEvent(QPaintEvent* event)
     if (!wordWrap() || text().isEmpty()) {
         // Sized to its text: nothing to fit.
         QLabel::paintEvent(event);
-        return;
+    } else {
+        QFont shown;
+        const QStringList lines = shownLines(&shown);
+        QPainter painter(this);
+        painter.setFont(shown);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(rect(), static_cast<int>(alignment()), lines.join(QLatin1Char('\n')));
     }
-    QFont shown;
-    const QStringList lines = shownLines(&shown);
-    QPainter painter(this);
-    painter.setFont(shown);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(rect(), static_cast<int>(alignment()), lines.join(QLatin1Char('\n')));
+    markFocus(this);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
@@ -318,6 +343,7 @@ void Button::paintEvent(QPaintEvent* event)
     QFont shown;
     if (shownLines(&shown).size() == 1 && shown == font()) {
         QPushButton::paintEvent(event);
+        markFocus(this);
         return;
     }
     QStylePainter painter(this);
@@ -330,6 +356,8 @@ void Button::paintEvent(QPaintEvent* event)
     painter.setFont(shown);
     painter.drawText(faceRoom().translated(shift, shift), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
                      text());
+    painter.end();
+    markFocus(this);
 }
 
 Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGroupBox(caption, parent)
@@ -363,6 +391,12 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption)
     setObjectName(name);
 }
 
+void CheckBox::paintEvent(QPaintEvent* event)
+{
+    QCheckBox::paintEvent(event);
+    markFocus(this);
+}
+
 void CheckBox::setColors(const QColor& back, const QColor& fore)
 {
     QPalette pal = palette();
@@ -379,6 +413,21 @@ OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& 
     setObjectName(name);
 }
 
+void OptionButton::paintEvent(QPaintEvent* event)
+{
+    QRadioButton::paintEvent(event);
+    markFocus(this);
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event)
+{
+    // Qt takes the other buttons of the group out of the Tab chain; each tune
+    // stays a Tab stop of its own.
+    QRadioButton::focusInEvent(event);
+    for (OptionButton* button : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+        button->setFocusPolicy(Qt::StrongFocus);
+}
+
 void OptionButton::setBackColor(const QColor& back)
 {
     QPalette pal = palette();
@@ -386,6 +435,27 @@ void OptionButton::setBackColor(const QColor& back)
     setPalette(pal);
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
+}
+
+TextBox::TextBox(QWidget* parent, const QString& name) : QPlainTextEdit(parent)
+{
+    setObjectName(name);
+}
+
+bool TextBox::event(QEvent* event)
+{
+    const bool done = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint)
+        markFocus(this);
+    return done;
+}
+
+bool TextBox::viewportEvent(QEvent* event)
+{
+    const bool done = QPlainTextEdit::viewportEvent(event);
+    if (event->type() == QEvent::Paint)
+        markFocus(viewport());
+    return done;
 }
 
 Shape::Shape(QWidget* parent, const QString& name, const QColor& fill) : QWidget(parent), fill_(fill)
@@ -413,29 +483,22 @@ void Line::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), colour_);
 }
 
-namespace {
-
-// A picture or label whose click is listened to is a button for the
-// keyboard and for screen readers: Tab reaches it, a mouse click leaves the
-// focus where it was.
-void wordtKnop(QWidget* control)
+void Clickable::becomeClickable(QWidget& control)
 {
-    control->setProperty("clickable", true);
-    control->setFocusPolicy(Qt::TabFocus);
+    clickable_ = true;
+    control.setFocusPolicy(Qt::TabFocus);
 }
-
-} // namespace
 
 void ImageControl::connectNotify(const QMetaMethod& signal)
 {
     if (signal == QMetaMethod::fromSignal(&ImageControl::clicked))
-        wordtKnop(this);
+        becomeClickable(*this);
     QWidget::connectNotify(signal);
 }
 
 void Label::connectNotify(const QMetaMethod& signal)
 {
     if (signal == QMetaMethod::fromSignal(&Label::clicked))
-        wordtKnop(this);
+        becomeClickable(*this);
     QLabel::connectNotify(signal);
 }

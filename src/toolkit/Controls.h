@@ -5,19 +5,51 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
 
+#include <functional>
+
 // The controls the screens are built from. Each carries its own name as its
 // objectName, so tests and tools find it with findChild.
+
+class Screen;
 
 // Gives a control of an array its name: "lblAntwoord(2)".
 QString indexedName(const char* name, int index);
 
+// A picture or label whose click is listened to is a button for the keyboard
+// and for screen readers: Tab reaches it, a mouse click leaves the focus where
+// it was. What they need to know of it, it carries itself.
+class Clickable {
+public:
+    bool isClickable() const { return clickable_; }
+    // The control is named by the text of a label (a capsule by its word).
+    void nameAfter(QLabel* label) { nameLabel_ = label; }
+    const QLabel* nameLabel() const { return nameLabel_; }
+    // Besides being enabled, the control takes a press only when this says so
+    // (an answer while the answer gate is closed reports itself disabled).
+    void setAvailable(std::function<bool()> available) { available_ = std::move(available); }
+    bool isAvailable() const { return !available_ || available_(); }
+
+protected:
+    Clickable() = default;
+    ~Clickable() = default;
+    // Called when the first listener connects to the control's click.
+    void becomeClickable(QWidget& control);
+
+private:
+    bool clickable_ = false;
+    QPointer<QLabel> nameLabel_;
+    std::function<bool()> available_;
+};
+
 // A picture, stretched to the control or drawn at its own size (times the
 // screen's scale). Clicking it emits clicked() when it is enabled.
-class ImageControl : public QWidget {
+class ImageControl : public QWidget, public Clickable {
     Q_OBJECT
 public:
     explicit ImageControl(QWidget* parent, const QString& name);
@@ -50,6 +82,9 @@ private:
     bool pressed_ = false;
 };
 
+// An icon of a screen's icon bar: a 630 x 630 twip picture with its tooltip.
+ImageControl* makeIcon(Screen& screen, const char* name, const QPixmap& picture, const QString& tip, int left, int top);
+
 // A label: clear (transparent) unless given a back colour; text aligned to
 // the top; words wrap within its width unless it sizes itself to its text.
 //
@@ -61,7 +96,7 @@ private:
 // too wide or the lines too tall for the box, it draws them a pixel or two
 // smaller, so nothing is lost. (Never below half the size: a text that far
 // too long is cut off instead.)
-class Label : public QLabel {
+class Label : public QLabel, public Clickable {
     Q_OBJECT
 public:
     Label(QWidget* parent, const QString& name, const QString& caption = QString());
@@ -130,6 +165,9 @@ class CheckBox : public QCheckBox {
 public:
     CheckBox(QWidget* parent, const QString& name, const QString& caption);
     void setColors(const QColor& back, const QColor& fore);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class OptionButton : public QRadioButton {
@@ -137,6 +175,22 @@ class OptionButton : public QRadioButton {
 public:
     OptionButton(QWidget* parent, const QString& name, const QString& caption);
     void setBackColor(const QColor& back);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// A text to read and scroll through. Its frame and its text area both show
+// the focus mark (the text area takes the focus for it).
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget* parent, const QString& name);
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 };
 
 // A filled rectangle with a one-pixel border in the text colour.

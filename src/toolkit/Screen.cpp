@@ -1,9 +1,6 @@
 #include "toolkit/Screen.h"
 
-#include "toolkit/Accessibility.h"
-#include "toolkit/Controls.h"
 #include "toolkit/InputGate.h"
-#include "toolkit/Keys.h"
 #include "toolkit/WindowManagerHints.h"
 
 #include <QApplication>
@@ -17,6 +14,12 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+bool fullScreen = false;
+
+} // namespace
 
 Screen::Screen(Environment& environment, Kind kind, QWidget* parent)
     : QWidget(parent),
@@ -40,9 +43,7 @@ Screen::Screen(Environment& environment, Kind kind, QWidget* parent)
     setWindowFlags(flags);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(false);
-    Accessibility::install();
     InputGate::install();
-    new Keys(*this, kind == Kind::Maximised);
 }
 
 Screen::~Screen() = default;
@@ -68,7 +69,7 @@ bool Screen::showScreen()
     if (!isVisible())
         placeOn(homeScreen());
     if (kind_ == Kind::Maximised) {
-        if (Keys::isFullScreen())
+        if (fullScreen)
             showFullScreen();
         else
             showMaximized();
@@ -122,6 +123,16 @@ void Screen::placeOn(QScreen* monitor)
             move(monitor->geometry().topLeft() + *designPos_);
         break;
     }
+}
+
+bool Screen::isFullScreen()
+{
+    return fullScreen;
+}
+
+void Screen::setFullScreen(bool on)
+{
+    fullScreen = on;
 }
 
 void Screen::hideScreen()
@@ -290,16 +301,6 @@ void Screen::stack(std::initializer_list<QWidget*> frontFirst)
         if (*it)
             (*it)->raise();
     }
-}
-
-ImageControl* Screen::makeIcon(QWidget* parent, const char* name, const QPixmap& picture, const QString& tip, int left,
-                               int top)
-{
-    auto* icon = new ImageControl(parent, QString::fromLatin1(name));
-    icon->setPicture(picture);
-    icon->setTip(tip);
-    place(icon, left, top, 630, 630);
-    return icon;
 }
 
 QTimer* Screen::makeTimer(const char* name, int intervalMs, bool running, std::function<void()> handler)

@@ -16,7 +16,6 @@
 #include "toolkit/Palette.h"
 #include "toolkit/Twips.h"
 
-class ImageControl;
 class QScreen;
 class QTimer;
 
@@ -44,6 +43,11 @@ public:
     void hideScreen();
     void closeScreen();
     bool isClosed() const { return closed_; }
+    Kind kind() const { return kind_; }
+
+    // Maximised screens are shown full screen while this is on (F11).
+    static bool isFullScreen();
+    static void setFullScreen(bool on);
 
     void setCaption(const QString& caption);
     QString caption() const;
@@ -72,10 +76,6 @@ public:
     // Pixels per twip relative to 1:1 (15 twips a pixel): 1.0 at 800 x 560.
     double scale() const { return scale_; }
     int toPixels(double twips) const;
-
-    // An icon of a screen's icon bar: a 630 x 630 twip picture with its tooltip.
-    ImageControl* makeIcon(QWidget* parent, const char* name, const QPixmap& picture, const QString& tip, int left,
-                           int top);
 
     // A timer owned by this screen; stopped when the screen closes.
     QTimer* makeTimer(const char* name, int intervalMs, bool running, std::function<void()> handler);

@@ -1,14 +1,19 @@
 #include "toolkit/Style.h"
 
 #include "toolkit/Palette.h"
+#include "toolkit/Screen.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFont>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QRadioButton>
 #include <QRegion>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include <algorithm>
 
 namespace {
 
@@ -198,3 +203,54 @@ void applyStyle(const QString& baseStyle)
     QFont::insertSubstitution(Palette::sansSerif(), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(Palette::arial(), QStringLiteral("Liberation Sans"));
 }
+
+namespace {
+
+// Where the mark goes: the whole control, but beside the tick of a check box
+// and the circle of an option button, which must stay readable.
+QRect markedArea(const QWidget* control)
+{
+    const bool isCheckBox = qobject_cast<const QCheckBox*>(control) != nullptr;
+    if (!isCheckBox && !qobject_cast<const QRadioButton*>(control))
+        return control->rect();
+    QStyleOptionButton option;
+    option.initFrom(control);
+    const QStyle::SubElement indicator = isCheckBox ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator;
+    const QRect box = control->style()->subElementRect(indicator, &option, control);
+    QRect area = control->rect();
+    area.setLeft(std::min(box.right() + 1, area.right()));
+    return area;
+}
+
+} // namespace
+
+namespace FocusMark {
+
+bool shows(const QWidget* control)
+{
+    return control->hasFocus() && control->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void paint(QPainter& painter, const QWidget* control)
+{
+    if (!shows(control))
+        return;
+    // A black edge round a broad blue band: it shows on the grey tiles, the
+    // yellow and green buttons, the capsules and the pictures alike.
+    const Screen* screen = Screen::of(control);
+    const double scale = screen ? screen->scale() : 1.0;
+    const qreal edge = std::max(2.0, 2.0 * scale);
+    const qreal band = std::max(3.0, 3.5 * scale);
+    const QRectF outer = QRectF(markedArea(control)).adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
+    const QRectF middle = outer.adjusted((edge + band) / 2, (edge + band) / 2, -(edge + band) / 2, -(edge + band) / 2);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x10, 0x50, 0xFF), band));
+    painter.drawRoundedRect(middle, band, band);
+    painter.setPen(QPen(Qt::black, edge));
+    painter.drawRoundedRect(outer, edge + band, edge + band);
+    painter.restore();
+}
+
+} // namespace FocusMark

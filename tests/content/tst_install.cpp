@@ -112,6 +112,7 @@ private Q_SLOTS:
     void inhoudInOrde();
     void validators_data();
     void validators();
+    void lesBestandsSoort();
     void programmaVindtZijnInhoud();
     void andereInhoud();
     void controleZonderMap();
@@ -147,6 +148,7 @@ void TestInstall::bestanden_data()
     QTest::newRow("lesmaker") << "bin/kwekelo-lesmaker" << true;
     QTest::newRow("desktop lesmaker") << "share/applications/org.example.kwekelo.lesmaker.desktop" << false;
     QTest::newRow("icoon lesmaker") << "share/icons/hicolor/48x48/apps/kwekelo-lesmaker.png" << false;
+    QTest::newRow("lesbestand") << "share/mime/packages/org.example.kwekelo.lesmaker.xml" << false;
     QTest::newRow("vragen 1") << "share/kwekelo/Data/kwekelo1.txt" << false;
     QTest::newRow("landschap") << "share/kwekelo/Beeld/landschap12.jpg" << false;
     QTest::newRow("geluid") << "share/kwekelo/Geluid/goed.wav" << false;
@@ -201,6 +203,31 @@ void TestInstall::validators()
     QVERIFY2(!uitkomst.uitvoer.contains(QStringLiteral("warning")) &&
                  !uitkomst.uitvoer.contains(QStringLiteral("hint")),
              qPrintable(uitkomst.uitvoer));
+}
+
+// A shared lesson is a file type of its own, by its name, with the lesson
+// maker's icon, and the lesson maker's desktop entry opens it.
+void TestInstall::lesBestandsSoort()
+{
+    const QString programma = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (programma.isEmpty())
+        QSKIP("update-mime-database is not installed");
+    QTemporaryDir mime;
+    QDir().mkpath(mime.filePath(QStringLiteral("packages")));
+    QVERIFY(QFile::copy(pad(QStringLiteral("share/mime/packages/org.example.kwekelo.lesmaker.xml")),
+                        mime.filePath(QStringLiteral("packages/kwekelo.xml"))));
+    const Uitkomst uitkomst = draai(programma, {mime.path()});
+    QVERIFY2(uitkomst.status == 0, qPrintable(uitkomst.uitvoer));
+    QFile globs(mime.filePath(QStringLiteral("globs2")));
+    QVERIFY(globs.open(QIODevice::ReadOnly));
+    QVERIFY(globs.readAll().contains("application/x-kwekelo-les:*.kwekeles"));
+    QFile iconen(mime.filePath(QStringLiteral("icons")));
+    QVERIFY(iconen.open(QIODevice::ReadOnly));
+    QVERIFY(iconen.readAll().contains("application/x-kwekelo-les:kwekelo-lesmaker"));
+    QFile desktop(pad(QStringLiteral("share/applications/org.example.kwekelo.lesmaker.desktop")));
+    QVERIFY(desktop.open(QIODevice::ReadOnly));
+    const QByteArray entry = desktop.readAll();
+    QVERIFY(entry.contains("MimeType=application/x-kwekelo-les;") && entry.contains("Exec=kwekelo-lesmaker %f"));
 }
 
 QStringList TestInstall::startTotMenu(const QStringList& args, const QString& inhoud, QStringList* nietHier,

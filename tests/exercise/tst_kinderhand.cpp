@@ -13,7 +13,7 @@
 #include "exercise/frmOefening.h"
 #include "media/frmMuziek.h"
 #include "state/Algemeen.h"
-#include "support/TestSupport.h"
+#include "support/SchermOpzet.h"
 
 namespace {
 
@@ -100,15 +100,10 @@ void verwerk()
 
 } // namespace
 
-class TestKinderhand : public QObject {
+class TestKinderhand : public QObject, protected SchermOpzet {
     Q_OBJECT
 
-    std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeEnvironment> env;
     std::unique_ptr<Environment> echteBerichten;
-    FakeMediaPlayer speler;
-    std::unique_ptr<frmMuziek> muziek;
-    RecordingGeluid geluid;
     Hand hand;
 
     frmOefening* open(int oefening, bool echtBericht = false)
@@ -145,14 +140,9 @@ private Q_SLOTS:
 
     void init()
     {
-        content = std::make_unique<FixtureContent>();
-        env = std::make_unique<FakeEnvironment>();
+        zetOp();
         echteBerichten =
             std::make_unique<Environment>(Environment{env->navigator, defaultDialogs(), env->platform, env->random});
-        muziek = std::make_unique<frmMuziek>(speler);
-        geluid.gespeeld.clear();
-        geluid.tijdensSpelen = nullptr;
-        Algemeen::MagAntwoorden = false;
         hand.tijd(1000); // a child that takes its time between two games
     }
 

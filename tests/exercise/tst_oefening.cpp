@@ -13,7 +13,7 @@
 #include "media/MuziekBediening.h"
 #include "media/frmMuziek.h"
 #include "state/Algemeen.h"
-#include "support/TestSupport.h"
+#include "support/SchermOpzet.h"
 
 namespace {
 
@@ -66,14 +66,9 @@ QString klok(const frmOefening& s)
 
 } // namespace
 
-class TestOefening : public QObject {
+class TestOefening : public QObject, protected SchermOpzet {
     Q_OBJECT
 
-    std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeEnvironment> env;
-    FakeMediaPlayer speler;
-    std::unique_ptr<frmMuziek> muziek;
-    RecordingGeluid geluid;
     std::unique_ptr<ZaadToeval> zaad;
     std::unique_ptr<Environment> zaadOmgeving;
 
@@ -144,15 +139,7 @@ class TestOefening : public QObject {
 private Q_SLOTS:
     void initTestCase() { initTestApplication(); }
 
-    void init()
-    {
-        content = std::make_unique<FixtureContent>();
-        env = std::make_unique<FakeEnvironment>();
-        muziek = std::make_unique<frmMuziek>(speler);
-        geluid.gespeeld.clear();
-        geluid.tijdensSpelen = nullptr;
-        Algemeen::MagAntwoorden = false;
-    }
+    void init() { zetOp(); }
 
     void cleanup()
     {

@@ -9,7 +9,7 @@
 #include "exercise/frmKwekelo2.h"
 #include "media/frmMuziek.h"
 #include "state/Algemeen.h"
-#include "support/TestSupport.h"
+#include "support/SchermOpzet.h"
 
 namespace {
 
@@ -30,14 +30,8 @@ QByteArray alleRegels(const QByteArray& regel)
 
 } // namespace
 
-class TestOordeel : public QObject {
+class TestOordeel : public QObject, protected SchermOpzet {
     Q_OBJECT
-
-    std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeEnvironment> env;
-    FakeMediaPlayer speler;
-    std::unique_ptr<frmMuziek> muziek;
-    RecordingGeluid geluid;
 
     frmOefening* open(int oefening)
     {
@@ -49,15 +43,7 @@ class TestOordeel : public QObject {
 private Q_SLOTS:
     void initTestCase() { initTestApplication(); }
 
-    void init()
-    {
-        content = std::make_unique<FixtureContent>();
-        env = std::make_unique<FakeEnvironment>();
-        muziek = std::make_unique<frmMuziek>(speler);
-        geluid.gespeeld.clear();
-        geluid.tijdensSpelen = nullptr;
-        Algemeen::MagAntwoorden = false;
-    }
+    void init() { zetOp(); }
 
     void cleanup() { closeAllScreens(); }
 

@@ -12,7 +12,7 @@
 #include "exercise/frmKwekelo2.h"
 #include "media/frmMuziek.h"
 #include "state/Algemeen.h"
-#include "support/TestSupport.h"
+#include "support/SchermOpzet.h"
 
 namespace {
 
@@ -53,14 +53,8 @@ QStringList gezegd(const QStringList& verloop)
 
 } // namespace
 
-class TestVoorlezen : public QObject {
+class TestVoorlezen : public QObject, protected SchermOpzet {
     Q_OBJECT
-
-    std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeEnvironment> env;
-    FakeMediaPlayer speler;
-    std::unique_ptr<frmMuziek> muziek;
-    RecordingGeluid geluid;
 
     frmOefening* open(int oefening)
     {
@@ -95,17 +89,9 @@ private Q_SLOTS:
 
     void init()
     {
-        content = std::make_unique<FixtureContent>();
+        zetOp();
         QVERIFY(QDir(content->root()).mkpath(QStringLiteral("Geluid/Woorden")));
         content->schrijf(QStringLiteral("Geluid/Woorden/w1.wav"), FixtureContent::goedWav());
-        env = std::make_unique<FakeEnvironment>();
-        muziek = std::make_unique<frmMuziek>(speler);
-        geluid.gespeeld.clear();
-        geluid.gezegd.clear();
-        geluid.verloop.clear();
-        geluid.klinkt = false;
-        geluid.tijdensSpelen = nullptr;
-        Algemeen::MagAntwoorden = false;
     }
 
     void cleanup() { closeAllScreens(); }

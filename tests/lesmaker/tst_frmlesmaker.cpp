@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -128,6 +130,30 @@ private Q_SLOTS:
                 delete l;
             }
         }
+    }
+
+    // Every button of the tool bar is in a menu too: on a narrow screen the
+    // last ones are behind the bar's overflow, where a teacher does not look.
+    void elkeActieInEenMenu()
+    {
+        frmLesmaker w;
+        w.show();
+        QSet<QAction*> inMenu;
+        for (QAction* kop : w.menuBar()->actions()) {
+            QVERIFY(kop->menu());
+            for (QAction* a : kop->menu()->actions())
+                inMenu.insert(a);
+        }
+        auto* balk = w.findChild<QToolBar*>(QStringLiteral("werkbalk"));
+        QVERIFY(balk);
+        int knoppen = 0;
+        for (QAction* a : balk->actions()) {
+            if (a->isSeparator())
+                continue;
+            ++knoppen;
+            QVERIFY2(inMenu.contains(a), qPrintable(a->text()));
+        }
+        QVERIFY(knoppen > 0);
     }
 
     // Five words, one renamed, a look-alike marked, saved: opened again, the
@@ -291,6 +317,53 @@ private Q_SLOTS:
         QVERIFY(ok.tekst.contains(QStringLiteral("kan nog niet gespeeld worden")));
         QVERIFY(!eigen.isWindowModified());
         QCOMPARE(LesMap::laad(map).les, eigen.les());
+    }
+
+    // Shared from one window and opened in another: the same lesson, beside
+    // the one of that name already there.
+    void delenEnOpenen()
+    {
+        const QString map = nieuweLes(QStringLiteral("Delen"));
+        frmLesmaker w;
+        w.show();
+        QVERIFY(w.open(map));
+        QStringList vier;
+        for (const char* naam : {"appel", "peer", "banaan", "kers"})
+            vier << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
+        drop(w.lstWoorden->viewport(), vier);
+        QString voorgesteld;
+        const QString bestand = thuis_.filePath(QStringLiteral("stick/Delen.kwekeles"));
+        w.kiesDeelBestand = [&](const QString& voorstel) {
+            voorgesteld = voorstel;
+            return thuis_.filePath(QStringLiteral("stick/Delen")); // the extension is added
+        };
+        {
+            Antwoord ok(QStringLiteral("OK"));
+            klikWerkbalk(w, w.actDelen);
+            QVERIFY(ok.gezien);
+            QVERIFY2(ok.tekst.contains(QDir::toNativeSeparators(bestand)), qPrintable(ok.tekst));
+        }
+        QVERIFY(voorgesteld.endsWith(QStringLiteral("/Delen.kwekeles")));
+        QVERIFY(!w.isWindowModified()); // saved before it was shared
+
+        QVERIFY(QDir().mkpath(LesMap::lessenMap() + QStringLiteral("/Delen")));
+        frmLesmaker ander;
+        ander.show();
+        ander.kiesGedeeldBestand = [&] { return bestand; };
+        {
+            Antwoord ok(QStringLiteral("OK"));
+            klikWerkbalk(ander, ander.actLesOpenen);
+            QVERIFY(ok.gezien);
+            QVERIFY2(ok.tekst.contains(QStringLiteral("\"Delen 2\"")), qPrintable(ok.tekst));
+        }
+        QCOMPARE(ander.map(), LesMap::lessenMap() + QStringLiteral("/Delen 2"));
+        QCOMPARE(ander.les(), w.les());
+        QCOMPARE(teksten(ander.lstWoorden), teksten(w.lstWoorden));
+        QCOMPARE(teksten(ander.lstRegels[1]), teksten(w.lstRegels[1]));
+
+        // The shipped vegetables are not shared.
+        QVERIFY(ander.open(LesMap::groentenMap()));
+        QVERIFY(!ander.actDelen->isEnabled());
     }
 };
 

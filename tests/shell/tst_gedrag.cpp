@@ -17,7 +17,7 @@
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "state/Algemeen.h"
-#include "support/TestSupport.h"
+#include "support/SchermOpzet.h"
 
 namespace {
 
@@ -102,26 +102,16 @@ void sluitAlles()
 
 } // namespace
 
-class TestGedrag : public QObject {
+class TestGedrag : public QObject, protected SchermOpzet {
     Q_OBJECT
-
-    std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeEnvironment> env;
-    FakeMediaPlayer speler;
-    RecordingGeluid geluid;
-    std::unique_ptr<frmMuziek> muziek;
 
 private Q_SLOTS:
     void initTestCase() { initTestApplication(); }
 
     void init()
     {
-        content = std::make_unique<FixtureContent>();
-        env = std::make_unique<FakeEnvironment>();
-        speler = FakeMediaPlayer();
-        muziek = std::make_unique<frmMuziek>(speler);
+        zetOp();
         Algemeen::Naam.clear();
-        Algemeen::MagAntwoorden = false;
     }
 
     void cleanup() { sluitAlles(); }

@@ -25,7 +25,7 @@
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "state/Algemeen.h"
-#include "support/TestSupport.h"
+#include "support/SchermOpzet.h"
 
 using namespace Indeling;
 
@@ -126,14 +126,8 @@ bool bijna(int a, int b)
 
 } // namespace
 
-class TestIndeling : public QObject {
+class TestIndeling : public QObject, protected SchermOpzet {
     Q_OBJECT
-
-    std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeEnvironment> env;
-    FakeMediaPlayer speler;
-    std::unique_ptr<frmMuziek> muziek;
-    RecordingGeluid geluid;
 
     // One screen at a time, kept while the rows of that screen and scale run.
     QString sleutel;
@@ -149,22 +143,6 @@ class TestIndeling : public QObject {
         sleutel.clear();
     }
 
-    Screen* maak(const QString& naam)
-    {
-        Environment& o = env->environment;
-        if (naam == QLatin1String("frmIntro"))
-            return new frmIntro(o);
-        if (naam == QLatin1String("frmMenu"))
-            return new frmMenu(o, *muziek);
-        if (naam == QLatin1String("frmGebruik"))
-            return new frmGebruik(o);
-        if (naam == QLatin1String("frmEinde"))
-            return new frmEinde(o);
-        if (naam == QLatin1String("frmHelp"))
-            return new frmHelp(o);
-        return maakOefening(schermNummer(naam), o, *muziek, geluid);
-    }
-
     // The screen, loaded and shown at the given scale; its timers are
     // stopped once their state is noted, so nothing moves while it is read.
     Screen* open(const QString& naam, int schaal)
@@ -173,7 +151,7 @@ class TestIndeling : public QObject {
         if (k == sleutel && scherm)
             return scherm;
         sluitScherm();
-        Screen* s = maak(naam);
+        Screen* s = maakScherm(naam);
         if (!s->showScreen())
             return nullptr;
         timerLiep.clear();
@@ -198,9 +176,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         initTestApplication();
-        content = std::make_unique<FixtureContent>();
-        env = std::make_unique<FakeEnvironment>();
-        muziek = std::make_unique<frmMuziek>(speler);
+        zetOp();
         Algemeen::Naam = QStringLiteral("Tom");
     }
 

@@ -19,7 +19,7 @@
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "state/Algemeen.h"
-#include "support/TestSupport.h"
+#include "support/SchermOpzet.h"
 #include "toolkit/Controls.h"
 
 using namespace Indeling;
@@ -58,14 +58,9 @@ QString woorden(const QString& tekst)
 
 } // namespace
 
-class tst_Lettertypen : public QObject {
+class tst_Lettertypen : public QObject, protected SchermOpzet {
     Q_OBJECT
 
-    std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeEnvironment> env;
-    FakeMediaPlayer speler;
-    std::unique_ptr<frmMuziek> muziek;
-    RecordingGeluid geluid;
     QPointer<Screen> scherm;
     QString schermNaam;
 
@@ -74,22 +69,7 @@ class tst_Lettertypen : public QObject {
         if (scherm && schermNaam == naam)
             return scherm;
         closeAllScreens();
-        Environment& o = env->environment;
-        Screen* s = nullptr;
-        if (naam == QLatin1String("frmIntro"))
-            s = new frmIntro(o);
-        else if (naam == QLatin1String("frmMenu"))
-            s = new frmMenu(o, *muziek);
-        else if (naam == QLatin1String("frmGebruik"))
-            s = new frmGebruik(o);
-        else if (naam == QLatin1String("frmEinde"))
-            s = new frmEinde(o);
-        else if (naam == QLatin1String("frmHelp"))
-            s = new frmHelp(o);
-        else if (naam == QLatin1String("frmKwekelo1"))
-            s = new frmKwekelo1(o, *muziek, geluid);
-        else
-            s = new frmKwekelo2(o, *muziek, geluid);
+        Screen* s = maakScherm(naam);
         s->showScreen();
         scherm = s;
         schermNaam = naam;
@@ -104,9 +84,7 @@ private Q_SLOTS:
         QVERIFY(QFontDatabase::families().join(QLatin1Char(' ')).contains(QLatin1String("DejaVu")));
         QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
         QVERIFY(QFontInfo(QFont(QStringLiteral("Arial"))).family().startsWith(QLatin1String("DejaVu")));
-        content = std::make_unique<FixtureContent>();
-        env = std::make_unique<FakeEnvironment>();
-        muziek = std::make_unique<frmMuziek>(speler);
+        zetOp();
         Algemeen::Naam = QStringLiteral("Tom");
     }
 

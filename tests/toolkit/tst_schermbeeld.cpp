@@ -19,7 +19,7 @@
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "state/Algemeen.h"
-#include "support/TestSupport.h"
+#include "support/SchermOpzet.h"
 #include "toolkit/Controls.h"
 
 namespace {
@@ -59,14 +59,8 @@ QImage doorzichtig(QSize size)
 
 } // namespace
 
-class TestSchermbeeld : public QObject {
+class TestSchermbeeld : public QObject, protected SchermOpzet {
     Q_OBJECT
-
-    std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeEnvironment> env;
-    FakeMediaPlayer speler;
-    std::unique_ptr<frmMuziek> muziek;
-    RecordingGeluid geluid;
 
     template <typename T> T* open()
     {
@@ -102,10 +96,7 @@ private Q_SLOTS:
 
     void init()
     {
-        content = std::make_unique<FixtureContent>();
-        env = std::make_unique<FakeEnvironment>();
-        muziek = std::make_unique<frmMuziek>(speler);
-        Algemeen::MagAntwoorden = false;
+        zetOp();
         Algemeen::Naam = QStringLiteral("Tom");
     }
 

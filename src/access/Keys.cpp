@@ -1,17 +1,14 @@
-#include "toolkit/Keys.h"
+#include "access/Keys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPaintEvent>
-#include <QPainter>
 
-#include "toolkit/Accessibility.h"
+#include "access/Accessibility.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Style.h"
 
 namespace {
-
-bool fullScreen = false;
 
 bool takesTab(const QWidget* w)
 {
@@ -45,20 +42,12 @@ void tabStops(QWidget* parent, QList<QWidget*>& out)
     }
 }
 
-// A control being painted on behalf of the focus mark (see eventFilter).
-QWidget* beingPainted = nullptr;
-
 } // namespace
 
-Keys::Keys(Screen& screen, bool maximised) : QObject(&screen), screen_(screen), maximised_(maximised)
+Keys::Keys(Screen& screen) : QObject(&screen), screen_(screen), maximised_(screen.kind() == Screen::Kind::Maximised)
 {
     setObjectName(QStringLiteral("Keys"));
     screen_.installEventFilter(this);
-}
-
-Keys* Keys::of(const Screen& screen)
-{
-    return screen.findChild<Keys*>(QStringLiteral("Keys"), Qt::FindDirectChildrenOnly);
 }
 
 void Keys::setDigitControls(const QList<QWidget*>& controls)
@@ -80,11 +69,6 @@ void Keys::setKeyButton(int key, QAbstractButton* button)
     keyButtons_.append({key, button});
 }
 
-bool Keys::isFullScreen()
-{
-    return fullScreen;
-}
-
 void Keys::setUpOnce()
 {
     if (ready_)
@@ -96,8 +80,8 @@ void Keys::setUpOnce()
     tabStops(&screen_, stops);
     for (qsizetype i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1], stops[i]);
-    for (QWidget* stop : stops)
-        stops_ << stop;
+    if (!stops.isEmpty())
+        first_ = stops.first();
     // The window starts with its focus on the first control in reading
     // order, where a screen reader begins; no mark shows until Tab.
     for (QWidget* stop : stops) {
@@ -128,27 +112,25 @@ void Keys::followFocus(QWidget* control)
         control->setFocus(Qt::OtherFocusReason);
 }
 
-// Tab walks the stops in reading order itself: Qt's chain would start a
-// round wherever the window stands in it, and enters a group of option
-// buttons only at its checked one.
-bool Keys::tab(bool forward)
+// Tab walks Qt's focus chain, which setUpOnce put in reading order. The
+// first Tab shows the mark on the first control in reading order (the last,
+// going back), wherever the unseen focus happens to be; the rounds after it
+// are Qt's own.
+bool Keys::firstTab(bool forward)
 {
-    const qsizetype n = stops_.size();
-    if (n == 0)
+    if (showingFocus() || !first_)
         return false;
-    // The first Tab shows the mark on the first control in reading order,
-    // wherever the unseen focus happens to be.
-    const qsizetype here = showingFocus() ? stops_.indexOf(QApplication::focusWidget()) : -1;
-    for (qsizetype step = 1; step <= n; ++step) {
-        const qsizetype i = here < 0 ? (forward ? step - 1 : n - step) : (here + (forward ? step : n - step)) % n;
-        QWidget* stop = stops_[i];
-        if (stop && stop->isVisible() && stop->isEnabled()) {
+    QWidget* w = forward ? first_.data() : first_->previousInFocusChain();
+    for (QWidget* start = w;;) {
+        if ((w->focusPolicy() & Qt::TabFocus) && screen_.isAncestorOf(w) && w->isVisible() && w->isEnabled()) {
             screen_.setAttribute(Qt::WA_KeyboardFocusChange);
-            stop->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == start)
+            return false;
     }
-    return false;
 }
 
 bool Keys::pressDefault()
@@ -168,13 +150,13 @@ bool Keys::handleKey(QKeyEvent* event)
         return false;
     const int key = event->key();
     if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier)))
-        return tab(false);
+        return firstTab(false);
     if (key == Qt::Key_Tab)
-        return tab(true);
+        return firstTab(true);
     if (key == Qt::Key_F11 && maximised_) {
         if (!event->isAutoRepeat() && screen_.isVisible()) {
-            fullScreen = !fullScreen;
-            if (fullScreen)
+            Screen::setFullScreen(!Screen::isFullScreen());
+            if (Screen::isFullScreen())
                 screen_.showFullScreen();
             else
                 screen_.showMaximized();
@@ -199,7 +181,7 @@ bool Keys::handleKey(QKeyEvent* event)
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
         return false;
     QWidget* focus = QApplication::focusWidget();
-    if (focus && screen_.isAncestorOf(focus) && Accessibility::showsFocus(focus) && Accessibility::isPressable(focus)) {
+    if (focus && screen_.isAncestorOf(focus) && FocusMark::shows(focus) && Accessibility::isPressable(focus)) {
         if (!event->isAutoRepeat())
             Accessibility::press(focus);
         return true;
@@ -229,19 +211,6 @@ bool Keys::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress:
         return handleKey(static_cast<QKeyEvent*>(event));
-    case QEvent::Paint: {
-        // The control paints itself first, then the mark goes on top.
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || w == &screen_ || w == beingPainted || !Accessibility::showsFocus(w))
-            break;
-        QWidget* previous = beingPainted;
-        beingPainted = w;
-        QCoreApplication::sendEvent(w, event);
-        beingPainted = previous;
-        QPainter painter(w);
-        Accessibility::paintFocusMark(painter, w);
-        return true;
-    }
     default:
         break;
     }

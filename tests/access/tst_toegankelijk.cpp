@@ -21,9 +21,9 @@
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "state/Algemeen.h"
-#include "support/TestSupport.h"
+#include "support/SchermOpzet.h"
 #include "toolkit/Dialogs.h"
-#include "toolkit/Keys.h"
+#include "toolkit/Screen.h"
 
 namespace {
 
@@ -92,14 +92,8 @@ QStringList tabRondje(QWidget* scherm, int stappen)
 
 } // namespace
 
-class TestToegankelijk : public QObject {
+class TestToegankelijk : public QObject, protected SchermOpzet {
     Q_OBJECT
-
-    std::unique_ptr<FixtureContent> content;
-    std::unique_ptr<FakeEnvironment> env;
-    FakeMediaPlayer speler;
-    std::unique_ptr<frmMuziek> muziek;
-    RecordingGeluid geluid;
 
     template <typename T> T* open()
     {
@@ -145,19 +139,12 @@ private Q_SLOTS:
         QAccessible::setActive(true);
     }
 
-    void init()
-    {
-        content = std::make_unique<FixtureContent>();
-        env = std::make_unique<FakeEnvironment>();
-        muziek = std::make_unique<frmMuziek>(speler);
-        geluid.gespeeld.clear();
-        Algemeen::MagAntwoorden = false;
-    }
+    void init() { zetOp(); }
 
     void cleanup()
     {
         // A failed F11 check must not leave the tests after it full screen.
-        if (Keys::isFullScreen())
+        if (Screen::isFullScreen())
             toets(open<frmMenu>(), Qt::Key_F11);
         closeAllScreens();
     }
@@ -690,7 +677,7 @@ private Q_SLOTS:
         ::toets(s, Qt::Key_F11);
         QVERIFY(!(s->windowState() & Qt::WindowFullScreen));
         QVERIFY(s->windowState() & Qt::WindowMaximized);
-        QVERIFY(!Keys::isFullScreen());
+        QVERIFY(!Screen::isFullScreen());
     }
 
     // F11 and the digits on every kind of screen. F11 switches a maximised
@@ -750,10 +737,10 @@ private Q_SLOTS:
         const Qt::WindowStates voor = s->windowState();
         QVERIFY(!(voor & Qt::WindowFullScreen));
         toets(s, Qt::Key_F11);
-        QCOMPARE(Keys::isFullScreen(), maximaal);
+        QCOMPARE(Screen::isFullScreen(), maximaal);
         QCOMPARE(bool(s->windowState() & Qt::WindowFullScreen), maximaal);
         toets(s, Qt::Key_F11);
-        QVERIFY(!Keys::isFullScreen());
+        QVERIFY(!Screen::isFullScreen());
         QCOMPARE(s->windowState(), voor);
         QCOMPARE(bool(s->windowState() & Qt::WindowMaximized), maximaal);
     }

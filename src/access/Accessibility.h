@@ -3,10 +3,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-
-class QLabel;
-class QPainter;
 class QWidget;
 
 // What screen readers and the keyboard see of the controls.
@@ -25,17 +21,8 @@ bool isPressable(const QWidget* control);
 // Presses the control as a click does: nothing when it is disabled.
 void press(QWidget* control);
 
-// The control is named by the text of a label (a capsule by its word).
-void nameAfter(QWidget* control, QLabel* label);
-// Besides being enabled, the control takes a press only when this says so
-// (an answer while the answer gate is closed reports itself disabled).
-void setAvailable(QWidget* control, std::function<bool()> available);
+// Enabled, and available as far as the control itself says (Clickable).
 bool isAvailable(const QWidget* control);
-
-// The focus mark shows once the focus has been moved with the keyboard in
-// that window, as the style does for push buttons; a mouse player never sees it.
-bool showsFocus(const QWidget* control);
-void paintFocusMark(QPainter& painter, const QWidget* control);
 
 // The controls in reading order: row by row, left to right, as they stand
 // on their screen.

@@ -10,19 +10,19 @@ class QWidget;
 class Screen;
 
 // The keyboard of a screen. Tab moves through the controls in reading order
-// and a clear mark shows where the focus is; Space and Enter press the
-// control that carries the mark. A screen adds its own keys: digits that
-// press its choices, and buttons that Enter and Space press when no control
-// carries the mark. On a maximised screen F11 switches between maximised and
-// full screen, for the whole program.
+// (Qt's focus chain, put in that order) and a clear mark shows where the
+// focus is; Space and Enter press the control that carries the mark. A
+// screen adds its own keys: digits that press its choices, and buttons that
+// Enter and Space press when no control carries the mark. On a maximised
+// screen F11 switches between maximised and full screen, for the whole
+// program.
 //
-// Every screen has one; keys go through the controls' own click paths.
+// Every screen of the game has one (AccessibleScreen); keys go through the
+// controls' own click paths.
 class Keys : public QObject {
     Q_OBJECT
 public:
-    Keys(Screen& screen, bool maximised);
-
-    static Keys* of(const Screen& screen);
+    explicit Keys(Screen& screen);
 
     // Key 1 presses the first of these, key 2 the second, and so on.
     void setDigitControls(const QList<QWidget*>& controls);
@@ -36,16 +36,13 @@ public:
     // the key is not the screen's.
     void setKeyButton(int key, QAbstractButton* button);
 
-    // Maximised screens open full screen once F11 has been pressed.
-    static bool isFullScreen();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setUpOnce();
     bool handleKey(QKeyEvent* event);
-    bool tab(bool forward);
+    bool firstTab(bool forward);
     bool pressDefault();
     bool showingFocus() const;
     void followFocus(QWidget* control);
@@ -53,7 +50,7 @@ private:
     Screen& screen_;
     bool maximised_;
     bool ready_ = false;
-    QList<QPointer<QWidget>> stops_;
+    QPointer<QWidget> first_; // the first Tab stop in reading order
     QList<QPointer<QWidget>> digits_;
     QList<QPointer<QAbstractButton>> defaults_;
     QList<QPair<int, QPointer<QAbstractButton>>> keyButtons_;

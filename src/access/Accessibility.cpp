@@ -1,55 +1,25 @@
-#include "toolkit/Accessibility.h"
+#include "access/Accessibility.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCheckBox>
-#include <QHash>
 #include <QLabel>
-#include <QPainter>
-#include <QPointer>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOption>
 
 #include <algorithm>
 
 #include "toolkit/Controls.h"
-#include "toolkit/Screen.h"
 
 namespace {
 
-struct Extra {
-    QPointer<QLabel> nameLabel;
-    std::function<bool()> available;
-};
-
-// Keyed by the control; an entry goes when its control is destroyed.
-QHash<const QObject*, Extra>& extras()
+const Clickable* clickable(const QWidget* control)
 {
-    static QHash<const QObject*, Extra> map;
-    return map;
-}
-
-Extra& extraFor(QWidget* control)
-{
-    auto& map = extras();
-    if (!map.contains(control))
-        QObject::connect(control, &QObject::destroyed, [control] { extras().remove(control); });
-    return map[control];
-}
-
-const Extra* findExtra(const QWidget* control)
-{
-    const auto& map = extras();
-    const auto it = map.constFind(control);
-    return it == map.cend() ? nullptr : &it.value();
+    return dynamic_cast<const Clickable*>(control);
 }
 
 bool isClickable(const QWidget* control)
 {
-    return (qobject_cast<const ImageControl*>(control) || qobject_cast<const Label*>(control)) &&
-           control->property("clickable").toBool();
+    const Clickable* c = clickable(control);
+    return c && c->isClickable();
 }
 
 // A picture or a label: a push button when it can be clicked, otherwise a
@@ -67,8 +37,8 @@ public:
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        if (const Extra* extra = findExtra(widget()); extra && extra->nameLabel)
-            return extra->nameLabel->text();
+        if (const Clickable* c = clickable(widget()); c && c->nameLabel())
+            return c->nameLabel()->text();
         if (!widget()->accessibleName().isEmpty())
             return widget()->accessibleName();
         if (auto* label = qobject_cast<const QLabel*>(widget()))
@@ -202,69 +172,12 @@ void press(QWidget* control)
         QMetaObject::invokeMethod(control, "clicked");
 }
 
-void nameAfter(QWidget* control, QLabel* label)
-{
-    extraFor(control).nameLabel = label;
-}
-
-void setAvailable(QWidget* control, std::function<bool()> available)
-{
-    extraFor(control).available = std::move(available);
-}
-
 bool isAvailable(const QWidget* control)
 {
     if (!control->isEnabled())
         return false;
-    const Extra* extra = findExtra(control);
-    return !extra || !extra->available || extra->available();
-}
-
-bool showsFocus(const QWidget* control)
-{
-    return control->hasFocus() && control->window()->testAttribute(Qt::WA_KeyboardFocusChange);
-}
-
-namespace {
-
-// Where the mark goes: the whole control, but beside the tick of a check box
-// and the circle of an option button, which must stay readable.
-QRect markedArea(const QWidget* control)
-{
-    const bool isCheckBox = qobject_cast<const QCheckBox*>(control) != nullptr;
-    if (!isCheckBox && !qobject_cast<const QRadioButton*>(control))
-        return control->rect();
-    QStyleOptionButton option;
-    option.initFrom(control);
-    const QStyle::SubElement indicator = isCheckBox ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator;
-    const QRect box = control->style()->subElementRect(indicator, &option, control);
-    QRect area = control->rect();
-    area.setLeft(std::min(box.right() + 1, area.right()));
-    return area;
-}
-
-} // namespace
-
-void paintFocusMark(QPainter& painter, const QWidget* control)
-{
-    if (!showsFocus(control))
-        return;
-    // A black edge round a broad blue band: it shows on the grey tiles, the
-    // yellow and green buttons, the capsules and the pictures alike.
-    const Screen* screen = Screen::of(control);
-    const double scale = screen ? screen->scale() : 1.0;
-    const qreal edge = std::max(2.0, 2.0 * scale);
-    const qreal band = std::max(3.0, 3.5 * scale);
-    const QRectF outer = QRectF(markedArea(control)).adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
-    const QRectF middle = outer.adjusted((edge + band) / 2, (edge + band) / 2, -(edge + band) / 2, -(edge + band) / 2);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0x10, 0x50, 0xFF), band));
-    painter.drawRoundedRect(middle, band, band);
-    painter.setPen(QPen(Qt::black, edge));
-    painter.drawRoundedRect(outer, edge + band, edge + band);
-    painter.restore();
+    const Clickable* c = clickable(control);
+    return !c || c->isAvailable();
 }
 
 QList<QWidget*> readingOrder(QList<QWidget*> controls)

@@ -1,0 +1,122 @@
+#include "lesmaker/Stemklank.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Stemklank {
+namespace {
+
+constexpr double kMargeS = 0.01;   // kept of the silence before and after the word
+constexpr double kInFadeS = 0.005; // as the shipped voices
+constexpr double kUitFadeS = 0.02;
+constexpr float kKnie = 0.7f; // where the limiter starts to bend
+
+double naarDb(double amplitude)
+{
+    return amplitude > 0 ? 20.0 * std::log10(amplitude) : -std::numeric_limits<double>::infinity();
+}
+
+float begrensd(float x)
+{
+    const float a = std::fabs(x);
+    if (a <= kKnie)
+        return x;
+    // Above the knee the curve bends smoothly towards full scale, never past it.
+    const float rest = 1.0f - kKnie;
+    const float boven = kKnie + rest * std::tanh((a - kKnie) / rest);
+    return std::copysign(boven, x);
+}
+
+void zet16(QByteArray& uit, quint16 waarde)
+{
+    char b[2];
+    qToLittleEndian(waarde, b);
+    uit.append(b, 2);
+}
+
+void zet32(QByteArray& uit, quint32 waarde)
+{
+    char b[4];
+    qToLittleEndian(waarde, b);
+    uit.append(b, 4);
+}
+
+} // namespace
+
+double rmsDb(const Klank& klank)
+{
+    if (klank.empty())
+        return naarDb(0);
+    double som = 0;
+    for (const float x : klank)
+        som += double(x) * x;
+    return naarDb(std::sqrt(som / double(klank.size())));
+}
+
+Klank bijgeknipt(const Klank& klank)
+{
+    const float drempel = float(std::pow(10.0, kStilteDb / 20.0));
+    const auto luid = [drempel](float x) { return std::fabs(x) > drempel; };
+    const auto begin = std::find_if(klank.begin(), klank.end(), luid);
+    if (begin == klank.end())
+        return {};
+    const auto eind = std::find_if(klank.rbegin(), klank.rend(), luid).base();
+    const auto marge = std::ptrdiff_t(kMargeS * kRate);
+    const auto van = std::max(std::ptrdiff_t(0), (begin - klank.begin()) - marge);
+    const auto tot = std::min(std::ptrdiff_t(klank.size()), (eind - klank.begin()) + marge);
+    Klank uit(klank.begin() + van, klank.begin() + tot);
+    const std::size_t in = std::min(uit.size(), std::size_t(kInFadeS * kRate));
+    const std::size_t weg = std::min(uit.size(), std::size_t(kUitFadeS * kRate));
+    for (std::size_t i = 0; i < in; ++i)
+        uit[i] *= float(i) / float(in);
+    for (std::size_t i = 0; i < weg; ++i)
+        uit[uit.size() - 1 - i] *= float(i) / float(weg);
+    return uit;
+}
+
+Klank opSterkte(const Klank& klank)
+{
+    Klank uit = klank;
+    // The limiter takes a little off each step; three land well within a dB.
+    for (int stap = 0; stap < 3; ++stap) {
+        const double nu = rmsDb(uit);
+        if (!std::isfinite(nu))
+            return uit;
+        const float factor = float(std::pow(10.0, (kDoelDb - nu) / 20.0));
+        for (float& x : uit)
+            x = begrensd(x * factor);
+    }
+    return uit;
+}
+
+Klank verwerkt(const Klank& klank)
+{
+    return opSterkte(bijgeknipt(klank));
+}
+
+QByteArray naarWav(const Klank& klank)
+{
+    const quint32 data = quint32(klank.size() * 2);
+    QByteArray uit;
+    uit.reserve(int(44 + data));
+    uit.append("RIFF");
+    zet32(uit, 36 + data);
+    uit.append("WAVEfmt ");
+    zet32(uit, 16);
+    zet16(uit, 1); // PCM
+    zet16(uit, 1); // mono
+    zet32(uit, kRate);
+    zet32(uit, kRate * 2);
+    zet16(uit, 2);
+    zet16(uit, 16);
+    uit.append("data");
+    zet32(uit, data);
+    for (const float x : klank)
+        zet16(uit, quint16(qint16(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f))));
+    return uit;
+}
+
+} // namespace Stemklank

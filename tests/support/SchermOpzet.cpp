@@ -1,0 +1,42 @@
+#include "support/SchermOpzet.h"
+
+#include "exercise/frmOefening.h"
+#include "help/frmHelp.h"
+#include "media/frmMuziek.h"
+#include "shell/frmEinde.h"
+#include "shell/frmGebruik.h"
+#include "shell/frmIntro.h"
+#include "shell/frmMenu.h"
+#include "state/Algemeen.h"
+
+SchermOpzet::SchermOpzet() = default;
+
+SchermOpzet::~SchermOpzet() = default;
+
+void SchermOpzet::zetOp()
+{
+    // The music host goes before its player is emptied: it may still stop it.
+    muziek.reset();
+    content = std::make_unique<FixtureContent>();
+    env = std::make_unique<FakeEnvironment>();
+    speler = FakeMediaPlayer();
+    geluid = RecordingGeluid();
+    muziek = std::make_unique<frmMuziek>(speler);
+    Algemeen::MagAntwoorden = false;
+}
+
+Screen* SchermOpzet::maakScherm(const QString& naam)
+{
+    Environment& o = env->environment;
+    if (naam == QLatin1String("frmIntro"))
+        return new frmIntro(o);
+    if (naam == QLatin1String("frmMenu"))
+        return new frmMenu(o, *muziek);
+    if (naam == QLatin1String("frmGebruik"))
+        return new frmGebruik(o);
+    if (naam == QLatin1String("frmEinde"))
+        return new frmEinde(o);
+    if (naam == QLatin1String("frmHelp"))
+        return new frmHelp(o);
+    return maakOefening(schermNummer(naam), o, *muziek, geluid);
+}

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -287,7 +288,7 @@ void BM_WoordTotKlank(benchmark::State& state)
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", raw.toLocal8Bit());
     qputenv("SDL_DISKAUDIODELAY", "23"); // one buffer of 1024 frames
-    if (!AudioOutput::instance().open()) {
+    if (!AudioOutput::instance().waitForDevice(std::chrono::seconds(5))) {
         state.SkipWithError("no disk audio");
         return;
     }

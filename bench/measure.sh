@@ -15,6 +15,7 @@
 # driver, which runs a real-time audio thread like a sound card would.
 # MEASURE_SECONDS (default 20) is the length of each idle measurement,
 # MEASURE_RUNS (default 7) the number of starts of each program;
+# MEASURE_DISPLAY=N takes the X display :N instead of the first free one;
 # MEASURE_START_ONLY=1 measures the start times alone; MEASURE_SHOTS=DIR
 # keeps a screenshot of each state measured.
 set -eu
@@ -48,10 +49,20 @@ trap opruimen EXIT INT TERM
 
 # A virtual screen of our own; -br keeps an empty screen black, which is how
 # the window clock tells a painted window.
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -br -nolisten tcp >/dev/null 2>&1 &
-XPID=$!
-exec 3>&-
+if [ -n "${MEASURE_DISPLAY:-}" ]; then
+    Xvfb ":$MEASURE_DISPLAY" -screen 0 800x600x24 -br -nolisten tcp >/dev/null 2>&1 &
+    XPID=$!
+    for _ in $(seq 100); do
+        [ -e "/tmp/.X11-unix/X$MEASURE_DISPLAY" ] && break
+        sleep 0.05
+    done
+    echo "$MEASURE_DISPLAY" >"$WORK/display"
+else
+    exec 3>"$WORK/display"
+    Xvfb -displayfd 3 -screen 0 800x600x24 -br -nolisten tcp >/dev/null 2>&1 &
+    XPID=$!
+    exec 3>&-
+fi
 for _ in $(seq 100); do
     [ -s "$WORK/display" ] && break
     sleep 0.05
@@ -88,26 +99,47 @@ if [ "${MEASURE_START_ONLY:-0}" = 1 ]; then
     exit 0
 fi
 
-# CPU time of all threads of $APP in ns.
+# CPU time of each thread of $APP in ns, a line "tid ns" each.
 cpu_ns() {
-    cat /proc/"$APP"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'
+    for t in /proc/"$APP"/task/*; do
+        echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat" 2>/dev/null)"
+    done
+}
+# Context switches of each thread of $APP (each is the thread waking up).
+wakeups() {
+    for t in /proc/"$APP"/task/*; do
+        echo "${t##*/} $(awk '/ctxt_switches/ {s += $2} END {print s + 0}' "$t/status" 2>/dev/null)"
+    done
+}
+# What the threads of $APP added between the lists $1 and $2 (from cpu_ns or
+# wakeups): a thread that ended meanwhile takes its count with it, a new one
+# counts from zero.
+added() {
+    printf '%s\n' "$1" >"$WORK/before"
+    printf '%s\n' "$2" | awk -v was="$WORK/before" '
+        BEGIN {while ((getline line < was) > 0) {split(line, f, " "); v[f[1]] = f[2]}}
+        NF == 2 {s += $2 - (($1 in v) ? v[$1] : 0)}
+        END {printf "%.0f\n", s}'
 }
 rss_mb() {
     awk '/^VmRSS/ {printf "%.1f\n", $2 / 1024}' /proc/"$APP"/status
 }
-# Percent of one core over SECONDS_IDLE seconds.
-# $1 names the state's screenshot.
+# Percent of one core over SECONDS_IDLE seconds; the wakeups per second
+# meanwhile go to $WORK/wakeups-$1. $1 names the state.
 cpu_pct() {
     if [ -n "${MEASURE_SHOTS:-}" ]; then
         mkdir -p "$MEASURE_SHOTS"
         import -window root "$MEASURE_SHOTS/$1.png" >/dev/null 2>&1 || true
     fi
     a=$(cpu_ns)
+    wa=$(wakeups)
     t0=$(date +%s%N)
     sleep "$SECONDS_IDLE"
     b=$(cpu_ns)
+    wb=$(wakeups)
     t1=$(date +%s%N)
-    awk -v a="$a" -v b="$b" -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.2f\n", 100 * (b - a) / (t1 - t0)}'
+    awk -v n="$(added "$wa" "$wb")" -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.1f\n", 1e9 * n / (t1 - t0)}' >"$WORK/wakeups-$1"
+    awk -v ns="$(added "$a" "$b")" -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.2f\n", 100 * ns / (t1 - t0)}'
 }
 # The visible top-level window of the program that is at least 700 px wide.
 hoofdvenster() {
@@ -129,6 +161,16 @@ klik() {
 rust() {
     xdotool mousemove 790 590
     sleep 1
+}
+# Processor time in ms of an opening: the click on a menu button at $1 $2
+# and the 1.5 s after it; then the exercise's close icon leads back.
+opening_ms() {
+    a=$(cpu_ns)
+    klik "$1" "$2" 1.5
+    b=$(cpu_ns)
+    klik 229 525 1.5
+    rust
+    awk -v ns="$(added "$a" "$b")" 'BEGIN {printf "%.0f\n", ns / 1e6}'
 }
 beweeg_start() {
     (
@@ -162,6 +204,10 @@ MENU_AAN=$(cpu_pct menu-music-on); MENU_AAN_RSS=$(rss_mb)
 klik 93 525                      # music off
 rust
 MENU_UIT=$(cpu_pct menu-music-off); MENU_UIT_RSS=$(rss_mb)
+# Each exercise opened twice, music off: the first opening in the process
+# against the second.
+EERSTE1=$(opening_ms 92 156); TWEEDE1=$(opening_ms 92 156)
+EERSTE2=$(opening_ms 260 156); TWEEDE2=$(opening_ms 260 156)
 klik 93 525 0.5                  # music on again
 klik 92 156 2.5                  # "oefening 1"
 klik 324 80                      # "Starten": a question with the eyes
@@ -184,6 +230,9 @@ rust
 HELP_AAN=$(cpu_pct help-music-on); HELP_AAN_RSS=$(rss_mb)
 kill "$APP" 2>/dev/null || true
 APP=""
+WAKE_MENU_UIT=$(cat "$WORK/wakeups-menu-music-off")
+WAKE_MENU_AAN=$(cat "$WORK/wakeups-menu-music-on")
+WAKE_OEF_UIT=$(cat "$WORK/wakeups-exercise-music-off")
 
 CPU=$(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)
 echo "Kwekelo measured $(date '+%Y-%m-%d %H:%M'), $(nproc) cores ($CPU), load $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -191,7 +240,8 @@ echo "Xvfb 800x600 + openbox, SDL_AUDIODRIVER=dummy, ${SECONDS_IDLE} s per idle 
 echo
 awk -v min="$MINIMAAL" -v splash="$SPLASH" -v menu="$MENU" \
     -v ma="$MENU_AAN" -v mu="$MENU_UIT" -v oa="$OEF_AAN" -v oab="$OEF_AAN_BEW" -v ou="$OEF_UIT" -v oub="$OEF_UIT_BEW" \
-    -v ha="$HELP_AAN" -v hu="$HELP_UIT" \
+    -v ha="$HELP_AAN" -v hu="$HELP_UIT" -v wmu="$WAKE_MENU_UIT" -v wma="$WAKE_MENU_AAN" -v wou="$WAKE_OEF_UIT" \
+    -v e1="$EERSTE1" -v t1="$TWEEDE1" -v e2="$EERSTE2" -v t2="$TWEEDE2" \
     -v r1="$MENU_AAN_RSS" -v r2="$MENU_UIT_RSS" -v r3="$OEF_AAN_RSS" -v r4="$OEF_UIT_RSS" -v r5="$HELP_AAN_RSS" -v r6="$HELP_UIT_RSS" '
 function rij(naam, waarde, eenheid, budget, ok) {
     printf "%-48s %10s %-3s %-26s %s\n", naam, waarde, eenheid, budget, (budget == "" ? "" : (ok ? "ok" : "OVER"))
@@ -204,12 +254,17 @@ BEGIN {
     # The splash timer is coarse (3000 ms +- 5 %), so this is a rough
     # figure; the in-process benchmark BM_StartVolgorde holds the budget.
     rij("  less splash and 3000 ms (start sequence, rough)", sprintf("%.0f", menu - 3000 - splash), "ms", "", 1)
+    rij("exercise 1: first / second opening (CPU, 1.5 s)", e1 " / " t1, "ms", "first < 1.3 x second", e1 < 1.3 * t1)
+    rij("exercise 2: first / second opening (CPU, 1.5 s)", e2 " / " t2, "ms", "first < 1.3 x second", e2 < 1.3 * t2)
     rij("idle menu, music off", mu, "%", "< 0.5", mu < 0.5)
     rij("idle menu, music on", ma, "%", "< 3.5 (0.5 + 3)", ma < 3.5)
     rij("idle exercise + eyes, music off, pointer still", ou, "%", "< 1.5", ou < 1.5)
     rij("idle exercise + eyes, music off, pointer moving", oub, "%", "< 1.5", oub < 1.5)
     rij("idle exercise + eyes, music on, pointer still", oa, "%", "< 4.5 (1.5 + 3)", oa < 4.5)
     rij("idle exercise + eyes, music on, pointer moving", oab, "%", "< 4.5 (1.5 + 3)", oab < 4.5)
+    rij("wakeups, idle menu, music off", wmu, "/s", "<= 25", wmu <= 25)
+    rij("wakeups, idle menu, music on", wma, "/s", "", 1)
+    rij("wakeups, idle exercise + eyes, music off", wou, "/s", "", 1)
     rij("help window over the exercise, music off", hu, "%", "", 1)
     rij("help window over the exercise, music on", ha, "%", "", 1)
     rij("resident memory, menu, music on", r1, "MB", "< 90", r1 < 90)

@@ -19,6 +19,12 @@ public:
     virtual bool alive() = 0;
     // Stops the calls to `fill`; the next open starts anew.
     virtual void close() = 0;
+    // While nothing sounds: stops the calls to `fill` and the device's own
+    // wakeups, keeping what waking needs. A device that cannot sleep goes on.
+    virtual void sleep() {}
+    // Calls `fill` again after sleep; false when the device is gone meanwhile
+    // (then it is closed and opened anew).
+    virtual bool wake() { return true; }
 };
 
 // The system's default output through SDL.

@@ -40,6 +40,12 @@ bool AudioOutput::hasDevice() const
     return open_;
 }
 
+bool AudioOutput::asleep() const
+{
+    std::lock_guard state(keeperMutex_);
+    return asleep_;
+}
+
 bool AudioOutput::waitForDevice(std::chrono::milliseconds timeout)
 {
     request();
@@ -67,19 +73,59 @@ void AudioOutput::keep()
             retry = std::min(retry * 2, LongestRetry);
             continue;
         }
+        if (asleep_) {
+            // Nothing to watch: a sleeping device cannot be lost.
+            keeperWake_.wait(state, [this] { return stopping_ || starts_.load() != asleepAt_; });
+            if (!stopping_)
+                wakeDevice(state);
+            continue;
+        }
         if (keeperWake_.wait_for(state, WatchInterval, [this] { return stopping_; }))
             break;
-        state.unlock();
-        const bool lost = !device_->alive();
-        if (lost)
-            device_->close();
-        state.lock();
-        if (lost)
-            open_ = false;
+        watch(state);
     }
     // SDL keeps per-thread data (its error text) that it frees by itself
     // only for threads it started.
     SDL_TLSCleanup();
+}
+
+void AudioOutput::watch(std::unique_lock<std::mutex>& state)
+{
+    constexpr long SleepFrames = long(SampleRate) * SleepAfter.count() / 1000;
+    state.unlock();
+    const bool lost = !device_->alive();
+    if (lost)
+        device_->close();
+    bool quiet = false;
+    unsigned mixedAt = 0;
+    if (!lost) {
+        AudioLock guard(this);
+        mixedAt = startsMixed_;
+        // A sound set to start that the callback has not mixed yet counts.
+        quiet = silentFrames_ >= SleepFrames && starts_.load() == mixedAt;
+    }
+    if (quiet)
+        device_->sleep();
+    state.lock();
+    if (lost)
+        open_ = false;
+    if (quiet) {
+        asleep_ = true;
+        // A start since the count was taken wakes the device at once.
+        asleepAt_ = mixedAt;
+    }
+}
+
+void AudioOutput::wakeDevice(std::unique_lock<std::mutex>& state)
+{
+    state.unlock();
+    const bool awake = device_->wake();
+    if (!awake)
+        device_->close();
+    state.lock();
+    asleep_ = false;
+    if (!awake)
+        open_ = false;
 }
 
 void AudioOutput::close()
@@ -96,10 +142,12 @@ void AudioOutput::close()
         if (open_)
             device_->close();
         open_ = false;
+        asleep_ = false;
         stopping_ = false;
     }
     AudioLock guard(this);
     mixer_ = Mixer();
+    silentFrames_ = 0;
 }
 
 void AudioOutput::lock()
@@ -119,6 +167,14 @@ void AudioOutput::setMusic(MusicRenderer renderer, void* context)
     musicContext_ = context;
 }
 
+void AudioOutput::soundStarts()
+{
+    starts_.fetch_add(1);
+    // Under the keeper's mutex, so that a keeper about to wait sees the count.
+    std::lock_guard state(keeperMutex_);
+    keeperWake_.notify_all();
+}
+
 void AudioOutput::playEffect(std::vector<float> samples)
 {
     if (samples.size() < Channels)
@@ -133,6 +189,7 @@ void AudioOutput::playEffect(std::vector<float> samples)
         // a late signal of an effect that timed out
     }
     mixer_.startEffect(std::move(samples));
+    soundStarts();
     unlock();
 
     const Uint32 lengthMs = Uint32(frames * 1000 / SampleRate);
@@ -150,6 +207,7 @@ void AudioOutput::playWord(std::vector<float> samples)
         return;
     AudioLock guard(this);
     mixer_.startWord(std::move(samples));
+    soundStarts();
 }
 
 void AudioOutput::stopWord()
@@ -173,12 +231,15 @@ void AudioOutput::callback(void* self, float* out, int frames)
 
 void AudioOutput::mix(float* out, int frames)
 {
-    const std::size_t count = std::size_t(frames) * Channels;
+    const unsigned starts = starts_.load();
+    bool sounded = mixer_.effectActive() || mixer_.wordActive();
     if (music_)
-        music_(musicContext_, out, frames);
+        sounded = music_(musicContext_, out, frames) || sounded;
     else
-        std::memset(out, 0, count * sizeof(float));
+        std::memset(out, 0, std::size_t(frames) * Channels * sizeof(float));
 
     if (mixer_.mix(out, frames))
         SDL_SemPost(effectDone_);
+    startsMixed_ = starts;
+    silentFrames_ = sounded ? 0 : silentFrames_ + frames;
 }

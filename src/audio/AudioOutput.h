@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -23,6 +24,10 @@ struct SDL_semaphore;
 // longer after each failed attempt up to a few seconds. The GUI thread never
 // waits for the device: while there is none, the mix is silent, the music
 // stands still where it was and effects return at once.
+//
+// Once the mix has been silent for SleepAfter, the keeper puts the device to
+// sleep, so that a quiet program does not wake the processor; a sound that
+// starts (soundStarts) wakes it, and sounds from its first sample on.
 class AudioOutput {
 public:
     static constexpr int SampleRate = Mixer::SampleRate;
@@ -33,10 +38,12 @@ public:
     static constexpr std::chrono::milliseconds LongestRetry{4000};
     // How often an open device is asked whether it is still there.
     static constexpr std::chrono::milliseconds WatchInterval{500};
+    // How long the mix is silent before the device sleeps.
+    static constexpr std::chrono::milliseconds SleepAfter{1000};
 
     // Renders `frames` stereo frames into `out`; runs on the audio thread
-    // with the output locked.
-    using MusicRenderer = void (*)(void* context, float* out, int frames);
+    // with the output locked. False when it wrote silence.
+    using MusicRenderer = bool (*)(void* context, float* out, int frames);
 
     // The system's device; lives until the process ends, so that a keeper
     // caught in a hung sound server never holds the end of the process.
@@ -49,8 +56,10 @@ public:
 
     // Asks for the device and returns at once; the keeper opens it.
     void request();
-    // True while the device is open and playing the mix.
+    // True while the device is open and playing the mix, or asleep.
     bool hasDevice() const;
+    // True while the device sleeps.
+    bool asleep() const;
     // Waits at most `timeout` for the device to be open (tests, tools).
     bool waitForDevice(std::chrono::milliseconds timeout);
     // Stops the keeper and closes the device; the next request starts anew.
@@ -62,6 +71,10 @@ public:
     void unlock();
 
     void setMusic(MusicRenderer renderer, void* context);
+    // A sound has been set to start: wakes a sleeping device and keeps it
+    // from falling asleep before the sound has been mixed. Call it with the
+    // lock held, after the sound is in place.
+    void soundStarts();
 
     // Plays interleaved stereo float samples at SampleRate to their end and
     // returns only when the callback has taken the last of them (or the
@@ -80,6 +93,8 @@ private:
     static void callback(void* self, float* out, int frames);
     void mix(float* out, int frames);
     void keep();
+    void watch(std::unique_lock<std::mutex>& state);
+    void wakeDevice(std::unique_lock<std::mutex>& state);
 
     std::unique_ptr<IAudioDevice> device_;
     SDL_semaphore* effectDone_ = nullptr;
@@ -90,13 +105,20 @@ private:
     std::condition_variable deviceOpened_;
     std::thread keeper_;
     bool open_ = false;
+    bool asleep_ = false;
     bool stopping_ = false;
+    unsigned asleepAt_ = 0; // starts_ when the device fell asleep
+
+    // Counts soundStarts; the callback notes the count it has mixed.
+    std::atomic<unsigned> starts_{0};
 
     // Shared with the audio thread; guarded by mixMutex_.
     std::mutex mixMutex_;
     MusicRenderer music_ = nullptr;
     void* musicContext_ = nullptr;
     Mixer mixer_;
+    unsigned startsMixed_ = 0;
+    long silentFrames_ = 0;
 };
 
 // Holds the output's lock for a scope.

@@ -63,6 +63,10 @@ FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts) : o
     // tempo is right in the callback and in an offline render alike.
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
     fluid_settings_setint(settings_, "synth.lock-memory", 0);
+    // Only the samples of the instruments a tune plays are loaded, not the
+    // whole SoundFont, and the voices are as many as our tunes sound at once.
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings_, "synth.polyphony", Polyphony);
     // Background level: the tunes peak near a quarter of full scale, so an
     // effect at 0.7 on top of them still does not clip.
     fluid_settings_setnum(settings_, "synth.gain", 0.5);
@@ -164,6 +168,8 @@ void FluidPlayer::play()
         fluid_player_seek(player_, 0);
     fluid_player_play(player_);
     started_ = true;
+    if (output_)
+        output_->soundStarts();
 }
 
 void FluidPlayer::stop()
@@ -177,19 +183,20 @@ void FluidPlayer::stop()
     fluid_synth_all_sounds_off(synth_, -1);
 }
 
-void FluidPlayer::render(float* stereoInterleaved, int frames)
+bool FluidPlayer::render(float* stereoInterleaved, int frames)
 {
     // A stopped tune is silent at once, without the reverb's tail; without a
     // SoundFont the synth has nothing to play, and its effects alone have been
     // seen to write non-finite samples.
     if (!player_ || !started_ || !soundFontLoaded_ || fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
         std::memset(stereoInterleaved, 0, sizeof(float) * std::size_t(frames) * 2);
-        return;
+        return false;
     }
     fluid_synth_write_float(synth_, frames, stereoInterleaved, 0, 2, stereoInterleaved, 1, 2);
+    return true;
 }
 
-void FluidPlayer::renderCallback(void* self, float* out, int frames)
+bool FluidPlayer::renderCallback(void* self, float* out, int frames)
 {
-    static_cast<FluidPlayer*>(self)->render(out, frames);
+    return static_cast<FluidPlayer*>(self)->render(out, frames);
 }

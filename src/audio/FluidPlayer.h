@@ -34,14 +34,19 @@ public:
     void play() override;
     void stop() override;
 
-    // Renders `frames` stereo frames, interleaved, at AudioOutput::SampleRate.
-    void render(float* stereoInterleaved, int frames);
+    // Voices sounding at once: our tunes hold a few notes of a few
+    // instruments; FluidSynth's 256 would be memory for nothing.
+    static constexpr int Polyphony = 64;
+
+    // Renders `frames` stereo frames, interleaved, at AudioOutput::SampleRate;
+    // false when they are silence because no tune plays.
+    bool render(float* stereoInterleaved, int frames);
 
     // False when no SoundFont was found: the music is silent.
     bool hasSoundFont() const { return soundFontLoaded_; }
 
 private:
-    static void renderCallback(void* self, float* out, int frames);
+    static bool renderCallback(void* self, float* out, int frames);
     void dropPlayer();
 
     AudioOutput* output_;

@@ -23,7 +23,43 @@ public:
         // a server that restarted is found again.
         if (!startSdlAudio(held))
             return false;
+        subsystem_ = true;
+        if (openDevice(held))
+            return true;
+        stopSdlAudio(held);
+        subsystem_ = false;
+        return false;
+    }
 
+    bool alive() override { return device_ != 0 && SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED; }
+
+    void close() override
+    {
+        if (!subsystem_)
+            return;
+        const SdlAudioLock held;
+        closeDevice(held);
+        stopSdlAudio(held);
+        subsystem_ = false;
+    }
+
+    // A paused SDL device still runs its thread, writing silence; only a
+    // closed one is still. The subsystem stays, so waking is quick.
+    void sleep() override
+    {
+        const SdlAudioLock held;
+        closeDevice(held);
+    }
+
+    bool wake() override
+    {
+        const SdlAudioLock held;
+        return subsystem_ && openDevice(held);
+    }
+
+private:
+    bool openDevice(const SdlAudioLock&)
+    {
         SDL_AudioSpec want{};
         want.freq = AudioOutput::SampleRate;
         want.format = AUDIO_F32SYS;
@@ -34,27 +70,19 @@ public:
         SDL_AudioSpec have{};
         // No changes allowed: SDL converts to the hardware, our buffer stays f32 stereo.
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (device_ == 0) {
-            stopSdlAudio(held);
+        if (device_ == 0)
             return false;
-        }
         SDL_PauseAudioDevice(device_, 0);
         return true;
     }
 
-    bool alive() override { return device_ != 0 && SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED; }
-
-    void close() override
+    void closeDevice(const SdlAudioLock&)
     {
-        if (device_ == 0)
-            return;
-        const SdlAudioLock held;
-        SDL_CloseAudioDevice(device_);
+        if (device_ != 0)
+            SDL_CloseAudioDevice(device_);
         device_ = 0;
-        stopSdlAudio(held);
     }
 
-private:
     static void callback(void* self, Uint8* stream, int len)
     {
         auto* device = static_cast<SdlAudioDevice*>(self);
@@ -63,6 +91,7 @@ private:
     }
 
     SDL_AudioDeviceID device_ = 0;
+    bool subsystem_ = false;
     Fill fill_ = nullptr;
     void* context_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "exercise/frmOefening.h"
 
+#include <QFontMetrics>
 #include <QTimer>
 
 #include "access/Accessibility.h"
@@ -237,6 +238,22 @@ void frmOefening::cmdVoorlezen_Click()
     zeg(voorleesWoorden());
 }
 
+QString frmOefening::collagePad()
+{
+    return Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + QLatin1String(Bestanden::kOefening)});
+}
+
+void frmOefening::bereidVoor()
+{
+    (void)Inlezen::pixmap(collagePad());
+    // Each opening reads another landscape; reading one now loads the reader.
+    (void)Inlezen::leesPlaatje(
+        Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + Bestanden::landschap(1)}));
+    QFont vet(Palette::arial());
+    vet.setBold(true);
+    (void)QFontMetrics(vet).height();
+}
+
 void frmOefening::Load()
 {
     ogen.setUp();
@@ -246,8 +263,7 @@ void frmOefening::Load()
     const int n = static_cast<int>(environment_.random.next() * Bestanden::aantalLandschappen() + 1);
     const QString landschap =
         Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + Bestanden::landschap(n)});
-    const QString groenten6 =
-        Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + QLatin1String(Bestanden::kOefening)});
+    const QString groenten6 = collagePad();
     Problemen problemen;
     // From the pixmap cache when the file is unchanged; read again only to say what is wrong.
     auto laad = [&problemen](const QString& pad) {
@@ -258,8 +274,10 @@ void frmOefening::Load()
         }
         return plaatje;
     };
-    const QPixmap achtergrond = laad(landschap);
+    // The collage first: it was read ahead, and a landscape added to a full
+    // cache drops the picture used longest ago.
     const QPixmap groenten = laad(groenten6);
+    const QPixmap achtergrond = laad(landschap);
     if (!problemen.isEmpty()) {
         meldEnVerlaat(problemen, false);
         return;

@@ -43,6 +43,12 @@ public:
     frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, int nummer,
                 const Indeling& indeling);
 
+    // Does ahead what only the first opening of an exercise would do (while
+    // the splash waits): decodes the collage every exercise shows, where
+    // Load finds it in Qt's pixmap cache, loads the reader of the landscapes
+    // and the bold face of the screens' font.
+    static void bereidVoor();
+
     void cmdStarten_Click();
     void cmdVolgende_Click();
     void imgSluiten_Click();
@@ -152,6 +158,7 @@ protected:
                      bool bold, const QColor& colour, Qt::Alignment align = Qt::AlignLeft);
 
 private:
+    static QString collagePad();
     void beoordeel(Uitkomst uitkomst);
     void maakVoorlezen();
     void verlaat();

@@ -49,4 +49,8 @@ QPixmap capsuleRed();
 QPixmap faceHappy();
 QPixmap faceSad();
 
+// Makes every picture above that an exercise screen shows, so that the first
+// opening of an exercise finds them made, as every later one does.
+void makeExercisePictures();
+
 } // namespace BuiltinPictures

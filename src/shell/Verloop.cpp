@@ -43,10 +43,13 @@ void Verloop::start()
     intro_ = new frmIntro(environment_);
     // What the splash need not wait for comes once it is on screen: the
     // program's icon in all its sizes (the splash has no title bar to show
-    // it), and the menu's pictures, decoded during the splash's idle seconds.
+    // it), and during the splash's idle seconds the menu's pictures and those
+    // of the exercises, so that a child's first click is as quick as later ones.
     connect(intro_, &frmIntro::getoond, this, [] {
         QApplication::setWindowIcon(BuiltinPictures::programIconSet());
         frmMenu::leesPlaatjesVooraf();
+        frmOefening::bereidVoor();
+        BuiltinPictures::makeExercisePictures();
     });
     intro_->showScreen();
 }

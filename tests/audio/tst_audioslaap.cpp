@@ -1,5 +1,6 @@
 #include "audio/AudioOutput.h"
 #include "audio/FluidPlayer.h"
+#include "support/MidiBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -150,14 +151,6 @@ void verifySilentBeforeEachSleep(SleepingDevice& device)
                 QFAIL(qPrintable(QStringLiteral("sound at frame %1, shortly before the sleep at %2").arg(f).arg(at)));
         }
     }
-}
-
-void putVariable(QByteArray& out, quint32 value)
-{
-    QByteArray bytes(1, char(value & 0x7F));
-    while (value >>= 7)
-        bytes.prepend(char(0x80 | (value & 0x7F)));
-    out += bytes;
 }
 
 // Four piano notes of half a second each at 120 beats a minute.

@@ -1,6 +1,7 @@
 #include "audio/AudioOutput.h"
 #include "audio/FluidPlayer.h"
 #include "audio/MidiImage.h"
+#include "support/MidiBytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,22 +16,6 @@
 #include <vector>
 
 namespace {
-
-void putVariable(QByteArray& out, quint32 value)
-{
-    QByteArray bytes(1, char(value & 0x7F));
-    while (value >>= 7)
-        bytes.prepend(char(0x80 | (value & 0x7F)));
-    out += bytes;
-}
-
-QByteArray bigEndian(quint32 value, int bytes)
-{
-    QByteArray out;
-    for (int i = bytes - 1; i >= 0; --i)
-        out += char((value >> (8 * i)) & 0xFF);
-    return out;
-}
 
 // A one-track MIDI file at 120 beats a minute, 480 ticks a beat (a tick is
 // 1/960 s): piano notes of `noteTicks` each, one after another, and the end

@@ -3,6 +3,7 @@
 #include "audio/FluidPlayer.h"
 #include "shell/Verloop.h"
 #include "shell/frmMenu.h"
+#include "support/MidiBytes.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -135,22 +136,6 @@ private:
     std::mutex recordMutex_;
     std::vector<float> recorded_;
 };
-
-void putVariable(QByteArray& out, quint32 value)
-{
-    QByteArray bytes(1, char(value & 0x7F));
-    while (value >>= 7)
-        bytes.prepend(char(0x80 | (value & 0x7F)));
-    out += bytes;
-}
-
-QByteArray bigEndian(quint32 value, int bytes)
-{
-    QByteArray out;
-    for (int i = bytes - 1; i >= 0; --i)
-        out += char((value >> (8 * i)) & 0xFF);
-    return out;
-}
 
 // Forty piano notes of a quarter second each, every one a different key, so
 // any shift of the tune's position shows in the rendered sound.

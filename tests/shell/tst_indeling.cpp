@@ -12,8 +12,7 @@
 #include <map>
 #include <set>
 
-#include "IndelingOefening.h"
-#include "IndelingShell.h"
+#include "IndelingAlle.h"
 #include "anim/Ogen.h"
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
@@ -30,25 +29,6 @@
 using namespace Indeling;
 
 namespace {
-
-const QStringList kSchermen = {QStringLiteral("frmIntro"),   QStringLiteral("frmMenu"), QStringLiteral("frmGebruik"),
-                               QStringLiteral("frmEinde"),   QStringLiteral("frmHelp"), QStringLiteral("frmKwekelo1"),
-                               QStringLiteral("frmKwekelo2")};
-
-std::vector<Rij> tabel(const QString& scherm)
-{
-    if (scherm == QLatin1String("frmIntro"))
-        return intro();
-    if (scherm == QLatin1String("frmMenu"))
-        return menu();
-    if (scherm == QLatin1String("frmGebruik"))
-        return gebruik();
-    if (scherm == QLatin1String("frmEinde"))
-        return einde();
-    if (scherm == QLatin1String("frmHelp"))
-        return help();
-    return oefening(scherm == QLatin1String("frmKwekelo1") ? 1 : 2);
-}
 
 // The splash and the help window keep their design size: they have only 1:1.
 bool vast(const QString& scherm)

@@ -8,8 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "IndelingOefening.h"
-#include "IndelingShell.h"
+#include "IndelingAlle.h"
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "help/frmHelp.h"
@@ -25,24 +24,6 @@
 using namespace Indeling;
 
 namespace {
-
-const char* const kSchermen[] = {"frmIntro", "frmMenu",     "frmGebruik", "frmEinde",
-                                 "frmHelp",  "frmKwekelo1", "frmKwekelo2"};
-
-std::vector<Rij> tabel(const QString& scherm)
-{
-    if (scherm == QLatin1String("frmIntro"))
-        return intro();
-    if (scherm == QLatin1String("frmMenu"))
-        return menu();
-    if (scherm == QLatin1String("frmGebruik"))
-        return gebruik();
-    if (scherm == QLatin1String("frmEinde"))
-        return einde();
-    if (scherm == QLatin1String("frmHelp"))
-        return help();
-    return oefening(scherm == QLatin1String("frmKwekelo1") ? 1 : 2);
-}
 
 // How many lines a box holds in the font a control was given.
 int regelsInVak(const QFont& font, int hoogte)
@@ -94,8 +75,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("schermNaam");
         QTest::addColumn<QString>("naam");
-        for (const char* s : kSchermen) {
-            for (const Rij& r : tabel(QLatin1String(s))) {
+        for (const QString& s : kSchermen) {
+            for (const Rij& r : tabel(s)) {
                 const QString soort = QLatin1String(r.soort);
                 if ((soort == QLatin1String("Label") || soort == QLatin1String("Button")) && !r.autoGrootte &&
                     r.tekst && !r.tekst->trimmed().isEmpty())

@@ -80,7 +80,7 @@ private Q_SLOTS:
                 const QString soort = QLatin1String(r.soort);
                 if ((soort == QLatin1String("Label") || soort == QLatin1String("Button")) && !r.autoGrootte &&
                     r.tekst && !r.tekst->trimmed().isEmpty())
-                    QTest::addRow("%s %s", s, r.naam) << QString::fromLatin1(s) << QString::fromLatin1(r.naam);
+                    QTest::addRow("%s %s", qPrintable(s), r.naam) << s << QString::fromLatin1(r.naam);
             }
         }
     }

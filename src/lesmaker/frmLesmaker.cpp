@@ -689,13 +689,15 @@ void frmLesmaker::hernoemWoord()
         lblWoordMelding->setText(probleem);
         return;
     }
-    // The voice goes with its word.
+    // The voice goes with its word, and back with it on an undo.
     const QString stemmen = map_ + QStringLiteral("/Geluid/Woorden/");
-    const QString oud = stemmen + bewerking_.les().woorden.at(i).woord + QStringLiteral(".wav");
-    if (Stemmen::magStem(nieuw) && QFileInfo(oud).isFile() &&
-        !QFileInfo::exists(stemmen + nieuw + QStringLiteral(".wav")))
-        QFile::rename(oud, stemmen + nieuw + QStringLiteral(".wav"));
-    bewerking_.verander(QStringLiteral("Woord wijzigen"), [=](Les& l) { l.hernoem(i, nieuw); });
+    const QString van = stemmen + bewerking_.les().woorden.at(i).woord + QStringLiteral(".wav");
+    const QString naar = stemmen + nieuw + QStringLiteral(".wav");
+    LesBewerking::Bijwerking stem;
+    if (Stemmen::magStem(nieuw) && QFileInfo(van).isFile() && !QFileInfo::exists(naar))
+        stem = {[=] { QFile::rename(van, naar); }, [=] { QFile::rename(naar, van); }};
+    bewerking_.verander(
+        QStringLiteral("Woord wijzigen"), [=](Les& l) { l.hernoem(i, nieuw); }, std::move(stem));
 }
 
 bool frmLesmaker::opslaan()

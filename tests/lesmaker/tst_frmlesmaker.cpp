@@ -273,6 +273,45 @@ private Q_SLOTS:
         w.bewerking().markeerOpgeslagen();
     }
 
+    // A renamed word takes its voice along, and an undo brings both back.
+    void stemBlijftBijHetWoord()
+    {
+        const QString map = nieuweLes(QStringLiteral("Stemmen"));
+        frmLesmaker w;
+        w.show();
+        QVERIFY(w.open(map));
+        QStringList vier;
+        for (const char* naam : {"appel", "peer", "banaan", "kers"})
+            vier << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
+        drop(w.lstWoorden->viewport(), vier);
+        const QString stemmen = map + QStringLiteral("/Geluid/Woorden/");
+        QVERIFY(QDir().mkpath(stemmen));
+        QVERIFY(QFile::copy(QStringLiteral(KWEKELO_STAGE_DIR "/Geluid/Woorden/wortel.wav"),
+                            stemmen + QStringLiteral("peer.wav")));
+        const auto stemVan = [&](const QString& woord) {
+            QStringList bij;
+            for (const QString& f : QDir(stemmen).entryList({QStringLiteral("*.wav")}, QDir::Files))
+                bij << f.chopped(4);
+            return bij == QStringList{woord};
+        };
+
+        w.lstWoorden->setCurrentRow(1);
+        w.txtWoord->setFocus();
+        w.txtWoord->selectAll();
+        QTest::keyClicks(w.txtWoord, QStringLiteral("stoofpeer"));
+        QTest::keyClick(w.txtWoord, Qt::Key_Return);
+        QCOMPARE(w.les().woorden.at(1).woord, QStringLiteral("stoofpeer"));
+        QVERIFY(stemVan(QStringLiteral("stoofpeer")));
+        for (int keer = 0; keer < 2; ++keer) {
+            w.actOngedaan->trigger();
+            QCOMPARE(w.les().woorden.at(1).woord, QStringLiteral("peer"));
+            QVERIFY(stemVan(QStringLiteral("peer")));
+            w.actOpnieuw->trigger();
+            QCOMPARE(w.les().woorden.at(1).woord, QStringLiteral("stoofpeer"));
+            QVERIFY(stemVan(QStringLiteral("stoofpeer")));
+        }
+    }
+
     // A click on a problem goes to its word; the shipped lesson is read-only.
     void problemenEnGroenten()
     {

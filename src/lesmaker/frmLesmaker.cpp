@@ -43,6 +43,7 @@
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
+#include "lesmaker/PlaatjeVak.h"
 #include "lesmaker/StemPaneel.h"
 #include "lesmaker/UitMap.h"
 #include "lesmaker/VeiligSchrijven.h"
@@ -53,6 +54,9 @@ namespace {
 constexpr int kHerstelMs = 60 * 1000;
 constexpr int kControleMs = 300;
 const QSize kDuim{64, 62};
+// The size the window opens at, and the room its frame and a panel need around it.
+const QSize kMaat{1100, 720};
+constexpr int kRand = 80;
 
 QAction* maakActie(QWidget* ouder, const char* naam, const QString& tekst, const QKeySequence& toets,
                    const QString& uitleg)
@@ -114,8 +118,12 @@ frmLesmaker::frmLesmaker(QWidget* parent) : QMainWindow(parent)
         setWindowModified(!schoon);
         statusBar()->showMessage(schoon ? QStringLiteral("Opgeslagen.") : QStringLiteral("Niet opgeslagen."));
     });
-    // Never larger than the screen: a school laptop may have 1024 x 600.
-    resize(QSize(1100, 720).boundedTo(screen()->availableGeometry().size()));
+    // Never larger than the screen: a school laptop may have 1024 x 600. There
+    // the window takes the whole screen, or its frame would push the bottom off.
+    const QSize ruimte = screen()->availableGeometry().size();
+    resize(kMaat.boundedTo(ruimte));
+    if (ruimte.width() < kMaat.width() + kRand || ruimte.height() < kMaat.height() + kRand)
+        setWindowState(Qt::WindowMaximized);
 }
 
 void frmLesmaker::maakWerkbalk()
@@ -275,21 +283,22 @@ void frmLesmaker::maakScherm()
     });
     connect(txtWoord, &QLineEdit::editingFinished, this, &frmLesmaker::hernoemWoord);
 
-    imgPlaatje = new QLabel(boven);
+    imgPlaatje = new PlaatjeVak(boven);
     imgPlaatje->setObjectName(QStringLiteral("imgPlaatje"));
     imgPlaatje->setAccessibleName(QStringLiteral("Plaatje van het woord"));
-    imgPlaatje->setFixedSize(PlaatjePassen::kVak / 2);
-    imgPlaatje->setAlignment(Qt::AlignCenter);
-    imgPlaatje->setStyleSheet(QStringLiteral("background: #e8f0e0; border: 1px solid #b0b0b0;"));
-    detail->addWidget(imgPlaatje);
-    auto* knoppen = new QHBoxLayout;
+    // The word's buttons beside its picture: the column stays low enough for a small screen.
+    auto* plaatjeRij = new QHBoxLayout;
+    plaatjeRij->addWidget(imgPlaatje);
+    auto* knoppen = new QVBoxLayout;
     cmdPlaatje = new QPushButton(QStringLiteral("Ander &plaatje…"), boven);
     cmdPlaatje->setObjectName(QStringLiteral("cmdPlaatje"));
     cmdVerwijderen = new QPushButton(QStringLiteral("Woord &verwijderen"), boven);
     cmdVerwijderen->setObjectName(QStringLiteral("cmdVerwijderen"));
     knoppen->addWidget(cmdPlaatje);
     knoppen->addWidget(cmdVerwijderen);
-    detail->addLayout(knoppen);
+    knoppen->addStretch();
+    plaatjeRij->addLayout(knoppen);
+    detail->addLayout(plaatjeRij);
     stemPaneel = new StemPaneel(boven);
     detail->addWidget(stemPaneel);
     detail->addStretch();
@@ -331,6 +340,7 @@ void frmLesmaker::maakScherm()
     for (int oef = 0; oef < 2; ++oef) {
         auto* pagina = new QWidget(tabOnder);
         auto* laag = new QVBoxLayout(pagina);
+        laag->setContentsMargins(4, 4, 4, 4);
         lstRegels[oef] = new QListWidget(pagina);
         lstRegels[oef]->setObjectName(QStringLiteral("lstRegels(%1)").arg(oef));
         lstRegels[oef]->setAccessibleName(QStringLiteral("Vragen van oefening %1").arg(oef + 1));
@@ -355,8 +365,10 @@ void frmLesmaker::maakScherm()
         bewerking_.verander(QStringLiteral("Gemaakte regel terugzetten"),
                             [=](Les& l) { l.eigenRegels[oef].remove(nr); });
     });
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    // The problems list is never dragged out of sight.
+    splitter->setChildrenCollapsible(false);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 1);
     hoofd->addWidget(splitter, 1);
     setCentralWidget(midden);
 }
@@ -452,10 +464,7 @@ void frmLesmaker::vulWoord()
     vullen_ = true;
     txtWoord->setText(i < 0 ? QString() : les.woorden.at(i).woord);
     lblWoordMelding->clear();
-    const QPixmap plaatje = i < 0 ? QPixmap() : Inlezen::pixmap(plaatjePad(les.woorden.at(i).plaatje));
-    imgPlaatje->setPixmap(plaatje.isNull()
-                              ? QPixmap()
-                              : plaatje.scaled(imgPlaatje->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imgPlaatje->zetPlaatje(i < 0 ? QPixmap() : Inlezen::pixmap(plaatjePad(les.woorden.at(i).plaatje)));
     lstLijktOp->clear();
     if (i >= 0) {
         for (const Les::Woord& ander : les.woorden) {

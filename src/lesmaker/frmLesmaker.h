@@ -16,6 +16,7 @@ class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class PlaatjeVak;
 class StemPaneel;
 
 // The lesson maker's window: the words of one lesson with their pictures, the
@@ -53,7 +54,7 @@ public:
     QListWidget* lstWoorden;
     QLineEdit* txtWoord;
     QLabel* lblWoordMelding;
-    QLabel* imgPlaatje;
+    PlaatjeVak* imgPlaatje;
     QPushButton* cmdPlaatje;
     QPushButton* cmdVerwijderen;
     StemPaneel* stemPaneel;

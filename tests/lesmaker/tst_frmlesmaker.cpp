@@ -11,11 +11,15 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QtTest>
 
 #include "lesmaker/LesMap.h"
+#include "lesmaker/PlaatjePassen.h"
+#include "lesmaker/PlaatjeVak.h"
 #include "lesmaker/frmLesmaker.h"
 #include "support/TestSupport.h"
 
@@ -310,6 +314,34 @@ private Q_SLOTS:
             QCOMPARE(w.les().woorden.at(1).woord, QStringLiteral("stoofpeer"));
             QVERIFY(stemVan(QStringLiteral("stoofpeer")));
         }
+    }
+
+    // A small laptop screen (1024 x 600, less the window's frame): the whole
+    // window fits, nothing is cut off, and the problems list shows four lines.
+    void kleinScherm()
+    {
+        frmLesmaker w;
+        QVERIFY(w.open(LesMap::groentenMap()));
+        w.statusBar(); // as after the first change
+        const QSize klein(1024, 560);
+        QVERIFY2(w.minimumSizeHint().height() <= klein.height(),
+                 qPrintable(QString::number(w.minimumSizeHint().height())));
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(klein);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.size(), klein);
+        // Also with the splitter dragged all the way down.
+        auto* splitter = w.centralWidget()->findChild<QSplitter*>();
+        QVERIFY(splitter);
+        splitter->setSizes({klein.height(), 0});
+        QVERIFY(w.lstProblemen->viewport()->height() >= 4 * w.lstProblemen->fontMetrics().lineSpacing());
+        QVERIFY(w.imgPlaatje->width() >= PlaatjePassen::kVak.width() / 5);
+        for (QWidget* kind : w.findChildren<QWidget*>()) {
+            if (kind->isVisible() && !kind->isWindow() && kind->parentWidget() == w.centralWidget())
+                QVERIFY2(w.centralWidget()->rect().contains(kind->geometry()), qPrintable(kind->objectName()));
+        }
+        QVERIFY(w.rect().contains(QRect(w.centralWidget()->mapTo(&w, QPoint()), w.centralWidget()->size())));
     }
 
     // A click on a problem goes to its word; the shipped lesson is read-only.

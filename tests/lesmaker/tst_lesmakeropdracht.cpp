@@ -71,6 +71,14 @@ private Q_SLOTS:
         QTest::newRow("hulp kort") << QStringList{"-h"} << tonen << 0 << "--importeer" << geen;
         QTest::newRow("hulp na maak") << QStringList{"--maak", "les", "--help"} << tonen << 0 << "Afsluitstatus"
                                       << geen;
+        QTest::newRow("versie kort") << QStringList{"-v"} << tonen << 0 << "kwekelo-lesmaker " KWEKELO_VERSION "\n"
+                                     << geen;
+        QTest::newRow("naam met =") << QStringList{"--maak", "les", "fotos", "--naam=Tuin"} << maak << 0 << ""
+                                    << QStringList{"/tmp/les", "/tmp/fotos", "", "Tuin"};
+        QTest::newRow("na -- is alles een map")
+            << QStringList{"--", "--maak"} << venster << 0 << "" << QStringList{"/tmp/--maak", "", "", ""};
+        QTest::newRow("fout wijst naar de uitleg")
+            << QStringList{"--snel"} << fout << 2 << "Meer uitleg: kwekelo-lesmaker --help" << geen;
         QTest::newRow("versie") << QStringList{"--version"} << tonen << 0 << "kwekelo-lesmaker " KWEKELO_VERSION "\n"
                                 << geen;
     }

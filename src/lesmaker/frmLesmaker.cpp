@@ -224,9 +224,10 @@ void frmLesmaker::maakScherm()
     lblAlleenLezen = new QLabel(midden);
     lblAlleenLezen->setObjectName(QStringLiteral("lblAlleenLezen"));
     lblAlleenLezen->setWordWrap(true);
-    lblAlleenLezen->setText(QStringLiteral("Deze les hoort bij Kwekelo en kan niet gewijzigd worden. Met "
-                                           "<b>Opslaan als</b> maakt u er een eigen kopie van, met <b>Nieuwe les</b> "
-                                           "begint u opnieuw."));
+    lblAlleenLezen->setText(QStringLiteral("Deze les hoort bij Kwekelo en kan niet gewijzigd worden. Met <b>Les maken "
+                                           "uit een map</b> maakt u een eigen les van uw foto's, met <b>Nieuwe "
+                                           "les</b> begint u met een lege les, met <b>Opslaan als</b> maakt u een "
+                                           "eigen kopie van deze."));
     lblAlleenLezen->setStyleSheet(QStringLiteral("background: #fff4c0; padding: 6px;"));
     hoofd->addWidget(lblAlleenLezen);
 
@@ -405,7 +406,7 @@ bool frmLesmaker::open(const QString& map)
     lblAlleenLezen->setVisible(alleenLezen_);
     for (QWidget* w : std::initializer_list<QWidget*>{txtNaam, txtWoord, cmdPlaatje, cmdVerwijderen, lstLijktOp})
         w->setEnabled(!alleenLezen_);
-    for (QAction* a : {actWoordToevoegen, actUitMap, actOpslaan, actDelen})
+    for (QAction* a : {actWoordToevoegen, actOpslaan, actDelen})
         a->setEnabled(!alleenLezen_);
     for (QListWidget* l : lstRegels)
         l->setEditTriggers(alleenLezen_ ? QAbstractItemView::NoEditTriggers
@@ -636,6 +637,9 @@ void frmLesmaker::uitMap()
     const QString bron = kiesMap(QStringLiteral("Les maken uit een map met plaatjes"));
     if (bron.isEmpty())
         return;
+    // Over the shipped lesson the photos become a new lesson, named after their folder.
+    if (alleenLezen_ && !maakLes(QDir(bron).dirName()))
+        return;
     const UitMap::Resultaat gelezen = UitMap::lees(bron, bewerking_.les().woorden);
     QStringList niet;
     for (const UitMap::Overgeslagen& o : gelezen.overgeslagen)
@@ -763,8 +767,12 @@ void frmLesmaker::nieuweLes()
         QInputDialog::getText(this, QStringLiteral("Nieuwe les"), QStringLiteral("Naam van de nieuwe les:"),
                               QLineEdit::Normal, QString(), &ok)
             .trimmed();
-    if (!ok || naam.isEmpty())
-        return;
+    if (ok && !naam.isEmpty())
+        maakLes(naam);
+}
+
+bool frmLesmaker::maakLes(const QString& naam)
+{
     QString map = LesMap::lessenMap() + QLatin1Char('/') + LesMap::mapNaam(naam);
     for (int n = 2; QFileInfo::exists(map); ++n)
         map = QStringLiteral("%1/%2 %3").arg(LesMap::lessenMap(), LesMap::mapNaam(naam)).arg(n);
@@ -774,9 +782,9 @@ void frmLesmaker::nieuweLes()
     QString fout;
     if (!LesMap::slaOp(map, les, &fout)) {
         toonFout(QStringLiteral("De les kan niet gemaakt worden.\n\n%1").arg(fout));
-        return;
+        return false;
     }
-    open(map);
+    return open(map);
 }
 
 void frmLesmaker::openLes()

@@ -108,6 +108,8 @@ private:
     QString herstelPad() const;
 
     void nieuweLes();
+    // A new, empty lesson in the lessons folder, opened; false when it cannot be made.
+    bool maakLes(const QString& naam);
     void openLes();
     void opslaanAls();
     void uitMap();

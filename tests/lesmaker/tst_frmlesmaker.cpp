@@ -355,6 +355,21 @@ private Q_SLOTS:
         QVERIFY(!w.txtWoord->isEnabled());
         QVERIFY(w.les().woorden.size() >= 37);
         QVERIFY(w.actOpslaanAls->isEnabled());
+        // A folder of photos over the shipped lesson makes a lesson of its own.
+        {
+            const Les groenten = w.les();
+            w.kiesMap = [this](const QString&) { return fotos_; };
+            Antwoord ok(QStringLiteral("OK"));
+            klikWerkbalk(w, w.actUitMap);
+            QVERIFY(ok.gezien);
+            QVERIFY(ok.tekst.startsWith(QStringLiteral("6 woorden toegevoegd")));
+            QCOMPARE(w.les().naam, QStringLiteral("fotos"));
+            QCOMPARE(w.les().woorden.size(), 6);
+            QVERIFY(!w.lblAlleenLezen->isVisible() && w.txtWoord->isEnabled());
+            QCOMPARE(LesMap::laad(LesMap::groentenMap()).les, groenten);
+            QVERIFY(w.opslaan());
+            QCOMPARE(LesMap::laad(LesMap::lessenMap() + QStringLiteral("/fotos")).les, w.les());
+        }
 
         const QString map = nieuweLes(QStringLiteral("Lang"));
         frmLesmaker eigen;

@@ -147,6 +147,10 @@ void frmLesmaker::maakWerkbalk()
     actOngedaan->setShortcut(QKeySequence::Undo);
     actOpnieuw = bewerking_.stapel()->createRedoAction(this, QStringLiteral("Opnieuw"));
     actOpnieuw->setObjectName(QStringLiteral("actOpnieuw"));
+    // The menu names the step ("Ongedaan maken Woord toevoegen"); the tool bar
+    // keeps its short name, or its last buttons go behind the overflow.
+    actOngedaan->setIconText(QStringLiteral("Ongedaan maken"));
+    actOpnieuw->setIconText(QStringLiteral("Opnieuw"));
     // Both usual keys on every desktop.
     actOpnieuw->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     actSpelen = maakActie(this, "actSpelen", QStringLiteral("Spelen"), QKeySequence(Qt::Key_F5),

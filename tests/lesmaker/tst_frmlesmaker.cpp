@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "lesmaker/LesMap.h"
@@ -243,6 +244,12 @@ private Q_SLOTS:
             vier << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
         drop(w.lstWoorden->viewport(), vier);
         QCOMPARE(w.les().woorden.size(), 4);
+        // The menu names the step to undo, the tool bar stays short.
+        QCOMPARE(w.actOngedaan->text(), QStringLiteral("Ongedaan maken Woorden toevoegen"));
+        auto* knop = qobject_cast<QToolButton*>(
+            w.findChild<QToolBar*>(QStringLiteral("werkbalk"))->widgetForAction(w.actOngedaan));
+        QVERIFY(knop);
+        QCOMPARE(knop->text(), QStringLiteral("Ongedaan maken"));
 
         {
             Antwoord annuleren(QStringLiteral("Annuleren"));

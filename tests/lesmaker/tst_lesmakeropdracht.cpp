@@ -1,6 +1,6 @@
 // The lesson maker's command line: each form, a wrong option, a missing
-// argument; and the built program answering without a display.
-#include <QProcess>
+// argument. The built program's answers without a display are in
+// tst_opdrachtregel, beside the other programs'.
 #include <QtTest>
 
 #include "KwekeloConfig.h"
@@ -97,45 +97,6 @@ private Q_SLOTS:
             return;
         QVERIFY(o.tekst.isEmpty());
         QCOMPARE((QStringList{o.lesMap, o.plaatjesMap, o.bestand, o.naam}), paden);
-    }
-
-    // The built program, with no display to reach and an English locale.
-    void zonderScherm_data()
-    {
-        QTest::addColumn<QStringList>("args");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("uitvoer");
-        QTest::addColumn<QString>("foutuitvoer");
-        QTest::newRow("versie") << QStringList{"--version"} << 0 << "kwekelo-lesmaker " KWEKELO_VERSION "\n"
-                                << "";
-        QTest::newRow("hulp") << QStringList{"--help"} << 0 << "Gebruik: kwekelo-lesmaker"
-                              << "";
-        QTest::newRow("onbekend") << QStringList{"--onzin"} << 2 << ""
-                                  << "kwekelo-lesmaker: ";
-        QTest::newRow("maak zonder mappen") << QStringList{"--maak"} << 2 << ""
-                                            << "kwekelo-lesmaker: --maak heeft een lesmap en een plaatjesmap nodig\n";
-    }
-    void zonderScherm()
-    {
-        QFETCH(QStringList, args);
-        QFETCH(int, status);
-        QFETCH(QString, uitvoer);
-        QFETCH(QString, foutuitvoer);
-        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
-        for (const char* naam : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "LANGUAGE"})
-            omgeving.remove(QString::fromLatin1(naam));
-        omgeving.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        omgeving.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        QProcess proces;
-        proces.setProcessEnvironment(omgeving);
-        proces.start(QStringLiteral(KWEKELO_LESMAKER), args);
-        QVERIFY(proces.waitForFinished(30000));
-        QCOMPARE(proces.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(proces.exitCode(), status);
-        const QString uit = QString::fromLocal8Bit(proces.readAllStandardOutput());
-        const QString fouten = QString::fromLocal8Bit(proces.readAllStandardError());
-        QVERIFY2(uitvoer.isEmpty() ? uit.isEmpty() : uit.startsWith(uitvoer), qPrintable(uit));
-        QVERIFY2(foutuitvoer.isEmpty() ? fouten.isEmpty() : fouten.startsWith(foutuitvoer), qPrintable(fouten));
     }
 };
 

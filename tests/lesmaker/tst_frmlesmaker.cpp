@@ -105,6 +105,14 @@ class TestFrmLesmaker : public QObject {
             qWarning() << fout;
         return map;
     }
+    // The photos of these words, made by initTestCase().
+    QStringList fotos(std::initializer_list<const char*> woorden) const
+    {
+        QStringList paden;
+        for (const char* woord : woorden)
+            paden << fotos_ + QLatin1Char('/') + QLatin1String(woord) + QStringLiteral(".png");
+        return paden;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -174,9 +182,7 @@ private Q_SLOTS:
         QVERIFY(teksten(w->lstProblemen).join(QString()).contains(QStringLiteral("minstens 4 woorden")));
         QVERIFY(!w->actKlaarzetten->isEnabled());
 
-        QStringList vijf;
-        for (const char* naam : {"appel", "peer", "banaan", "kers", "rode_bes"})
-            vijf << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
+        const QStringList vijf = fotos({"appel", "peer", "banaan", "kers", "rode_bes"});
         drop(w->lstWoorden->viewport(), vijf.mid(0, 2));
         drop(w->lstWoorden->viewport(), vijf.mid(2));
         QCOMPARE(teksten(w->lstWoorden), (QStringList{"appel", "peer", "banaan", "kers", "rode bes"}));
@@ -239,9 +245,7 @@ private Q_SLOTS:
         frmLesmaker w;
         w.show();
         QVERIFY(w.open(map));
-        QStringList vier;
-        for (const char* naam : {"appel", "peer", "banaan", "kers"})
-            vier << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
+        const QStringList vier = fotos({"appel", "peer", "banaan", "kers"});
         drop(w.lstWoorden->viewport(), vier);
         QCOMPARE(w.les().woorden.size(), 4);
         // The menu names the step to undo, the tool bar stays short.
@@ -291,9 +295,7 @@ private Q_SLOTS:
         frmLesmaker w;
         w.show();
         QVERIFY(w.open(map));
-        QStringList vier;
-        for (const char* naam : {"appel", "peer", "banaan", "kers"})
-            vier << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
+        const QStringList vier = fotos({"appel", "peer", "banaan", "kers"});
         drop(w.lstWoorden->viewport(), vier);
         const QString stemmen = map + QStringLiteral("/Geluid/Woorden/");
         QVERIFY(QDir().mkpath(stemmen));
@@ -382,9 +384,7 @@ private Q_SLOTS:
         frmLesmaker eigen;
         eigen.show();
         QVERIFY(eigen.open(map));
-        QStringList vier;
-        for (const char* naam : {"appel", "peer", "banaan", "kers"})
-            vier << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
+        const QStringList vier = fotos({"appel", "peer", "banaan", "kers"});
         drop(eigen.lstWoorden->viewport(), vier);
         // "kers" alike to all others: no question can be made for it, nor
         // for "appel", the first word named.
@@ -420,9 +420,7 @@ private Q_SLOTS:
         frmLesmaker w;
         w.show();
         QVERIFY(w.open(map));
-        QStringList vier;
-        for (const char* naam : {"appel", "peer", "banaan", "kers"})
-            vier << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
+        const QStringList vier = fotos({"appel", "peer", "banaan", "kers"});
         drop(w.lstWoorden->viewport(), vier);
         QString voorgesteld;
         const QString bestand = thuis_.filePath(QStringLiteral("stick/Delen.kwekeles"));

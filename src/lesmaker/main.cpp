@@ -31,17 +31,8 @@ int main(int argc, char** argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    // Read with a core application only: --version, --help and a wrong
-    // option answer without a display, in Dutch.
-    LesmakerOpdracht opdracht;
-    {
-        char naam[] = "kwekelo-lesmaker";
-        char* kernArgv[] = {naam, nullptr};
-        int kernArgc = 1;
-        QCoreApplication kern(kernArgc, kernArgv);
-        installDutchQtTranslations();
-        opdracht = LesmakerOpdracht::lees(args);
-    }
+    const LesmakerOpdracht opdracht =
+        readBeforeDisplay("kwekelo-lesmaker", [&] { return LesmakerOpdracht::lees(args); });
     if (opdracht.soort == LesmakerOpdracht::Tonen || opdracht.soort == LesmakerOpdracht::Fout) {
         std::fputs(opdracht.tekst.toLocal8Bit().constData(),
                    opdracht.soort == LesmakerOpdracht::Fout ? stderr : stdout);

@@ -20,17 +20,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
 
-    // Read with a core application only: --version, --help and a wrong
-    // option answer without a display, in Dutch.
-    Opdracht opdracht;
-    {
-        char naam[] = "kwekelo";
-        char* kernArgv[] = {naam, nullptr};
-        int kernArgc = 1;
-        QCoreApplication kern(kernArgc, kernArgv);
-        installDutchQtTranslations();
-        opdracht = leesOpdrachtregel(args, Paden::inhoudsMap());
-    }
+    const Opdracht opdracht =
+        readBeforeDisplay("kwekelo", [&] { return leesOpdrachtregel(args, Paden::inhoudsMap()); });
     if (opdracht.soort != Opdracht::Spelen) {
         std::fputs(opdracht.tekst.toLocal8Bit().constData(), opdracht.soort == Opdracht::Fout ? stderr : stdout);
         return opdracht.status;

@@ -2,21 +2,36 @@
 
 #include <QUndoCommand>
 
+#include <utility>
+
 class LesBewerking::Stap final : public QUndoCommand {
 public:
-    Stap(LesBewerking& bewerking, const QString& naam, Les voor, Les na)
+    Stap(LesBewerking& bewerking, const QString& naam, Les voor, Les na, Bijwerking bijwerking)
         : QUndoCommand(naam),
           bewerking_(bewerking),
           voor_(std::move(voor)),
-          na_(std::move(na))
+          na_(std::move(na)),
+          bijwerking_(std::move(bijwerking))
     {}
-    void undo() override { bewerking_.zet(voor_); }
-    void redo() override { bewerking_.zet(na_); }
+    // The files first: the window shows the lesson as it finds them.
+    void undo() override
+    {
+        if (bijwerking_.herstel)
+            bijwerking_.herstel();
+        bewerking_.zet(voor_);
+    }
+    void redo() override
+    {
+        if (bijwerking_.doe)
+            bijwerking_.doe();
+        bewerking_.zet(na_);
+    }
 
 private:
     LesBewerking& bewerking_;
     Les voor_;
     Les na_;
+    Bijwerking bijwerking_;
 };
 
 LesBewerking::LesBewerking(QObject* parent) : QObject(parent) {}
@@ -27,13 +42,13 @@ void LesBewerking::begin(const Les& les)
     zet(les);
 }
 
-void LesBewerking::verander(const QString& naam, const std::function<void(Les&)>& wijziging)
+void LesBewerking::verander(const QString& naam, const std::function<void(Les&)>& wijziging, Bijwerking bijwerking)
 {
     Les na = les_;
     wijziging(na);
     if (na == les_)
         return;
-    stapel_.push(new Stap(*this, naam, les_, na));
+    stapel_.push(new Stap(*this, naam, les_, na, std::move(bijwerking)));
 }
 
 void LesBewerking::zet(const Les& les)

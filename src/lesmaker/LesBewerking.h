@@ -19,8 +19,14 @@ public:
     const Les& les() const { return les_; }
     // Starts anew with this lesson: nothing to undo, nothing unsaved.
     void begin(const Les& les);
+    // What a change does outside the lesson (a voice file that follows its
+    // word), done with the change and undone with it.
+    struct Bijwerking {
+        std::function<void()> doe;
+        std::function<void()> herstel;
+    };
     // Applies the change under the name the Undo menu shows ("Woord toevoegen").
-    void verander(const QString& naam, const std::function<void(Les&)>& wijziging);
+    void verander(const QString& naam, const std::function<void(Les&)>& wijziging, Bijwerking bijwerking = {});
 
     QUndoStack* stapel() { return &stapel_; }
     bool opgeslagen() const { return stapel_.isClean(); }

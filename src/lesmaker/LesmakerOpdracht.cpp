@@ -9,102 +9,111 @@
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/UitMap.h"
+#include "toolkit/CommandLine.h"
 
 namespace {
 
-const char* const kGebruik = "Gebruik: kwekelo-lesmaker [LESMAP | BESTAND.kwekeles]\n"
-                             "         kwekelo-lesmaker --maak LESMAP PLAATJESMAP [--naam NAAM]\n"
-                             "         kwekelo-lesmaker --exporteer LESMAP BESTAND\n"
-                             "         kwekelo-lesmaker --importeer BESTAND [LESSENMAP]\n";
+const char* const kUitleg = "Zonder opties opent de lesmaker een venster om een eigen les te maken,\n"
+                            "met LESMAP de les in die map, met BESTAND.kwekeles de gedeelde les.\n"
+                            "Zonder venster:\n"
+                            "  kwekelo-lesmaker --maak LESMAP PLAATJESMAP [--naam NAAM]\n"
+                            "  kwekelo-lesmaker --exporteer LESMAP BESTAND\n"
+                            "  kwekelo-lesmaker --importeer BESTAND [LESSENMAP]\n"
+                            "Afsluitstatus van --maak: 0 de les is gemaakt en in orde, 1 gemaakt maar\n"
+                            "met problemen, 2 er kon geen les gemaakt worden. Van --exporteer en\n"
+                            "--importeer: 0 gelukt, 2 niet gelukt.";
 
-LesmakerOpdracht fout(const QString& wat)
+LesmakerOpdracht tonen(const QString& tekst)
+{
+    LesmakerOpdracht o;
+    o.soort = LesmakerOpdracht::Tonen;
+    o.tekst = tekst;
+    return o;
+}
+
+LesmakerOpdracht fout(const QString& tekst)
 {
     LesmakerOpdracht o;
     o.soort = LesmakerOpdracht::Fout;
     o.status = 2;
-    o.tekst = QStringLiteral("kwekelo-lesmaker: %1\n").arg(wat) + QLatin1String(kGebruik);
+    o.tekst = tekst;
     return o;
+}
+
+QString absoluut(const QString& pad)
+{
+    return QDir::cleanPath(QDir().absoluteFilePath(pad));
 }
 
 } // namespace
 
 LesmakerOpdracht LesmakerOpdracht::lees(const QStringList& args)
 {
-    LesmakerOpdracht o;
-    QStringList vrij;
-    bool maak = false;
-    LesmakerOpdracht::Soort delen = Venster;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            o.soort = Tonen;
-            o.tekst = QLatin1String(kGebruik) +
-                      QStringLiteral("\nZonder opties opent de lesmaker een venster om een eigen les te maken,\n"
-                                     "met LESMAP de les in die map, met BESTAND.kwekeles de gedeelde les.\n"
-                                     "  --maak LESMAP PLAATJESMAP  maakt zonder venster een les in LESMAP van elk\n"
-                                     "                             plaatje in PLAATJESMAP; het woord is de\n"
-                                     "                             bestandsnaam (rode_kool.jpg wordt \"rode kool\").\n"
-                                     "  --naam NAAM                de naam van de les (anders die van LESMAP).\n"
-                                     "  --exporteer LESMAP BESTAND schrijft de les in LESMAP als één bestand\n"
-                                     "                             om te delen (BESTAND.kwekeles).\n"
-                                     "  --importeer BESTAND [LESSENMAP]\n"
-                                     "                             zet de gedeelde les in een nieuwe map in\n"
-                                     "                             LESSENMAP (anders de map met lessen).\n"
-                                     "Afsluitstatus van --maak: 0 de les is gemaakt en in orde, 1 gemaakt maar\n"
-                                     "met problemen, 2 er kon geen les gemaakt worden. Van --exporteer en\n"
-                                     "--importeer: 0 gelukt, 2 niet gelukt.\n");
-            return o;
-        }
-        if (arg == QLatin1String("--version")) {
-            o.soort = Tonen;
-            o.tekst = QStringLiteral("kwekelo-lesmaker " KWEKELO_VERSION "\n");
-            return o;
-        }
-        if (arg == QLatin1String("--maak")) {
-            maak = true;
-        } else if (arg == QLatin1String("--exporteer")) {
-            delen = Exporteer;
-        } else if (arg == QLatin1String("--importeer")) {
-            delen = Importeer;
-        } else if (arg == QLatin1String("--naam")) {
-            if (i + 1 == args.size() || args.at(i + 1).trimmed().isEmpty())
-                return fout(QStringLiteral("na --naam hoort een naam"));
-            o.naam = args.at(++i).trimmed();
-        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            return fout(QStringLiteral("onbekende optie '%1'").arg(arg));
-        } else {
-            vrij << arg;
-        }
+    CommandLine regel(QStringLiteral("kwekelo-lesmaker"), QString::fromUtf8(kUitleg));
+    const QCommandLineOption maak(QStringLiteral("maak"),
+                                  QStringLiteral("maak zonder venster een les in LESMAP van elk plaatje in "
+                                                 "PLAATJESMAP; het woord is de bestandsnaam (rode_kool.jpg wordt "
+                                                 "\"rode kool\")"));
+    const QCommandLineOption naam(QStringLiteral("naam"),
+                                  QStringLiteral("de naam van de les bij --maak (anders die van LESMAP)"),
+                                  QStringLiteral("NAAM"));
+    const QCommandLineOption exporteer(QStringLiteral("exporteer"),
+                                       QStringLiteral("schrijf de les in LESMAP als één bestand om te delen "
+                                                      "(BESTAND.kwekeles)"));
+    const QCommandLineOption importeer(QStringLiteral("importeer"),
+                                       QStringLiteral("zet de gedeelde les BESTAND in een nieuwe map in LESSENMAP "
+                                                      "(anders de map met lessen)"));
+    regel.parser().addOptions({maak, naam, exporteer, importeer});
+    regel.parser().addPositionalArgument(QStringLiteral("LESMAP"),
+                                         QStringLiteral("de les om te openen: een lesmap of een .kwekeles-bestand"),
+                                         QStringLiteral("[LESMAP | BESTAND.kwekeles]"));
+    switch (regel.parse(args)) {
+    case CommandLine::Outcome::Help:
+        return tonen(regel.helpText());
+    case CommandLine::Outcome::Version:
+        return tonen(regel.versionText());
+    case CommandLine::Outcome::Error:
+        return fout(regel.errorText(regel.parserError()));
+    case CommandLine::Outcome::Run:
+        break;
     }
-    const auto absoluut = [](const QString& pad) { return QDir::cleanPath(QDir().absoluteFilePath(pad)); };
-    if (delen != Venster) {
-        if (maak || (delen == Exporteer && vrij.size() != 2) || (delen == Importeer && vrij.size() > 2) ||
-            vrij.isEmpty() || !o.naam.isEmpty())
-            return fout(delen == Exporteer ? QStringLiteral("--exporteer heeft een lesmap en een bestand nodig")
-                                           : QStringLiteral("--importeer heeft een bestand nodig, en hoogstens "
-                                                            "een map om de les in te zetten"));
-        o.soort = delen;
-        o.bestand = absoluut(vrij.at(delen == Exporteer ? 1 : 0));
-        if (delen == Exporteer)
+    const QCommandLineParser& p = regel.parser();
+    const QStringList vrij = p.positionalArguments();
+    LesmakerOpdracht o;
+    if (p.isSet(naam)) {
+        o.naam = p.value(naam).trimmed();
+        if (o.naam.isEmpty())
+            return fout(regel.errorText(QStringLiteral("na --naam hoort een naam")));
+    }
+    if (p.isSet(exporteer) || p.isSet(importeer)) {
+        o.soort = p.isSet(exporteer) ? Exporteer : Importeer;
+        if (p.isSet(maak) || (p.isSet(exporteer) && p.isSet(importeer)) || (o.soort == Exporteer && vrij.size() != 2) ||
+            (o.soort == Importeer && vrij.size() > 2) || vrij.isEmpty() || !o.naam.isEmpty())
+            return fout(regel.errorText(o.soort == Exporteer
+                                            ? QStringLiteral("--exporteer heeft een lesmap en een bestand nodig")
+                                            : QStringLiteral("--importeer heeft een bestand nodig, en hoogstens "
+                                                             "een map om de les in te zetten")));
+        o.bestand = absoluut(vrij.at(o.soort == Exporteer ? 1 : 0));
+        if (o.soort == Exporteer)
             o.lesMap = absoluut(vrij.at(0));
         else if (vrij.size() == 2)
             o.lesMap = absoluut(vrij.at(1));
         return o;
     }
-    if (maak) {
+    if (p.isSet(maak)) {
         if (vrij.size() != 2)
-            return fout(QStringLiteral("--maak heeft een lesmap en een plaatjesmap nodig"));
+            return fout(regel.errorText(QStringLiteral("--maak heeft een lesmap en een plaatjesmap nodig")));
         o.soort = Maak;
-        o.lesMap = QDir::cleanPath(QDir().absoluteFilePath(vrij.at(0)));
-        o.plaatjesMap = QDir::cleanPath(QDir().absoluteFilePath(vrij.at(1)));
+        o.lesMap = absoluut(vrij.at(0));
+        o.plaatjesMap = absoluut(vrij.at(1));
         return o;
     }
     if (!o.naam.isEmpty())
-        return fout(QStringLiteral("--naam hoort bij --maak"));
+        return fout(regel.errorText(QStringLiteral("--naam hoort bij --maak")));
     if (vrij.size() > 1)
-        return fout(QStringLiteral("geef hoogstens één lesmap"));
+        return fout(regel.errorText(QStringLiteral("geef hoogstens één lesmap")));
     if (!vrij.isEmpty())
-        o.lesMap = QDir::cleanPath(QDir().absoluteFilePath(vrij.at(0)));
+        o.lesMap = absoluut(vrij.at(0));
     return o;
 }
 

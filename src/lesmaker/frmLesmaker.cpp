@@ -43,6 +43,7 @@
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
+#include "lesmaker/PlaatjeVak.h"
 #include "lesmaker/StemPaneel.h"
 #include "lesmaker/UitMap.h"
 #include "lesmaker/VeiligSchrijven.h"
@@ -53,6 +54,9 @@ namespace {
 constexpr int kHerstelMs = 60 * 1000;
 constexpr int kControleMs = 300;
 const QSize kDuim{64, 62};
+// The size the window opens at, and the room its frame and a panel need around it.
+const QSize kMaat{1100, 720};
+constexpr int kRand = 80;
 
 QAction* maakActie(QWidget* ouder, const char* naam, const QString& tekst, const QKeySequence& toets,
                    const QString& uitleg)
@@ -114,8 +118,12 @@ frmLesmaker::frmLesmaker(QWidget* parent) : QMainWindow(parent)
         setWindowModified(!schoon);
         statusBar()->showMessage(schoon ? QStringLiteral("Opgeslagen.") : QStringLiteral("Niet opgeslagen."));
     });
-    // Never larger than the screen: a school laptop may have 1024 x 600.
-    resize(QSize(1100, 720).boundedTo(screen()->availableGeometry().size()));
+    // Never larger than the screen: a school laptop may have 1024 x 600. There
+    // the window takes the whole screen, or its frame would push the bottom off.
+    const QSize ruimte = screen()->availableGeometry().size();
+    resize(kMaat.boundedTo(ruimte));
+    if (ruimte.width() < kMaat.width() + kRand || ruimte.height() < kMaat.height() + kRand)
+        setWindowState(Qt::WindowMaximized);
 }
 
 void frmLesmaker::maakWerkbalk()
@@ -139,6 +147,10 @@ void frmLesmaker::maakWerkbalk()
     actOngedaan->setShortcut(QKeySequence::Undo);
     actOpnieuw = bewerking_.stapel()->createRedoAction(this, QStringLiteral("Opnieuw"));
     actOpnieuw->setObjectName(QStringLiteral("actOpnieuw"));
+    // The menu names the step ("Ongedaan maken Woord toevoegen"); the tool bar
+    // keeps its short name, or its last buttons go behind the overflow.
+    actOngedaan->setIconText(QStringLiteral("Ongedaan maken"));
+    actOpnieuw->setIconText(QStringLiteral("Opnieuw"));
     // Both usual keys on every desktop.
     actOpnieuw->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     actSpelen = maakActie(this, "actSpelen", QStringLiteral("Spelen"), QKeySequence(Qt::Key_F5),
@@ -216,9 +228,10 @@ void frmLesmaker::maakScherm()
     lblAlleenLezen = new QLabel(midden);
     lblAlleenLezen->setObjectName(QStringLiteral("lblAlleenLezen"));
     lblAlleenLezen->setWordWrap(true);
-    lblAlleenLezen->setText(QStringLiteral("Deze les hoort bij Kwekelo en kan niet gewijzigd worden. Met "
-                                           "<b>Opslaan als</b> maakt u er een eigen kopie van, met <b>Nieuwe les</b> "
-                                           "begint u opnieuw."));
+    lblAlleenLezen->setText(QStringLiteral("Deze les hoort bij Kwekelo en kan niet gewijzigd worden. Met <b>Les maken "
+                                           "uit een map</b> maakt u een eigen les van uw foto's, met <b>Nieuwe "
+                                           "les</b> begint u met een lege les, met <b>Opslaan als</b> maakt u een "
+                                           "eigen kopie van deze."));
     lblAlleenLezen->setStyleSheet(QStringLiteral("background: #fff4c0; padding: 6px;"));
     hoofd->addWidget(lblAlleenLezen);
 
@@ -275,21 +288,22 @@ void frmLesmaker::maakScherm()
     });
     connect(txtWoord, &QLineEdit::editingFinished, this, &frmLesmaker::hernoemWoord);
 
-    imgPlaatje = new QLabel(boven);
+    imgPlaatje = new PlaatjeVak(boven);
     imgPlaatje->setObjectName(QStringLiteral("imgPlaatje"));
     imgPlaatje->setAccessibleName(QStringLiteral("Plaatje van het woord"));
-    imgPlaatje->setFixedSize(PlaatjePassen::kVak / 2);
-    imgPlaatje->setAlignment(Qt::AlignCenter);
-    imgPlaatje->setStyleSheet(QStringLiteral("background: #e8f0e0; border: 1px solid #b0b0b0;"));
-    detail->addWidget(imgPlaatje);
-    auto* knoppen = new QHBoxLayout;
+    // The word's buttons beside its picture: the column stays low enough for a small screen.
+    auto* plaatjeRij = new QHBoxLayout;
+    plaatjeRij->addWidget(imgPlaatje);
+    auto* knoppen = new QVBoxLayout;
     cmdPlaatje = new QPushButton(QStringLiteral("Ander &plaatje…"), boven);
     cmdPlaatje->setObjectName(QStringLiteral("cmdPlaatje"));
     cmdVerwijderen = new QPushButton(QStringLiteral("Woord &verwijderen"), boven);
     cmdVerwijderen->setObjectName(QStringLiteral("cmdVerwijderen"));
     knoppen->addWidget(cmdPlaatje);
     knoppen->addWidget(cmdVerwijderen);
-    detail->addLayout(knoppen);
+    knoppen->addStretch();
+    plaatjeRij->addLayout(knoppen);
+    detail->addLayout(plaatjeRij);
     stemPaneel = new StemPaneel(boven);
     detail->addWidget(stemPaneel);
     detail->addStretch();
@@ -331,6 +345,7 @@ void frmLesmaker::maakScherm()
     for (int oef = 0; oef < 2; ++oef) {
         auto* pagina = new QWidget(tabOnder);
         auto* laag = new QVBoxLayout(pagina);
+        laag->setContentsMargins(4, 4, 4, 4);
         lstRegels[oef] = new QListWidget(pagina);
         lstRegels[oef]->setObjectName(QStringLiteral("lstRegels(%1)").arg(oef));
         lstRegels[oef]->setAccessibleName(QStringLiteral("Vragen van oefening %1").arg(oef + 1));
@@ -355,8 +370,10 @@ void frmLesmaker::maakScherm()
         bewerking_.verander(QStringLiteral("Gemaakte regel terugzetten"),
                             [=](Les& l) { l.eigenRegels[oef].remove(nr); });
     });
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    // The problems list is never dragged out of sight.
+    splitter->setChildrenCollapsible(false);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 1);
     hoofd->addWidget(splitter, 1);
     setCentralWidget(midden);
 }
@@ -393,7 +410,7 @@ bool frmLesmaker::open(const QString& map)
     lblAlleenLezen->setVisible(alleenLezen_);
     for (QWidget* w : std::initializer_list<QWidget*>{txtNaam, txtWoord, cmdPlaatje, cmdVerwijderen, lstLijktOp})
         w->setEnabled(!alleenLezen_);
-    for (QAction* a : {actWoordToevoegen, actUitMap, actOpslaan, actDelen})
+    for (QAction* a : {actWoordToevoegen, actOpslaan, actDelen})
         a->setEnabled(!alleenLezen_);
     for (QListWidget* l : lstRegels)
         l->setEditTriggers(alleenLezen_ ? QAbstractItemView::NoEditTriggers
@@ -452,10 +469,7 @@ void frmLesmaker::vulWoord()
     vullen_ = true;
     txtWoord->setText(i < 0 ? QString() : les.woorden.at(i).woord);
     lblWoordMelding->clear();
-    const QPixmap plaatje = i < 0 ? QPixmap() : Inlezen::pixmap(plaatjePad(les.woorden.at(i).plaatje));
-    imgPlaatje->setPixmap(plaatje.isNull()
-                              ? QPixmap()
-                              : plaatje.scaled(imgPlaatje->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imgPlaatje->zetPlaatje(i < 0 ? QPixmap() : Inlezen::pixmap(plaatjePad(les.woorden.at(i).plaatje)));
     lstLijktOp->clear();
     if (i >= 0) {
         for (const Les::Woord& ander : les.woorden) {
@@ -627,6 +641,9 @@ void frmLesmaker::uitMap()
     const QString bron = kiesMap(QStringLiteral("Les maken uit een map met plaatjes"));
     if (bron.isEmpty())
         return;
+    // Over the shipped lesson the photos become a new lesson, named after their folder.
+    if (alleenLezen_ && !maakLes(QDir(bron).dirName()))
+        return;
     const UitMap::Resultaat gelezen = UitMap::lees(bron, bewerking_.les().woorden);
     QStringList niet;
     for (const UitMap::Overgeslagen& o : gelezen.overgeslagen)
@@ -689,13 +706,15 @@ void frmLesmaker::hernoemWoord()
         lblWoordMelding->setText(probleem);
         return;
     }
-    // The voice goes with its word.
+    // The voice goes with its word, and back with it on an undo.
     const QString stemmen = map_ + QStringLiteral("/Geluid/Woorden/");
-    const QString oud = stemmen + bewerking_.les().woorden.at(i).woord + QStringLiteral(".wav");
-    if (Stemmen::magStem(nieuw) && QFileInfo(oud).isFile() &&
-        !QFileInfo::exists(stemmen + nieuw + QStringLiteral(".wav")))
-        QFile::rename(oud, stemmen + nieuw + QStringLiteral(".wav"));
-    bewerking_.verander(QStringLiteral("Woord wijzigen"), [=](Les& l) { l.hernoem(i, nieuw); });
+    const QString van = stemmen + bewerking_.les().woorden.at(i).woord + QStringLiteral(".wav");
+    const QString naar = stemmen + nieuw + QStringLiteral(".wav");
+    LesBewerking::Bijwerking stem;
+    if (Stemmen::magStem(nieuw) && QFileInfo(van).isFile() && !QFileInfo::exists(naar))
+        stem = {[=] { QFile::rename(van, naar); }, [=] { QFile::rename(naar, van); }};
+    bewerking_.verander(
+        QStringLiteral("Woord wijzigen"), [=](Les& l) { l.hernoem(i, nieuw); }, std::move(stem));
 }
 
 bool frmLesmaker::opslaan()
@@ -752,8 +771,12 @@ void frmLesmaker::nieuweLes()
         QInputDialog::getText(this, QStringLiteral("Nieuwe les"), QStringLiteral("Naam van de nieuwe les:"),
                               QLineEdit::Normal, QString(), &ok)
             .trimmed();
-    if (!ok || naam.isEmpty())
-        return;
+    if (ok && !naam.isEmpty())
+        maakLes(naam);
+}
+
+bool frmLesmaker::maakLes(const QString& naam)
+{
     QString map = LesMap::lessenMap() + QLatin1Char('/') + LesMap::mapNaam(naam);
     for (int n = 2; QFileInfo::exists(map); ++n)
         map = QStringLiteral("%1/%2 %3").arg(LesMap::lessenMap(), LesMap::mapNaam(naam)).arg(n);
@@ -763,9 +786,9 @@ void frmLesmaker::nieuweLes()
     QString fout;
     if (!LesMap::slaOp(map, les, &fout)) {
         toonFout(QStringLiteral("De les kan niet gemaakt worden.\n\n%1").arg(fout));
-        return;
+        return false;
     }
-    open(map);
+    return open(map);
 }
 
 void frmLesmaker::openLes()

@@ -16,6 +16,7 @@ class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class PlaatjeVak;
 class StemPaneel;
 
 // The lesson maker's window: the words of one lesson with their pictures, the
@@ -53,7 +54,7 @@ public:
     QListWidget* lstWoorden;
     QLineEdit* txtWoord;
     QLabel* lblWoordMelding;
-    QLabel* imgPlaatje;
+    PlaatjeVak* imgPlaatje;
     QPushButton* cmdPlaatje;
     QPushButton* cmdVerwijderen;
     StemPaneel* stemPaneel;
@@ -107,6 +108,8 @@ private:
     QString herstelPad() const;
 
     void nieuweLes();
+    // A new, empty lesson in the lessons folder, opened; false when it cannot be made.
+    bool maakLes(const QString& naam);
     void openLes();
     void opslaanAls();
     void uitMap();

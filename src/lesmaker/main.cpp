@@ -3,10 +3,7 @@
 // --importeer it works without a window.
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -14,6 +11,7 @@
 #include "lesmaker/LesmakerOpdracht.h"
 #include "lesmaker/frmLesmaker.h"
 #include "resources/BuiltinPictures.h"
+#include "toolkit/CommandLine.h"
 
 namespace {
 
@@ -33,7 +31,8 @@ int main(int argc, char** argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const LesmakerOpdracht opdracht = LesmakerOpdracht::lees(args);
+    const LesmakerOpdracht opdracht =
+        readBeforeDisplay("kwekelo-lesmaker", [&] { return LesmakerOpdracht::lees(args); });
     if (opdracht.soort == LesmakerOpdracht::Tonen || opdracht.soort == LesmakerOpdracht::Fout) {
         std::fputs(opdracht.tekst.toLocal8Bit().constData(),
                    opdracht.soort == LesmakerOpdracht::Fout ? stderr : stdout);
@@ -58,10 +57,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kwekelo.lesmaker"));
     QApplication::setWindowIcon(BuiltinPictures::lessonMakerIconSet());
     // Qt's own texts (the file dialogs, Ja/Nee) in Dutch.
-    QTranslator qtTeksten;
-    if (qtTeksten.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTeksten);
+    installDutchQtTranslations();
 
     frmLesmaker venster;
     venster.show();

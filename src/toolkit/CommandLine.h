@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -52,3 +54,16 @@ private:
 // messages) into the running application, whatever the user's language: the
 // whole program speaks Dutch. False when the translation is not installed.
 bool installDutchQtTranslations();
+
+// Runs read() under a core application of its own that speaks Dutch (see
+// installDutchQtTranslations()), so that a command line is read, and --help,
+// --version and a wrong option are answered, before any display is reached.
+template <class Read> auto readBeforeDisplay(const char* program, Read read)
+{
+    QByteArray name(program);
+    char* argv[] = {name.data(), nullptr};
+    int argc = 1;
+    QCoreApplication core(argc, argv);
+    installDutchQtTranslations();
+    return read();
+}

@@ -11,11 +11,16 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "lesmaker/LesMap.h"
+#include "lesmaker/PlaatjePassen.h"
+#include "lesmaker/PlaatjeVak.h"
 #include "lesmaker/frmLesmaker.h"
 #include "support/TestSupport.h"
 
@@ -100,6 +105,14 @@ class TestFrmLesmaker : public QObject {
             qWarning() << fout;
         return map;
     }
+    // The photos of these words, made by initTestCase().
+    QStringList fotos(std::initializer_list<const char*> woorden) const
+    {
+        QStringList paden;
+        for (const char* woord : woorden)
+            paden << fotos_ + QLatin1Char('/') + QLatin1String(woord) + QStringLiteral(".png");
+        return paden;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -169,9 +182,7 @@ private Q_SLOTS:
         QVERIFY(teksten(w->lstProblemen).join(QString()).contains(QStringLiteral("minstens 4 woorden")));
         QVERIFY(!w->actKlaarzetten->isEnabled());
 
-        QStringList vijf;
-        for (const char* naam : {"appel", "peer", "banaan", "kers", "rode_bes"})
-            vijf << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
+        const QStringList vijf = fotos({"appel", "peer", "banaan", "kers", "rode_bes"});
         drop(w->lstWoorden->viewport(), vijf.mid(0, 2));
         drop(w->lstWoorden->viewport(), vijf.mid(2));
         QCOMPARE(teksten(w->lstWoorden), (QStringList{"appel", "peer", "banaan", "kers", "rode bes"}));
@@ -234,11 +245,15 @@ private Q_SLOTS:
         frmLesmaker w;
         w.show();
         QVERIFY(w.open(map));
-        QStringList vier;
-        for (const char* naam : {"appel", "peer", "banaan", "kers"})
-            vier << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
+        const QStringList vier = fotos({"appel", "peer", "banaan", "kers"});
         drop(w.lstWoorden->viewport(), vier);
         QCOMPARE(w.les().woorden.size(), 4);
+        // The menu names the step to undo, the tool bar stays short.
+        QCOMPARE(w.actOngedaan->text(), QStringLiteral("Ongedaan maken Woorden toevoegen"));
+        auto* knop = qobject_cast<QToolButton*>(
+            w.findChild<QToolBar*>(QStringLiteral("werkbalk"))->widgetForAction(w.actOngedaan));
+        QVERIFY(knop);
+        QCOMPARE(knop->text(), QStringLiteral("Ongedaan maken"));
 
         {
             Antwoord annuleren(QStringLiteral("Annuleren"));
@@ -273,6 +288,71 @@ private Q_SLOTS:
         w.bewerking().markeerOpgeslagen();
     }
 
+    // A renamed word takes its voice along, and an undo brings both back.
+    void stemBlijftBijHetWoord()
+    {
+        const QString map = nieuweLes(QStringLiteral("Stemmen"));
+        frmLesmaker w;
+        w.show();
+        QVERIFY(w.open(map));
+        const QStringList vier = fotos({"appel", "peer", "banaan", "kers"});
+        drop(w.lstWoorden->viewport(), vier);
+        const QString stemmen = map + QStringLiteral("/Geluid/Woorden/");
+        QVERIFY(QDir().mkpath(stemmen));
+        QVERIFY(QFile::copy(QStringLiteral(KWEKELO_STAGE_DIR "/Geluid/Woorden/wortel.wav"),
+                            stemmen + QStringLiteral("peer.wav")));
+        const auto stemVan = [&](const QString& woord) {
+            QStringList bij;
+            for (const QString& f : QDir(stemmen).entryList({QStringLiteral("*.wav")}, QDir::Files))
+                bij << f.chopped(4);
+            return bij == QStringList{woord};
+        };
+
+        w.lstWoorden->setCurrentRow(1);
+        w.txtWoord->setFocus();
+        w.txtWoord->selectAll();
+        QTest::keyClicks(w.txtWoord, QStringLiteral("stoofpeer"));
+        QTest::keyClick(w.txtWoord, Qt::Key_Return);
+        QCOMPARE(w.les().woorden.at(1).woord, QStringLiteral("stoofpeer"));
+        QVERIFY(stemVan(QStringLiteral("stoofpeer")));
+        for (int keer = 0; keer < 2; ++keer) {
+            w.actOngedaan->trigger();
+            QCOMPARE(w.les().woorden.at(1).woord, QStringLiteral("peer"));
+            QVERIFY(stemVan(QStringLiteral("peer")));
+            w.actOpnieuw->trigger();
+            QCOMPARE(w.les().woorden.at(1).woord, QStringLiteral("stoofpeer"));
+            QVERIFY(stemVan(QStringLiteral("stoofpeer")));
+        }
+    }
+
+    // A small laptop screen (1024 x 600, less the window's frame): the whole
+    // window fits, nothing is cut off, and the problems list shows four lines.
+    void kleinScherm()
+    {
+        frmLesmaker w;
+        QVERIFY(w.open(LesMap::groentenMap()));
+        w.statusBar(); // as after the first change
+        const QSize klein(1024, 560);
+        QVERIFY2(w.minimumSizeHint().height() <= klein.height(),
+                 qPrintable(QString::number(w.minimumSizeHint().height())));
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(klein);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.size(), klein);
+        // Also with the splitter dragged all the way down.
+        auto* splitter = w.centralWidget()->findChild<QSplitter*>();
+        QVERIFY(splitter);
+        splitter->setSizes({klein.height(), 0});
+        QVERIFY(w.lstProblemen->viewport()->height() >= 4 * w.lstProblemen->fontMetrics().lineSpacing());
+        QVERIFY(w.imgPlaatje->width() >= PlaatjePassen::kVak.width() / 5);
+        for (QWidget* kind : w.findChildren<QWidget*>()) {
+            if (kind->isVisible() && !kind->isWindow() && kind->parentWidget() == w.centralWidget())
+                QVERIFY2(w.centralWidget()->rect().contains(kind->geometry()), qPrintable(kind->objectName()));
+        }
+        QVERIFY(w.rect().contains(QRect(w.centralWidget()->mapTo(&w, QPoint()), w.centralWidget()->size())));
+    }
+
     // A click on a problem goes to its word; the shipped lesson is read-only.
     void problemenEnGroenten()
     {
@@ -284,14 +364,27 @@ private Q_SLOTS:
         QVERIFY(!w.txtWoord->isEnabled());
         QVERIFY(w.les().woorden.size() >= 37);
         QVERIFY(w.actOpslaanAls->isEnabled());
+        // A folder of photos over the shipped lesson makes a lesson of its own.
+        {
+            const Les groenten = w.les();
+            w.kiesMap = [this](const QString&) { return fotos_; };
+            Antwoord ok(QStringLiteral("OK"));
+            klikWerkbalk(w, w.actUitMap);
+            QVERIFY(ok.gezien);
+            QVERIFY(ok.tekst.startsWith(QStringLiteral("6 woorden toegevoegd")));
+            QCOMPARE(w.les().naam, QStringLiteral("fotos"));
+            QCOMPARE(w.les().woorden.size(), 6);
+            QVERIFY(!w.lblAlleenLezen->isVisible() && w.txtWoord->isEnabled());
+            QCOMPARE(LesMap::laad(LesMap::groentenMap()).les, groenten);
+            QVERIFY(w.opslaan());
+            QCOMPARE(LesMap::laad(LesMap::lessenMap() + QStringLiteral("/fotos")).les, w.les());
+        }
 
         const QString map = nieuweLes(QStringLiteral("Lang"));
         frmLesmaker eigen;
         eigen.show();
         QVERIFY(eigen.open(map));
-        QStringList vier;
-        for (const char* naam : {"appel", "peer", "banaan", "kers"})
-            vier << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
+        const QStringList vier = fotos({"appel", "peer", "banaan", "kers"});
         drop(eigen.lstWoorden->viewport(), vier);
         // "kers" alike to all others: no question can be made for it, nor
         // for "appel", the first word named.
@@ -327,9 +420,7 @@ private Q_SLOTS:
         frmLesmaker w;
         w.show();
         QVERIFY(w.open(map));
-        QStringList vier;
-        for (const char* naam : {"appel", "peer", "banaan", "kers"})
-            vier << fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png");
+        const QStringList vier = fotos({"appel", "peer", "banaan", "kers"});
         drop(w.lstWoorden->viewport(), vier);
         QString voorgesteld;
         const QString bestand = thuis_.filePath(QStringLiteral("stick/Delen.kwekeles"));

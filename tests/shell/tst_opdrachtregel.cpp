@@ -6,6 +6,7 @@
 
 #include "KwekeloConfig.h"
 #include "shell/Opdrachtregel.h"
+#include "support/ZonderScherm.h"
 #include "toolkit/CommandLine.h"
 
 class TestOpdrachtregel : public QObject {
@@ -127,7 +128,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("uitvoer");
         QTest::addColumn<QString>("foutuitvoer");
-        for (const QString& programma : {QStringLiteral("kwekelo"), QStringLiteral("kwekelo-controle")}) {
+        for (const QString& programma :
+             {QStringLiteral("kwekelo"), QStringLiteral("kwekelo-controle"), QStringLiteral("kwekelo-lesmaker")}) {
             const QByteArray p = programma.toUtf8();
             const QString versie = programma + QStringLiteral(" " KWEKELO_VERSION "\n");
             QTest::addRow("%s --version", p.constData()) << programma << QStringList{"--version"} << 0 << versie << "";
@@ -144,6 +146,9 @@ private Q_SLOTS:
             QTest::addRow("%s waarde bij een schakelaar", p.constData())
                 << programma << QStringList{"--help=ja"} << 2 << "" << programma + ": Onverwachte waarde na '--help'";
         }
+        QTest::newRow("kwekelo-lesmaker --maak zonder mappen")
+            << QStringLiteral("kwekelo-lesmaker") << QStringList{"--maak"} << 2 << ""
+            << "kwekelo-lesmaker: --maak heeft een lesmap en een plaatjesmap nodig\n";
     }
     void zonderScherm()
     {
@@ -152,16 +157,10 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, uitvoer);
         QFETCH(QString, foutuitvoer);
-        QProcess proces;
-        proces.setProcessEnvironment(zonderSchermOmgeving());
-        proces.start(QStringLiteral(KWEKELO_STAGE_DIR "/") + programma, args);
-        QVERIFY(proces.waitForFinished(30000));
-        QCOMPARE(proces.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(proces.exitCode(), status);
-        const QString uit = QString::fromLocal8Bit(proces.readAllStandardOutput());
-        const QString fouten = QString::fromLocal8Bit(proces.readAllStandardError());
-        QVERIFY2(uitvoer.isEmpty() ? uit.isEmpty() : uit.startsWith(uitvoer), qPrintable(uit));
-        QVERIFY2(foutuitvoer.isEmpty() ? fouten.isEmpty() : fouten.startsWith(foutuitvoer), qPrintable(fouten));
+        const Uitkomst u = draaiZonderScherm(QStringLiteral(KWEKELO_STAGE_DIR "/") + programma, args);
+        QCOMPARE(u.status, status);
+        QVERIFY2(uitvoer.isEmpty() ? u.uit.isEmpty() : u.uit.startsWith(uitvoer), qPrintable(u.uit));
+        QVERIFY2(foutuitvoer.isEmpty() ? u.fout.isEmpty() : u.fout.startsWith(foutuitvoer), qPrintable(u.fout));
     }
 
     // Qt's own -platform reaches the window system: without a display the
@@ -182,17 +181,6 @@ private Q_SLOTS:
             proces.waitForFinished(30000);
         }
         QVERIFY2(!gestopt, qPrintable(fouten));
-    }
-
-private:
-    static QProcessEnvironment zonderSchermOmgeving()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* naam : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "LANGUAGE"})
-            environment.remove(QString::fromLatin1(naam));
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        return environment;
     }
 };
 

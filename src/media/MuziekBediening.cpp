@@ -71,7 +71,7 @@ MuziekBediening::MuziekBediening(Screen& screen, frmMuziek& muziek, Plek plek) :
 
 void MuziekBediening::imgMuziek_Click()
 {
-    MuziekAanUit(muziek_);
+    MuziekAanUit(muziek_.MediaPlayer1);
 }
 
 void MuziekBediening::imgMuziek2_Click()
@@ -92,5 +92,5 @@ void MuziekBediening::cmdMuziekKeuze_Click()
 {
     fraMuziek->hide();
     imgMuziek2->setEnabled(true);
-    KiesMuziek(muziek_);
+    KiesMuziek(muziek_.MediaPlayer1, muziek_.txtMuziek);
 }

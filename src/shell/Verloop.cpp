@@ -60,7 +60,7 @@ void Verloop::startUp()
     // The host's Load runs the start sequence, and the start-up runs it once
     // more: the start tune is loaded anew and sounds from its beginning.
     muziek_->Load();
-    MuziekOpstarten(*muziek_);
+    MuziekOpstarten(muziek_->MediaPlayer1);
 
     menu_ = new frmMenu(environment_, *muziek_);
     menu_->showScreen();

@@ -30,8 +30,9 @@ frmOefening::Indeling indeling()
 
 } // namespace
 
-frmKwekelo1::frmKwekelo1(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid)
-    : frmOefening(environment, muziek, geluid, 1, indeling())
+frmKwekelo1::frmKwekelo1(const Oefeningen::Oefening& rij, Environment& environment, frmMuziek& muziek,
+                         IGeluidSpeler& geluid)
+    : frmOefening(rij, environment, muziek, geluid, indeling())
 {
     setObjectName(QStringLiteral("frmKwekelo1"));
     imgStart = BuiltinPictures::capsuleCyan();

@@ -30,8 +30,9 @@ frmOefening::Indeling indeling()
 
 } // namespace
 
-frmKwekelo2::frmKwekelo2(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid)
-    : frmOefening(environment, muziek, geluid, 2, indeling())
+frmKwekelo2::frmKwekelo2(const Oefeningen::Oefening& rij, Environment& environment, frmMuziek& muziek,
+                         IGeluidSpeler& geluid)
+    : frmOefening(rij, environment, muziek, geluid, indeling())
 {
     setObjectName(QStringLiteral("frmKwekelo2"));
 

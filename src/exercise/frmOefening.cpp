@@ -5,7 +5,7 @@
 
 #include "access/Accessibility.h"
 #include "access/Keys.h"
-#include "exercise/Oefeningen.h"
+#include "exercise/Oefening.h"
 #include "exercise/Reeks.h"
 #include "exercise/Woordwijzer.h"
 #include "inhoud/Bestanden.h"
@@ -30,23 +30,12 @@ Label* frmOefening::maakLabel(QWidget* parent, const char* name, const QString& 
     return label;
 }
 
-namespace {
-
-const Oefeningen::Oefening& rij(int nummer)
-{
-    const Oefeningen::Oefening* oefening = Oefeningen::met(nummer);
-    Q_ASSERT(oefening);
-    return *oefening;
-}
-
-} // namespace
-
-frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, int nummer,
-                         const Indeling& indeling)
+frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& environment, frmMuziek& muziek,
+                         IGeluidSpeler& geluid, const Indeling& indeling)
     : AccessibleScreen(environment, Kind::Maximised),
-      titel(*this, QStringLiteral("  KWEKELO  %1").arg(nummer)),
+      titel(*this, QStringLiteral("  KWEKELO  %1").arg(oefening.nummer)),
       ogen(*this, indeling.fraOgen.x(), indeling.fraOgen.y(), indeling.fraOgen.width(), indeling.fraOgen.height()),
-      oefening_(rij(nummer)),
+      oefening_(oefening),
       voorlezenPlek_(indeling.cmdVoorlezen),
       geluid_(geluid)
 {

@@ -39,9 +39,9 @@ public:
         std::array<QRect, 4> imgAntwoord;
     };
 
-    // `nummer` is the screen's row in the exercise table (Oefeningen).
-    frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, int nummer,
-                const Indeling& indeling);
+    // `oefening` is the screen's row in the exercise table (Oefeningen).
+    frmOefening(const Oefeningen::Oefening& oefening, Environment& environment, frmMuziek& muziek,
+                IGeluidSpeler& geluid, const Indeling& indeling);
 
     // Does ahead what only the first opening of an exercise would do (while
     // the splash waits): decodes the collage every exercise shows, where

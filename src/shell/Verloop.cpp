@@ -77,7 +77,7 @@ void Verloop::openExercise(int nummer)
     const Oefeningen::Oefening* rij = Oefeningen::met(nummer);
     if (!rij)
         return;
-    frmOefening* oefening = rij->maak(environment_, *muziek_, geluid_);
+    frmOefening* oefening = rij->maak(*rij, environment_, *muziek_, geluid_);
     // An exercise whose pictures are missing reports it and gives up at once.
     if (oefening->showScreen())
         menu_->hideScreen();

@@ -103,7 +103,8 @@ class TestToegankelijk : public QObject, protected SchermOpzet {
         else if constexpr (std::is_same_v<T, frmGebruik>)
             s = new T(env->environment);
         else
-            s = new T(env->environment, *muziek, geluid);
+            s = static_cast<T*>(maakOefening(schermNummer(QLatin1String(T::staticMetaObject.className())),
+                                             env->environment, *muziek, geluid));
         s->showScreen();
         s->activateWindow();
         if (!QTest::qWaitForWindowActive(s))

@@ -74,8 +74,7 @@ class TestOefening : public QObject, protected SchermOpzet {
 
     frmOefening* openOefening(int oefening, Environment& omgeving)
     {
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(new frmKwekelo1(omgeving, *muziek, geluid))
-                                       : static_cast<frmOefening*>(new frmKwekelo2(omgeving, *muziek, geluid));
+        frmOefening* s = maakOefening(oefening, omgeving, *muziek, geluid);
         s->showScreen();
         return s;
     }
@@ -114,7 +113,8 @@ class TestOefening : public QObject, protected SchermOpzet {
 
     template <typename T> T* open()
     {
-        auto* s = new T(env->environment, *muziek, geluid);
+        auto* s = static_cast<T*>(maakOefening(schermNummer(QLatin1String(T::staticMetaObject.className())),
+                                               env->environment, *muziek, geluid));
         s->showScreen();
         return s;
     }
@@ -777,7 +777,7 @@ private Q_SLOTS:
     {
         for (int n = 1; n <= 12; ++n)
             content->verwijder(QStringLiteral("Beeld/landschap%1.jpg").arg(n));
-        auto* s = new frmKwekelo2(env->environment, *muziek, geluid);
+        auto* s = maakOefening(2, env->environment, *muziek, geluid);
         QVERIFY(!s->showScreen());
         QCOMPARE(problemen().size(), 1);
         QVERIFY(problemen()[0].contains(QStringLiteral("Beeld/landschap1.jpg")));

@@ -5,14 +5,18 @@
 #include "toolkit/Layout.h"
 
 // The places and fonts both exercise screens share (frmOefening walks
-// them); each screen's own places are its Indeling. The content builder reads
+// them); each screen holds its own places in its file (frmOefening::Indeling
+// and the rows of its own controls). The content builder reads
 // this header too: the landscapes behind the exercise screens keep quiet
 // areas round "Starten" and round the icon bar.
 namespace OefeningIndeling {
 
 inline constexpr DesignFont kKnop{Face::Arial, 18};
+inline constexpr DesignFont kVraag{Face::Arial, 18, true};
 inline constexpr DesignFont kTekst{Face::Arial, 15.75, true};
 inline constexpr DesignFont kPaneel{Face::Arial, 14.25};
+inline constexpr DesignFont kScore{Face::Arial, 27.75, true};
+inline constexpr DesignFont kOp{Face::Arial, 24, true};
 
 // clang-format off
 inline constexpr LayoutRow kGedeeld[] = {
@@ -25,9 +29,6 @@ inline constexpr LayoutRow kGedeeld[] = {
     {"lblTijd",       {2160, 6840, 495, 495}, {Face::Arial, 21.75, true}},
     {"lblTijd2",      {2760, 6960, 2415, 495}, kTekst},
     {"lblTijd3",      {240, 6960, 1935, 495}, kTekst},
-    // The exercises give these their places.
-    {"lblVraag1",     {240, 120, 0, 435}, {Face::Arial, 18, true}},
-    {"lblVraag2",     {240, 0, 0, 435}, {Face::Arial, 18, true}},
     {"cmdStarten",    {3960, 840, 1815, 735}, kKnop},
     {"fraInstellen3", {240, 5040, 3615, 855}, kPaneel},
     // Taller than the design's 255 twips, which cut off the lower part of the

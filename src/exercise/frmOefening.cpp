@@ -20,14 +20,11 @@
 #include "toolkit/InputGate.h"
 #include "toolkit/Palette.h"
 
-Label* frmOefening::maakLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips, double points,
-                              bool bold, const QColor& colour, Qt::Alignment align)
+Label* frmOefening::maakLabel(const QString& name, const QString& text, const QColor& colour, Qt::Alignment align)
 {
-    auto* label = new Label(parent, QString::fromLatin1(name), text);
+    auto* label = new Label(this, name, text);
     label->setForeColor(colour);
     label->setHorizontalAlignment(align);
-    setFontPt(label, Palette::arial(), points, bold);
-    place(label, twips.x(), twips.y(), twips.width(), twips.height());
     return label;
 }
 
@@ -58,7 +55,7 @@ frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& envi
                          IGeluidSpeler& geluid, const Indeling& indeling)
     : AccessibleScreen(environment, Kind::Maximised),
       titel(*this, QStringLiteral("  KWEKELO  %1").arg(oefening.nummer)),
-      ogen(*this, indeling.fraOgen.x(), indeling.fraOgen.y(), indeling.fraOgen.width(), indeling.fraOgen.height()),
+      ogen(*this, indeling.fraOgen.left, indeling.fraOgen.top, indeling.fraOgen.width, indeling.fraOgen.height),
       oefening_(oefening),
       voorlezenPlek_(indeling.cmdVoorlezen),
       geluid_(geluid)
@@ -72,15 +69,11 @@ frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& envi
 
     img01 = new ImageControl(this, QStringLiteral("img01"));
     img01->setBorder(true);
-    place(img01, indeling.img01.x(), indeling.img01.y(), indeling.img01.width(), indeling.img01.height());
     img02 = new ImageControl(this, QStringLiteral("img02"));
-    place(img02, indeling.img02.x(), indeling.img02.y(), indeling.img02.width(), indeling.img02.height());
 
     shp1 = new Shape(this, QStringLiteral("shp1"), Palette::PanelYellow);
 
     imgControle = new ImageControl(this, QStringLiteral("imgControle"));
-    place(imgControle, indeling.imgControle.x(), indeling.imgControle.y(), indeling.imgControle.width(),
-          indeling.imgControle.height());
 
     imgHelp = makeIcon(*this, "imgHelp", BuiltinPictures::tileHelp(), QStringLiteral("HELP : Uitleg"));
     imgInstellen = makeIcon(*this, "imgInstellen", BuiltinPictures::tileSettings(), QStringLiteral("INSTELLINGEN"));
@@ -89,33 +82,21 @@ frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& envi
     connect(imgInstellen, &ImageControl::clicked, this, [this] { imgInstellen_Click(); });
     connect(imgSluiten, &ImageControl::clicked, this, [this] { imgSluiten_Click(); });
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         imgAntwoord[i] = new ImageControl(this, indexedName("imgAntwoord", i));
-        const QRect& r = indeling.imgAntwoord[i];
-        place(imgAntwoord[i], r.x(), r.y(), r.width(), r.height());
-    }
 
-    auto label = [this](const char* name, const QString& text, const QColor& colour,
-                        Qt::Alignment align = Qt::AlignLeft) {
-        auto* label = new Label(this, QString::fromLatin1(name), text);
-        label->setForeColor(colour);
-        label->setHorizontalAlignment(align);
-        return label;
-    };
-    lblTijd = label("lblTijd", QStringLiteral("10"), Palette::Red, Qt::AlignHCenter);
-    lblTijd2 = label("lblTijd2", QStringLiteral("seconden over"), Palette::Navy);
-    lblTijd3 = label("lblTijd3", QStringLiteral("Je hebt nog"), Palette::Navy);
-    lbl2 = maakLabel(this, "lbl2", QStringLiteral("op"), indeling.lbl2, 24, true, Palette::Red, Qt::AlignHCenter);
-    lblScore =
-        maakLabel(this, "lblScore", QStringLiteral("0"), indeling.lblScore, 27.75, true, Palette::Blue, Qt::AlignRight);
-    lblMaxScore = maakLabel(this, "lblMaxScore", QStringLiteral("0"), indeling.lblMaxScore, 27.75, true, Palette::Blue);
-    lbl1 = maakLabel(this, "lbl1", QStringLiteral("JE SCORE IS"), indeling.lbl1, 15.75, true, Palette::Blue,
-                     Qt::AlignHCenter);
-    lblOplossing2 = maakLabel(this, "lblOplossing2", QStringLiteral("Het juiste antwoord is :"), indeling.lblOplossing2,
-                              15.75, true, Palette::Navy);
-    // The exercises give these their texts and places.
-    lblVraag1 = label("lblVraag1", QString(), Palette::Navy);
-    lblVraag2 = label("lblVraag2", QString(), Palette::Navy);
+    lblTijd = maakLabel(QStringLiteral("lblTijd"), QStringLiteral("10"), Palette::Red, Qt::AlignHCenter);
+    lblTijd2 = maakLabel(QStringLiteral("lblTijd2"), QStringLiteral("seconden over"), Palette::Navy);
+    lblTijd3 = maakLabel(QStringLiteral("lblTijd3"), QStringLiteral("Je hebt nog"), Palette::Navy);
+    lbl2 = maakLabel(QStringLiteral("lbl2"), QStringLiteral("op"), Palette::Red, Qt::AlignHCenter);
+    lblScore = maakLabel(QStringLiteral("lblScore"), QStringLiteral("0"), Palette::Blue, Qt::AlignRight);
+    lblMaxScore = maakLabel(QStringLiteral("lblMaxScore"), QStringLiteral("0"), Palette::Blue);
+    lbl1 = maakLabel(QStringLiteral("lbl1"), QStringLiteral("JE SCORE IS"), Palette::Blue, Qt::AlignHCenter);
+    lblOplossing2 =
+        maakLabel(QStringLiteral("lblOplossing2"), QStringLiteral("Het juiste antwoord is :"), Palette::Navy);
+    // The exercises give these their texts.
+    lblVraag1 = maakLabel(QStringLiteral("lblVraag1"), QString(), Palette::Navy);
+    lblVraag2 = maakLabel(QStringLiteral("lblVraag2"), QString(), Palette::Navy);
     lblVraag1->setAutoSize(true);
     lblVraag2->setAutoSize(true);
 
@@ -123,9 +104,6 @@ frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& envi
     connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
 
     cmdVolgende = new Button(this, QStringLiteral("cmdVolgende"), QStringLiteral("Volgende"), Palette::Green);
-    setFontPt(cmdVolgende, OefeningIndeling::kKnop);
-    place(cmdVolgende, indeling.cmdVolgende.x(), indeling.cmdVolgende.y(), indeling.cmdVolgende.width(),
-          indeling.cmdVolgende.height());
     connect(cmdVolgende, &QPushButton::clicked, this, [this] { cmdVolgende_Click(); });
 
     fraInstellen3 = maakPaneel(this, "fraInstellen3", QStringLiteral("geluiden ?"));
@@ -137,6 +115,7 @@ frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& envi
     connect(cmdInstellen, &QPushButton::clicked, this, [this] { cmdInstellen_Click(); });
 
     layOut(OefeningIndeling::kGedeeld);
+    layOut(indeling.rijen);
 
     tmrTijd = makeTimer("tmrTijd", 1000, false, [this] { tmrTijd_Timer(); });
     muziekBediening = new MuziekBediening(*this, muziek, MuziekBediening::Plek::Oefening);
@@ -187,8 +166,7 @@ void frmOefening::maakVoorlezen()
     layOut(OefeningIndeling::kVoorlezen);
 
     cmdVoorlezen = new Luidspreker(this);
-    const QRect& r = voorlezenPlek_;
-    place(cmdVoorlezen, r.x(), r.y(), r.width(), r.height());
+    place(cmdVoorlezen, voorlezenPlek_);
     cmdVoorlezen->hide();
     connect(cmdVoorlezen, &QPushButton::clicked, this, [this] { cmdVoorlezen_Click(); });
     // Beside 1 to 4 and Enter: the key that says the word again.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "access/AccessibleScreen.h"
 #include "anim/Ogen.h"
@@ -34,9 +35,11 @@ class frmOefening : public AccessibleScreen {
 public:
     // Places that differ between the two screens, in twips.
     struct Indeling {
-        QRect img01, img02, cmdVolgende, lblOplossing2, imgControle, lbl1, lblScore, lbl2, lblMaxScore, fraOgen;
-        QRect cmdVoorlezen; // the loudspeaker beside the question
-        std::array<QRect, 4> imgAntwoord;
+        // img01, img02, cmdVolgende, lblVraag1, lblVraag2, lblOplossing2,
+        // imgControle, lbl1, lblScore, lbl2, lblMaxScore, imgAntwoord(0..3)
+        std::span<const LayoutRow> rijen;
+        TwipRect fraOgen;
+        TwipRect cmdVoorlezen; // the loudspeaker beside the question, made only when there are voices
     };
 
     // `oefening` is the screen's row in the exercise table (Oefeningen).
@@ -154,8 +157,9 @@ protected:
     // Reports broken content and leaves the exercise as its close icon does.
     void meldEnVerlaat(const Problemen& problemen, bool vragenbestand);
 
-    Label* maakLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips, double points,
-                     bool bold, const QColor& colour, Qt::Alignment align = Qt::AlignLeft);
+    // A label of the screen; its place and font come from a layout row.
+    Label* maakLabel(const QString& name, const QString& text, const QColor& colour,
+                     Qt::Alignment align = Qt::AlignLeft);
 
 private:
     static QString collagePad();
@@ -164,7 +168,7 @@ private:
     void verlaat();
 
     const Oefeningen::Oefening& oefening_;
-    QRect voorlezenPlek_; // the loudspeaker's place, made only when there are voices
+    TwipRect voorlezenPlek_; // the loudspeaker's place, made only when there are voices
     IGeluidSpeler& geluid_;
     Woordwijzer* woordwijzer_ = nullptr;
     // The word said at the opening still sounds: the countdown waits for it.

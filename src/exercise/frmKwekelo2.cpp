@@ -77,12 +77,12 @@ frmKwekelo2::frmKwekelo2(const Oefeningen::Oefening& rij, Environment& environme
     // clang-format off
     stack({imgOplossing, img02, lblAntwoord, lblOplossing2, lbl1, lblMaxScore, lblScore, lbl2, lblTijd3, lblTijd2,
            lblTijd, imgAntwoord[0], imgAntwoord[1], imgAntwoord[2], imgAntwoord[3], imgInstellen,
-           muziekBediening->imgMuziek, imgHelp, muziekBediening->imgMuziek2, imgSluiten, lblVraag1, imgControle, shp1,
+           muziekBediening()->imgMuziek, imgHelp, muziekBediening()->imgMuziek2, imgSluiten, lblVraag1, imgControle, shp1,
            lblVraag2, img01, Line2, Line1});
     // clang-format on
     // The settings panels and "Volgende" lie above the tune panel.
     stack({fraVoorlezen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, cmdVoorlezen,
-           muziekBediening->fraMuziek, ogen.fraOgen});
+           muziekBediening()->fraMuziek, ogen().fraOgen});
 }
 
 void frmKwekelo2::zetAntwoordPointers()

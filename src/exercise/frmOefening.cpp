@@ -54,8 +54,8 @@ CheckBox* maakVinkje(QWidget* parent, const char* name, const QString& caption)
 frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& environment, frmMuziek& muziek,
                          IGeluidSpeler& geluid, const Indeling& indeling)
     : AccessibleScreen(environment, Kind::Maximised),
-      titel(*this, QStringLiteral("  KWEKELO  %1").arg(oefening.nummer)),
-      ogen(*this, indeling.fraOgen.left, indeling.fraOgen.top, indeling.fraOgen.width, indeling.fraOgen.height),
+      titel_(*this, QStringLiteral("  KWEKELO  %1").arg(oefening.nummer)),
+      ogen_(*this, indeling.fraOgen.left, indeling.fraOgen.top, indeling.fraOgen.width, indeling.fraOgen.height),
       oefening_(oefening),
       voorlezenPlek_(indeling.cmdVoorlezen),
       geluid_(geluid)
@@ -118,7 +118,7 @@ frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& envi
     layOut(indeling.rijen);
 
     tmrTijd = makeTimer("tmrTijd", 1000, false, [this] { tmrTijd_Timer(); });
-    muziekBediening = new MuziekBediening(*this, muziek, MuziekBediening::Plek::Oefening);
+    muziekBediening_ = new MuziekBediening(*this, muziek, MuziekBediening::Plek::Oefening);
 
     // Keys 1 to 4 answer with the answers as they stand on the screen, row by
     // row; Enter and Space press "Starten" or "Volgende". Both go through the
@@ -215,8 +215,8 @@ void frmOefening::bereidVoor()
 
 void frmOefening::Load()
 {
-    ogen.setUp();
-    titel.setUp();
+    ogen_.setUp();
+    titel_.setUp();
 
     environment_.random.reseed();
     const int n = static_cast<int>(environment_.random.next() * Bestanden::aantalLandschappen() + 1);
@@ -249,7 +249,7 @@ void frmOefening::Load()
     zetAntwoordPointers();
     imgControle->hide();
 
-    volgorde.Vervolg = false;
+    volgorde_.Vervolg = false;
     Aantal = 0;
     lblMaxScore->setCaption(QStringLiteral("0"));
     Score = 0;
@@ -277,7 +277,7 @@ void frmOefening::VerbergVraag()
         antwoord->hide();
         antwoord->setEnabled(false);
     }
-    ogen.fraOgen->hide();
+    ogen_.fraOgen->hide();
     if (cmdVoorlezen)
         cmdVoorlezen->hide();
     verbergEigenVraag();
@@ -287,7 +287,7 @@ void frmOefening::NieuweVraag()
 {
     img01->hide();
     img02->show();
-    ogen.fraOgen->show();
+    ogen_.fraOgen->show();
     cmdStarten->setEnabled(false);
     cmdStarten->hide();
     lblVraag1->show();
@@ -317,8 +317,8 @@ void frmOefening::NieuweVraag()
 
 bool frmOefening::KiesRegel()
 {
-    const bool eerste = !volgorde.Vervolg;
-    volgorde.kiesRegel(environment_.random);
+    const bool eerste = !volgorde_.Vervolg;
+    volgorde_.kiesRegel(environment_.random);
     if (!eerste)
         return true;
     VraagBestand = Paden::inhoudsPad({QStringLiteral("\\Data\\") + QLatin1String(oefening_.vraagBestand)});
@@ -333,15 +333,15 @@ bool frmOefening::KiesRegel()
 
 bool frmOefening::LeesVraag()
 {
-    const Vraagbestand::Vraag vraag = Vraagbestand::lees(VraagBestand, volgorde.RegelNr);
+    const Vraagbestand::Vraag vraag = Vraagbestand::lees(VraagBestand, volgorde_.RegelNr);
     Problemen problemen;
     QList<QPixmap> plaatjes;
     if (!vraag.ok) {
         problemen << vraag.probleem;
     } else {
-        problemen << Vraagbestand::regelProblemen(oefening_.soort, vraag.velden, VraagBestand, volgorde.RegelNr);
+        problemen << Vraagbestand::regelProblemen(oefening_.soort, vraag.velden, VraagBestand, volgorde_.RegelNr);
         const Vraagbestand::Plaatjes gelezen =
-            Vraagbestand::leesPlaatjes(oefening_.soort, vraag.velden, VraagBestand, volgorde.RegelNr);
+            Vraagbestand::leesPlaatjes(oefening_.soort, vraag.velden, VraagBestand, volgorde_.RegelNr);
         problemen << gelezen.problemen;
         for (const QImage& beeld : gelezen.beelden)
             plaatjes << QPixmap::fromImage(beeld);
@@ -356,13 +356,13 @@ bool frmOefening::LeesVraag()
 
 void frmOefening::cmdStarten_Click()
 {
-    volgorde.trekStap(environment_.random);
+    volgorde_.trekStap(environment_.random);
     NieuweVraag();
 }
 
 void frmOefening::cmdVolgende_Click()
 {
-    volgorde.Vervolg = true;
+    volgorde_.Vervolg = true;
     cmdVolgende->setEnabled(false);
     cmdVolgende->hide();
     NieuweVraag();

@@ -66,7 +66,6 @@ public:
     std::int16_t Aantal = 0;
     std::int16_t Score = 0;
     std::int16_t Tijd = 0;
-    Vraagvolgorde volgorde;
     QString VraagBestand;
     QByteArray GeluidGoed;
     QByteArray GeluidFout;
@@ -111,9 +110,13 @@ public:
     Line* Line1;
     Line* Line2;
     QTimer* tmrTijd;
-    MuziekBediening* muziekBediening;
-    TitelMarquee titel;
-    Ogen ogen;
+
+    // The walk through the question file, the tune controls, the title
+    // marquee and the eyes.
+    Vraagvolgorde& volgorde() { return volgorde_; }
+    MuziekBediening* muziekBediening() const { return muziekBediening_; }
+    TitelMarquee& titel() { return titel_; }
+    Ogen& ogen() { return ogen_; }
 
 protected:
     enum class Uitkomst { Goed, Fout, TijdOm };
@@ -167,6 +170,10 @@ private:
     void maakVoorlezen();
     void verlaat();
 
+    TitelMarquee titel_;
+    Ogen ogen_;
+    Vraagvolgorde volgorde_;
+    MuziekBediening* muziekBediening_ = nullptr;
     const Oefeningen::Oefening& oefening_;
     TwipRect voorlezenPlek_; // the loudspeaker's place, made only when there are voices
     IGeluidSpeler& geluid_;

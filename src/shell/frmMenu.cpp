@@ -36,7 +36,7 @@ constexpr DesignFont kKnopLetter{Face::Arial, 21.75};
 
 frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
     : AccessibleScreen(environment, Kind::Maximised),
-      titel(*this, QStringLiteral("  KWEKELO"))
+      titel_(*this, QStringLiteral("  KWEKELO"))
 {
     setObjectName(QStringLiteral("frmMenu"));
     setBackColor(Palette::ScreenGrey);
@@ -76,14 +76,14 @@ frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
         cmdOefening_.push_back(knop);
     }
 
-    muziekBediening = new MuziekBediening(*this, muziek, MuziekBediening::Plek::Menu);
+    muziekBediening_ = new MuziekBediening(*this, muziek, MuziekBediening::Plek::Menu);
 
-    stack({img02, img01, Label11, imgSluiten, imgInfo, muziekBediening->imgMuziek2, muziekBediening->imgMuziek, shp1,
+    stack({img02, img01, Label11, imgSluiten, imgInfo, muziekBediening_->imgMuziek2, muziekBediening_->imgMuziek, shp1,
            lblVraag2, Line2, Line1});
     // Buttons and panels lie above the pictures and labels; nothing covers the tune panel.
     for (Button* knop : cmdOefening_)
         knop->raise();
-    muziekBediening->fraMuziek->raise();
+    muziekBediening_->fraMuziek->raise();
 
     // Key 1 presses exercise 1's button, key 2 exercise 2's, and so on.
     keys().setDigitControls({cmdOefening_.begin(), cmdOefening_.end()});
@@ -98,7 +98,7 @@ QString beeld(const char* naam)
 
 void frmMenu::Load()
 {
-    titel.setUp();
+    titel_.setUp();
     img01->setPicture(Inlezen::pixmap(beeld(Bestanden::kMenuRechts)));
     img02->setPicture(Inlezen::pixmap(beeld(Bestanden::kMenuLinks)));
 }

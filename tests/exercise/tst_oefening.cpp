@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(s->caption(), QStringLiteral("  KWEKELO  1"));
         QVERIFY(s->img01->isVisible() && !s->img02->isVisible());
         QVERIFY(s->cmdStarten->isVisible() && s->cmdStarten->isEnabled());
-        QVERIFY(!s->cmdVolgende->isVisible() && !s->lblScore->isVisible() && !s->ogen.fraOgen->isVisible());
+        QVERIFY(!s->cmdVolgende->isVisible() && !s->lblScore->isVisible() && !s->ogen().fraOgen->isVisible());
         QVERIFY(s->chkTijd->isChecked() && s->chkGeluid->isChecked());
         QCOMPARE(s->GeluidGoed, FixtureContent::goedWav());
         QCOMPARE(s->GeluidFout, FixtureContent::foutWav());
@@ -175,8 +175,8 @@ private Q_SLOTS:
         frmOefening* s = open(oefening);
         for (int stap = 0; stap < 2; ++stap) {
             for (QWidget* icoon :
-                 {static_cast<QWidget*>(s->muziekBediening->imgMuziek),
-                  static_cast<QWidget*>(s->muziekBediening->imgMuziek2), static_cast<QWidget*>(s->imgHelp),
+                 {static_cast<QWidget*>(s->muziekBediening()->imgMuziek),
+                  static_cast<QWidget*>(s->muziekBediening()->imgMuziek2), static_cast<QWidget*>(s->imgHelp),
                   static_cast<QWidget*>(s->imgInstellen), static_cast<QWidget*>(s->imgSluiten)}) {
                 QVERIFY2(s->childAt(icoon->geometry().center()) == icoon, qPrintable(icoon->objectName()));
             }
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QVERIFY(Algemeen::MagAntwoorden);
         QCOMPARE(s->lblVraag1->caption(), QStringLiteral("Welke groente is dit ?"));
         QCOMPARE(scoreRegel(*s), QStringLiteral("0 op 0"));
-        QVERIFY(s->ogen.fraOgen->isVisible() && s->img02->isVisible() && !s->img01->isVisible());
+        QVERIFY(s->ogen().fraOgen->isVisible() && s->img02->isVisible() && !s->img01->isVisible());
 
         bool feedbackOnderBericht = false;
         env->dialogs.tijdensDialoog = [&] {
@@ -353,7 +353,7 @@ private Q_SLOTS:
                 QVERIFY2(landschap(*s) > 0, wie.constData());
                 klik(s->cmdStarten);
                 for (int vraag = 1; vraag <= 10; ++vraag) {
-                    const int regel = s->volgorde.RegelNr;
+                    const int regel = s->volgorde().RegelNr;
                     QVERIFY2(regel >= 1 && regel <= 37, wie.constData());
                     toontRegel(s, regel);
                     if (QTest::currentTestFailed())
@@ -699,14 +699,14 @@ private Q_SLOTS:
         klik(s->cmdStarten);
         klik(s->lblAntwoord[0]);
         klik(s->cmdVolgende);
-        QCOMPARE(int(s->volgorde.RegelNr), 3);
+        QCOMPARE(int(s->volgorde().RegelNr), 3);
         klik(s->imgInstellen);
         const int herzaaid = env->random.herzaaid;
         env->random.trekkingen = {0.0, 0.9, 0.5};
         klik(s->cmdInstellen);
         klik(s->cmdStarten);
-        QCOMPARE(int(s->volgorde.Stap), 5);
-        QCOMPARE(int(s->volgorde.RegelNr), 19);
+        QCOMPARE(int(s->volgorde().Stap), 5);
+        QCOMPARE(int(s->volgorde().RegelNr), 19);
         QCOMPARE(env->random.herzaaid, herzaaid + 2); // the set-up and the first line
     }
 

@@ -139,11 +139,11 @@ private Q_SLOTS:
         frmOefening* oefening = nullptr;
         if (scherm == QLatin1String("frmMenu")) {
             auto* m = new frmMenu(env->environment, *muziek);
-            marquee = &m->titel;
+            marquee = &m->titel();
             s = m;
         } else {
             oefening = maakOefening(schermNummer(scherm), env->environment, *muziek, geluid);
-            marquee = &oefening->titel;
+            marquee = &oefening->titel();
             s = oefening;
         }
         QVERIFY(s->showScreen());

@@ -167,7 +167,8 @@ template <typename Oefening> void BM_Oefening(benchmark::State& state)
     Omgeving1 o;
     openTotVerf(state, [&] {
         o.volgendLandschap();
-        auto* s = new Oefening(o.env.environment, o.muziek, o.geluid);
+        auto* s = maakOefening(schermNummer(QLatin1String(Oefening::staticMetaObject.className())), o.env.environment,
+                               o.muziek, o.geluid);
         s->showScreen();
         return s;
     });
@@ -337,7 +338,8 @@ template <typename Oefening> struct Reeksscherm {
     Reeksscherm()
     {
         o.volgendLandschap();
-        s = new Oefening(o.env.environment, o.muziek, o.geluid);
+        s = static_cast<Oefening*>(maakOefening(schermNummer(QLatin1String(Oefening::staticMetaObject.className())),
+                                                o.env.environment, o.muziek, o.geluid));
         s->showScreen();
         s->chkGeluid->setChecked(false);
         wachtOpVerf(s);

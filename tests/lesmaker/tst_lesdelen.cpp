@@ -3,7 +3,6 @@
 // and the batch forms on the command line.
 #include <QDirIterator>
 #include <QImage>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
@@ -19,6 +18,7 @@
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
 #include "support/TestSupport.h"
+#include "support/ZonderScherm.h"
 
 using LesArchief::Weigering;
 
@@ -167,23 +167,9 @@ void schrijf(const QString& pad, const QByteArray& bytes)
     f.write(bytes);
 }
 
-struct Uitkomst {
-    int status = -1;
-    QString uit, fout;
-};
-
 Uitkomst lesmaker(const QStringList& args)
 {
-    QProcess p;
-    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
-    for (const char* naam : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        omgeving.remove(QString::fromLatin1(naam));
-    p.setProcessEnvironment(omgeving);
-    p.start(QStringLiteral(KWEKELO_LESMAKER), args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()),
-            QString::fromLocal8Bit(p.readAllStandardError())};
+    return voerUitZonderScherm(QStringLiteral(KWEKELO_LESMAKER), args);
 }
 
 } // namespace

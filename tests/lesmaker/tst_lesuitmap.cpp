@@ -17,6 +17,7 @@
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "support/TestSupport.h"
+#include "support/ZonderScherm.h"
 
 namespace {
 
@@ -42,23 +43,9 @@ void schrijf(const QString& pad, const QByteArray& bytes)
     f.write(bytes);
 }
 
-struct Uitkomst {
-    int status = -1;
-    QString uit, fout;
-};
-
 Uitkomst lesmaker(const QStringList& args)
 {
-    QProcess p;
-    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
-    for (const char* naam : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        omgeving.remove(QString::fromLatin1(naam));
-    p.setProcessEnvironment(omgeving);
-    p.start(QStringLiteral(KWEKELO_LESMAKER), args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()),
-            QString::fromLocal8Bit(p.readAllStandardError())};
+    return voerUitZonderScherm(QStringLiteral(KWEKELO_LESMAKER), args);
 }
 
 // The photos of a class: five usable ones in five formats, and three the

@@ -167,7 +167,8 @@ template <typename Oefening> void BM_Oefening(benchmark::State& state)
     Omgeving1 o;
     openTotVerf(state, [&] {
         o.volgendLandschap();
-        auto* s = new Oefening(o.env.environment, o.muziek, o.geluid);
+        auto* s = maakOefening(schermNummer(QLatin1String(Oefening::staticMetaObject.className())), o.env.environment,
+                               o.muziek, o.geluid);
         s->showScreen();
         return s;
     });
@@ -337,7 +338,8 @@ template <typename Oefening> struct Reeksscherm {
     Reeksscherm()
     {
         o.volgendLandschap();
-        s = new Oefening(o.env.environment, o.muziek, o.geluid);
+        s = static_cast<Oefening*>(maakOefening(schermNummer(QLatin1String(Oefening::staticMetaObject.className())),
+                                                o.env.environment, o.muziek, o.geluid));
         s->showScreen();
         s->chkGeluid->setChecked(false);
         wachtOpVerf(s);
@@ -509,8 +511,8 @@ void BM_AchtUur(benchmark::State& state)
 
         FakePlatform& platform = r.o.env.platform;
         platform.scherm = QSize(800, 600);
-        r.s->ogen.setUp();
-        Ogen& ogen = r.s->ogen;
+        r.s->ogen().setUp();
+        Ogen& ogen = r.s->ogen();
         qint64 volgendeKnip = 3000; // ms
         double warm = 0;
         qint64 tikken[4] = {0, 0, 0, 0}; // pupil, blink, title, help
@@ -526,8 +528,8 @@ void BM_AchtUur(benchmark::State& state)
                 volgendeKnip = ms + ogen.tmrOgen2->interval();
             }
             if (ms % 600 == 0) {
-                menu->titel.tmrTitel_Timer();
-                r.s->titel.tmrTitel_Timer();
+                menu->titel().tmrTitel_Timer();
+                r.s->titel().tmrTitel_Timer();
                 tikken[2] += 2;
             }
             help->tmrVeld_Timer();

@@ -5,12 +5,13 @@
 
 namespace {
 
-template <typename Scherm> frmOefening* maak(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid)
-{
-    return new Scherm(environment, muziek, geluid);
-}
-
 using Oefeningen::Oefening;
+
+template <typename Scherm>
+frmOefening* maak(const Oefening& rij, Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid)
+{
+    return new Scherm(rij, environment, muziek, geluid);
+}
 using Soort = Vraagbestand::Oefening;
 
 // clang-format off

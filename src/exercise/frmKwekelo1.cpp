@@ -1,5 +1,7 @@
 #include "exercise/frmKwekelo1.h"
 
+#include "exercise/OefeningIndeling.h"
+
 #include "exercise/Woordwijzer.h"
 #include "media/MuziekBediening.h"
 
@@ -9,29 +11,44 @@
 
 namespace {
 
-frmOefening::Indeling indeling()
-{
-    frmOefening::Indeling i;
-    i.img01 = {0, 0, 12015, 8385};
-    i.img02 = {5760, -120, 6375, 6705};
-    i.cmdVolgende = {3960, 2880, 1815, 735};
-    i.lblOplossing2 = {7680, 6240, 3495, 495};
-    i.imgControle = {7320, 7560, 615, 615};
-    i.lbl1 = {8160, 7200, 2295, 375};
-    i.lblScore = {8280, 7560, 615, 615};
-    i.lbl2 = {8880, 7560, 975, 615};
-    i.lblMaxScore = {9840, 7560, 735, 615};
-    i.fraOgen = {4200, 3960, 1455, 735};
-    i.cmdVoorlezen = {4080, 600, 555, 555};
-    i.imgAntwoord = {QRect{240, 5040, 3015, 765}, QRect{3480, 5040, 3015, 765}, QRect{240, 6000, 3015, 765},
-                     QRect{3480, 6000, 3015, 765}};
-    return i;
-}
+using namespace OefeningIndeling;
+
+// clang-format off
+constexpr LayoutRow kIndeling[] = {
+    {"img01",          {0, 0, 12015, 8385}},
+    {"img02",          {5760, -120, 6375, 6705}},
+    {"cmdVolgende",    {3960, 2880, 1815, 735}, kKnop},
+    {"lblVraag1",      {240, 120, 3750, 435}, kVraag},
+    {"lblVraag2",      {240, 4440, 3870, 435}, kVraag},
+    {"lblOplossing2",  {7680, 6240, 3495, 495}, kTekst},
+    {"imgControle",    {7320, 7560, 615, 615}},
+    {"lbl1",           {8160, 7200, 2295, 375}, kTekst},
+    {"lblScore",       {8280, 7560, 615, 615}, kScore},
+    {"lbl2",           {8880, 7560, 975, 615}, kOp},
+    {"lblMaxScore",    {9840, 7560, 735, 615}, kScore},
+    {"imgAntwoord(0)", {240, 5040, 3015, 765}},
+    {"imgAntwoord(1)", {3480, 5040, 3015, 765}},
+    {"imgAntwoord(2)", {240, 6000, 3015, 765}},
+    {"imgAntwoord(3)", {3480, 6000, 3015, 765}},
+};
+constexpr frmOefening::Indeling kOefening{kIndeling, {4200, 3960, 1455, 735}, {4080, 600, 555, 555}};
+
+// This screen's own controls.
+constexpr LayoutRow kEigen[] = {
+    {"imgAfbeelding",  {240, 600, 3735, 3585}},
+    {"lblAntwoord(0)", {600, 5160, 2235, 435}, kVraag},
+    {"lblAntwoord(1)", {3840, 5160, 2235, 435}, kVraag},
+    {"lblAntwoord(2)", {600, 6120, 2235, 435}, kVraag},
+    {"lblAntwoord(3)", {3840, 6120, 2235, 435}, kVraag},
+    {"lblOplossing",   {8400, 6720, 1920, 360}, kTekst},
+};
+// clang-format on
 
 } // namespace
 
-frmKwekelo1::frmKwekelo1(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid)
-    : frmOefening(environment, muziek, geluid, 1, indeling())
+frmKwekelo1::frmKwekelo1(const Oefeningen::Oefening& rij, Environment& environment, frmMuziek& muziek,
+                         IGeluidSpeler& geluid)
+    : frmOefening(rij, environment, muziek, geluid, kOefening)
 {
     setObjectName(QStringLiteral("frmKwekelo1"));
     imgStart = BuiltinPictures::capsuleCyan();
@@ -39,19 +56,12 @@ frmKwekelo1::frmKwekelo1(Environment& environment, frmMuziek& muziek, IGeluidSpe
     imgFout2 = BuiltinPictures::capsuleRed();
 
     lblVraag1->setCaption(QStringLiteral("Welke groente is dit ?"));
-    place(lblVraag1, 240, 120, 3750, 435);
     lblVraag2->setCaption(QStringLiteral("Klik op de juiste knop."));
-    place(lblVraag2, 240, 4440, 3870, 435);
 
     imgAfbeelding = new ImageControl(this, QStringLiteral("imgAfbeelding"));
-    place(imgAfbeelding, 240, 600, 3735, 3585);
 
-    static constexpr int kLeft[4] = {600, 3840, 600, 3840};
-    static constexpr int kTop[4] = {5160, 5160, 6120, 6120};
     for (int i = 0; i < 4; ++i) {
-        lblAntwoord[i] =
-            maakLabel(this, "", QString(), {kLeft[i], kTop[i], 2235, 435}, 18, true, Palette::Navy, Qt::AlignHCenter);
-        lblAntwoord[i]->setObjectName(indexedName("lblAntwoord", i));
+        lblAntwoord[i] = maakLabel(indexedName("lblAntwoord", i), QString(), Palette::Navy, Qt::AlignHCenter);
         lblAntwoord[i]->setWordWrap(false);
         lblAntwoord[i]->setShrinkToFit(true);
         connect(lblAntwoord[i], &Label::clicked, this, [this, i] { lblAntwoord_Click(i); });
@@ -68,9 +78,9 @@ frmKwekelo1::frmKwekelo1(Environment& environment, frmMuziek& muziek, IGeluidSpe
     // A name would give the answer away.
     imgAfbeelding->setAccessibleName(QStringLiteral("plaatje"));
 
-    lblOplossing = maakLabel(this, "lblOplossing", QString(), {8400, 6720, 1920, 360}, 15.75, true,
-                             QColor(0xC0, 0x00, 0x00), Qt::AlignHCenter);
+    lblOplossing = maakLabel(QStringLiteral("lblOplossing"), QString(), QColor(0xC0, 0x00, 0x00), Qt::AlignHCenter);
     lblOplossing->setAutoSize(true);
+    layOut(kEigen);
 
     // A word is said when the pointer rests on its button or the keyboard
     // brings the focus to it.
@@ -84,12 +94,12 @@ frmKwekelo1::frmKwekelo1(Environment& environment, frmMuziek& muziek, IGeluidSpe
     // clang-format off
     stack({img02, lblAntwoord[3], lblAntwoord[2], lblAntwoord[1], lblAntwoord[0], lblOplossing2, lblOplossing, lbl1,
            lblMaxScore, lblScore, lbl2, lblTijd3, lblTijd2, lblTijd, imgAntwoord[0], imgAntwoord[1], imgAntwoord[2],
-           imgAntwoord[3], imgAfbeelding, imgInstellen, muziekBediening->imgMuziek, imgHelp,
-           muziekBediening->imgMuziek2, imgSluiten, lblVraag1, imgControle, shp1, lblVraag2, img01, Line2, Line1});
+           imgAntwoord[3], imgAfbeelding, imgInstellen, muziekBediening()->imgMuziek, imgHelp,
+           muziekBediening()->imgMuziek2, imgSluiten, lblVraag1, imgControle, shp1, lblVraag2, img01, Line2, Line1});
     // clang-format on
     // The settings panels and "Volgende" lie above the tune panel.
-    stack({fraVoorlezen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, cmdVoorlezen, muziekBediening->fraMuziek,
-           ogen.fraOgen});
+    stack({fraVoorlezen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, cmdVoorlezen,
+           muziekBediening()->fraMuziek, ogen().fraOgen});
 }
 
 void frmKwekelo1::zetAntwoordPointers()

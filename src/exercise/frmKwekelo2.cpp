@@ -1,5 +1,7 @@
 #include "exercise/frmKwekelo2.h"
 
+#include "exercise/OefeningIndeling.h"
+
 #include "exercise/Woordwijzer.h"
 #include "media/MuziekBediening.h"
 
@@ -9,39 +11,47 @@
 
 namespace {
 
-frmOefening::Indeling indeling()
-{
-    frmOefening::Indeling i;
-    i.img01 = {0, 0, 12012, 8388};
-    i.img02 = {5520, -120, 6615, 7185};
-    i.cmdVolgende = {2040, 3840, 1815, 735};
-    i.lblOplossing2 = {8520, 6600, 3495, 495};
-    i.imgControle = {5640, 7560, 615, 615};
-    i.lbl1 = {6480, 7200, 2295, 375};
-    i.lblScore = {6600, 7560, 615, 615};
-    i.lbl2 = {7200, 7560, 975, 615};
-    i.lblMaxScore = {8160, 7560, 735, 615};
-    i.fraOgen = {5880, 120, 1212, 612};
-    i.cmdVoorlezen = {3480, 570, 495, 495};
-    i.imgAntwoord = {QRect{240, 1560, 2655, 2565}, QRect{3000, 1560, 2655, 2565}, QRect{240, 4200, 2655, 2565},
-                     QRect{3000, 4200, 2655, 2565}};
-    return i;
-}
+using namespace OefeningIndeling;
+
+// clang-format off
+constexpr LayoutRow kIndeling[] = {
+    {"img01",          {0, 0, 12012, 8388}},
+    {"img02",          {5520, -120, 6615, 7185}},
+    {"cmdVolgende",    {2040, 3840, 1815, 735}, kKnop},
+    {"lblVraag1",      {240, 120, 4530, 435}, kVraag},
+    {"lblVraag2",      {240, 1080, 4815, 435}, kVraag},
+    {"lblOplossing2",  {8520, 6600, 3495, 495}, kTekst},
+    {"imgControle",    {5640, 7560, 615, 615}},
+    {"lbl1",           {6480, 7200, 2295, 375}, kTekst},
+    {"lblScore",       {6600, 7560, 615, 615}, kScore},
+    {"lbl2",           {7200, 7560, 975, 615}, kOp},
+    {"lblMaxScore",    {8160, 7560, 735, 615}, kScore},
+    {"imgAntwoord(0)", {240, 1560, 2655, 2565}},
+    {"imgAntwoord(1)", {3000, 1560, 2655, 2565}},
+    {"imgAntwoord(2)", {240, 4200, 2655, 2565}},
+    {"imgAntwoord(3)", {3000, 4200, 2655, 2565}},
+};
+constexpr frmOefening::Indeling kOefening{kIndeling, {5880, 120, 1212, 612}, {3480, 570, 495, 495}};
+
+// This screen's own controls.
+constexpr LayoutRow kEigen[] = {
+    {"lblAntwoord",  {1200, 600, 2235, 435}, kVraag},
+    {"imgOplossing", {9720, 7080, 1095, 1125}},
+};
+// clang-format on
 
 } // namespace
 
-frmKwekelo2::frmKwekelo2(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid)
-    : frmOefening(environment, muziek, geluid, 2, indeling())
+frmKwekelo2::frmKwekelo2(const Oefeningen::Oefening& rij, Environment& environment, frmMuziek& muziek,
+                         IGeluidSpeler& geluid)
+    : frmOefening(rij, environment, muziek, geluid, kOefening)
 {
     setObjectName(QStringLiteral("frmKwekelo2"));
 
     lblVraag1->setCaption(QStringLiteral("Welke afbeelding hoort bij"));
-    place(lblVraag1, 240, 120, 4530, 435);
     lblVraag2->setCaption(QStringLiteral("Klik op de juiste afbeelding."));
-    place(lblVraag2, 240, 1080, 4815, 435);
 
-    lblAntwoord = maakLabel(this, "lblAntwoord", QString(), {1200, 600, 2235, 435}, 18, true, QColor(0xC0, 0x00, 0x00),
-                            Qt::AlignHCenter);
+    lblAntwoord = maakLabel(QStringLiteral("lblAntwoord"), QString(), QColor(0xC0, 0x00, 0x00), Qt::AlignHCenter);
     lblAntwoord->setWordWrap(false);
     lblAntwoord->setShrinkToFit(true);
     volgWoord(
@@ -61,18 +71,18 @@ frmKwekelo2::frmKwekelo2(Environment& environment, frmMuziek& muziek, IGeluidSpe
 
     imgOplossing = new ImageControl(this, QStringLiteral("imgOplossing"));
     imgOplossing->setBorder(true);
-    place(imgOplossing, 9720, 7080, 1095, 1125);
+    layOut(kEigen);
 
     // One front-to-back order, kept as a block.
     // clang-format off
     stack({imgOplossing, img02, lblAntwoord, lblOplossing2, lbl1, lblMaxScore, lblScore, lbl2, lblTijd3, lblTijd2,
            lblTijd, imgAntwoord[0], imgAntwoord[1], imgAntwoord[2], imgAntwoord[3], imgInstellen,
-           muziekBediening->imgMuziek, imgHelp, muziekBediening->imgMuziek2, imgSluiten, lblVraag1, imgControle, shp1,
+           muziekBediening()->imgMuziek, imgHelp, muziekBediening()->imgMuziek2, imgSluiten, lblVraag1, imgControle, shp1,
            lblVraag2, img01, Line2, Line1});
     // clang-format on
     // The settings panels and "Volgende" lie above the tune panel.
-    stack({fraVoorlezen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, cmdVoorlezen, muziekBediening->fraMuziek,
-           ogen.fraOgen});
+    stack({fraVoorlezen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, cmdVoorlezen,
+           muziekBediening()->fraMuziek, ogen().fraOgen});
 }
 
 void frmKwekelo2::zetAntwoordPointers()

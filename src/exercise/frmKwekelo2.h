@@ -6,7 +6,7 @@
 class frmKwekelo2 final : public frmOefening {
     Q_OBJECT
 public:
-    frmKwekelo2(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid);
+    frmKwekelo2(const Oefeningen::Oefening& rij, Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid);
 
     void imgAntwoord_Click(int index);
 

@@ -5,7 +5,8 @@
 
 #include "access/Accessibility.h"
 #include "access/Keys.h"
-#include "exercise/Oefeningen.h"
+#include "exercise/Oefening.h"
+#include "exercise/OefeningIndeling.h"
 #include "exercise/Reeks.h"
 #include "exercise/Woordwijzer.h"
 #include "inhoud/Bestanden.h"
@@ -19,34 +20,43 @@
 #include "toolkit/InputGate.h"
 #include "toolkit/Palette.h"
 
-Label* frmOefening::maakLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips, double points,
-                              bool bold, const QColor& colour, Qt::Alignment align)
+Label* frmOefening::maakLabel(const QString& name, const QString& text, const QColor& colour, Qt::Alignment align)
 {
-    auto* label = new Label(parent, QString::fromLatin1(name), text);
+    auto* label = new Label(this, name, text);
     label->setForeColor(colour);
     label->setHorizontalAlignment(align);
-    setFontPt(label, Palette::arial(), points, bold);
-    place(label, twips.x(), twips.y(), twips.width(), twips.height());
     return label;
 }
 
 namespace {
 
-const Oefeningen::Oefening& rij(int nummer)
+// A settings panel, hidden until its icon is clicked.
+Frame* maakPaneel(QWidget* parent, const char* name, const QString& caption)
 {
-    const Oefeningen::Oefening* oefening = Oefeningen::met(nummer);
-    Q_ASSERT(oefening);
-    return *oefening;
+    auto* frame = new Frame(parent, QString::fromLatin1(name), caption);
+    frame->setBackColor(Palette::PanelYellow);
+    frame->setForeColor(Palette::DarkBlue);
+    frame->hide();
+    return frame;
+}
+
+// A setting, on at first.
+CheckBox* maakVinkje(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* box = new CheckBox(parent, QString::fromLatin1(name), caption);
+    box->setColors(Palette::PanelYellow, Palette::Red);
+    box->setChecked(true);
+    return box;
 }
 
 } // namespace
 
-frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, int nummer,
-                         const Indeling& indeling)
+frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& environment, frmMuziek& muziek,
+                         IGeluidSpeler& geluid, const Indeling& indeling)
     : AccessibleScreen(environment, Kind::Maximised),
-      titel(*this, QStringLiteral("  KWEKELO  %1").arg(nummer)),
-      ogen(*this, indeling.fraOgen.x(), indeling.fraOgen.y(), indeling.fraOgen.width(), indeling.fraOgen.height()),
-      oefening_(rij(nummer)),
+      titel_(*this, QStringLiteral("  KWEKELO  %1").arg(oefening.nummer)),
+      ogen_(*this, indeling.fraOgen.left, indeling.fraOgen.top, indeling.fraOgen.width, indeling.fraOgen.height),
+      oefening_(oefening),
       voorlezenPlek_(indeling.cmdVoorlezen),
       geluid_(geluid)
 {
@@ -55,100 +65,60 @@ frmOefening::frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpe
     imgFout = BuiltinPictures::faceSad();
 
     Line1 = new Line(this, QStringLiteral("Line1"), Qt::white);
-    place(Line1, 0, 8385, 12000, 30);
     Line2 = new Line(this, QStringLiteral("Line2"), QColor(0xF0, 0xF0, 0xF0));
-    place(Line2, 11985, 0, 30, 8415);
 
     img01 = new ImageControl(this, QStringLiteral("img01"));
     img01->setBorder(true);
-    place(img01, indeling.img01.x(), indeling.img01.y(), indeling.img01.width(), indeling.img01.height());
     img02 = new ImageControl(this, QStringLiteral("img02"));
-    place(img02, indeling.img02.x(), indeling.img02.y(), indeling.img02.width(), indeling.img02.height());
 
     shp1 = new Shape(this, QStringLiteral("shp1"), Palette::PanelYellow);
-    place(shp1, 120, 7440, 3735, 855);
 
     imgControle = new ImageControl(this, QStringLiteral("imgControle"));
-    place(imgControle, indeling.imgControle.x(), indeling.imgControle.y(), indeling.imgControle.width(),
-          indeling.imgControle.height());
 
-    imgHelp = makeIcon(*this, "imgHelp", BuiltinPictures::tileHelp(), QStringLiteral("HELP : Uitleg"), 1680, 7560);
-    imgInstellen =
-        makeIcon(*this, "imgInstellen", BuiltinPictures::tileSettings(), QStringLiteral("INSTELLINGEN"), 2400, 7560);
-    imgSluiten =
-        makeIcon(*this, "imgSluiten", BuiltinPictures::tileCloseGreen(), QStringLiteral("AFSLUITEN"), 3120, 7560);
+    imgHelp = makeIcon(*this, "imgHelp", BuiltinPictures::tileHelp(), QStringLiteral("HELP : Uitleg"));
+    imgInstellen = makeIcon(*this, "imgInstellen", BuiltinPictures::tileSettings(), QStringLiteral("INSTELLINGEN"));
+    imgSluiten = makeIcon(*this, "imgSluiten", BuiltinPictures::tileCloseGreen(), QStringLiteral("AFSLUITEN"));
     connect(imgHelp, &ImageControl::clicked, this, [this] { imgHelp_Click(); });
     connect(imgInstellen, &ImageControl::clicked, this, [this] { imgInstellen_Click(); });
     connect(imgSluiten, &ImageControl::clicked, this, [this] { imgSluiten_Click(); });
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         imgAntwoord[i] = new ImageControl(this, indexedName("imgAntwoord", i));
-        const QRect& r = indeling.imgAntwoord[i];
-        place(imgAntwoord[i], r.x(), r.y(), r.width(), r.height());
-    }
 
-    lblTijd = maakLabel(this, "lblTijd", QStringLiteral("10"), {2160, 6840, 495, 495}, 21.75, true, Palette::Red,
-                        Qt::AlignHCenter);
-    lblTijd2 = maakLabel(this, "lblTijd2", QStringLiteral("seconden over"), {2760, 6960, 2415, 495}, 15.75, true,
-                         Palette::Navy);
-    lblTijd3 =
-        maakLabel(this, "lblTijd3", QStringLiteral("Je hebt nog"), {240, 6960, 1935, 495}, 15.75, true, Palette::Navy);
-    lbl2 = maakLabel(this, "lbl2", QStringLiteral("op"), indeling.lbl2, 24, true, Palette::Red, Qt::AlignHCenter);
-    lblScore =
-        maakLabel(this, "lblScore", QStringLiteral("0"), indeling.lblScore, 27.75, true, Palette::Blue, Qt::AlignRight);
-    lblMaxScore = maakLabel(this, "lblMaxScore", QStringLiteral("0"), indeling.lblMaxScore, 27.75, true, Palette::Blue);
-    lbl1 = maakLabel(this, "lbl1", QStringLiteral("JE SCORE IS"), indeling.lbl1, 15.75, true, Palette::Blue,
-                     Qt::AlignHCenter);
-    lblOplossing2 = maakLabel(this, "lblOplossing2", QStringLiteral("Het juiste antwoord is :"), indeling.lblOplossing2,
-                              15.75, true, Palette::Navy);
-    // The exercises give these their texts and places.
-    lblVraag1 = maakLabel(this, "lblVraag1", QString(), {240, 120, 0, 435}, 18, true, Palette::Navy);
-    lblVraag2 = maakLabel(this, "lblVraag2", QString(), {240, 0, 0, 435}, 18, true, Palette::Navy);
+    lblTijd = maakLabel(QStringLiteral("lblTijd"), QStringLiteral("10"), Palette::Red, Qt::AlignHCenter);
+    lblTijd2 = maakLabel(QStringLiteral("lblTijd2"), QStringLiteral("seconden over"), Palette::Navy);
+    lblTijd3 = maakLabel(QStringLiteral("lblTijd3"), QStringLiteral("Je hebt nog"), Palette::Navy);
+    lbl2 = maakLabel(QStringLiteral("lbl2"), QStringLiteral("op"), Palette::Red, Qt::AlignHCenter);
+    lblScore = maakLabel(QStringLiteral("lblScore"), QStringLiteral("0"), Palette::Blue, Qt::AlignRight);
+    lblMaxScore = maakLabel(QStringLiteral("lblMaxScore"), QStringLiteral("0"), Palette::Blue);
+    lbl1 = maakLabel(QStringLiteral("lbl1"), QStringLiteral("JE SCORE IS"), Palette::Blue, Qt::AlignHCenter);
+    lblOplossing2 =
+        maakLabel(QStringLiteral("lblOplossing2"), QStringLiteral("Het juiste antwoord is :"), Palette::Navy);
+    // The exercises give these their texts.
+    lblVraag1 = maakLabel(QStringLiteral("lblVraag1"), QString(), Palette::Navy);
+    lblVraag2 = maakLabel(QStringLiteral("lblVraag2"), QString(), Palette::Navy);
     lblVraag1->setAutoSize(true);
     lblVraag2->setAutoSize(true);
 
     cmdStarten = new Button(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"), Palette::Green);
-    setFontPt(cmdStarten, Palette::arial(), 18);
-    place(cmdStarten, 3960, 840, 1815, 735);
     connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
 
     cmdVolgende = new Button(this, QStringLiteral("cmdVolgende"), QStringLiteral("Volgende"), Palette::Green);
-    setFontPt(cmdVolgende, Palette::arial(), 18);
-    place(cmdVolgende, indeling.cmdVolgende.x(), indeling.cmdVolgende.y(), indeling.cmdVolgende.width(),
-          indeling.cmdVolgende.height());
     connect(cmdVolgende, &QPushButton::clicked, this, [this] { cmdVolgende_Click(); });
 
-    auto panel = [this](const char* name, const QString& caption, const QRect& twips) {
-        auto* frame = new Frame(this, QString::fromLatin1(name), caption);
-        frame->setBackColor(Palette::PanelYellow);
-        frame->setForeColor(Palette::DarkBlue);
-        setFontPt(frame, Palette::arial(), 14.25);
-        place(frame, twips.x(), twips.y(), twips.width(), twips.height());
-        frame->hide();
-        return frame;
-    };
-    auto check = [this](QWidget* parent, const char* name, const QString& caption, const QRect& twips) {
-        auto* box = new CheckBox(parent, QString::fromLatin1(name), caption);
-        box->setColors(Palette::PanelYellow, Palette::Red);
-        setFontPt(box, Palette::arial(), 15.75, true);
-        place(box, twips.x(), twips.y(), twips.width(), twips.height());
-        box->setChecked(true);
-        return box;
-    };
-    fraInstellen3 = panel("fraInstellen3", QStringLiteral("geluiden ?"), {240, 5040, 3615, 855});
-    // Taller than the design's 255 twips, which cut off the lower part of the
-    // caption, and centred on the same line; it stays clear of the frame.
-    chkGeluid = check(fraInstellen3, "chkGeluid", QStringLiteral("aan / uit"), {240, 435, 2535, 345});
-    fraInstellen = panel("fraInstellen", QStringLiteral("oplossen binnen de tijd ? "), {240, 5880, 3615, 1455});
-    chkTijd = check(fraInstellen, "chkTijd", QStringLiteral("10 seconden"), {120, 360, 2415, 420});
+    fraInstellen3 = maakPaneel(this, "fraInstellen3", QStringLiteral("geluiden ?"));
+    chkGeluid = maakVinkje(fraInstellen3, "chkGeluid", QStringLiteral("aan / uit"));
+    fraInstellen = maakPaneel(this, "fraInstellen", QStringLiteral("oplossen binnen de tijd ? "));
+    chkTijd = maakVinkje(fraInstellen, "chkTijd", QStringLiteral("10 seconden"));
     connect(chkTijd, &QCheckBox::clicked, this, [this] { chkTijd_Click(); });
     cmdInstellen = new Button(fraInstellen, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"), Palette::Green);
-    setFontPt(cmdInstellen, Palette::arial(), 15.75);
-    place(cmdInstellen, 1200, 840, 1095, 495);
     connect(cmdInstellen, &QPushButton::clicked, this, [this] { cmdInstellen_Click(); });
 
+    layOut(OefeningIndeling::kGedeeld);
+    layOut(indeling.rijen);
+
     tmrTijd = makeTimer("tmrTijd", 1000, false, [this] { tmrTijd_Timer(); });
-    muziekBediening = new MuziekBediening(*this, muziek, MuziekBediening::Plek::Oefening);
+    muziekBediening_ = new MuziekBediening(*this, muziek, MuziekBediening::Plek::Oefening);
 
     // Keys 1 to 4 answer with the answers as they stand on the screen, row by
     // row; Enter and Space press "Starten" or "Volgende". Both go through the
@@ -191,23 +161,12 @@ protected:
 
 void frmOefening::maakVoorlezen()
 {
-    // Above "geluiden ?", in the same style and at the same pitch as the two
-    // panels below it.
-    fraVoorlezen = new Frame(this, QStringLiteral("fraVoorlezen"), QStringLiteral("voorlezen ?"));
-    fraVoorlezen->setBackColor(Palette::PanelYellow);
-    fraVoorlezen->setForeColor(Palette::DarkBlue);
-    setFontPt(fraVoorlezen, Palette::arial(), 14.25);
-    place(fraVoorlezen, 240, 4200, 3615, 855);
-    fraVoorlezen->hide();
-    chkVoorlezen = new CheckBox(fraVoorlezen, QStringLiteral("chkVoorlezen"), QStringLiteral("aan / uit"));
-    chkVoorlezen->setColors(Palette::PanelYellow, Palette::Red);
-    setFontPt(chkVoorlezen, Palette::arial(), 15.75, true);
-    place(chkVoorlezen, 240, 435, 2535, 345);
-    chkVoorlezen->setChecked(true);
+    fraVoorlezen = maakPaneel(this, "fraVoorlezen", QStringLiteral("voorlezen ?"));
+    chkVoorlezen = maakVinkje(fraVoorlezen, "chkVoorlezen", QStringLiteral("aan / uit"));
+    layOut(OefeningIndeling::kVoorlezen);
 
     cmdVoorlezen = new Luidspreker(this);
-    const QRect& r = voorlezenPlek_;
-    place(cmdVoorlezen, r.x(), r.y(), r.width(), r.height());
+    place(cmdVoorlezen, voorlezenPlek_);
     cmdVoorlezen->hide();
     connect(cmdVoorlezen, &QPushButton::clicked, this, [this] { cmdVoorlezen_Click(); });
     // Beside 1 to 4 and Enter: the key that says the word again.
@@ -256,8 +215,8 @@ void frmOefening::bereidVoor()
 
 void frmOefening::Load()
 {
-    ogen.setUp();
-    titel.setUp();
+    ogen_.setUp();
+    titel_.setUp();
 
     environment_.random.reseed();
     const int n = static_cast<int>(environment_.random.next() * Bestanden::aantalLandschappen() + 1);
@@ -290,7 +249,7 @@ void frmOefening::Load()
     zetAntwoordPointers();
     imgControle->hide();
 
-    volgorde.Vervolg = false;
+    volgorde_.Vervolg = false;
     Aantal = 0;
     lblMaxScore->setCaption(QStringLiteral("0"));
     Score = 0;
@@ -318,7 +277,7 @@ void frmOefening::VerbergVraag()
         antwoord->hide();
         antwoord->setEnabled(false);
     }
-    ogen.fraOgen->hide();
+    ogen_.fraOgen->hide();
     if (cmdVoorlezen)
         cmdVoorlezen->hide();
     verbergEigenVraag();
@@ -328,7 +287,7 @@ void frmOefening::NieuweVraag()
 {
     img01->hide();
     img02->show();
-    ogen.fraOgen->show();
+    ogen_.fraOgen->show();
     cmdStarten->setEnabled(false);
     cmdStarten->hide();
     lblVraag1->show();
@@ -358,8 +317,8 @@ void frmOefening::NieuweVraag()
 
 bool frmOefening::KiesRegel()
 {
-    const bool eerste = !volgorde.Vervolg;
-    volgorde.kiesRegel(environment_.random);
+    const bool eerste = !volgorde_.Vervolg;
+    volgorde_.kiesRegel(environment_.random);
     if (!eerste)
         return true;
     VraagBestand = Paden::inhoudsPad({QStringLiteral("\\Data\\") + QLatin1String(oefening_.vraagBestand)});
@@ -374,15 +333,15 @@ bool frmOefening::KiesRegel()
 
 bool frmOefening::LeesVraag()
 {
-    const Vraagbestand::Vraag vraag = Vraagbestand::lees(VraagBestand, volgorde.RegelNr);
+    const Vraagbestand::Vraag vraag = Vraagbestand::lees(VraagBestand, volgorde_.RegelNr);
     Problemen problemen;
     QList<QPixmap> plaatjes;
     if (!vraag.ok) {
         problemen << vraag.probleem;
     } else {
-        problemen << Vraagbestand::regelProblemen(oefening_.soort, vraag.velden, VraagBestand, volgorde.RegelNr);
+        problemen << Vraagbestand::regelProblemen(oefening_.soort, vraag.velden, VraagBestand, volgorde_.RegelNr);
         const Vraagbestand::Plaatjes gelezen =
-            Vraagbestand::leesPlaatjes(oefening_.soort, vraag.velden, VraagBestand, volgorde.RegelNr);
+            Vraagbestand::leesPlaatjes(oefening_.soort, vraag.velden, VraagBestand, volgorde_.RegelNr);
         problemen << gelezen.problemen;
         for (const QImage& beeld : gelezen.beelden)
             plaatjes << QPixmap::fromImage(beeld);
@@ -397,13 +356,13 @@ bool frmOefening::LeesVraag()
 
 void frmOefening::cmdStarten_Click()
 {
-    volgorde.trekStap(environment_.random);
+    volgorde_.trekStap(environment_.random);
     NieuweVraag();
 }
 
 void frmOefening::cmdVolgende_Click()
 {
-    volgorde.Vervolg = true;
+    volgorde_.Vervolg = true;
     cmdVolgende->setEnabled(false);
     cmdVolgende->hide();
     NieuweVraag();

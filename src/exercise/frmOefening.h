@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "access/AccessibleScreen.h"
 #include "anim/Ogen.h"
@@ -34,14 +35,16 @@ class frmOefening : public AccessibleScreen {
 public:
     // Places that differ between the two screens, in twips.
     struct Indeling {
-        QRect img01, img02, cmdVolgende, lblOplossing2, imgControle, lbl1, lblScore, lbl2, lblMaxScore, fraOgen;
-        QRect cmdVoorlezen; // the loudspeaker beside the question
-        std::array<QRect, 4> imgAntwoord;
+        // img01, img02, cmdVolgende, lblVraag1, lblVraag2, lblOplossing2,
+        // imgControle, lbl1, lblScore, lbl2, lblMaxScore, imgAntwoord(0..3)
+        std::span<const LayoutRow> rijen;
+        TwipRect fraOgen;
+        TwipRect cmdVoorlezen; // the loudspeaker beside the question, made only when there are voices
     };
 
-    // `nummer` is the screen's row in the exercise table (Oefeningen).
-    frmOefening(Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid, int nummer,
-                const Indeling& indeling);
+    // `oefening` is the screen's row in the exercise table (Oefeningen).
+    frmOefening(const Oefeningen::Oefening& oefening, Environment& environment, frmMuziek& muziek,
+                IGeluidSpeler& geluid, const Indeling& indeling);
 
     // Does ahead what only the first opening of an exercise would do (while
     // the splash waits): decodes the collage every exercise shows, where
@@ -63,7 +66,6 @@ public:
     std::int16_t Aantal = 0;
     std::int16_t Score = 0;
     std::int16_t Tijd = 0;
-    Vraagvolgorde volgorde;
     QString VraagBestand;
     QByteArray GeluidGoed;
     QByteArray GeluidFout;
@@ -108,9 +110,13 @@ public:
     Line* Line1;
     Line* Line2;
     QTimer* tmrTijd;
-    MuziekBediening* muziekBediening;
-    TitelMarquee titel;
-    Ogen ogen;
+
+    // The walk through the question file, the tune controls, the title
+    // marquee and the eyes.
+    Vraagvolgorde& volgorde() { return volgorde_; }
+    MuziekBediening* muziekBediening() const { return muziekBediening_; }
+    TitelMarquee& titel() { return titel_; }
+    Ogen& ogen() { return ogen_; }
 
 protected:
     enum class Uitkomst { Goed, Fout, TijdOm };
@@ -154,8 +160,9 @@ protected:
     // Reports broken content and leaves the exercise as its close icon does.
     void meldEnVerlaat(const Problemen& problemen, bool vragenbestand);
 
-    Label* maakLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips, double points,
-                     bool bold, const QColor& colour, Qt::Alignment align = Qt::AlignLeft);
+    // A label of the screen; its place and font come from a layout row.
+    Label* maakLabel(const QString& name, const QString& text, const QColor& colour,
+                     Qt::Alignment align = Qt::AlignLeft);
 
 private:
     static QString collagePad();
@@ -163,8 +170,12 @@ private:
     void maakVoorlezen();
     void verlaat();
 
+    TitelMarquee titel_;
+    Ogen ogen_;
+    Vraagvolgorde volgorde_;
+    MuziekBediening* muziekBediening_ = nullptr;
     const Oefeningen::Oefening& oefening_;
-    QRect voorlezenPlek_; // the loudspeaker's place, made only when there are voices
+    TwipRect voorlezenPlek_; // the loudspeaker's place, made only when there are voices
     IGeluidSpeler& geluid_;
     Woordwijzer* woordwijzer_ = nullptr;
     // The word said at the opening still sounds: the countdown waits for it.

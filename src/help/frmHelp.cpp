@@ -11,24 +11,36 @@
 #include "inhoud/Tekst.h"
 #include "toolkit/Palette.h"
 
+namespace {
+
+// The inner size; the window manager's title bar and border come round it.
+constexpr TwipRect kVenster{0, 0, 8415, 4920};
+constexpr TwipRect kTekenvak{0, 0, 8415, 4215};
+
+constexpr LayoutRow kIndeling[] = {
+    {"picBackBuffer", kTekenvak},
+    {"picBuffer", kTekenvak},
+    {"picEinde", kTekenvak},
+    {"cmdEinde", {3720, 4320, 1215, 495}, {Face::Arial, 15.75}},
+};
+
+} // namespace
+
 frmHelp::frmHelp(Environment& environment) : AccessibleScreen(environment, Kind::Tool), Regels(HelpRol::kMaxRegels + 1)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setCaption(QStringLiteral("   UITLEG  BIJ  KWEKELO"));
     setBackColor(Palette::ScreenGrey);
-    setDesignSize(8415, 4920);
+    setDesignSize(kVenster.width, kVenster.height);
 
     // Back to front: only picEinde is ever seen.
     picBackBuffer = new Tekenvak(this, QStringLiteral("picBackBuffer"), QColor(0xC0, 0xC0, 0xC0));
-    place(picBackBuffer, 0, 0, 8415, 4215);
     picBackBuffer->hide();
 
     picBuffer = new Tekenvak(this, QStringLiteral("picBuffer"), QColor(0x00, 0x00, 0x00));
-    place(picBuffer, 0, 0, 8415, 4215);
     picBuffer->hide();
 
     picEinde = new Tekenvak(this, QStringLiteral("picEinde"), QColor(0x00, 0x00, 0x00));
-    place(picEinde, 0, 0, 8415, 4215);
 
     // Arial 12 bold at 96 dots per inch.
     bufferFont_ = QFont(Palette::arial());
@@ -42,9 +54,8 @@ frmHelp::frmHelp(Environment& environment) : AccessibleScreen(environment, Kind:
     QPalette pal = cmdEinde->palette();
     pal.setColor(QPalette::Window, QColor(0x00, 0xFF, 0xFF));
     cmdEinde->setPalette(pal);
-    setFontPt(cmdEinde, Palette::arial(), 15.75);
-    place(cmdEinde, 3720, 4320, 1215, 495);
     connect(cmdEinde, &QPushButton::clicked, this, [this] { cmdEinde_Click(); });
+    layOut(kIndeling);
 
     tmrVeld = makeTimer("tmrVeld", 100, false, [this] { tmrVeld_Timer(); });
 }

@@ -1,8 +1,8 @@
 #include "media/Muziek.h"
 
+#include "audio/MediaPlayer.h"
 #include "inhoud/Paden.h"
 #include "media/Deuntjes.h"
-#include "media/frmMuziek.h"
 
 namespace {
 
@@ -22,34 +22,32 @@ QString MuziekBestand(int nummer)
     return {};
 }
 
-void StartMuziek(frmMuziek& host)
+void StartMuziek(IMediaPlayer& player)
 {
-    host.MediaPlayer1.setFile(tunePath(MuziekBestand(kStartDeuntje)));
-    host.MediaPlayer1.play();
+    player.setFile(tunePath(MuziekBestand(kStartDeuntje)));
+    player.play();
 }
 
-void MuziekAanUit(frmMuziek& host)
+void MuziekAanUit(IMediaPlayer& player)
 {
-    IMediaPlayer& player = host.MediaPlayer1;
     if (player.state() == IMediaPlayer::Playing)
         player.stop();
     else if (player.state() == IMediaPlayer::Stopped)
         player.play();
 }
 
-void MuziekOpstarten(frmMuziek& host)
+void MuziekOpstarten(IMediaPlayer& player)
 {
-    StartMuziek(host);
-    MuziekAanUit(host);
-    MuziekAanUit(host);
+    StartMuziek(player);
+    MuziekAanUit(player);
+    MuziekAanUit(player);
 }
 
-void KiesMuziek(frmMuziek& host)
+void KiesMuziek(IMediaPlayer& player, const QString& nummer)
 {
-    IMediaPlayer& player = host.MediaPlayer1;
     player.stop();
     bool ok = false;
-    const QString file = MuziekBestand(host.txtMuziek.toInt(&ok));
+    const QString file = MuziekBestand(nummer.toInt(&ok));
     if (ok && !file.isEmpty())
         player.setFile(tunePath(file));
     player.setRepeatCount(kHerhalingen);

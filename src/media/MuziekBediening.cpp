@@ -31,12 +31,13 @@ MuziekBediening::MuziekBediening(Screen& screen, frmMuziek& muziek, Plek plek) :
     setObjectName(QStringLiteral("MuziekBediening"));
     const bool menu = plek == Plek::Menu;
 
-    imgMuziek = makeIcon(screen, "imgMuziek", BuiltinPictures::tileMusic(), QStringLiteral("MUZIEK : aan / uit"),
-                         menu ? 1080 : 240, 7560);
+    imgMuziek = makeIcon(screen, "imgMuziek", BuiltinPictures::tileMusic(), QStringLiteral("MUZIEK : aan / uit"));
+    screen.place(imgMuziek, menu ? 1080 : 240, 7560, kIconTwips, kIconTwips);
     connect(imgMuziek, &ImageControl::clicked, this, [this] { imgMuziek_Click(); });
 
     imgMuziek2 = makeIcon(screen, "imgMuziek2", BuiltinPictures::tileMusicChoice(),
-                          QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"), menu ? 1800 : 960, 7560);
+                          QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"));
+    screen.place(imgMuziek2, menu ? 1800 : 960, 7560, kIconTwips, kIconTwips);
     connect(imgMuziek2, &ImageControl::clicked, this, [this] { imgMuziek2_Click(); });
 
     fraMuziek = new Frame(&screen, QStringLiteral("fraMuziek"), QStringLiteral(" Kies de muziek :"));
@@ -71,7 +72,7 @@ MuziekBediening::MuziekBediening(Screen& screen, frmMuziek& muziek, Plek plek) :
 
 void MuziekBediening::imgMuziek_Click()
 {
-    MuziekAanUit(muziek_);
+    MuziekAanUit(muziek_.MediaPlayer1);
 }
 
 void MuziekBediening::imgMuziek2_Click()
@@ -92,5 +93,5 @@ void MuziekBediening::cmdMuziekKeuze_Click()
 {
     fraMuziek->hide();
     imgMuziek2->setEnabled(true);
-    KiesMuziek(muziek_);
+    KiesMuziek(muziek_.MediaPlayer1, muziek_.txtMuziek);
 }

@@ -11,7 +11,7 @@ frmMuziek::frmMuziek(IMediaPlayer& player, QObject* parent) : QObject(parent), M
 
 void frmMuziek::Load()
 {
-    MuziekOpstarten(*this);
+    MuziekOpstarten(MediaPlayer1);
 }
 
 void frmMuziek::Unload()

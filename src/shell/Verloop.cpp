@@ -60,7 +60,7 @@ void Verloop::startUp()
     // The host's Load runs the start sequence, and the start-up runs it once
     // more: the start tune is loaded anew and sounds from its beginning.
     muziek_->Load();
-    MuziekOpstarten(*muziek_);
+    MuziekOpstarten(muziek_->MediaPlayer1);
 
     menu_ = new frmMenu(environment_, *muziek_);
     menu_->showScreen();
@@ -77,7 +77,7 @@ void Verloop::openExercise(int nummer)
     const Oefeningen::Oefening* rij = Oefeningen::met(nummer);
     if (!rij)
         return;
-    frmOefening* oefening = rij->maak(environment_, *muziek_, geluid_);
+    frmOefening* oefening = rij->maak(*rij, environment_, *muziek_, geluid_);
     // An exercise whose pictures are missing reports it and gives up at once.
     if (oefening->showScreen())
         menu_->hideScreen();

@@ -9,6 +9,22 @@
 #include "state/Algemeen.h"
 #include "toolkit/Palette.h"
 
+namespace {
+
+constexpr DesignFont kGroot{Face::Arial, 20.25, true};
+
+// clang-format off
+constexpr LayoutRow kIndeling[] = {
+    {"Label2",   {3960, 5760, 1815, 495}, kGroot},
+    // A little taller than designed: four lines of this font need it here.
+    {"Label1",   {3960, 6360, 4815, 1575}, {Face::Arial, 15.75, true}},
+    {"imgEinde", {3240, 120, 5655, 5535}},
+    {"lblNaam",  {5880, 5760, 1590, 480}, kGroot},
+};
+// clang-format on
+
+} // namespace
+
 frmEinde::frmEinde(Environment& environment) : AccessibleScreen(environment, Kind::Maximised)
 {
     setObjectName(QStringLiteral("frmEinde"));
@@ -18,28 +34,21 @@ frmEinde::frmEinde(Environment& environment) : AccessibleScreen(environment, Kin
 
     Label2 = new Label(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"));
     Label2->setForeColor(Palette::DarkBlue);
-    setFontPt(Label2, Palette::arial(), 20.25, true);
-    place(Label2, 3960, 5760, 1815, 495);
 
     Label1 = new Label(this, QStringLiteral("Label1"),
                        QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
                                       "Bedankt voor je moeite en ...          tot een volgende keer !"));
     Label1->setForeColor(Palette::DarkBlue);
     Label1->setBreakAtBlankRuns(true);
-    setFontPt(Label1, Palette::arial(), 15.75, true);
-    // A little taller than designed: four lines of this font need it here.
-    place(Label1, 3960, 6360, 4815, 1575);
 
     imgEinde = new ImageControl(this, QStringLiteral("imgEinde"));
-    place(imgEinde, 3240, 120, 5655, 5535);
 
     lblNaam = new Label(this, QStringLiteral("lblNaam"));
     lblNaam->setForeColor(QColor(0xC0, 0x00, 0x00));
     lblNaam->setHorizontalAlignment(Qt::AlignHCenter);
-    setFontPt(lblNaam, Palette::arial(), 20.25, true);
-    place(lblNaam, 5880, 5760, 1590, 480);
     lblNaam->setAutoSize(true);
 
+    layOut(kIndeling);
     stack({lblNaam, imgEinde, Label1, Label2});
 
     Timer1 = makeTimer("Timer1", 3500, false, [this] { Timer1_Timer(); });

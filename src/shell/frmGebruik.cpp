@@ -15,31 +15,46 @@ namespace {
 const QString kSubject = QStringLiteral("Een bedenking, een vraagje, ... voor VELORIX.");
 } // namespace
 
+namespace {
+
+constexpr DesignFont kBlauw{Face::Arial, 12, true};
+
+// clang-format off
+constexpr LayoutRow kIndeling[] = {
+    {"lblGebruik", {360, 2760, 4455, 495}, {Face::Arial, 14.25, true, true}},
+    {"lblEmail",   {3840, 240, 1095, 375}, kBlauw},
+    {"lblWebsite", {3840, 1680, 1455, 375}, kBlauw},
+    {"lblURL",     {5760, 1680, 2655, 375}, kBlauw},
+    {"lblMail",    {5760, 240, 3255, 375}, kBlauw},
+    {"imgVelorix", {360, 240, 3240, 2220}},
+    {"cmdSluit",   {4680, 7440, 3375, 615}, {Face::Arial, 9.75, true}},
+    {"Text2",      {360, 3360, 11535, 3735}, {Face::SansSerif, 8.25}},
+};
+// clang-format on
+
+} // namespace
+
 frmGebruik::frmGebruik(Environment& environment) : AccessibleScreen(environment, Kind::Maximised)
 {
     setObjectName(QStringLiteral("frmGebruik"));
     setCaption(QStringLiteral("   VELORIX - Uw partner in educatieve software"));
     setBackColor(Palette::ScreenGrey);
 
-    auto blueLabel = [this](const char* name, const QString& text, int l, int t, int w, int h) {
+    auto blueLabel = [this](const char* name, const QString& text) {
         auto* label = new Label(this, QString::fromLatin1(name), text);
         label->setForeColor(Palette::Blue);
-        setFontPt(label, Palette::arial(), 12, true);
-        place(label, l, t, w, h);
         return label;
     };
 
     lblGebruik = new Label(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"));
     lblGebruik->setForeColor(QColor(0xFF, 0x00, 0x00));
-    setFontPt(lblGebruik, Palette::arial(), 14.25, true, true);
-    place(lblGebruik, 360, 2760, 4455, 495);
 
-    lblEmail = blueLabel("lblEmail", QStringLiteral("E-mail : "), 3840, 240, 1095, 375);
-    lblWebsite = blueLabel("lblWebsite", QStringLiteral("Website : "), 3840, 1680, 1455, 375);
+    lblEmail = blueLabel("lblEmail", QStringLiteral("E-mail : "));
+    lblWebsite = blueLabel("lblWebsite", QStringLiteral("Website : "));
     // The addresses keep their boxes, so the hand and the click cover the whole
     // box; an address longer than its box is drawn smaller, on one line.
-    lblURL = blueLabel("lblURL", QString::fromUtf8(KWEKELO_WEBSITE), 5760, 1680, 2655, 375);
-    lblMail = blueLabel("lblMail", QString::fromUtf8(KWEKELO_MAIL), 5760, 240, 3255, 375);
+    lblURL = blueLabel("lblURL", QString::fromUtf8(KWEKELO_WEBSITE));
+    lblMail = blueLabel("lblMail", QString::fromUtf8(KWEKELO_MAIL));
     lblURL->setShrinkToFit(true);
     lblMail->setShrinkToFit(true);
     connect(lblMail, &Label::clicked, this, [this] { lblMail_Click(); });
@@ -47,12 +62,9 @@ frmGebruik::frmGebruik(Environment& environment) : AccessibleScreen(environment,
 
     imgVelorix = new ImageControl(this, QStringLiteral("imgVelorix"));
     imgVelorix->setPicture(BuiltinPictures::logo());
-    place(imgVelorix, 360, 240, 3240, 2220);
 
     cmdSluit =
         new Button(this, QStringLiteral("cmdSluit"), QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
-    setFontPt(cmdSluit, Palette::arial(), 9.75, true);
-    place(cmdSluit, 4680, 7440, 3375, 615);
     connect(cmdSluit, &QPushButton::clicked, this, [this] { cmdSluit_Click(); });
 
     Text2 = new TextBox(this, QStringLiteral("Text2"));
@@ -64,8 +76,8 @@ frmGebruik::frmGebruik(Environment& environment) : AccessibleScreen(environment,
     pal.setColor(QPalette::Base, Palette::PanelYellow);
     Text2->setPalette(pal);
     Text2->setPlainText(overeenkomst());
-    setFontPt(Text2, Palette::sansSerif(), 8.25);
-    place(Text2, 360, 3360, 11535, 3735);
+
+    layOut(kIndeling);
 }
 
 static void laadTeksten()

@@ -7,6 +7,25 @@
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Palette.h"
 
+namespace {
+
+constexpr DesignFont kTitel{Face::Arial, 32.25, true};
+constexpr DesignFont kTekst{Face::Arial, 9.75, true};
+
+// clang-format off
+constexpr LayoutRow kIndeling[] = {
+    {"FrameIntro", {240, 120, 6720, 5010}},
+    {"imgVelorix", {120, 240, 3255, 2175}},
+    {"Label1",     {4200, 240, 1770, 765}, kTitel},
+    {"Label2",     {3600, 960, 2850, 765}, kTitel},
+    {"lblVersion", {4560, 2160, 1125, 285}, {Face::Arial, 12, true}},
+    {"lblIntro3",  {840, 3480, 5055, 615}, kTekst},
+    {"lblDank",    {1320, 4200, 4215, 375}, kTekst},
+};
+// clang-format on
+
+} // namespace
+
 frmIntro::frmIntro(Environment& environment) : AccessibleScreen(environment, Kind::Fixed)
 {
     setObjectName(QStringLiteral("frmIntro"));
@@ -15,29 +34,23 @@ frmIntro::frmIntro(Environment& environment) : AccessibleScreen(environment, Kin
 
     FrameIntro = new Frame(this, QStringLiteral("FrameIntro"));
     FrameIntro->setBackColor(Palette::ScreenGrey);
-    place(FrameIntro, 240, 120, 6720, 5010);
 
     imgVelorix = new ImageControl(FrameIntro, QStringLiteral("imgVelorix"));
     imgVelorix->setPicture(BuiltinPictures::logo());
-    place(imgVelorix, 120, 240, 3255, 2175);
 
-    auto title = [this](const QString& name, const QString& text, int l, int t, int w, int h) {
+    auto title = [this](const QString& name, const QString& text) {
         auto* label = new Label(FrameIntro, name, text);
         label->setForeColor(Palette::Red);
         label->setHorizontalAlignment(Qt::AlignHCenter);
-        setFontPt(label, Palette::arial(), 32.25, true);
-        place(label, l, t, w, h);
         label->setAutoSize(true);
         return label;
     };
-    Label1 = title(QStringLiteral("Label1"), QStringLiteral("Kwe"), 4200, 240, 1770, 765);
-    Label2 = title(QStringLiteral("Label2"), QStringLiteral("kelo"), 3600, 960, 2850, 765);
+    Label1 = title(QStringLiteral("Label1"), QStringLiteral("Kwe"));
+    Label2 = title(QStringLiteral("Label2"), QStringLiteral("kelo"));
 
     lblVersion = new Label(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie " KWEKELO_VERSION));
     lblVersion->setForeColor(Palette::Blue);
     lblVersion->setHorizontalAlignment(Qt::AlignHCenter);
-    setFontPt(lblVersion, Palette::arial(), 12, true);
-    place(lblVersion, 4560, 2160, 1125, 285);
     lblVersion->setAutoSize(true);
 
     lblIntro3 = new Label(
@@ -46,15 +59,13 @@ frmIntro::frmIntro(Environment& environment) : AccessibleScreen(environment, Kin
     lblIntro3->setForeColor(Palette::Blue);
     lblIntro3->setBackColor(Palette::ScreenGrey);
     lblIntro3->setHorizontalAlignment(Qt::AlignHCenter);
-    setFontPt(lblIntro3, Palette::arial(), 9.75, true);
-    place(lblIntro3, 840, 3480, 5055, 615);
 
     lblDank =
         new Label(FrameIntro, QStringLiteral("lblDank"), QStringLiteral("Met dank aan : All Internet Community - ..."));
     lblDank->setForeColor(Palette::Red);
     lblDank->setBackColor(Palette::ScreenGrey);
-    setFontPt(lblDank, Palette::arial(), 9.75, true);
-    place(lblDank, 1320, 4200, 4215, 375);
+
+    layOut(kIndeling);
 
     // Runs from the moment the screen exists, before it is shown.
     Timer1 = makeTimer("Timer1", 3000, true, [this] { Timer1_Timer(); });

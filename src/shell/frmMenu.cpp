@@ -9,9 +9,34 @@
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Palette.h"
 
+namespace {
+
+constexpr DesignFont kVraag{Face::Arial, 18, true};
+
+// clang-format off
+constexpr LayoutRow kIndeling[] = {
+    {"Line1",      {0, 8385, 12000, 30}},
+    {"Line2",      {11985, 0, 30, 8415}},
+    {"lblVraag2",  {240, 240, 3585, 435}, kVraag},
+    {"shp1",       {240, 7440, 3015, 855}},
+    {"imgInfo",    {360, 7560, kIconTwips, kIconTwips}},
+    {"imgSluiten", {2520, 7560, kIconTwips, kIconTwips}},
+    {"Label11",    {240, 840, 4245, 1035}, kVraag},
+    {"img01",      {5400, 120, 7200, 8055}},
+    {"img02",      {0, 2760, 5400, 4575}},
+};
+// clang-format on
+
+// The exercise buttons stand where the exercise table puts them.
+constexpr int kKnopBreedte = 2295;
+constexpr int kKnopHoogte = 855;
+constexpr DesignFont kKnopLetter{Face::Arial, 21.75};
+
+} // namespace
+
 frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
     : AccessibleScreen(environment, Kind::Maximised),
-      titel(*this, QStringLiteral("  KWEKELO"))
+      titel_(*this, QStringLiteral("  KWEKELO"))
 {
     setObjectName(QStringLiteral("frmMenu"));
     setBackColor(Palette::ScreenGrey);
@@ -19,54 +44,46 @@ frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
 
     // Created back to front; the stack call below fixes the order.
     Line1 = new Line(this, QStringLiteral("Line1"), Qt::white);
-    place(Line1, 0, 8385, 12000, 30);
     Line2 = new Line(this, QStringLiteral("Line2"), QColor(0xF0, 0xF0, 0xF0));
-    place(Line2, 11985, 0, 30, 8415);
 
     lblVraag2 = new Label(this, QStringLiteral("lblVraag2"), QStringLiteral("Ken je de groenten ?"));
     lblVraag2->setForeColor(Palette::Navy);
-    setFontPt(lblVraag2, Palette::arial(), 18, true);
-    place(lblVraag2, 240, 240, 3585, 435);
     lblVraag2->setAutoSize(true);
 
     shp1 = new Shape(this, QStringLiteral("shp1"), Palette::PanelYellow);
-    place(shp1, 240, 7440, 3015, 855);
 
-    imgInfo = makeIcon(*this, "imgInfo", BuiltinPictures::tileInfo(), QStringLiteral("Over VELORIX"), 360, 7560);
-    imgSluiten =
-        makeIcon(*this, "imgSluiten", BuiltinPictures::tileCloseRed(), QStringLiteral("AFSLUITEN"), 2520, 7560);
+    imgInfo = makeIcon(*this, "imgInfo", BuiltinPictures::tileInfo(), QStringLiteral("Over VELORIX"));
+    imgSluiten = makeIcon(*this, "imgSluiten", BuiltinPictures::tileCloseRed(), QStringLiteral("AFSLUITEN"));
     connect(imgInfo, &ImageControl::clicked, this, [this] { imgInfo_Click(); });
     connect(imgSluiten, &ImageControl::clicked, this, [this] { imgSluiten_Click(); });
 
     Label11 =
         new Label(this, QStringLiteral("Label11"), QStringLiteral("Kies een oefening door op een knop te klikken :"));
     Label11->setForeColor(QColor(0xC0, 0x00, 0x00));
-    setFontPt(Label11, Palette::arial(), 18, true);
-    place(Label11, 240, 840, 4245, 1035);
 
     img01 = new ImageControl(this, QStringLiteral("img01"));
-    place(img01, 5400, 120, 7200, 8055);
     img02 = new ImageControl(this, QStringLiteral("img02"));
-    place(img02, 0, 2760, 5400, 4575);
+
+    layOut(kIndeling);
 
     for (const Oefeningen::Oefening& oefening : Oefeningen::alle()) {
         auto* knop = new Button(this, QStringLiteral("cmdOefening%1").arg(oefening.nummer),
                                 QString::fromUtf8(oefening.knop), QColor::fromRgb(oefening.knopKleur));
-        setFontPt(knop, Palette::arial(), 21.75);
-        place(knop, oefening.knopLinks, oefening.knopBoven, 2295, 855);
+        setFontPt(knop, kKnopLetter);
+        place(knop, oefening.knopLinks, oefening.knopBoven, kKnopBreedte, kKnopHoogte);
         const int nummer = oefening.nummer;
         connect(knop, &QPushButton::clicked, this, [this, nummer] { cmdOefening_Click(nummer); });
         cmdOefening_.push_back(knop);
     }
 
-    muziekBediening = new MuziekBediening(*this, muziek, MuziekBediening::Plek::Menu);
+    muziekBediening_ = new MuziekBediening(*this, muziek, MuziekBediening::Plek::Menu);
 
-    stack({img02, img01, Label11, imgSluiten, imgInfo, muziekBediening->imgMuziek2, muziekBediening->imgMuziek, shp1,
+    stack({img02, img01, Label11, imgSluiten, imgInfo, muziekBediening_->imgMuziek2, muziekBediening_->imgMuziek, shp1,
            lblVraag2, Line2, Line1});
     // Buttons and panels lie above the pictures and labels; nothing covers the tune panel.
     for (Button* knop : cmdOefening_)
         knop->raise();
-    muziekBediening->fraMuziek->raise();
+    muziekBediening_->fraMuziek->raise();
 
     // Key 1 presses exercise 1's button, key 2 exercise 2's, and so on.
     keys().setDigitControls({cmdOefening_.begin(), cmdOefening_.end()});
@@ -81,7 +98,7 @@ QString beeld(const char* naam)
 
 void frmMenu::Load()
 {
-    titel.setUp();
+    titel_.setUp();
     img01->setPicture(Inlezen::pixmap(beeld(Bestanden::kMenuRechts)));
     img02->setPicture(Inlezen::pixmap(beeld(Bestanden::kMenuLinks)));
 }

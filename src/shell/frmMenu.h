@@ -34,13 +34,17 @@ public:
     Label* lblVraag2;
     Line* Line2;
     Line* Line1;
-    MuziekBediening* muziekBediening;
-    TitelMarquee titel;
+
+    // The tune controls and the title marquee.
+    MuziekBediening* muziekBediening() const { return muziekBediening_; }
+    TitelMarquee& titel() { return titel_; }
 
 protected:
     void Load() override;
     void closeRequested() override;
 
 private:
+    TitelMarquee titel_;
+    MuziekBediening* muziekBediening_ = nullptr;
     std::vector<Button*> cmdOefening_; // by number, from 1
 };

@@ -83,12 +83,11 @@ void ImageControl::paintEvent(QPaintEvent*)
     markFocus(this);
 }
 
-ImageControl* makeIcon(Screen& screen, const char* name, const QPixmap& picture, const QString& tip, int left, int top)
+ImageControl* makeIcon(Screen& screen, const char* name, const QPixmap& picture, const QString& tip)
 {
     auto* icon = new ImageControl(&screen, QString::fromLatin1(name));
     icon->setPicture(picture);
     icon->setTip(tip);
-    screen.place(icon, left, top, 630, 630);
     return icon;
 }
 

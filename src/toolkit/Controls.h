@@ -82,8 +82,9 @@ private:
     bool pressed_ = false;
 };
 
-// An icon of a screen's icon bar: a 630 x 630 twip picture with its tooltip.
-ImageControl* makeIcon(Screen& screen, const char* name, const QPixmap& picture, const QString& tip, int left, int top);
+// An icon of a screen's icon bar: a kIconTwips square picture (Layout.h) with
+// its tooltip; the screen places it.
+ImageControl* makeIcon(Screen& screen, const char* name, const QPixmap& picture, const QString& tip);
 
 // A label: clear (transparent) unless given a back colour; text aligned to
 // the top; words wrap within its width unless it sizes itself to its text.

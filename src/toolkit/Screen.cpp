@@ -215,6 +215,23 @@ void Screen::place(QWidget* control, int left, int top, int width, int height)
     applyPlacement(placements_.back());
 }
 
+void Screen::place(QWidget* control, const TwipRect& twips)
+{
+    place(control, twips.left, twips.top, twips.width, twips.height);
+}
+
+void Screen::layOut(std::span<const LayoutRow> rows)
+{
+    for (const LayoutRow& row : rows) {
+        auto* control = findChild<QWidget*>(QLatin1String(row.name));
+        if (!control)
+            qFatal("%s has no control %s for its layout row", qPrintable(objectName()), row.name);
+        if (row.font.face != Face::Own)
+            setFontPt(control, row.font);
+        place(control, row.twips);
+    }
+}
+
 void Screen::moveControl(QWidget* control, double left, double top)
 {
     if (Placement* p = findPlacement(control)) {
@@ -258,6 +275,12 @@ void Screen::setFontPt(QWidget* control, const QString& family, double points, b
     }
     fonts_.push_back({control, family, points, bold, underline});
     applyFont(fonts_.back());
+}
+
+void Screen::setFontPt(QWidget* control, const DesignFont& font)
+{
+    setFontPt(control, font.face == Face::SansSerif ? Palette::sansSerif() : Palette::arial(), font.points, font.bold,
+              font.underline);
 }
 
 QFont Screen::fontAt(const FontSpec& f, double scale)

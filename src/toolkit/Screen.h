@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "toolkit/Environment.h"
+#include "toolkit/Layout.h"
 #include "toolkit/Palette.h"
 #include "toolkit/Twips.h"
 
@@ -62,10 +63,15 @@ public:
 
     // Places a control, in twips relative to its parent widget.
     void place(QWidget* control, int left, int top, int width, int height);
+    void place(QWidget* control, const TwipRect& twips);
+    // Gives each row's control (found by object name among the screen's
+    // controls) its font, then its place.
+    void layOut(std::span<const LayoutRow> rows);
     void moveControl(QWidget* control, double left, double top);
     QRectF twipsOf(const QWidget* control) const;
     // Font in points; the pixel size follows the screen's scale.
     void setFontPt(QWidget* control, const QString& family, double points, bool bold = false, bool underline = false);
+    void setFontPt(QWidget* control, const DesignFont& font);
     // The font a control was designed with, as it is at 1:1 (no font given: the control's own).
     QFont designFont(const QWidget* control) const;
     // A control's width in pixels at 1:1.
@@ -85,8 +91,8 @@ public:
     // The screen that owns a control (nullptr outside a screen).
     static Screen* of(const QWidget* control);
 
-    static constexpr int kFieldWidth = 12000;
-    static constexpr int kFieldHeight = 8400;
+    static constexpr int kFieldWidth = kDesignField.width;
+    static constexpr int kFieldHeight = kDesignField.height;
 
 protected:
     // The screen's own Load handler.

@@ -103,7 +103,8 @@ class TestToegankelijk : public QObject, protected SchermOpzet {
         else if constexpr (std::is_same_v<T, frmGebruik>)
             s = new T(env->environment);
         else
-            s = new T(env->environment, *muziek, geluid);
+            s = static_cast<T*>(maakOefening(schermNummer(QLatin1String(T::staticMetaObject.className())),
+                                             env->environment, *muziek, geluid));
         s->showScreen();
         s->activateWindow();
         if (!QTest::qWaitForWindowActive(s))
@@ -266,8 +267,8 @@ private Q_SLOTS:
         for (QWidget* w :
              {static_cast<QWidget*>(s->lblVraag2), static_cast<QWidget*>(s->Label11),
               static_cast<QWidget*>(s->cmdOefening(1)), static_cast<QWidget*>(s->cmdOefening(2)),
-              static_cast<QWidget*>(s->imgInfo), static_cast<QWidget*>(s->muziekBediening->imgMuziek),
-              static_cast<QWidget*>(s->muziekBediening->imgMuziek2), static_cast<QWidget*>(s->imgSluiten)}) {
+              static_cast<QWidget*>(s->imgInfo), static_cast<QWidget*>(s->muziekBediening()->imgMuziek),
+              static_cast<QWidget*>(s->muziekBediening()->imgMuziek2), static_cast<QWidget*>(s->imgSluiten)}) {
             const int plek = scherm->indexOfChild(iface(w));
             QVERIFY2(plek >= 0, qPrintable(w->objectName()));
             QCOMPARE(scherm->child(plek)->object(), w);
@@ -316,17 +317,17 @@ private Q_SLOTS:
     void muziekIcoonUitTerwijlPaneelOpen()
     {
         auto* s = open<frmMenu>();
-        ImageControl* noten = s->muziekBediening->imgMuziek2;
+        ImageControl* noten = s->muziekBediening()->imgMuziek2;
         QVERIFY(!uit(noten));
         drukAT(noten);
-        QVERIFY(s->muziekBediening->fraMuziek->isVisible());
+        QVERIFY(s->muziekBediening()->fraMuziek->isVisible());
         QVERIFY(uit(noten));
-        drukAT(s->muziekBediening->cmdMuziekKeuze);
-        QTRY_VERIFY(!s->muziekBediening->fraMuziek->isVisible());
+        drukAT(s->muziekBediening()->cmdMuziekKeuze);
+        QTRY_VERIFY(!s->muziekBediening()->fraMuziek->isVisible());
         QVERIFY(!uit(noten));
         // The loudspeaker switches the music, as its click does.
         const int voor = speler.toestand;
-        drukAT(s->muziekBediening->imgMuziek);
+        drukAT(s->muziekBediening()->imgMuziek);
         QVERIFY(speler.toestand != voor);
     }
 
@@ -566,18 +567,18 @@ private Q_SLOTS:
 
         // On an exercise the marked control goes before "Starten".
         auto* s = open<frmKwekelo1>();
-        QVERIFY(tabNaar(s, s->muziekBediening->imgMuziek2));
+        QVERIFY(tabNaar(s, s->muziekBediening()->imgMuziek2));
         ::toets(s, toets);
-        QVERIFY(s->muziekBediening->fraMuziek->isVisible());
+        QVERIFY(s->muziekBediening()->fraMuziek->isVisible());
         QVERIFY(s->cmdStarten->isVisible());
         // A tune button and O.K. by the keyboard.
-        QVERIFY(tabNaar(s, s->muziekBediening->optMuziek[2]));
+        QVERIFY(tabNaar(s, s->muziekBediening()->optMuziek[2]));
         ::toets(s, toets);
         QCOMPARE(muziek->txtMuziek, MuziekBediening::Tag(2));
-        QVERIFY(s->muziekBediening->optMuziek[2]->isChecked());
-        QVERIFY(tabNaar(s, s->muziekBediening->cmdMuziekKeuze));
+        QVERIFY(s->muziekBediening()->optMuziek[2]->isChecked());
+        QVERIFY(tabNaar(s, s->muziekBediening()->cmdMuziekKeuze));
         ::toets(s, toets);
-        QVERIFY(!s->muziekBediening->fraMuziek->isVisible());
+        QVERIFY(!s->muziekBediening()->fraMuziek->isVisible());
         QCOMPARE(speler.bestand.section(QLatin1Char('/'), -1), QStringLiteral("ballet.mid"));
     }
 
@@ -636,7 +637,7 @@ private Q_SLOTS:
         QFETCH(QString, naam);
         auto* s = open<frmKwekelo2>();
         klik(s->imgInstellen);
-        klik(s->muziekBediening->imgMuziek2);
+        klik(s->muziekBediening()->imgMuziek2);
         auto* knop = s->findChild<QAbstractButton*>(naam);
         QVERIFY(knop && knop->isVisible());
         const QImage zonder = knop->grab().toImage();

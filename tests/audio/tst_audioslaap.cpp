@@ -1,5 +1,6 @@
 #include "audio/AudioOutput.h"
 #include "audio/FluidPlayer.h"
+#include "support/FakeAudioDevice.h"
 #include "support/MidiBytes.h"
 
 #include <QFile>
@@ -8,11 +9,8 @@
 #include <QTest>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -20,88 +18,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr qsizetype SleepFrames = qsizetype(AudioOutput::SampleRate) * AudioOutput::SleepAfter.count() / 1000;
-
-// A device that pulls buffers on its own thread, about five times faster than
-// real time, while it is open and awake. It records every frame it pulled and
-// how many it had pulled when it fell asleep.
-class SleepingDevice final : public IAudioDevice {
-public:
-    static constexpr int BufferFrames = 512;
-
-    ~SleepingDevice() override { close(); }
-
-    bool open(Fill fill, void* context) override
-    {
-        fill_ = fill;
-        context_ = context;
-        start();
-        return true;
-    }
-    bool alive() override { return true; }
-    void close() override { halt(); }
-
-    void sleep() override
-    {
-        halt();
-        std::lock_guard lock(mutex_);
-        sleptAt_.push_back(qsizetype(recorded_.size() / AudioOutput::Channels));
-    }
-    bool wake() override
-    {
-        ++wakes;
-        start();
-        return true;
-    }
-
-    std::vector<float> recorded()
-    {
-        std::lock_guard lock(mutex_);
-        return recorded_;
-    }
-    qsizetype recordedFrames()
-    {
-        std::lock_guard lock(mutex_);
-        return qsizetype(recorded_.size() / AudioOutput::Channels);
-    }
-    std::vector<qsizetype> sleptAt()
-    {
-        std::lock_guard lock(mutex_);
-        return sleptAt_;
-    }
-
-    std::atomic<int> wakes{0};
-
-private:
-    void start()
-    {
-        running_ = true;
-        thread_ = std::thread([this] {
-            std::vector<float> buffer(BufferFrames * AudioOutput::Channels);
-            while (running_) {
-                fill_(context_, buffer.data(), BufferFrames);
-                {
-                    std::lock_guard lock(mutex_);
-                    recorded_.insert(recorded_.end(), buffer.begin(), buffer.end());
-                }
-                std::this_thread::sleep_for(2ms);
-            }
-        });
-    }
-    void halt()
-    {
-        running_ = false;
-        if (thread_.joinable())
-            thread_.join();
-    }
-
-    Fill fill_ = nullptr;
-    void* context_ = nullptr;
-    std::atomic<bool> running_{false};
-    std::thread thread_;
-    std::mutex mutex_;
-    std::vector<float> recorded_;
-    std::vector<qsizetype> sleptAt_;
-};
 
 // Music as the output sees it: a renderer that sounds while `playing`.
 struct FakeMusic {
@@ -141,7 +57,7 @@ qsizetype firstSound(const std::vector<float>& samples, qsizetype fromFrame)
 }
 
 // Every sleep came after at least SleepAfter of silence: a sound is never cut.
-void verifySilentBeforeEachSleep(SleepingDevice& device)
+void verifySilentBeforeEachSleep(FakeAudioDevice& device)
 {
     const std::vector<float> heard = device.recorded();
     for (qsizetype at : device.sleptAt()) {
@@ -179,7 +95,7 @@ private Q_SLOTS:
     // With nothing to play the device sleeps, and then pulls nothing more.
     void silenceSleeps()
     {
-        auto* device = new SleepingDevice;
+        auto* device = new FakeAudioDevice(FakeAudioDevice::Sleep::Yes);
         AudioOutput output{std::unique_ptr<IAudioDevice>(device)};
         QVERIFY(output.waitForDevice(10s));
         QTRY_VERIFY_WITH_TIMEOUT(output.asleep(), 10000);
@@ -205,7 +121,7 @@ private Q_SLOTS:
     void soundWakes()
     {
         QFETCH(QString, source);
-        auto* device = new SleepingDevice;
+        auto* device = new FakeAudioDevice(FakeAudioDevice::Sleep::Yes);
         AudioOutput output{std::unique_ptr<IAudioDevice>(device)};
         FakeMusic music;
         output.setMusic(&FakeMusic::render, &music);
@@ -226,7 +142,7 @@ private Q_SLOTS:
             output.soundStarts();
         }
         const auto soundFrames = qsizetype(sound.size() / AudioOutput::Channels);
-        QTRY_VERIFY_WITH_TIMEOUT(device->recordedFrames() >= before + soundFrames + SleepingDevice::BufferFrames,
+        QTRY_VERIFY_WITH_TIMEOUT(device->recordedFrames() >= before + soundFrames + FakeAudioDevice::BufferFrames,
                                  10000);
         if (source == QLatin1String("music")) {
             AudioLock guard(&output);
@@ -261,7 +177,7 @@ private Q_SLOTS:
         file.write(shortTune());
         file.close();
 
-        auto* device = new SleepingDevice;
+        auto* device = new FakeAudioDevice(FakeAudioDevice::Sleep::Yes);
         AudioOutput output{std::unique_ptr<IAudioDevice>(device)};
         FluidPlayer player(&output);
         if (!player.hasSoundFont())

@@ -74,8 +74,7 @@ class TestOefening : public QObject, protected SchermOpzet {
 
     frmOefening* openOefening(int oefening, Environment& omgeving)
     {
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(new frmKwekelo1(omgeving, *muziek, geluid))
-                                       : static_cast<frmOefening*>(new frmKwekelo2(omgeving, *muziek, geluid));
+        frmOefening* s = maakOefening(oefening, omgeving, *muziek, geluid);
         s->showScreen();
         return s;
     }
@@ -114,7 +113,8 @@ class TestOefening : public QObject, protected SchermOpzet {
 
     template <typename T> T* open()
     {
-        auto* s = new T(env->environment, *muziek, geluid);
+        auto* s = static_cast<T*>(maakOefening(schermNummer(QLatin1String(T::staticMetaObject.className())),
+                                               env->environment, *muziek, geluid));
         s->showScreen();
         return s;
     }
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(s->caption(), QStringLiteral("  KWEKELO  1"));
         QVERIFY(s->img01->isVisible() && !s->img02->isVisible());
         QVERIFY(s->cmdStarten->isVisible() && s->cmdStarten->isEnabled());
-        QVERIFY(!s->cmdVolgende->isVisible() && !s->lblScore->isVisible() && !s->ogen.fraOgen->isVisible());
+        QVERIFY(!s->cmdVolgende->isVisible() && !s->lblScore->isVisible() && !s->ogen().fraOgen->isVisible());
         QVERIFY(s->chkTijd->isChecked() && s->chkGeluid->isChecked());
         QCOMPARE(s->GeluidGoed, FixtureContent::goedWav());
         QCOMPARE(s->GeluidFout, FixtureContent::foutWav());
@@ -175,8 +175,8 @@ private Q_SLOTS:
         frmOefening* s = open(oefening);
         for (int stap = 0; stap < 2; ++stap) {
             for (QWidget* icoon :
-                 {static_cast<QWidget*>(s->muziekBediening->imgMuziek),
-                  static_cast<QWidget*>(s->muziekBediening->imgMuziek2), static_cast<QWidget*>(s->imgHelp),
+                 {static_cast<QWidget*>(s->muziekBediening()->imgMuziek),
+                  static_cast<QWidget*>(s->muziekBediening()->imgMuziek2), static_cast<QWidget*>(s->imgHelp),
                   static_cast<QWidget*>(s->imgInstellen), static_cast<QWidget*>(s->imgSluiten)}) {
                 QVERIFY2(s->childAt(icoon->geometry().center()) == icoon, qPrintable(icoon->objectName()));
             }
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QVERIFY(Algemeen::MagAntwoorden);
         QCOMPARE(s->lblVraag1->caption(), QStringLiteral("Welke groente is dit ?"));
         QCOMPARE(scoreRegel(*s), QStringLiteral("0 op 0"));
-        QVERIFY(s->ogen.fraOgen->isVisible() && s->img02->isVisible() && !s->img01->isVisible());
+        QVERIFY(s->ogen().fraOgen->isVisible() && s->img02->isVisible() && !s->img01->isVisible());
 
         bool feedbackOnderBericht = false;
         env->dialogs.tijdensDialoog = [&] {
@@ -353,7 +353,7 @@ private Q_SLOTS:
                 QVERIFY2(landschap(*s) > 0, wie.constData());
                 klik(s->cmdStarten);
                 for (int vraag = 1; vraag <= 10; ++vraag) {
-                    const int regel = s->volgorde.RegelNr;
+                    const int regel = s->volgorde().RegelNr;
                     QVERIFY2(regel >= 1 && regel <= 37, wie.constData());
                     toontRegel(s, regel);
                     if (QTest::currentTestFailed())
@@ -699,14 +699,14 @@ private Q_SLOTS:
         klik(s->cmdStarten);
         klik(s->lblAntwoord[0]);
         klik(s->cmdVolgende);
-        QCOMPARE(int(s->volgorde.RegelNr), 3);
+        QCOMPARE(int(s->volgorde().RegelNr), 3);
         klik(s->imgInstellen);
         const int herzaaid = env->random.herzaaid;
         env->random.trekkingen = {0.0, 0.9, 0.5};
         klik(s->cmdInstellen);
         klik(s->cmdStarten);
-        QCOMPARE(int(s->volgorde.Stap), 5);
-        QCOMPARE(int(s->volgorde.RegelNr), 19);
+        QCOMPARE(int(s->volgorde().Stap), 5);
+        QCOMPARE(int(s->volgorde().RegelNr), 19);
         QCOMPARE(env->random.herzaaid, herzaaid + 2); // the set-up and the first line
     }
 
@@ -777,7 +777,7 @@ private Q_SLOTS:
     {
         for (int n = 1; n <= 12; ++n)
             content->verwijder(QStringLiteral("Beeld/landschap%1.jpg").arg(n));
-        auto* s = new frmKwekelo2(env->environment, *muziek, geluid);
+        auto* s = maakOefening(2, env->environment, *muziek, geluid);
         QVERIFY(!s->showScreen());
         QCOMPARE(problemen().size(), 1);
         QVERIFY(problemen()[0].contains(QStringLiteral("Beeld/landschap1.jpg")));

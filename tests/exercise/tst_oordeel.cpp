@@ -178,7 +178,7 @@ private Q_SLOTS:
 
         QList<QWidget*> verborgen = {s->imgControle, s->lblVraag1,   s->lblVraag2,    s->lblOplossing2,
                                      s->lbl1,        s->lbl2,        s->lblScore,     s->lblMaxScore,
-                                     s->lblTijd,     s->lblTijd2,    s->lblTijd3,     s->ogen.fraOgen,
+                                     s->lblTijd,     s->lblTijd2,    s->lblTijd3,     s->ogen().fraOgen,
                                      s->img02,       s->cmdVolgende, s->fraInstellen, s->fraInstellen3};
         for (ImageControl* antwoord : s->imgAntwoord) {
             verborgen << antwoord;

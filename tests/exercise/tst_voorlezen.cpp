@@ -58,8 +58,7 @@ class TestVoorlezen : public QObject, protected SchermOpzet {
 
     frmOefening* open(int oefening)
     {
-        frmOefening* s = oefening == 1 ? static_cast<frmOefening*>(new frmKwekelo1(env->environment, *muziek, geluid))
-                                       : static_cast<frmOefening*>(new frmKwekelo2(env->environment, *muziek, geluid));
+        frmOefening* s = maakOefening(oefening, env->environment, *muziek, geluid);
         s->showScreen();
         s->activateWindow();
         if (!QTest::qWaitForWindowActive(s))

@@ -3,6 +3,7 @@
 #include "audio/FluidPlayer.h"
 #include "shell/Verloop.h"
 #include "shell/frmMenu.h"
+#include "support/FakeAudioDevice.h"
 #include "support/MidiBytes.h"
 #include "support/TestSupport.h"
 
@@ -10,132 +11,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-// A device the test steers: its open can hang until released (a frozen sound
-// server) or fail, and once open it can be lost after a number of buffers (a
-// server that dies). It records every frame it pulled.
-class FakeDevice final : public IAudioDevice {
-public:
-    static constexpr int BufferFrames = 512;
-    // Enough for every test; the device runs on while a test looks.
-    static constexpr std::size_t MaxRecorded = std::size_t(1) << 21;
-
-    ~FakeDevice() override { close(); }
-
-    bool open(Fill fill, void* context) override
-    {
-        ++attempts;
-        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
-            // Where a real server would hang the screens.
-            openedOnGuiThread = true;
-            return false;
-        }
-        {
-            std::unique_lock lock(mutex_);
-            hanging = hangOpen_;
-            released_.wait(lock, [this] { return !hangOpen_; });
-            hanging = false;
-        }
-        if (failOpens > 0) {
-            --failOpens;
-            return false;
-        }
-        lost_ = false;
-        running_ = true;
-        ++opens;
-        thread_ = std::thread([this, fill, context] { pull(fill, context); });
-        return true;
-    }
-
-    bool alive() override { return !lost_; }
-
-    void close() override
-    {
-        running_ = false;
-        if (thread_.joinable())
-            thread_.join();
-    }
-
-    void hangOpen()
-    {
-        std::lock_guard lock(mutex_);
-        hangOpen_ = true;
-    }
-    void release()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            hangOpen_ = false;
-        }
-        released_.notify_all();
-    }
-
-    std::vector<float> recorded()
-    {
-        std::lock_guard lock(recordMutex_);
-        return recorded_;
-    }
-    qsizetype recordedFrames()
-    {
-        std::lock_guard lock(recordMutex_);
-        return qsizetype(recorded_.size() / AudioOutput::Channels);
-    }
-
-    std::atomic<int> attempts{0};
-    std::atomic<int> opens{0};
-    std::atomic<int> failOpens{0};
-    std::atomic<int> loseAfterBuffers{-1}; // -1: never lost
-    std::atomic<qsizetype> loudFrames{0};
-    std::atomic<bool> hanging{false};
-    std::atomic<bool> openedOnGuiThread{false};
-
-private:
-    void pull(Fill fill, void* context)
-    {
-        std::vector<float> buffer(BufferFrames * AudioOutput::Channels);
-        int pulled = 0;
-        while (running_ && !lost_) {
-            fill(context, buffer.data(), BufferFrames);
-            for (std::size_t i = 0; i < buffer.size(); i += 2) {
-                if (std::fabs(buffer[i]) > 0.01f || std::fabs(buffer[i + 1]) > 0.01f)
-                    ++loudFrames;
-            }
-            {
-                std::lock_guard lock(recordMutex_);
-                if (recorded_.size() < MaxRecorded)
-                    recorded_.insert(recorded_.end(), buffer.begin(), buffer.end());
-            }
-            if (++pulled == loseAfterBuffers) {
-                loseAfterBuffers = -1;
-                lost_ = true;
-            }
-            // About five times real time.
-            std::this_thread::sleep_for(2ms);
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool hangOpen_ = false;
-    std::atomic<bool> running_{false};
-    std::atomic<bool> lost_{false};
-    std::thread thread_;
-    std::mutex recordMutex_;
-    std::vector<float> recorded_;
-};
 
 // Forty piano notes of a quarter second each, every one a different key, so
 // any shift of the tune's position shows in the rendered sound.
@@ -203,7 +86,7 @@ private Q_SLOTS:
         QFile start(tune_);
         QVERIFY(start.open(QIODevice::ReadOnly));
         content.schrijf(QStringLiteral("Geluid/cooleys.mid"), start.readAll());
-        auto* device = new FakeDevice;
+        auto* device = new FakeAudioDevice;
         device->hangOpen();
         AudioOutput output{std::unique_ptr<IAudioDevice>(device)};
         DeferredPlayer speler(output, FluidPlayer::standardSoundFonts());
@@ -241,14 +124,14 @@ private Q_SLOTS:
     {
         if (!anySoundFont())
             QSKIP("no General MIDI SoundFont installed");
-        auto* device = new FakeDevice;
+        auto* device = new FakeAudioDevice;
         device->loseAfterBuffers = 40;
         AudioOutput output{std::unique_ptr<IAudioDevice>(device)};
         FluidPlayer speler(&output);
         speler.setFile(tune_);
         speler.play();
         QVERIFY(output.waitForDevice(10s));
-        QTRY_COMPARE(device->recordedFrames(), qsizetype(40 * FakeDevice::BufferFrames));
+        QTRY_COMPARE(device->recordedFrames(), qsizetype(40 * FakeAudioDevice::BufferFrames));
 
         // The server is gone: attempts come spaced out, not in a loop.
         device->failOpens = 1000;
@@ -257,24 +140,24 @@ private Q_SLOTS:
         QTest::qWait(1500);
         const int attemptsWhileGone = device->attempts - attemptsBefore;
         QVERIFY2(attemptsWhileGone >= 1 && attemptsWhileGone <= 5, qPrintable(QString::number(attemptsWhileGone)));
-        QCOMPARE(device->recordedFrames(), qsizetype(40 * FakeDevice::BufferFrames));
+        QCOMPARE(device->recordedFrames(), qsizetype(40 * FakeAudioDevice::BufferFrames));
         QCOMPARE(speler.state(), int(IMediaPlayer::Playing));
 
         device->failOpens = 0;
         QTRY_VERIFY_WITH_TIMEOUT(output.hasDevice(), 10000);
         QCOMPARE(device->opens.load(), 2);
-        QTRY_VERIFY(device->recordedFrames() >= 120 * FakeDevice::BufferFrames);
+        QTRY_VERIFY(device->recordedFrames() >= 120 * FakeAudioDevice::BufferFrames);
         speler.stop();
         const std::vector<float> heard = device->recorded();
 
         FluidPlayer reference(nullptr);
         reference.setFile(tune_);
         reference.play();
-        const qsizetype compare = 120 * FakeDevice::BufferFrames;
+        const qsizetype compare = 120 * FakeAudioDevice::BufferFrames;
         std::vector<float> expected(std::size_t(compare) * AudioOutput::Channels);
-        for (qsizetype at = 0; at < compare; at += FakeDevice::BufferFrames)
-            reference.render(expected.data() + at * AudioOutput::Channels, FakeDevice::BufferFrames);
-        QVERIFY(loudFrames(expected, 40 * FakeDevice::BufferFrames, 0.01f) > 0);
+        for (qsizetype at = 0; at < compare; at += FakeAudioDevice::BufferFrames)
+            reference.render(expected.data() + at * AudioOutput::Channels, FakeAudioDevice::BufferFrames);
+        QVERIFY(loudFrames(expected, 40 * FakeAudioDevice::BufferFrames, 0.01f) > 0);
         for (std::size_t i = 0; i < expected.size(); ++i) {
             if (std::fabs(heard[i] - expected[i]) > 1e-5f)
                 QFAIL(qPrintable(QStringLiteral("the tune differs from frame %1 on").arg(i / 2)));

@@ -26,9 +26,9 @@ private Q_SLOTS:
         QCOMPARE(speler.log, QStringList{QStringLiteral("repeat:20")});
 
         host.Load();
-        StartMuziek(host);
-        MuziekAanUit(host);
-        MuziekAanUit(host);
+        StartMuziek(host.MediaPlayer1);
+        MuziekAanUit(host.MediaPlayer1);
+        MuziekAanUit(host.MediaPlayer1);
 
         QCOMPARE(speler.bestand, Root + QStringLiteral("/Geluid/cooleys.mid"));
         QCOMPARE(speler.state(), int(IMediaPlayer::Playing));
@@ -76,12 +76,12 @@ private Q_SLOTS:
         FakeMediaPlayer speler;
         frmMuziek host(speler);
         host.Load();
-        MuziekAanUit(host);
+        MuziekAanUit(host.MediaPlayer1);
         speler.setRepeatCount(3);
         speler.log.clear();
 
         host.txtMuziek = nummer;
-        KiesMuziek(host);
+        KiesMuziek(host.MediaPlayer1, host.txtMuziek);
 
         QStringList expected{QStringLiteral("stop")};
         if (!file.isEmpty())
@@ -112,7 +112,7 @@ private Q_SLOTS:
         frmMuziek host(speler);
         speler.vast = state;
         speler.log.clear();
-        MuziekAanUit(host);
+        MuziekAanUit(host.MediaPlayer1);
         QCOMPARE(speler.log, calls);
     }
 

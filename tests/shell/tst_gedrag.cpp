@@ -139,11 +139,11 @@ private Q_SLOTS:
         frmOefening* oefening = nullptr;
         if (scherm == QLatin1String("frmMenu")) {
             auto* m = new frmMenu(env->environment, *muziek);
-            marquee = &m->titel;
+            marquee = &m->titel();
             s = m;
         } else {
             oefening = maakOefening(schermNummer(scherm), env->environment, *muziek, geluid);
-            marquee = &oefening->titel;
+            marquee = &oefening->titel();
             s = oefening;
         }
         QVERIFY(s->showScreen());
@@ -276,7 +276,7 @@ private Q_SLOTS:
         QFETCH(QString, antwoord);
         QFETCH(bool, opnieuw);
         Environment echt{env->navigator, defaultDialogs(), env->platform, env->random};
-        auto* s = new frmKwekelo2(echt, *muziek, geluid);
+        auto* s = static_cast<frmKwekelo2*>(maakOefening(2, echt, *muziek, geluid));
         QVERIFY(s->showScreen());
         s->chkGeluid->setChecked(false);
         s->cmdStarten_Click();
@@ -323,7 +323,7 @@ private Q_SLOTS:
     {
         content->verwijder(QStringLiteral("Data/kwekelo1.txt"));
         Environment echt{env->navigator, defaultDialogs(), env->platform, env->random};
-        auto* s = new frmKwekelo1(echt, *muziek, geluid);
+        auto* s = static_cast<frmKwekelo1*>(maakOefening(1, echt, *muziek, geluid));
         QVERIFY(s->showScreen());
         QString tekst;
         QStringList knoppen;

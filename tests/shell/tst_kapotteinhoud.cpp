@@ -501,17 +501,17 @@ private Q_SLOTS:
             };
             klinkt();
             QCOMPARE(speler.state(), int(IMediaPlayer::Stopped)); // silent, not stuck
-            klik(menu->muziekBediening->imgMuziek);
-            klik(menu->muziekBediening->imgMuziek2);
-            menu->muziekBediening->optMuziek[2]->click();
-            klik(menu->muziekBediening->cmdMuziekKeuze);
+            klik(menu->muziekBediening()->imgMuziek);
+            klik(menu->muziekBediening()->imgMuziek2);
+            menu->muziekBediening()->optMuziek[2]->click();
+            klik(menu->muziekBediening()->cmdMuziekKeuze);
             klinkt();
             QCOMPARE(speler.state(), int(IMediaPlayer::Stopped));
             // The right tune plays: the music player itself was not broken by it.
             content.schrijf(QStringLiteral("Geluid/") + MuziekBestand(MuziekBediening::Tag(2).toInt()), midi());
-            klik(menu->muziekBediening->imgMuziek2);
-            menu->muziekBediening->optMuziek[2]->click();
-            klik(menu->muziekBediening->cmdMuziekKeuze);
+            klik(menu->muziekBediening()->imgMuziek2);
+            menu->muziekBediening()->optMuziek[2]->click();
+            klik(menu->muziekBediening()->cmdMuziekKeuze);
             QCOMPARE(speler.state(), int(IMediaPlayer::Playing));
         } else {
             klik(menu->cmdOefening(oefening));
@@ -538,7 +538,7 @@ private Q_SLOTS:
                     QCOMPARE(s->lblScore->caption() + " op " + s->lblMaxScore->caption(), QStringLiteral("1 op 1"));
                     if (auto* s1 = qobject_cast<frmKwekelo1*>(s)) {
                         const QString verwacht =
-                            woord.isEmpty() ? QStringLiteral("w%1").arg(s1->volgorde.RegelNr) : woord;
+                            woord.isEmpty() ? QStringLiteral("w%1").arg(s1->volgorde().RegelNr) : woord;
                         QCOMPARE(s1->lblOplossing->caption(), verwacht);
                     }
                     klik(s->imgSluiten);

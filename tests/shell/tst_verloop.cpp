@@ -254,24 +254,24 @@ private Q_SLOTS:
         QVERIFY(!menu->img02->picture().isNull());
         QVERIFY(menu->img01->isVisible());
         const qint64 img01 = menu->img01->picture().cacheKey();
-        menu->titel.tmrTitel_Timer();
+        menu->titel().tmrTitel_Timer();
         const QString titel = menu->caption();
         // A tune panel left open, with a tune selected.
-        menu->muziekBediening->imgMuziek2_Click();
-        menu->muziekBediening->optMuziek[2]->click();
+        menu->muziekBediening()->imgMuziek2_Click();
+        menu->muziekBediening()->optMuziek[2]->click();
 
         menu->imgInfo_Click();
         auto* info = enigeOpen<frmGebruik>();
         QVERIFY(info && info->isVisible() && !menu->isVisible());
-        menu->titel.tmrTitel_Timer(); // the hidden menu's marquee goes on
+        menu->titel().tmrTitel_Timer(); // the hidden menu's marquee goes on
         info->cmdSluit->click();
         QVERIFY(info->isClosed());
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->img01->picture().cacheKey(), img01);
         QCOMPARE(menu->caption(), TitelMarquee::rotated(titel));
-        QVERIFY(menu->muziekBediening->fraMuziek->isVisible());
-        QVERIFY(!menu->muziekBediening->imgMuziek2->isEnabled());
-        QVERIFY(menu->muziekBediening->optMuziek[2]->isChecked());
+        QVERIFY(menu->muziekBediening()->fraMuziek->isVisible());
+        QVERIFY(!menu->muziekBediening()->imgMuziek2->isEnabled());
+        QVERIFY(menu->muziekBediening()->optMuziek[2]->isChecked());
 
         // "oefening 1" with the panel open opens the exercise all the same.
         menu->cmdOefening(1)->click();

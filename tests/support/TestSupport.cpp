@@ -119,7 +119,8 @@ FixtureContent::FixtureContent()
         schrijf(QStringLiteral("Beeld/p%1.gif").arg(i), plaatje("GIF", QColor::fromHsv(i * 40, 200, 220)));
     // Each landscape its own colour, so a test sees which one was drawn.
     for (int i = 1; i <= Bestanden::aantalLandschappen(); ++i)
-        schrijf(QStringLiteral("Beeld/") + Bestanden::landschap(i), plaatje("JPG", QColor::fromHsv(i * 30 - 30, 160, 200)));
+        schrijf(QStringLiteral("Beeld/") + Bestanden::landschap(i),
+                plaatje("JPG", QColor::fromHsv(i * 30 - 30, 160, 200)));
     for (const char* naam : Bestanden::kGroenten)
         schrijf(QStringLiteral("Beeld/") + QLatin1String(naam), plaatje("GIF", QColor(200, 120, 40)));
     for (const Oefeningen::Oefening& oefening : Oefeningen::alle())
@@ -224,7 +225,8 @@ const Oefeningen::Oefening& oefening(int nummer)
 
 frmOefening* maakOefening(int nummer, Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid)
 {
-    return oefening(nummer).maak(environment, muziek, geluid);
+    const Oefeningen::Oefening& rij = oefening(nummer);
+    return rij.maak(rij, environment, muziek, geluid);
 }
 
 int schermNummer(const QString& objectName)

@@ -66,7 +66,8 @@ class TestSchermbeeld : public QObject, protected SchermOpzet {
     {
         T* s;
         if constexpr (std::is_base_of_v<frmOefening, T>)
-            s = new T(env->environment, *muziek, geluid);
+            s = static_cast<T*>(maakOefening(schermNummer(QLatin1String(T::staticMetaObject.className())),
+                                             env->environment, *muziek, geluid));
         else if constexpr (std::is_same_v<T, frmMenu>)
             s = new T(env->environment, *muziek);
         else

@@ -32,7 +32,7 @@ int toonVensters(int argc, char** argv)
     FakeMediaPlayer speler;
     frmMuziek muziek(speler);
     RecordingGeluid geluid;
-    auto* oefening = new frmKwekelo1(env.environment, muziek, geluid);
+    auto* oefening = static_cast<frmKwekelo1*>(maakOefening(1, env.environment, muziek, geluid));
     oefening->showScreen();
     QTest::qWait(300);
     frmHelp* help = frmHelp::open(env.environment, oefening);

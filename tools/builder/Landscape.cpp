@@ -8,16 +8,31 @@
 #include <cmath>
 #include <functional>
 
+#include "exercise/OefeningIndeling.h"
+#include "toolkit/Twips.h"
+
 namespace builder {
 
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-// The start screen puts its icon bar in the lower left corner and its
-// "Starten" button near the top; nothing busy may be drawn there.
-const QRectF IconBar(0, 480, 280, 80);
-const QRectF StartButton(250, 40, 150, 80);
+// A landscape fills the exercise screen's design field, a pixel for a pixel
+// of the screen at 1:1.
+static_assert(LandscapeWidth * kTwipsPerPixel == kDesignField.width &&
+              LandscapeHeight * kTwipsPerPixel == kDesignField.height);
+
+QRectF inPixels(const TwipRect& twips)
+{
+    return QRectF(twips.left / kTwipsPerPixel, twips.top / kTwipsPerPixel, twips.width / kTwipsPerPixel,
+                  twips.height / kTwipsPerPixel);
+}
+
+// The exercise screen puts its icon bar in the lower left corner and its
+// "Starten" button near the top; nothing busy may be drawn in the quiet
+// areas round them, which come from the screen's own layout.
+const QRectF IconBar = inPixels(OefeningIndeling::kRustIconen);
+const QRectF StartButton = inPixels(OefeningIndeling::kRustStarten);
 
 // Reproducible scatter: the same landscape every build.
 class Dice {

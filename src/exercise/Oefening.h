@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRgb>
+
+#include "exercise/Vraagbestand.h"
+
+struct Environment;
+class IGeluidSpeler;
+class frmMuziek;
+class frmOefening;
+
+namespace Oefeningen {
+
+// One row of the exercise table (Oefeningen.h): all the program knows of an
+// exercise. Apart from the table, so the screens that the rows make can be
+// handed their own row without including the table.
+struct Oefening {
+    int nummer;                   // 1, 2, ...: the menu button's key and the screen's title
+    const char* vraagBestand;     // its question file in Data
+    Vraagbestand::Oefening soort; // which fields of a line are pictures
+    const char* knop;             // the menu button's caption
+    QRgb knopKleur;               // its face
+    int knopLinks;                // its place on the menu, in twips
+    int knopBoven;
+    const char* overzicht; // the heading of its part of the overview page
+    // A new exercise screen for this row (`rij`), not yet shown.
+    frmOefening* (*maak)(const Oefening& rij, Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid);
+};
+
+} // namespace Oefeningen

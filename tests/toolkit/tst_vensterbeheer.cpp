@@ -5,6 +5,7 @@
 // Skips only when Xvfb is not installed; openbox and x11-utils are then
 // required.
 #include <QApplication>
+#include <QDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSocketNotifier>
@@ -23,10 +24,12 @@
 #include "shell/frmGebruik.h"
 #include "shell/frmMenu.h"
 #include "support/TestSupport.h"
+#include "toolkit/Dialogs.h"
 
 namespace {
 
 constexpr char kVenster[] = "--toon-vensters";
+constexpr char kDialoog[] = "--dialoog";
 
 void zeg(const char* regel)
 {
@@ -83,6 +86,30 @@ int toonVensters(int argc, char** argv)
         zeg(opdracht.constData());
     });
     return app.exec();
+}
+
+// The X11 side of the modal dialogs: the platform's dialog that the
+// argument names over a window, its id printed once it is on screen.
+int toonDialoog(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget onder;
+    onder.show();
+    QTimer::singleShot(0, &onder, [] {
+        for (QWidget* venster : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog*>(venster) && venster->isVisible())
+                std::printf("%llu\n", static_cast<unsigned long long>(venster->winId()));
+        }
+        std::fflush(stdout);
+    });
+    const QByteArray welke = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    if (welke == "naamvraag")
+        defaultDialogs().inputBox(&onder, QStringLiteral("Naam?"), QStringLiteral("JE NAAM IS ..."));
+    else if (welke == "eindvraag")
+        defaultDialogs().askYesNo(&onder, QStringLiteral("Nog eens?"), QStringLiteral("KWEKELO"));
+    else
+        defaultDialogs().reportProblem(&onder, QStringLiteral("Het lukt niet."), QStringLiteral("KWEKELO"));
+    return 0;
 }
 
 QString programma(const char* naam)
@@ -293,6 +320,32 @@ private Q_SLOTS:
         QVERIFY2(stapel.indexOf(oefening) >= 0 && stapel.indexOf(help) > stapel.indexOf(oefening), qPrintable(stapel));
     }
 
+    void dialoogZonderKnoppen_data()
+    {
+        QTest::addColumn<QString>("dialoog");
+        QTest::newRow("naamvraag") << QStringLiteral("naamvraag");
+        QTest::newRow("eindvraag") << QStringLiteral("eindvraag");
+        QTest::newRow("probleem") << QStringLiteral("probleem");
+    }
+    void dialoogZonderKnoppen()
+    {
+        // Minimised, a modal dialog would leave the screen under it blocked.
+        QFETCH(QString, dialoog);
+        QProcess vraag;
+        vraag.setProcessEnvironment(vensters_.processEnvironment());
+        vraag.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kDialoog), dialoog});
+        QVERIFY(vraag.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(vraag.canReadLine(), 30000);
+        const quint64 id = vraag.readLine().trimmed().toULongLong();
+        QVERIFY(id != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(venster(id, "_NET_WM_ALLOWED_ACTIONS").contains(QLatin1String("CLOSE")), 20000);
+        const QString toegestaan = venster(id, "_NET_WM_ALLOWED_ACTIONS");
+        vraag.kill();
+        vraag.waitForFinished(5000);
+        QVERIFY2(!toegestaan.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")), qPrintable(toegestaan));
+        QVERIFY2(!toegestaan.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE")), qPrintable(toegestaan));
+    }
+
     void volledigSchermEnTerug()
     {
         // F11 fills the whole screen without a title bar; F11 again brings
@@ -314,6 +367,8 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && qstrcmp(argv[1], kVenster) == 0)
         return toonVensters(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], kDialoog) == 0)
+        return toonDialoog(argc, argv);
     QApplication app(argc, argv);
     TestVensterbeheer test;
     return QTest::qExec(&test, argc, argv);

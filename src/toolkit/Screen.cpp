@@ -113,8 +113,10 @@ void Screen::fitWorkArea()
 {
     if (!fillsWorkArea_ || !screen())
         return;
-    const QMargins frame = windowHandle()->frameMargins();
-    const QRect client = screen()->availableGeometry().marginsRemoved(frame);
+    // As a maximised window sits: the title bar inside the work area, the
+    // frame's thin border just outside it, so the client is as wide as the
+    // work area (at 800 x 600 the design field stays at 1:1).
+    const QRect client = screen()->availableGeometry().adjusted(0, windowHandle()->frameMargins().top(), 0, 0);
     if (geometry() != client)
         setGeometry(client);
 }

@@ -160,21 +160,30 @@ class TestVensterbeheer : public QObject {
         return uit;
     }
 
-    // The outer rectangle of a window: where the server has it, with the
-    // window manager's frame around it.
-    QRect buitenkant(quint64 id) const
+    // Where the server has a window's client area.
+    QRect binnenkant(quint64 id) const
     {
         const QString info = uitvoer("xwininfo", {QStringLiteral("-id"), QString::number(id)});
         auto waarde = [&info](const char* label) {
             const QRegularExpression re(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)"));
             return re.match(info).captured(1).toInt();
         };
-        const QRect binnen(waarde("Absolute upper-left X"), waarde("Absolute upper-left Y"), waarde("Width"),
-                           waarde("Height"));
-        const QList<quint32> rand = getallen(venster(id, "_NET_FRAME_EXTENTS")); // left, right, top, bottom
-        if (rand.size() != 4)
+        return QRect(waarde("Absolute upper-left X"), waarde("Absolute upper-left Y"), waarde("Width"),
+                     waarde("Height"));
+    }
+
+    // The window manager's frame round a window: left, right, top, bottom.
+    QList<quint32> rand(quint64 id) const { return getallen(venster(id, "_NET_FRAME_EXTENTS")); }
+
+    // The outer rectangle of a window: its client area with the window
+    // manager's frame around it.
+    QRect buitenkant(quint64 id) const
+    {
+        const QRect binnen = binnenkant(id);
+        const QList<quint32> r = rand(id);
+        if (r.size() != 4)
             return binnen;
-        return binnen.adjusted(-int(rand[0]), -int(rand[2]), int(rand[1]), int(rand[3]));
+        return binnen.adjusted(-int(r[0]), -int(r[2]), int(r[1]), int(r[3]));
     }
 
     QRect werkgebied() const
@@ -292,8 +301,10 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         if (gemaximaliseerd) {
-            // As large as a maximised window: its frame fills the work area.
-            QTRY_COMPARE_WITH_TIMEOUT(buitenkant(id), werkgebied(), 10000);
+            // Where a maximised window's client sits: the whole work area
+            // under the title bar (the frame's thin border lies outside it).
+            QTRY_COMPARE_WITH_TIMEOUT(rand(id).size(), 4, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(binnenkant(id), werkgebied().adjusted(0, int(rand(id).at(2)), 0, 0), 10000);
             QVERIFY2(!toegestaan.contains(QLatin1String("_NET_WM_ACTION_MOVE")), qPrintable(toegestaan));
         } else {
             // Moved by its title bar, fixed in size.

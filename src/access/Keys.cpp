@@ -156,10 +156,7 @@ bool Keys::handleKey(QKeyEvent* event)
     if (key == Qt::Key_F11 && maximised_) {
         if (!event->isAutoRepeat() && screen_.isVisible()) {
             Screen::setFullScreen(!Screen::isFullScreen());
-            if (Screen::isFullScreen())
-                screen_.showFullScreen();
-            else
-                screen_.showMaximized();
+            screen_.showFullOrMaximised();
         }
         return true;
     }

@@ -1,10 +1,20 @@
 #include "toolkit/Dialogs.h"
 
+#include "toolkit/WindowManagerHints.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+
+// openbox leaves its minimise box off toolbar windows only; a minimised
+// modal dialog would leave the screen under it blocked.
+void withoutMinimiseBox(QWidget& dialog)
+{
+    if (WindowManagerHints::boxesByWindowType())
+        WindowManagerHints::setToolbarType(&dialog, true);
+}
 
 class QtDialogs final : public IDialogs {
 public:
@@ -18,6 +28,7 @@ public:
         dialog.setTextValue(QString());
         dialog.setOkButtonText(QStringLiteral("OK"));
         dialog.setCancelButtonText(QStringLiteral("Annuleren"));
+        withoutMinimiseBox(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return QString();
         return dialog.textValue();
@@ -30,6 +41,7 @@ public:
         QPushButton* no = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
+        withoutMinimiseBox(box);
         box.exec();
         return box.clickedButton() == yes;
     }
@@ -38,6 +50,7 @@ public:
     {
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        withoutMinimiseBox(box);
         box.exec();
     }
 };

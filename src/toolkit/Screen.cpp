@@ -64,20 +64,61 @@ bool Screen::showScreen()
     ensureLoaded();
     if (closed_)
         return false;
-    if (kind_ != Kind::Fixed)
-        WindowManagerHints::titleBarOnly(this, kind_ == Kind::Maximised);
     if (!isVisible())
         placeOn(homeScreen());
     if (kind_ == Kind::Maximised) {
-        if (fullScreen)
-            showFullScreen();
-        else
-            showMaximized();
+        showFullOrMaximised();
     } else {
+        if (kind_ == Kind::Tool) {
+            WindowManagerHints::titleBarOnly(this, false);
+            if (!isVisible() && WindowManagerHints::boxesByWindowType())
+                WindowManagerHints::setToolbarType(this, true);
+        }
         show();
     }
     activateWindow();
     return true;
+}
+
+void Screen::showFullOrMaximised()
+{
+    if (!WindowManagerHints::boxesByWindowType()) {
+        fillsWorkArea_ = false;
+        WindowManagerHints::titleBarOnly(this, true);
+        if (fullScreen)
+            showFullScreen();
+        else
+            showMaximized();
+        return;
+    }
+    // openbox: a toolbar window that fills the work area itself, or a normal
+    // window for full screen; it reads the type only when it maps the window.
+    if (isVisible() && fillsWorkArea_ == fullScreen)
+        hide();
+    fillsWorkArea_ = !fullScreen;
+    WindowManagerHints::setToolbarType(this, fillsWorkArea_);
+    if (fullScreen) {
+        WindowManagerHints::titleBarOnly(this, true);
+        showFullScreen();
+        return;
+    }
+    WindowManagerHints::fixedInPlace(this);
+    setWindowState(Qt::WindowNoState);
+    connect(screen(), &QScreen::availableGeometryChanged, this, &Screen::fitWorkArea, Qt::UniqueConnection);
+    fitWorkArea();
+    show();
+}
+
+void Screen::fitWorkArea()
+{
+    if (!fillsWorkArea_ || !screen())
+        return;
+    // As a maximised window sits: the title bar inside the work area, the
+    // frame's thin border just outside it, so the client is as wide as the
+    // work area (at 800 x 600 the design field stays at 1:1).
+    const QRect client = screen()->availableGeometry().adjusted(0, windowHandle()->frameMargins().top(), 0, 0);
+    if (geometry() != client)
+        setGeometry(client);
 }
 
 QScreen* Screen::homeScreen() const
@@ -362,6 +403,14 @@ void Screen::relayout()
     for (const Placement& p : placements_)
         applyPlacement(p);
     update();
+}
+
+bool Screen::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    // Qt reads the new frame after this event.
+    if (fillsWorkArea_ && WindowManagerHints::isFrameChange(eventType, message))
+        QTimer::singleShot(0, this, &Screen::fitWorkArea);
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void Screen::resizeEvent(QResizeEvent* event)

@@ -49,6 +49,8 @@ public:
     // Maximised screens are shown full screen while this is on (F11).
     static bool isFullScreen();
     static void setFullScreen(bool on);
+    // A maximised screen shown maximised or full screen, as chosen.
+    void showFullOrMaximised();
 
     void setCaption(const QString& caption);
     QString caption() const;
@@ -101,6 +103,7 @@ protected:
     virtual void closeRequested() {}
 
     void paintEvent(QPaintEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -124,6 +127,9 @@ private:
     // (the active one first, then a maximised one), otherwise the pointer's.
     QScreen* homeScreen() const;
     void placeOn(QScreen* monitor);
+    // Where the window manager maximises no window of ours (openbox): the
+    // window's frame made as large as the work area.
+    void fitWorkArea();
     void relayout();
     void applyPlacement(const Placement& p);
     void applyFont(const FontSpec& f);
@@ -134,6 +140,7 @@ private:
     bool loaded_ = false;
     bool closed_ = false;
     bool closingByUs_ = false;
+    bool fillsWorkArea_ = false;
     double scale_ = 1.0;
     QColor backColor_ = Palette::ScreenGrey;
     QPixmap background_;

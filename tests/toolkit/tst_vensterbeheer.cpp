@@ -1,28 +1,47 @@
 // Our windows as a real window manager sees them: a private Xvfb with
-// openbox, an exercise screen and its help window shown by a second copy of
-// this program (on X11), and what the server then holds read back with xprop.
-// Skips only when Xvfb is not installed; openbox and xprop are then required.
+// openbox, the menu, an exercise screen with its help window, the info
+// screen and the farewell screen shown by a second copy of this program (on
+// X11), and what the server then holds read back with xprop and xwininfo.
+// Skips only when Xvfb is not installed; openbox and x11-utils are then
+// required.
 #include <QApplication>
+#include <QDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QtTest>
 
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
-#include "exercise/frmKwekelo1.h"
+#include "exercise/frmOefening.h"
 #include "help/frmHelp.h"
 #include "media/frmMuziek.h"
+#include "shell/frmEinde.h"
+#include "shell/frmGebruik.h"
+#include "shell/frmMenu.h"
 #include "support/TestSupport.h"
+#include "toolkit/Dialogs.h"
 
 namespace {
 
 constexpr char kVenster[] = "--toon-vensters";
+constexpr char kDialoog[] = "--dialoog";
 
-// The X11 side: an exercise screen and a help window over it, then it waits
-// to be ended. Prints the two window ids.
+void zeg(const char* regel)
+{
+    std::printf("%s\n", regel);
+    std::fflush(stdout);
+}
+
+// The X11 side: the screens and a help window over the exercise, each
+// printed as "name id"; then "klaar". Then it does what a line on its input
+// asks: "verhoog" raises the exercise and gives it the focus (what a click
+// on it asks of the window manager), "f11" presses F11 on it. It answers
+// each with the line.
 int toonVensters(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -32,24 +51,65 @@ int toonVensters(int argc, char** argv)
     FakeMediaPlayer speler;
     frmMuziek muziek(speler);
     RecordingGeluid geluid;
-    auto* oefening = static_cast<frmKwekelo1*>(maakOefening(1, env.environment, muziek, geluid));
-    oefening->showScreen();
+    const std::pair<const char*, Screen*> schermen[] = {
+        {"menu", new frmMenu(env.environment, muziek)},
+        {"gebruik", new frmGebruik(env.environment)},
+        {"einde", new frmEinde(env.environment)},
+        {"oefening", maakOefening(1, env.environment, muziek, geluid)},
+    };
+    for (const auto& [naam, scherm] : schermen)
+        scherm->showScreen();
+    Screen* oefening = schermen[3].second;
     QTest::qWait(300);
     frmHelp* help = frmHelp::open(env.environment, oefening);
     if (!help)
         return 1;
-    std::printf("%llu %llu\n", static_cast<unsigned long long>(oefening->winId()),
-                static_cast<unsigned long long>(help->winId()));
-    std::fflush(stdout);
-    // Then what a click on the exercise asks of the window manager: raise it
-    // and give it the focus.
-    QTimer::singleShot(1500, oefening, [oefening] {
-        oefening->raise();
-        oefening->activateWindow();
-        std::printf("verhoogd\n");
-        std::fflush(stdout);
+    for (const auto& [naam, scherm] : schermen)
+        std::printf("%s %llu\n", naam, static_cast<unsigned long long>(scherm->winId()));
+    std::printf("uitleg %llu\n", static_cast<unsigned long long>(help->winId()));
+    zeg("klaar");
+    QSocketNotifier invoer(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&invoer, &QSocketNotifier::activated, oefening, [oefening] {
+        char regel[32] = {};
+        const ssize_t n = ::read(STDIN_FILENO, regel, sizeof regel - 1);
+        if (n <= 0) {
+            QCoreApplication::quit();
+            return;
+        }
+        const QByteArray opdracht = QByteArray(regel, static_cast<int>(n)).trimmed();
+        if (opdracht == "verhoog") {
+            oefening->raise();
+            oefening->activateWindow();
+        } else if (opdracht == "f11") {
+            QTest::keyClick(oefening, Qt::Key_F11);
+        }
+        zeg(opdracht.constData());
     });
     return app.exec();
+}
+
+// The X11 side of the modal dialogs: the platform's dialog that the
+// argument names over a window, its id printed once it is on screen.
+int toonDialoog(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget onder;
+    onder.show();
+    QTimer::singleShot(0, &onder, [] {
+        for (QWidget* venster : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog*>(venster) && venster->isVisible())
+                std::printf("%llu\n", static_cast<unsigned long long>(venster->winId()));
+        }
+        std::fflush(stdout);
+    });
+    const QByteArray welke = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    if (welke == "naamvraag")
+        defaultDialogs().inputBox(&onder, QStringLiteral("Naam?"), QStringLiteral("JE NAAM IS ..."));
+    else if (welke == "eindvraag")
+        defaultDialogs().askYesNo(&onder, QStringLiteral("Nog eens?"), QStringLiteral("KWEKELO"));
+    else
+        defaultDialogs().reportProblem(&onder, QStringLiteral("Het lukt niet."), QStringLiteral("KWEKELO"));
+    return 0;
 }
 
 QString programma(const char* naam)
@@ -64,7 +124,7 @@ class TestVensterbeheer : public QObject {
 
     QProcess xvfb_, openbox_, vensters_;
     QString scherm_;
-    quint64 oefening_ = 0, help_ = 0;
+    QHash<QString, quint64> ids_;
 
     QProcessEnvironment omgeving() const
     {
@@ -74,29 +134,79 @@ class TestVensterbeheer : public QObject {
         return env;
     }
 
-    QString xprop(const QStringList& args) const
+    QString uitvoer(const char* naam, const QStringList& args) const
     {
         QProcess p;
         p.setProcessEnvironment(omgeving());
-        p.start(programma("xprop"), args);
+        p.start(programma(naam), args);
         p.waitForFinished(10000);
         return QString::fromLocal8Bit(p.readAllStandardOutput());
     }
+
+    QString xprop(const QStringList& args) const { return uitvoer("xprop", args); }
 
     QString venster(quint64 id, const char* eigenschap) const
     {
         return xprop({QStringLiteral("-id"), QString::number(id), QString::fromLatin1(eigenschap)});
     }
 
-    // The five numbers of the Motif hints: flags, functions, decorations, ...
-    QList<quint32> motif(quint64 id) const
+    // The numbers of a property: "NAME(TYPE) = 1, 2, ...".
+    QList<quint32> getallen(const QString& regel) const
     {
-        const QString regel = venster(id, "_MOTIF_WM_HINTS");
-        QList<quint32> getallen;
+        QList<quint32> uit;
         const QString waarden = regel.section(QLatin1Char('='), 1);
         for (const QString& deel : waarden.split(QLatin1Char(','), Qt::SkipEmptyParts))
-            getallen << deel.trimmed().toUInt(nullptr, 0);
-        return getallen;
+            uit << deel.trimmed().toUInt(nullptr, 0);
+        return uit;
+    }
+
+    // Where the server has a window's client area.
+    QRect binnenkant(quint64 id) const
+    {
+        const QString info = uitvoer("xwininfo", {QStringLiteral("-id"), QString::number(id)});
+        auto waarde = [&info](const char* label) {
+            const QRegularExpression re(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)"));
+            return re.match(info).captured(1).toInt();
+        };
+        return QRect(waarde("Absolute upper-left X"), waarde("Absolute upper-left Y"), waarde("Width"),
+                     waarde("Height"));
+    }
+
+    // The window manager's frame round a window: left, right, top, bottom.
+    QList<quint32> rand(quint64 id) const { return getallen(venster(id, "_NET_FRAME_EXTENTS")); }
+
+    // The outer rectangle of a window: its client area with the window
+    // manager's frame around it.
+    QRect buitenkant(quint64 id) const
+    {
+        const QRect binnen = binnenkant(id);
+        const QList<quint32> r = rand(id);
+        if (r.size() != 4)
+            return binnen;
+        return binnen.adjusted(-int(r[0]), -int(r[2]), int(r[1]), int(r[3]));
+    }
+
+    QRect werkgebied() const
+    {
+        const QList<quint32> g = getallen(xprop({QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}));
+        return g.size() >= 4 ? QRect(int(g[0]), int(g[1]), int(g[2]), int(g[3])) : QRect();
+    }
+
+    void opdracht(const char* regel)
+    {
+        vensters_.write(QByteArray(regel) + '\n');
+        QTRY_VERIFY_WITH_TIMEOUT(vensters_.canReadLine(), 20000);
+        QCOMPARE(vensters_.readLine().trimmed(), QByteArray(regel));
+    }
+
+    // What the player can do with a window through the window manager: no
+    // minimise or maximise (box, key or menu), no resize.
+    static void zonderKnoppen(const QString& toegestaan)
+    {
+        QVERIFY2(!toegestaan.isEmpty(), "the window manager lists no actions");
+        QVERIFY2(!toegestaan.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")), qPrintable(toegestaan));
+        QVERIFY2(!toegestaan.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE")), qPrintable(toegestaan));
+        QVERIFY2(!toegestaan.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), qPrintable(toegestaan));
     }
 
 private Q_SLOTS:
@@ -105,7 +215,8 @@ private Q_SLOTS:
         if (programma("Xvfb").isEmpty())
             QSKIP("Xvfb is not installed");
         QVERIFY2(!programma("openbox").isEmpty(), "openbox is not installed");
-        QVERIFY2(!programma("xprop").isEmpty(), "xprop (x11-utils) is not installed");
+        QVERIFY2(!programma("xprop").isEmpty() && !programma("xwininfo").isEmpty(),
+                 "xprop and xwininfo (x11-utils) are not installed");
 
         // The server picks a free display itself and says which.
         xvfb_.start(programma("Xvfb"),
@@ -132,14 +243,18 @@ private Q_SLOTS:
         vensters_.setProcessEnvironment(env);
         vensters_.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kVenster)});
         QVERIFY(vensters_.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(vensters_.canReadLine(), 30000);
-        const QStringList ids = QString::fromLatin1(vensters_.readLine()).split(QLatin1Char(' '));
-        QCOMPARE(ids.size(), 2);
-        oefening_ = ids[0].trimmed().toULongLong();
-        help_ = ids[1].trimmed().toULongLong();
-        // openbox has managed both once it lists what they allow.
-        QTRY_VERIFY_WITH_TIMEOUT(venster(help_, "_NET_WM_ALLOWED_ACTIONS").contains(QLatin1String("MOVE")), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(venster(oefening_, "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED_VERT")), 20000);
+        for (;;) {
+            QTRY_VERIFY_WITH_TIMEOUT(vensters_.canReadLine(), 30000);
+            const QStringList regel = QString::fromLatin1(vensters_.readLine()).trimmed().split(QLatin1Char(' '));
+            if (regel.first() == QLatin1String("klaar"))
+                break;
+            QCOMPARE(regel.size(), 2);
+            ids_.insert(regel[0], regel[1].toULongLong());
+        }
+        QCOMPARE(ids_.size(), 5);
+        // openbox has managed them all once it lists what they allow.
+        for (const quint64 id : std::as_const(ids_))
+            QTRY_VERIFY_WITH_TIMEOUT(venster(id, "_NET_WM_ALLOWED_ACTIONS").contains(QLatin1String("CLOSE")), 20000);
     }
 
     void cleanupTestCase()
@@ -156,36 +271,45 @@ private Q_SLOTS:
 
     void titelbalkZonderKnoppen_data()
     {
-        QTest::addColumn<bool>("isHelp");
-        QTest::newRow("oefening, gemaximaliseerd") << false;
-        QTest::newRow("uitleg") << true;
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<bool>("gemaximaliseerd");
+        QTest::newRow("menu") << QStringLiteral("menu") << true;
+        QTest::newRow("oefening") << QStringLiteral("oefening") << true;
+        QTest::newRow("gebruik") << QStringLiteral("gebruik") << true;
+        QTest::newRow("einde") << QStringLiteral("einde") << true;
+        QTest::newRow("uitleg") << QStringLiteral("uitleg") << false;
     }
     void titelbalkZonderKnoppen()
     {
-        // Asked through both hints: a title bar to move the window by, no
-        // window menu, no minimise, maximise or close box, and nothing to
-        // minimise or close it with. (openbox reads the hints for the title
-        // bar and for moving and resizing only, and keeps its boxes.)
-        QFETCH(bool, isHelp);
-        const quint64 id = isHelp ? help_ : oefening_;
-        const QList<quint32> hints = motif(id);
+        // Asked through both hints: a title bar, no window menu, no
+        // minimise, maximise or close box, and nothing to minimise or close
+        // it with; and openbox, which reads neither hint for its boxes,
+        // offers no minimise or maximise either.
+        QFETCH(QString, naam);
+        QFETCH(bool, gemaximaliseerd);
+        const quint64 id = ids_.value(naam);
+        const QList<quint32> hints = getallen(venster(id, "_MOTIF_WM_HINTS"));
         QCOMPARE(hints.size(), 5);
         QCOMPARE(hints[0] & 3u, 3u);             // functions and decorations given
         QCOMPARE(hints[1] & 1u, 0u);             // not "all functions"
-        QCOMPARE(hints[1] & (1u << 2), 1u << 2); // move
         QCOMPARE(hints[1] & (1u << 3), 0u);      // no minimise
         QCOMPARE(hints[1] & (1u << 5), 0u);      // no close
         QCOMPARE(hints[2] & 0x71u, 0u);          // not all; no menu, minimise or maximise box
         QCOMPARE(hints[2] & (1u << 3), 1u << 3); // a title
         const QString toegestaan = venster(id, "_NET_WM_ALLOWED_ACTIONS");
-        QVERIFY2(toegestaan.contains(QLatin1String("_NET_WM_ACTION_MOVE")), qPrintable(toegestaan));
-        if (isHelp) {
-            // Fixed in size: nothing to resize or maximise it with.
-            QCOMPARE(hints[1] & ((1u << 1) | (1u << 4)), 0u);
-            QVERIFY2(!toegestaan.contains(QLatin1String("MAXIMIZE")), qPrintable(toegestaan));
-            QVERIFY2(!toegestaan.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), qPrintable(toegestaan));
+        zonderKnoppen(toegestaan);
+        if (QTest::currentTestFailed())
+            return;
+        if (gemaximaliseerd) {
+            // Where a maximised window's client sits: the whole work area
+            // under the title bar (the frame's thin border lies outside it).
+            QTRY_COMPARE_WITH_TIMEOUT(rand(id).size(), 4, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(binnenkant(id), werkgebied().adjusted(0, int(rand(id).at(2)), 0, 0), 10000);
+            QVERIFY2(!toegestaan.contains(QLatin1String("_NET_WM_ACTION_MOVE")), qPrintable(toegestaan));
         } else {
-            QVERIFY(venster(id, "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ")));
+            // Moved by its title bar, fixed in size.
+            QVERIFY2(toegestaan.contains(QLatin1String("_NET_WM_ACTION_MOVE")), qPrintable(toegestaan));
+            QCOMPARE(hints[1] & ((1u << 1) | (1u << 4)), 0u);
         }
     }
 
@@ -193,19 +317,60 @@ private Q_SLOTS:
     {
         // The help window is transient for its exercise, so a click on the
         // exercise (raising it) leaves the help window above it.
-        QVERIFY2(venster(help_, "WM_TRANSIENT_FOR").contains(QStringLiteral("0x%1").arg(oefening_, 0, 16)),
-                 qPrintable(venster(help_, "WM_TRANSIENT_FOR")));
-        QTRY_VERIFY_WITH_TIMEOUT(vensters_.canReadLine(), 20000);
-        QCOMPARE(vensters_.readLine().trimmed(), QByteArray("verhoogd"));
-        QTRY_VERIFY_WITH_TIMEOUT(venster(oefening_, "_NET_WM_STATE").contains(QLatin1String("FOCUSED")) ||
-                                     xprop({QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")})
-                                         .contains(QStringLiteral("0x%1").arg(oefening_, 0, 16)),
-                                 10000);
+        const quint64 oefeningId = ids_.value(QStringLiteral("oefening"));
+        const quint64 helpId = ids_.value(QStringLiteral("uitleg"));
+        const QString oefening = QStringLiteral("0x%1").arg(oefeningId, 0, 16);
+        const QString help = QStringLiteral("0x%1").arg(helpId, 0, 16);
+        QVERIFY2(venster(helpId, "WM_TRANSIENT_FOR").contains(oefening),
+                 qPrintable(venster(helpId, "WM_TRANSIENT_FOR")));
+        opdracht("verhoog");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            xprop({QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}).contains(oefening), 10000);
         QTest::qWait(300);
         const QString stapel = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-        const qsizetype oefening = stapel.indexOf(QStringLiteral("0x%1").arg(oefening_, 0, 16));
-        const qsizetype help = stapel.indexOf(QStringLiteral("0x%1").arg(help_, 0, 16));
-        QVERIFY2(oefening >= 0 && help > oefening, qPrintable(stapel));
+        QVERIFY2(stapel.indexOf(oefening) >= 0 && stapel.indexOf(help) > stapel.indexOf(oefening), qPrintable(stapel));
+    }
+
+    void dialoogZonderKnoppen_data()
+    {
+        QTest::addColumn<QString>("dialoog");
+        QTest::newRow("naamvraag") << QStringLiteral("naamvraag");
+        QTest::newRow("eindvraag") << QStringLiteral("eindvraag");
+        QTest::newRow("probleem") << QStringLiteral("probleem");
+    }
+    void dialoogZonderKnoppen()
+    {
+        // Minimised, a modal dialog would leave the screen under it blocked.
+        QFETCH(QString, dialoog);
+        QProcess vraag;
+        vraag.setProcessEnvironment(vensters_.processEnvironment());
+        vraag.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kDialoog), dialoog});
+        QVERIFY(vraag.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(vraag.canReadLine(), 30000);
+        const quint64 id = vraag.readLine().trimmed().toULongLong();
+        QVERIFY(id != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(venster(id, "_NET_WM_ALLOWED_ACTIONS").contains(QLatin1String("CLOSE")), 20000);
+        const QString toegestaan = venster(id, "_NET_WM_ALLOWED_ACTIONS");
+        vraag.kill();
+        vraag.waitForFinished(5000);
+        QVERIFY2(!toegestaan.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")), qPrintable(toegestaan));
+        QVERIFY2(!toegestaan.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE")), qPrintable(toegestaan));
+    }
+
+    void volledigSchermEnTerug()
+    {
+        // F11 fills the whole screen without a title bar; F11 again brings
+        // back the window as it was: the work area, no boxes.
+        const quint64 id = ids_.value(QStringLiteral("oefening"));
+        const QRect eerst = buitenkant(id);
+        opdracht("f11");
+        QTRY_VERIFY_WITH_TIMEOUT(venster(id, "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")),
+                                 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(buitenkant(id), QRect(0, 0, 1024, 768), 10000);
+        opdracht("f11");
+        QTRY_VERIFY_WITH_TIMEOUT(!venster(id, "_NET_WM_STATE").contains(QLatin1String("FULLSCREEN")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(buitenkant(id), eerst, 10000);
+        zonderKnoppen(venster(id, "_NET_WM_ALLOWED_ACTIONS"));
     }
 };
 
@@ -213,6 +378,8 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && qstrcmp(argv[1], kVenster) == 0)
         return toonVensters(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], kDialoog) == 0)
+        return toonDialoog(argc, argv);
     QApplication app(argc, argv);
     TestVensterbeheer test;
     return QTest::qExec(&test, argc, argv);

@@ -98,16 +98,15 @@ QImage paintLogo()
     return image;
 }
 
-QImage paintSky()
+// One pixel wide: a screen stretches it to the sky's width, so the 850 x 580
+// picture need not be kept.
+QImage paintSkyColumn()
 {
-    QImage image(850, 580, QImage::Format_ARGB32_Premultiplied);
+    QImage image(1, SkyHeight, QImage::Format_ARGB32_Premultiplied);
     const QColor top(0x8A, 0xB9, 0xF2);
     const QColor bottom(0xE0, 0xF4, 0xFC);
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb rgb = PictureKit::mix(top, bottom, y / double(image.height() - 1)).rgba();
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line, line + image.width(), rgb);
-    }
+    for (int y = 0; y < image.height(); ++y)
+        image.setPixel(0, y, PictureKit::mix(top, bottom, y / double(image.height() - 1)).rgba());
     return image;
 }
 
@@ -217,7 +216,13 @@ QPixmap logo()
 
 QPixmap sky()
 {
-    return PictureKit::cached(QStringLiteral("sky"), paintSky);
+    return PictureKit::cached(QStringLiteral("sky"),
+                              [] { return paintSkyColumn().scaled(SkyWidth, SkyHeight, Qt::IgnoreAspectRatio); });
+}
+
+QPixmap skyColumn()
+{
+    return PictureKit::cached(QStringLiteral("skyColumn"), paintSkyColumn);
 }
 
 QPixmap handPointer()

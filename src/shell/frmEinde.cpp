@@ -14,7 +14,7 @@ frmEinde::frmEinde(Environment& environment) : AccessibleScreen(environment, Kin
     setObjectName(QStringLiteral("frmEinde"));
     setCaption(QStringLiteral("  KWEKELO"));
     setBackColor(Palette::ScreenGrey);
-    setBackgroundPicture(BuiltinPictures::sky());
+    setBackgroundPicture(BuiltinPictures::skyColumn(), {BuiltinPictures::SkyWidth, BuiltinPictures::SkyHeight});
 
     Label2 = new Label(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"));
     Label2->setForeColor(Palette::DarkBlue);

@@ -15,7 +15,7 @@ frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
 {
     setObjectName(QStringLiteral("frmMenu"));
     setBackColor(Palette::ScreenGrey);
-    setBackgroundPicture(BuiltinPictures::sky());
+    setBackgroundPicture(BuiltinPictures::skyColumn(), {BuiltinPictures::SkyWidth, BuiltinPictures::SkyHeight});
 
     // Created back to front; the stack call below fixes the order.
     Line1 = new Line(this, QStringLiteral("Line1"), Qt::white);

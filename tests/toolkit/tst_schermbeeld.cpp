@@ -14,6 +14,7 @@
 #include "exercise/frmKwekelo2.h"
 #include "media/MuziekBediening.h"
 #include "media/frmMuziek.h"
+#include "resources/BuiltinPictures.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
@@ -21,6 +22,7 @@
 #include "state/Algemeen.h"
 #include "support/SchermOpzet.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Palette.h"
 
 namespace {
 
@@ -302,6 +304,34 @@ private Q_SLOTS:
         // The music panel on three screens, the settings panels and the
         // reading-aloud panel on two.
         QCOMPARE(panelen, 3 + 2 * 3);
+    }
+
+    void luchtAlsHetPlaatje_data()
+    {
+        QTest::addColumn<double>("schaal");
+        for (double schaal : {1.0, 1.43, 1.875})
+            QTest::newRow(qPrintable(QString::number(schaal))) << schaal;
+    }
+
+    // The screens keep one column of the sky and stretch it; what they draw
+    // is the whole sky picture drawn at the screen's scale.
+    void luchtAlsHetPlaatje()
+    {
+        QFETCH(double, schaal);
+        auto* menu = open<frmMenu>();
+        zetSchaal(menu, schaal);
+        for (QWidget* kind : menu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            kind->hide();
+        const QImage beeld = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        QImage verwacht(beeld.size(), QImage::Format_RGB32);
+        QPainter p(&verwacht);
+        p.fillRect(verwacht.rect(), Palette::ScreenGrey);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPixmap lucht = BuiltinPictures::sky();
+        p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(lucht.size()) * menu->scale()), lucht, QRectF(lucht.rect()));
+        p.end();
+        QCOMPARE(beeld, verwacht);
     }
 
     void adressen_data()

@@ -50,8 +50,10 @@ void frmEinde::Load()
     // The 3.5 s count from the moment the screen is loaded.
     Timer1->start();
     lblNaam->setCaption(Algemeen::Naam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::Naam);
-    imgEinde->setPicture(Inlezen::pixmap(
-        Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + QLatin1String(Bestanden::kEinde)})));
+    imgEinde->setFittedPicture(
+        [pad = Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + QLatin1String(Bestanden::kEinde)})] {
+            return Inlezen::beeld(pad);
+        });
 }
 
 void frmEinde::Timer1_Timer()

@@ -82,16 +82,16 @@ QString beeld(const char* naam)
 void frmMenu::Load()
 {
     titel.setUp();
-    img01->setPicture(Inlezen::pixmap(beeld(Bestanden::kMenuRechts)));
-    img02->setPicture(Inlezen::pixmap(beeld(Bestanden::kMenuLinks)));
+    img01->setFittedPicture([pad = beeld(Bestanden::kMenuRechts)] { return Inlezen::beeld(pad); });
+    img02->setFittedPicture([pad = beeld(Bestanden::kMenuLinks)] { return Inlezen::beeld(pad); });
 }
 
 void frmMenu::leesPlaatjesVooraf()
 {
-    // A picture read from a file stays in Qt's pixmap cache, where Load finds
-    // it again as long as the file is unchanged.
+    // A picture read from a file stays in the picture cache, where the
+    // controls find it again as long as the file is unchanged.
     for (const char* naam : {Bestanden::kMenuRechts, Bestanden::kMenuLinks})
-        (void)Inlezen::pixmap(beeld(naam));
+        (void)Inlezen::beeld(beeld(naam));
 }
 
 Button* frmMenu::cmdOefening(int nummer) const

@@ -161,21 +161,37 @@ QPixmap pixmap(const QString& pad)
     return beeld;
 }
 
+namespace {
+
+// Costs in KiB: room for the collages of the menu and the exercises.
+QCache<QString, QImage>& bewaard()
+{
+    static QCache<QString, QImage> beelden(4 * 1024);
+    return beelden;
+}
+
+} // namespace
+
 QImage beeld(const QString& pad)
 {
-    // Costs in KiB: room for the collages of the menu and the exercises.
-    static QCache<QString, QImage> bewaard(4 * 1024);
     const QString naam = sleutel(pad);
     if (naam.isEmpty())
         return {};
-    if (const QImage* gevonden = bewaard.object(naam))
+    if (const QImage* gevonden = bewaard().object(naam))
         return *gevonden;
     const Plaatje plaatje = leesPlaatje(pad);
     if (!plaatje.ok())
         return {};
     auto* klein = new QImage(compact(plaatje.beeld));
     const QImage uit = *klein;
-    bewaard.insert(naam, klein, int(klein->sizeInBytes() / 1024) + 1);
+    bewaard().insert(naam, klein, int(klein->sizeInBytes() / 1024) + 1);
+    return uit;
+}
+
+QImage neemBeeld(const QString& pad)
+{
+    const QImage uit = beeld(pad);
+    bewaard().remove(sleutel(pad));
     return uit;
 }
 

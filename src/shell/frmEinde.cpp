@@ -52,7 +52,7 @@ void frmEinde::Load()
     lblNaam->setCaption(Algemeen::Naam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::Naam);
     imgEinde->setFittedPicture(
         [pad = Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + QLatin1String(Bestanden::kEinde)})] {
-            return Inlezen::beeld(pad);
+            return Inlezen::neemBeeld(pad);
         });
 }
 

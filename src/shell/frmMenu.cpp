@@ -82,8 +82,8 @@ QString beeld(const char* naam)
 void frmMenu::Load()
 {
     titel.setUp();
-    img01->setFittedPicture([pad = beeld(Bestanden::kMenuRechts)] { return Inlezen::beeld(pad); });
-    img02->setFittedPicture([pad = beeld(Bestanden::kMenuLinks)] { return Inlezen::beeld(pad); });
+    img01->setFittedPicture([pad = beeld(Bestanden::kMenuRechts)] { return Inlezen::neemBeeld(pad); });
+    img02->setFittedPicture([pad = beeld(Bestanden::kMenuLinks)] { return Inlezen::neemBeeld(pad); });
 }
 
 void frmMenu::leesPlaatjesVooraf()

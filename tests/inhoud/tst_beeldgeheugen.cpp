@@ -71,6 +71,10 @@ private Q_SLOTS:
         QCOMPARE(daarna.size(), QSize(50, 10));
         QCOMPARE(QColor(daarna.pixel(3, 3)), QColor(Qt::red));
 
+        // Taken, it is no longer kept: the next reader decodes the file.
+        QCOMPARE(Inlezen::neemBeeld(pad).cacheKey(), daarna.cacheKey());
+        QVERIFY(Inlezen::beeld(pad).cacheKey() != daarna.cacheKey());
+
         QVERIFY(QFile::remove(pad));
         QVERIFY(Inlezen::beeld(pad).isNull());
     }

@@ -350,7 +350,7 @@ private Q_SLOTS:
             for (int x = 20; x < collage.width() - 20; ++x)
                 collage.setPixel(x, y, qRgb(x % 6 * 51, y % 6 * 51, (x + y) / 7 % 6 * 51));
         QMap<QString, QPixmap> heel;
-        for (const QString naam : {QStringLiteral("groenten5.gif"), QStringLiteral("groenten2.gif")}) {
+        for (const QString& naam : {QStringLiteral("groenten5.gif"), QStringLiteral("groenten2.gif")}) {
             const QString pad = Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + naam});
             QVERIFY(collage.save(pad, "PNG"));
             heel[naam] = QPixmap::fromImage(collage);

@@ -2,6 +2,7 @@
 
 #include "audio/AudioOutput.h"
 #include "audio/FluidPlayer.h"
+#include "toolkit/Memory.h"
 
 DeferredPlayer::DeferredPlayer(AudioOutput& output, QStringList soundFonts)
     : output_(output),
@@ -31,6 +32,8 @@ void DeferredPlayer::load()
     if (started_)
         player->play();
     player_ = std::move(player);
+    // The SoundFont's file was read through buffers of this thread's own arena.
+    returnFreedMemory();
 }
 
 void DeferredPlayer::setFile(const QString& path)

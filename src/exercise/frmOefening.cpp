@@ -204,7 +204,7 @@ QString frmOefening::collagePad()
 
 void frmOefening::bereidVoor()
 {
-    (void)Inlezen::pixmap(collagePad());
+    (void)Inlezen::beeld(collagePad());
     // Each opening reads another landscape; reading one now loads the reader.
     (void)Inlezen::leesPlaatje(
         Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + Bestanden::landschap(1)}));
@@ -224,25 +224,23 @@ void frmOefening::Load()
         Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + Bestanden::landschap(n)});
     const QString groenten6 = collagePad();
     Problemen problemen;
-    // From the pixmap cache when the file is unchanged; read again only to say what is wrong.
-    auto laad = [&problemen](const QString& pad) {
-        const QPixmap plaatje = Inlezen::pixmap(pad);
-        if (plaatje.isNull()) {
-            const Probleem::Soort fout = Inlezen::leesPlaatje(pad).fout;
-            problemen << Probleem{Paden::relatief(pad), 0, -1, fout, Inlezen::plaatjeFout(fout)};
-        }
-        return plaatje;
+    // From the picture caches when the file is unchanged; read again only to say what is wrong.
+    auto meld = [&problemen](const QString& pad) {
+        const Probleem::Soort fout = Inlezen::leesPlaatje(pad).fout;
+        problemen << Probleem{Paden::relatief(pad), 0, -1, fout, Inlezen::plaatjeFout(fout)};
     };
-    // The collage first: it was read ahead, and a landscape added to a full
-    // cache drops the picture used longest ago.
-    const QPixmap groenten = laad(groenten6);
-    const QPixmap achtergrond = laad(landschap);
+    // The collage is kept at the size shown, made from the picture read ahead.
+    if (Inlezen::beeld(groenten6).isNull())
+        meld(groenten6);
+    const QPixmap achtergrond = Inlezen::pixmap(landschap);
+    if (achtergrond.isNull())
+        meld(landschap);
     if (!problemen.isEmpty()) {
         meldEnVerlaat(problemen, false);
         return;
     }
     img01->setPicture(achtergrond);
-    img02->setPicture(groenten);
+    img02->setFittedPicture([groenten6] { return Inlezen::beeld(groenten6); });
     img02->hide();
     img01->show();
 

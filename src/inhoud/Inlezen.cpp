@@ -1,7 +1,9 @@
 #include "inhoud/Inlezen.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QPixmapCache>
 
@@ -125,25 +127,97 @@ QString plaatjeFout(Probleem::Soort soort)
 
 namespace Inlezen {
 
-QPixmap pixmap(const QString& pad)
+namespace {
+
+// The cache key of a picture file: its path and what says it changed; empty
+// when it is no regular file.
+QString sleutel(const QString& pad)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(pad).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
-    const QString sleutel = QStringLiteral("kwekelo-plaatje:%1:%2:%3:%4")
-                                .arg(pad)
-                                .arg(qint64(st.st_mtim.tv_sec))
-                                .arg(qint64(st.st_mtim.tv_nsec))
-                                .arg(qint64(st.st_size));
+    return QStringLiteral("kwekelo-plaatje:%1:%2:%3:%4")
+        .arg(pad)
+        .arg(qint64(st.st_mtim.tv_sec))
+        .arg(qint64(st.st_mtim.tv_nsec))
+        .arg(qint64(st.st_size));
+}
+
+} // namespace
+
+QPixmap pixmap(const QString& pad)
+{
+    const QString naam = sleutel(pad);
+    if (naam.isEmpty())
+        return {};
     QPixmap beeld;
-    if (QPixmapCache::find(sleutel, &beeld))
+    if (QPixmapCache::find(naam, &beeld))
         return beeld;
     const Plaatje plaatje = leesPlaatje(pad);
     if (!plaatje.ok())
         return {};
     beeld = QPixmap::fromImage(plaatje.beeld);
-    QPixmapCache::insert(sleutel, beeld);
+    QPixmapCache::insert(naam, beeld);
     return beeld;
+}
+
+namespace {
+
+// Costs in KiB: room for the collages of the menu and the exercises.
+QCache<QString, QImage>& bewaard()
+{
+    static QCache<QString, QImage> beelden(4 * 1024);
+    return beelden;
+}
+
+} // namespace
+
+QImage beeld(const QString& pad)
+{
+    const QString naam = sleutel(pad);
+    if (naam.isEmpty())
+        return {};
+    if (const QImage* gevonden = bewaard().object(naam))
+        return *gevonden;
+    const Plaatje plaatje = leesPlaatje(pad);
+    if (!plaatje.ok())
+        return {};
+    auto* klein = new QImage(compact(plaatje.beeld));
+    const QImage uit = *klein;
+    bewaard().insert(naam, klein, int(klein->sizeInBytes() / 1024) + 1);
+    return uit;
+}
+
+QImage neemBeeld(const QString& pad)
+{
+    const QImage uit = beeld(pad);
+    bewaard().remove(sleutel(pad));
+    return uit;
+}
+
+QImage compact(const QImage& image)
+{
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32)
+        return image;
+    QImage uit(image.size(), QImage::Format_Indexed8);
+    QList<QRgb> kleuren;
+    QHash<QRgb, uchar> plek;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* regel = uit.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            auto it = plek.constFind(in[x]);
+            if (it == plek.constEnd()) {
+                if (kleuren.size() == 256)
+                    return image;
+                it = plek.insert(in[x], uchar(kleuren.size()));
+                kleuren.append(in[x]);
+            }
+            regel[x] = *it;
+        }
+    }
+    uit.setColorTable(kleuren);
+    return uit;
 }
 
 } // namespace Inlezen

@@ -49,4 +49,16 @@ QString plaatjeFout(Probleem::Soort soort);
 // be shown. Kept in Qt's pixmap cache while the file is unchanged, so a
 // screen's set-up finds a picture read ahead of it.
 QPixmap pixmap(const QString& pad);
+
+// The same, as an image kept while the file is unchanged. A picture of at
+// most 256 colours (a GIF) is kept at one byte a pixel, a quarter of what the
+// pixmap takes, for a screen that shows it scaled to its own size.
+QImage beeld(const QString& pad);
+// The same, taken out of what is kept: for a screen that keeps the picture
+// at its own size and reads the file again only when its scale changes.
+QImage neemBeeld(const QString& pad);
+
+// The same pixels at one byte each when the image has at most 256 colours
+// (alpha included); otherwise the image as it is.
+QImage compact(const QImage& image);
 } // namespace Inlezen

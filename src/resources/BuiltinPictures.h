@@ -18,8 +18,11 @@ QIcon programIconSet();                 // 16, 32, 48, 64, 128 and 256 pixels
 QPixmap lessonMakerIcon(int size = 32); // the flower with a pencil: the lesson maker
 QIcon lessonMakerIconSet();
 
-QPixmap logo();        // 360 x 204, the maker's key and name
-QPixmap sky();         // 850 x 580, one colour per row, #8AB9F2 down to #E0F4FC
+QPixmap logo();      // 360 x 204, the maker's key and name
+QPixmap sky();       // 850 x 580, one colour per row, #8AB9F2 down to #E0F4FC
+QPixmap skyColumn(); // 1 x 580, a column of the sky: what screens keep and stretch
+constexpr int SkyWidth = 850;
+constexpr int SkyHeight = 580;
 QPixmap handPointer(); // 32 x 32, fingertip at column 13, row 5
 QCursor handCursor();  // the hand pointer with its hot spot on the fingertip
 

@@ -1,16 +1,15 @@
 // The program icon, the maker's logo, the sky background and the hand pointer.
 
 #include "resources/BuiltinPictures.h"
+#include "resources/LogoPixels.h"
 #include "resources/PictureKit.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <numbers>
 
 namespace BuiltinPictures {
 
@@ -64,50 +63,15 @@ QImage paintProgramIcon(int size)
     return image;
 }
 
-QImage paintLogo()
+// One pixel wide: a screen stretches it to the sky's width, so the 850 x 580
+// picture need not be kept.
+QImage paintSkyColumn()
 {
-    QImage image(360, 204, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(0xD6, 0xD6, 0xF7));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
-
-    const QRectF keyBox(14, 58, 334, 142);
-    PictureKit::paintKey(p, keyBox, 7.0);
-
-    // The glint: three short strokes fanning out above the bow.
-    const QPointF bowCentre(keyBox.left() + 64 * keyBox.width() / 320, keyBox.top() + 65 * keyBox.height() / 130);
-    p.setPen(QPen(QColor(0xFF, 0x29, 0x29), 7, Qt::SolidLine, Qt::RoundCap));
-    for (double degrees : {76.0, 101.0, 126.0}) {
-        const double a = degrees * std::numbers::pi / 180;
-        const QPointF dir(std::cos(a), -std::sin(a));
-        p.drawLine(bowCentre + dir * 74, bowCentre + dir * 94);
-    }
-
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPixelSize(50);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
-    QPainterPath name;
-    name.addText(0, 0, font, QStringLiteral("VELORIX"));
-    const QRectF box = name.boundingRect();
-    name.translate(346 - box.right(), 16 - box.top());
-    p.setPen(QPen(QColor(0x70, 0x00, 0x00), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(QColor(0xFF, 0x29, 0x29));
-    p.drawPath(name);
-    return image;
-}
-
-QImage paintSky()
-{
-    QImage image(850, 580, QImage::Format_ARGB32_Premultiplied);
+    QImage image(1, SkyHeight, QImage::Format_ARGB32_Premultiplied);
     const QColor top(0x8A, 0xB9, 0xF2);
     const QColor bottom(0xE0, 0xF4, 0xFC);
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb rgb = PictureKit::mix(top, bottom, y / double(image.height() - 1)).rgba();
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line, line + image.width(), rgb);
-    }
+    for (int y = 0; y < image.height(); ++y)
+        image.setPixel(0, y, PictureKit::mix(top, bottom, y / double(image.height() - 1)).rgba());
     return image;
 }
 
@@ -212,12 +176,23 @@ QIcon lessonMakerIconSet()
 
 QPixmap logo()
 {
-    return PictureKit::cached(QStringLiteral("logo"), paintLogo);
+    // Painted by the build (it draws text, which wants the font loaded);
+    // the splash only wraps the pixels.
+    return PictureKit::cached(QStringLiteral("logo"), [] {
+        return QImage(LogoPixels::data, LogoPixels::width, LogoPixels::height, LogoPixels::width * 4,
+                      QImage::Format_ARGB32_Premultiplied);
+    });
 }
 
 QPixmap sky()
 {
-    return PictureKit::cached(QStringLiteral("sky"), paintSky);
+    return PictureKit::cached(QStringLiteral("sky"),
+                              [] { return paintSkyColumn().scaled(SkyWidth, SkyHeight, Qt::IgnoreAspectRatio); });
+}
+
+QPixmap skyColumn()
+{
+    return PictureKit::cached(QStringLiteral("skyColumn"), paintSkyColumn);
 }
 
 QPixmap handPointer()

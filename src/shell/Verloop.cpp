@@ -1,6 +1,7 @@
 #include "shell/Verloop.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "state/Algemeen.h"
+#include "toolkit/Memory.h"
 
 Verloop::Verloop(IDialogs& dialogs, IPlatform& platform, IRandom& toeval, IMediaPlayer& speler, IGeluidSpeler& geluid)
     : environment_{*this, dialogs, platform, toeval},
@@ -70,6 +72,8 @@ void Verloop::startUp()
 
     if (intro_)
         intro_->closeScreen();
+    // After the splash is gone and the start's pictures are made.
+    QTimer::singleShot(0, this, [] { returnFreedMemory(); });
 }
 
 void Verloop::openExercise(int nummer)

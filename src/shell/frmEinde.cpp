@@ -30,7 +30,7 @@ frmEinde::frmEinde(Environment& environment) : AccessibleScreen(environment, Kin
     setObjectName(QStringLiteral("frmEinde"));
     setCaption(QStringLiteral("  KWEKELO"));
     setBackColor(Palette::ScreenGrey);
-    setBackgroundPicture(BuiltinPictures::sky());
+    setBackgroundPicture(BuiltinPictures::skyColumn(), {BuiltinPictures::SkyWidth, BuiltinPictures::SkyHeight});
 
     Label2 = new Label(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"));
     Label2->setForeColor(Palette::DarkBlue);
@@ -59,8 +59,10 @@ void frmEinde::Load()
     // The 3.5 s count from the moment the screen is loaded.
     Timer1->start();
     lblNaam->setCaption(Algemeen::Naam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::Naam);
-    imgEinde->setPicture(Inlezen::pixmap(
-        Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + QLatin1String(Bestanden::kEinde)})));
+    imgEinde->setFittedPicture(
+        [pad = Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + QLatin1String(Bestanden::kEinde)})] {
+            return Inlezen::neemBeeld(pad);
+        });
 }
 
 void frmEinde::Timer1_Timer()

@@ -40,7 +40,7 @@ frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
 {
     setObjectName(QStringLiteral("frmMenu"));
     setBackColor(Palette::ScreenGrey);
-    setBackgroundPicture(BuiltinPictures::sky());
+    setBackgroundPicture(BuiltinPictures::skyColumn(), {BuiltinPictures::SkyWidth, BuiltinPictures::SkyHeight});
 
     // Created back to front; the stack call below fixes the order.
     Line1 = new Line(this, QStringLiteral("Line1"), Qt::white);
@@ -99,16 +99,16 @@ QString beeld(const char* naam)
 void frmMenu::Load()
 {
     titel_.setUp();
-    img01->setPicture(Inlezen::pixmap(beeld(Bestanden::kMenuRechts)));
-    img02->setPicture(Inlezen::pixmap(beeld(Bestanden::kMenuLinks)));
+    img01->setFittedPicture([pad = beeld(Bestanden::kMenuRechts)] { return Inlezen::neemBeeld(pad); });
+    img02->setFittedPicture([pad = beeld(Bestanden::kMenuLinks)] { return Inlezen::neemBeeld(pad); });
 }
 
 void frmMenu::leesPlaatjesVooraf()
 {
-    // A picture read from a file stays in Qt's pixmap cache, where Load finds
-    // it again as long as the file is unchanged.
+    // A picture read from a file stays in the picture cache, where the
+    // controls find it again as long as the file is unchanged.
     for (const char* naam : {Bestanden::kMenuRechts, Bestanden::kMenuLinks})
-        (void)Inlezen::pixmap(beeld(naam));
+        (void)Inlezen::beeld(beeld(naam));
 }
 
 Button* frmMenu::cmdOefening(int nummer) const

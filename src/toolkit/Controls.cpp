@@ -39,8 +39,48 @@ ImageControl::ImageControl(QWidget* parent, const QString& name) : QWidget(paren
 
 void ImageControl::setPicture(const QPixmap& picture)
 {
+    source_ = nullptr;
     picture_ = picture;
     update();
+}
+
+void ImageControl::setFittedPicture(std::function<QImage()> source)
+{
+    source_ = std::move(source);
+    stretch_ = true;
+    picture_ = QPixmap();
+    update();
+}
+
+void ImageControl::fit() const
+{
+    const QImage source = source_();
+    picture_ = QPixmap();
+    if (source.isNull() || size().isEmpty())
+        return;
+    // Drawn as a stretched picture is drawn, so it looks the same.
+    QPixmap fitted(size());
+    fitted.fill(Qt::transparent);
+    QPainter painter(&fitted);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(fitted.rect()), source, QRectF(source.rect()));
+    painter.end();
+    picture_ = fitted;
+}
+
+const QPixmap& ImageControl::picture() const
+{
+    if (source_ && picture_.size() != size())
+        fit();
+    return picture_;
+}
+
+void ImageControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The old size is let go now, not when next painted.
+    if (source_ && picture_.size() != size())
+        picture_ = QPixmap();
 }
 
 void ImageControl::setStretch(bool stretch)
@@ -63,6 +103,7 @@ void ImageControl::setTip(const QString& tip)
 
 void ImageControl::paintEvent(QPaintEvent*)
 {
+    (void)picture(); // a fitted picture is made at this size
     QPainter painter(this);
     if (!picture_.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

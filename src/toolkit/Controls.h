@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -55,7 +56,12 @@ public:
     explicit ImageControl(QWidget* parent, const QString& name);
 
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    // A picture that fills the control, kept only at the size shown: made
+    // from source when painted at a new size, so that a large file is not
+    // held at its own size as well.
+    void setFittedPicture(std::function<QImage()> source);
+    // The picture as shown; a fitted one is made at the control's size.
+    const QPixmap& picture() const;
     void clearPicture() { setPicture(QPixmap()); }
 
     void setStretch(bool stretch);
@@ -70,12 +76,16 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void connectNotify(const QMetaMethod& signal) override;
 
 private:
-    QPixmap picture_;
+    void fit() const;
+
+    mutable QPixmap picture_;
+    std::function<QImage()> source_;
     QString tag_;
     bool stretch_ = true;
     bool border_ = false;

@@ -212,9 +212,10 @@ void Screen::setBackColor(const QColor& colour)
     update();
 }
 
-void Screen::setBackgroundPicture(const QPixmap& picture)
+void Screen::setBackgroundPicture(const QPixmap& picture, QSize drawnSize)
 {
     background_ = picture;
+    backgroundSize_ = drawnSize.isEmpty() ? picture.size() : drawnSize;
     update();
 }
 
@@ -426,8 +427,13 @@ void Screen::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), backColor_);
     if (!background_.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSizeF size = QSizeF(background_.size()) * scale_;
-        painter.drawPixmap(QRectF(QPointF(0, 0), size), background_, QRectF(background_.rect()));
+        const QRectF area(QPointF(0, 0), QSizeF(backgroundSize_) * scale_);
+        // At its own height a picture is repeated across (a smooth stretch
+        // would blend neighbouring rows); otherwise it is scaled to fit.
+        if (qFuzzyCompare(area.height(), qreal(background_.height())))
+            painter.drawTiledPixmap(area, background_);
+        else
+            painter.drawPixmap(area, background_, QRectF(background_.rect()));
     }
 }
 

@@ -56,7 +56,9 @@ public:
     QString caption() const;
 
     void setBackColor(const QColor& colour);
-    void setBackgroundPicture(const QPixmap& picture);
+    // Drawn at the top left at drawnSize (the picture's own size when empty)
+    // times the screen's scale.
+    void setBackgroundPicture(const QPixmap& picture, QSize drawnSize = {});
 
     // Outer size in twips of a fixed screen (scale 1).
     void setDesignSize(int widthTwips, int heightTwips);
@@ -144,6 +146,7 @@ private:
     double scale_ = 1.0;
     QColor backColor_ = Palette::ScreenGrey;
     QPixmap background_;
+    QSize backgroundSize_;
     std::optional<QPoint> designPos_; // a tool window's place on its monitor, in pixels
     std::vector<Placement> placements_;
     std::vector<FontSpec> fonts_;

@@ -3,6 +3,7 @@
 // sizes and transparency.
 
 #include "resources/BuiltinPictures.h"
+#include "resources/LogoPainting.h"
 #include "resources/PictureExport.h"
 
 #include <QImage>
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void sizesAndOpacity();
     void eyeballsLitFromUpperLeft();
     void skyRowsRampDownwards();
+    void logoAsPainted();
     void handCursorHotSpotOnFingertip();
     void picturesArePaintedOnce();
     void iconSetHasEverySize();
@@ -307,6 +309,13 @@ void TestBuiltinPictures::skyRowsRampDownwards()
     }
     const QRgb middle = image.pixel(0, 290);
     QVERIFY(qRed(middle) > 0x8A && qRed(middle) < 0xE0);
+}
+
+// The logo's pixels come from the build; they are the logo as painted.
+void TestBuiltinPictures::logoAsPainted()
+{
+    const QImage painted = BuiltinPictures::paintLogo();
+    QCOMPARE(BuiltinPictures::logo().toImage().convertToFormat(painted.format()), painted);
 }
 
 void TestBuiltinPictures::handCursorHotSpotOnFingertip()

@@ -12,8 +12,11 @@
 
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
+#include "inhoud/Inlezen.h"
+#include "inhoud/Paden.h"
 #include "media/MuziekBediening.h"
 #include "media/frmMuziek.h"
+#include "resources/BuiltinPictures.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
@@ -21,6 +24,7 @@
 #include "state/Algemeen.h"
 #include "support/SchermOpzet.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Palette.h"
 
 namespace {
 
@@ -303,6 +307,72 @@ private Q_SLOTS:
         // The music panel on three screens, the settings panels and the
         // reading-aloud panel on two.
         QCOMPARE(panelen, 3 + 2 * 3);
+    }
+
+    void luchtAlsHetPlaatje_data()
+    {
+        QTest::addColumn<double>("schaal");
+        for (double schaal : {1.0, 1.43, 1.875})
+            QTest::newRow(qPrintable(QString::number(schaal))) << schaal;
+    }
+
+    // The screens keep one column of the sky and stretch it; what they draw
+    // is the whole sky picture drawn at the screen's scale.
+    void luchtAlsHetPlaatje()
+    {
+        QFETCH(double, schaal);
+        auto* menu = open<frmMenu>();
+        zetSchaal(menu, schaal);
+        for (QWidget* kind : menu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            kind->hide();
+        const QImage beeld = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        QImage verwacht(beeld.size(), QImage::Format_RGB32);
+        QPainter p(&verwacht);
+        p.fillRect(verwacht.rect(), Palette::ScreenGrey);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPixmap lucht = BuiltinPictures::sky();
+        p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(lucht.size()) * menu->scale()), lucht, QRectF(lucht.rect()));
+        p.end();
+        QCOMPARE(beeld, verwacht);
+    }
+
+    void collagesOpMaat_data() { luchtAlsHetPlaatje_data(); }
+
+    // The menu keeps its collages at the size shown, made anew when the scale
+    // changes, and they look as the whole picture stretched to that size.
+    void collagesOpMaat()
+    {
+        QFETCH(double, schaal);
+        // Collages with detail to scale: 216 colours in stripes, a clear edge.
+        QImage collage(720, 610, QImage::Format_ARGB32);
+        collage.fill(Qt::transparent);
+        for (int y = 20; y < collage.height() - 20; ++y)
+            for (int x = 20; x < collage.width() - 20; ++x)
+                collage.setPixel(x, y, qRgb(x % 6 * 51, y % 6 * 51, (x + y) / 7 % 6 * 51));
+        QMap<QString, QPixmap> heel;
+        for (const QString& naam : {QStringLiteral("groenten5.gif"), QStringLiteral("groenten2.gif")}) {
+            const QString pad = Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + naam});
+            QVERIFY(collage.save(pad, "PNG"));
+            heel[naam] = QPixmap::fromImage(collage);
+            collage = collage.mirrored(true, false);
+        }
+        auto* menu = open<frmMenu>();
+        zetSchaal(menu, 1.2);
+        (void)menu->img01->picture();
+        zetSchaal(menu, schaal);
+        for (ImageControl* plaatje : {menu->img01, menu->img02}) {
+            const QPixmap getoond = plaatje->picture();
+            QCOMPARE(getoond.size(), plaatje->size());
+            QImage verwacht = doorzichtig(plaatje->size());
+            QPainter p(&verwacht);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(
+                verwacht.rect(),
+                heel[plaatje == menu->img01 ? QStringLiteral("groenten5.gif") : QStringLiteral("groenten2.gif")]);
+            p.end();
+            QCOMPARE(getoond.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), verwacht);
+        }
     }
 
     void adressen_data()

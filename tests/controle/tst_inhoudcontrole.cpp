@@ -1,6 +1,7 @@
 #include "controle/InhoudControle.h"
 #include "controle/Overzicht.h"
 #include "inhoud/Stemmen.h"
+#include "media/Deuntjes.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -28,12 +29,11 @@ QByteArray kleinsteMidi()
            bigEndian(quint32(track.size()), 4) + track;
 }
 
-// The fixture has no tunes; the program plays eight.
+// The fixture has no tunes: a small valid file for every tune of the table.
 void zetMuziek(const FixtureContent& inhoud)
 {
-    for (const char* naam :
-         {"wilucome", "ballet", "highreel", "furelise2", "duits", "singingrain", "pipeswed", "cooleys"})
-        inhoud.schrijf(QStringLiteral("Geluid/%1.mid").arg(QLatin1String(naam)), kleinsteMidi());
+    for (const Deuntje& deuntje : kDeuntjes)
+        inhoud.schrijf(QStringLiteral("Geluid/") + QLatin1String(deuntje.bestand), kleinsteMidi());
 }
 
 // A question file with line nr (1-based) replaced.

@@ -1,4 +1,5 @@
 #include "inhoud/Paden.h"
+#include "media/Deuntjes.h"
 #include "media/Muziek.h"
 #include "media/frmMuziek.h"
 #include "support/TestSupport.h"
@@ -60,8 +61,7 @@ private Q_SLOTS:
                            << "cooleys.mid";
         QTest::newRow("0") << "0"
                            << "";
-        QTest::newRow("9") << "9"
-                           << "";
+        QTest::newRow("after the last") << QString::number(kDeuntjes.size() + 1) << "";
         QTest::newRow("empty") << ""
                                << "";
         QTest::newRow("not a number") << "zeven"

@@ -7,11 +7,15 @@
  * Prints "pid P", "mapped MS" and "painted MS" (milliseconds since the fork),
  * one per line. The program keeps running unless -k is given. Windows are
  * matched by _NET_WM_PID, so helper windows that are never shown and windows
- * of other programs do not count. Polls every half millisecond. */
+ * of other programs do not count. Waits for X events and reads the clock as
+ * each arrives: the map of a window (or of the frame the window manager put
+ * it in) on the root's substructure, then the window's first damage. */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -109,8 +113,17 @@ int main(int argc, char** argv)
         fprintf(stderr, "vensterklok: no display\n");
         return 2;
     }
+    int damage_event, damage_error;
+    if (!XDamageQueryExtension(d, &damage_event, &damage_error)) {
+        fprintf(stderr, "vensterklok: the X server has no DAMAGE extension\n");
+        return 2;
+    }
     XSetErrorHandler(negeer_fouten);
     pid_atom = XInternAtom(d, "_NET_WM_PID", False);
+    const Window root = DefaultRootWindow(d);
+    /* Before the fork, so that no window of the program comes unseen. */
+    XSelectInput(d, root, SubstructureNotifyMask);
+    XSync(d, False);
 
     const double start = nu_ms();
     const pid_t pid = fork();
@@ -122,24 +135,46 @@ int main(int argc, char** argv)
     fflush(stdout);
 
     Window w = 0;
-    double mapped = -1, painted = -1;
-    const struct timespec pauze = {0, 500000};
-    while (nu_ms() - start < timeout_ms) {
-        if (!w) {
-            w = zoek(d, DefaultRootWindow(d), pid, min_width, 0);
-            if (w) {
-                mapped = nu_ms() - start;
-                printf("mapped %.1f\n", mapped);
-                fflush(stdout);
+    Damage damage = 0;
+    double painted = -1;
+    struct pollfd x = {ConnectionNumber(d), POLLIN, 0};
+    for (;;) {
+        const double over = timeout_ms - (nu_ms() - start);
+        if (over <= 0)
+            break;
+        if (!XPending(d)) {
+            poll(&x, 1, (int)over + 1);
+            continue;
+        }
+        XEvent e;
+        XNextEvent(d, &e);
+        const double nu = nu_ms() - start;
+        if (e.type == CreateNotify)
+            /* A frame's children: its client is mapped inside it. */
+            XSelectInput(d, e.xcreatewindow.window, SubstructureNotifyMask);
+        if (!w && (e.type == MapNotify || e.type == ReparentNotify)) {
+            w = zoek(d, root, pid, min_width, 0);
+            if (!w)
+                continue;
+            printf("mapped %.1f\n", nu);
+            fflush(stdout);
+            damage = XDamageCreate(d, w, XDamageReportNonEmpty);
+            /* Painted before the damage was asked for. */
+            if (geverfd(d, w)) {
+                painted = nu_ms() - start;
+                break;
+            }
+        } else if (w && e.type == damage_event + XDamageNotify) {
+            XDamageSubtract(d, damage, None, None);
+            if (geverfd(d, w)) {
+                painted = nu;
+                break;
             }
         }
-        if (w && geverfd(d, w)) {
-            painted = nu_ms() - start;
-            printf("painted %.1f\n", painted);
-            fflush(stdout);
-            break;
-        }
-        nanosleep(&pauze, NULL);
+    }
+    if (painted >= 0) {
+        printf("painted %.1f\n", painted);
+        fflush(stdout);
     }
     if (kill_after)
         kill(pid, SIGTERM);

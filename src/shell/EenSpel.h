@@ -1,15 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
-// One game at a time per user. The first start listens on a local socket; a
-// later start sends it its content folder. With the same folder the running
-// game comes to the front and the later start ends; with another folder the
-// later start must tell the player to close the running game first. A socket
-// left behind by a game that crashed is taken over.
+// One game at a time per user. The first start listens on a Unix-domain
+// socket; a later start sends it its content folder. With the same folder the
+// running game comes to the front and the later start ends; with another
+// folder the later start must tell the player to close the running game
+// first. A socket left behind by a game that crashed is taken over.
 class EenSpel final : public QObject {
     Q_OBJECT
 public:
@@ -35,9 +36,12 @@ Q_SIGNALS:
     void naarVoren();
 
 private:
-    void beantwoord();
+    void luister();
+    void neemAan();
+    void beantwoord(int verbinding, QSocketNotifier* wacht, QByteArray& gelezen);
 
-    QString naam_;
+    QByteArray pad_;
     QString inhoud_;
-    QLocalServer* server_ = nullptr;
+    int luisterSocket_ = -1;
+    QSocketNotifier* luisteraar_ = nullptr;
 };

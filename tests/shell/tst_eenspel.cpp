@@ -61,6 +61,40 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(naarVoren.size(), 1);
     }
+
+    void theSocketIsTheUsersAndGoesWithTheGame()
+    {
+        QTemporaryDir lessen, looptijd;
+        QVERIFY(lessen.isValid() && looptijd.isValid());
+        const QString naam = looptijd.filePath(QStringLiteral("kwekelo"));
+        {
+            EenSpel spel(naam);
+            QCOMPARE(spel.begin(lessen.path()), EenSpel::Uitkomst::Eerste);
+            const QFile::Permissions anderen = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+            QVERIFY(QFile::exists(naam));
+            QCOMPARE(QFile::permissions(naam) & anderen, QFile::Permissions());
+        }
+        QVERIFY(!QFile::exists(naam));
+    }
+
+    void aGameThatDoesNotAnswerIsStillRunning()
+    {
+        QTemporaryDir lessen, looptijd;
+        QVERIFY(lessen.isValid() && looptijd.isValid());
+        const QByteArray pad = QFile::encodeName(looptijd.filePath(QStringLiteral("kwekelo")));
+        // Listens, but never takes the call: a game hanging at its start.
+        const int bezig = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un adres{};
+        adres.sun_family = AF_UNIX;
+        std::strncpy(adres.sun_path, pad.constData(), sizeof(adres.sun_path) - 1);
+        QCOMPARE(::bind(bezig, reinterpret_cast<sockaddr*>(&adres), sizeof(adres)), 0);
+        QCOMPARE(::listen(bezig, 4), 0);
+
+        EenSpel later(QString::fromLocal8Bit(pad));
+        QCOMPARE(later.begin(lessen.path()), EenSpel::Uitkomst::AndereInhoud);
+        ::close(bezig);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_EenSpel)

@@ -7,7 +7,7 @@
 #include "lesmaker/Vragenmaker.h"
 
 // A lesson on disk: a content folder exactly as the quiz reads it (Beeld,
-// Data, Geluid with both question files) plus the lesson's description. The
+// Data with every exercise's question file, Geluid) plus the lesson's description. The
 // files every content folder needs besides the questions are copied from the
 // shipped content. Every file is written with VeiligSchrijven, in an order
 // that keeps the folder a whole lesson at every moment: new pictures first

@@ -10,6 +10,7 @@
 
 #include "exercise/Oefeningen.h"
 #include "inhoud/Paden.h"
+#include "lesmaker/LesMap.h"
 #include "lesmaker/Vragenmaker.h"
 
 namespace LesControle {
@@ -42,11 +43,6 @@ int woordVan(const Les& les, Vraagbestand::Oefening soort, const QStringList& re
         }
     }
     return les.index(Vragenmaker::gevraagd(soort, tekst));
-}
-
-QString vragenBestand(const Oefeningen::Oefening& rij)
-{
-    return QStringLiteral("Data/") + QLatin1String(rij.vraagBestand);
 }
 
 } // namespace
@@ -103,7 +99,7 @@ QList<Melding> controleer(const Les& les, const QString& map)
     QFile::link(map + QStringLiteral("/Geluid"), proef.filePath(QStringLiteral("Geluid")));
     QFile::link(map + QStringLiteral("/Data/Help.txt"), proef.filePath(QStringLiteral("Data/Help.txt")));
     for (const Oefeningen::Oefening& rij : Oefeningen::alle())
-        bewaar(proef.filePath(vragenBestand(rij)), vragen.regels(rij.nummer));
+        bewaar(proef.filePath(LesMap::vragenBestand(rij)), vragen.regels(rij.nummer));
 
     const InhoudControle::Verslag verslag = controleerMap(proef.path());
     if (!verslag.onleesbaar.isEmpty())
@@ -111,7 +107,7 @@ QList<Melding> controleer(const Les& les, const QString& map)
     for (const Probleem& p : verslag.problemen) {
         Melding m{p.controleRegel(), true, -1, 0, p.regel};
         for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
-            if (p.bestand != vragenBestand(rij))
+            if (p.bestand != LesMap::vragenBestand(rij))
                 continue;
             m.oefening = rij.nummer;
             if (p.regel > 0)

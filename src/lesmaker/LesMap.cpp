@@ -41,12 +41,12 @@ QString pad(const QString& map, const QString& relatief)
     return map + QLatin1Char('/') + relatief;
 }
 
-QString vragenPad(const QString& map, const Oefeningen::Oefening& rij)
-{
-    return pad(map, QStringLiteral("Data/") + QLatin1String(rij.vraagBestand));
-}
-
 } // namespace
+
+QString vragenBestand(const Oefeningen::Oefening& rij)
+{
+    return QStringLiteral("Data/") + QLatin1String(rij.vraagBestand);
+}
 
 QString lessenMap()
 {
@@ -111,7 +111,7 @@ Geladen laad(const QString& map)
     }
     // A content folder of the quiz: its words are the right words of
     // exercise 1, each with the picture it is asked with.
-    const Tekst::Bestand vragen = Tekst::lees(vragenPad(map, *Oefeningen::met(1)));
+    const Tekst::Bestand vragen = Tekst::lees(pad(map, vragenBestand(*Oefeningen::met(1))));
     if (!vragen.ok) {
         uit.fout = QStringLiteral("in deze map staat geen les");
         return uit;
@@ -144,7 +144,7 @@ bool slaOp(const QString& map, const Les& les, QString* fout, Vragenmaker::Vrage
     if (vragen)
         *vragen = gemaakt;
     for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
-        if (!VeiligSchrijven::schrijf(vragenPad(map, rij), tekstBestand(gemaakt.regels(rij.nummer)), fout))
+        if (!VeiligSchrijven::schrijf(pad(map, vragenBestand(rij)), tekstBestand(gemaakt.regels(rij.nummer)), fout))
             return false;
     }
     return VeiligSchrijven::schrijf(pad(map, Les::bestandsNaam()), les.naarJson(), fout);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "exercise/Oefening.h"
 #include "lesmaker/Les.h"
 #include "lesmaker/Vragenmaker.h"
 
@@ -27,6 +28,9 @@ struct Geladen {
     bool alleenLezen = false; // a content folder without our description, like the shipped vegetables
     QString fout;             // why the folder is no lesson (Dutch); empty when it is
 };
+
+// An exercise's question file inside a lesson folder: "Data/kwekelo1.txt".
+QString vragenBestand(const Oefeningen::Oefening& rij);
 
 // Reads the lesson in map. A content folder without a description (the
 // shipped vegetables) is read from its exercise 1 file, read-only.

@@ -435,7 +435,7 @@ private Q_SLOTS:
         QCOMPARE(w.lstRegels.size(), qsizetype(Oefeningen::alle().size()));
         QCOMPARE(w.tabOnder->tabText(oefening), QStringLiteral("Vragen oefening %1").arg(oefening));
         QVERIFY(w.opslaan());
-        const QString bestand = QStringLiteral("Data/") + QLatin1String(rij.vraagBestand);
+        const QString bestand = LesMap::vragenBestand(rij);
         QFile opgeslagen(map + QLatin1Char('/') + bestand);
         QVERIFY(opgeslagen.open(QIODevice::ReadOnly));
         QStringList regels = QString::fromUtf8(opgeslagen.readAll()).split(QStringLiteral("\r\n"));

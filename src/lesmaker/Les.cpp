@@ -5,6 +5,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+
+#include "exercise/Oefeningen.h"
 
 namespace {
 
@@ -23,6 +26,25 @@ QJsonObject regelsNaarJson(const QMap<int, QString>& regels)
     return uit;
 }
 
+// The key of an exercise's own lines: "eigenRegels1", "eigenRegels2", ...
+QString regelsSleutel(int oefening)
+{
+    return QStringLiteral("eigenRegels%1").arg(oefening);
+}
+
+// Exercises without lines of their own count as having none.
+bool zelfdeRegels(const QMap<int, QMap<int, QString>>& a, const QMap<int, QMap<int, QString>>& b)
+{
+    const auto alleIn = [](const QMap<int, QMap<int, QString>>& x, const QMap<int, QMap<int, QString>>& y) {
+        for (auto it = x.cbegin(); it != x.cend(); ++it) {
+            if (it.value() != y.value(it.key()))
+                return false;
+        }
+        return true;
+    };
+    return alleIn(a, b) && alleIn(b, a);
+}
+
 } // namespace
 
 QString Les::bestandsNaam()
@@ -33,7 +55,7 @@ QString Les::bestandsNaam()
 bool Les::operator==(const Les& ander) const
 {
     return naam == ander.naam && woorden == ander.woorden && lijkenOp == ander.lijkenOp &&
-           eigenRegels[0] == ander.eigenRegels[0] && eigenRegels[1] == ander.eigenRegels[1] && zaad == ander.zaad;
+           zelfdeRegels(eigenRegels, ander.eigenRegels) && zaad == ander.zaad;
 }
 
 int Les::index(const QString& woord) const
@@ -115,15 +137,22 @@ QByteArray Les::naarJson() const
     QJsonArray paren;
     for (const auto& [a, b] : lijkenOp)
         paren.append(QJsonArray{a, b});
-    const QJsonObject les{
+    QJsonObject les{
         {QStringLiteral("kwekelo-les"), kVersie},
         {QStringLiteral("naam"), naam},
         {QStringLiteral("woorden"), lijst},
         {QStringLiteral("lijkenOp"), paren},
-        {QStringLiteral("eigenRegels1"), regelsNaarJson(eigenRegels[0])},
-        {QStringLiteral("eigenRegels2"), regelsNaarJson(eigenRegels[1])},
         {QStringLiteral("zaad"), static_cast<qint64>(zaad)},
     };
+    // Every exercise of the table has its key, as a lesson always had for
+    // exercises 1 and 2; lines of an exercise this build does not know (a
+    // lesson from a newer one) are kept.
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+        les.insert(regelsSleutel(rij.nummer), regelsNaarJson(eigen(rij.nummer)));
+    for (auto it = eigenRegels.cbegin(); it != eigenRegels.cend(); ++it) {
+        if (!it.value().isEmpty())
+            les.insert(regelsSleutel(it.key()), regelsNaarJson(it.value()));
+    }
     return QJsonDocument(les).toJson(QJsonDocument::Indented);
 }
 
@@ -152,14 +181,17 @@ bool Les::uitJson(const QByteArray& json, Les* les, QString* fout)
         if (p.size() == 2)
             uit.zetLijktOp(p.at(0).toString(), p.at(1).toString(), true);
     }
-    const char* sleutels[2] = {"eigenRegels1", "eigenRegels2"};
-    for (int oef = 0; oef < 2; ++oef) {
-        const QJsonObject regels = o.value(QLatin1String(sleutels[oef])).toObject();
+    static const QRegularExpression sleutel(QStringLiteral("^eigenRegels([1-9][0-9]{0,3})$"));
+    for (auto oef = o.constBegin(); oef != o.constEnd(); ++oef) {
+        const QRegularExpressionMatch m = sleutel.match(oef.key());
+        if (!m.hasMatch())
+            continue;
+        const QJsonObject regels = oef.value().toObject();
         for (auto it = regels.constBegin(); it != regels.constEnd(); ++it) {
             bool ok = false;
             const int nr = it.key().toInt(&ok);
             if (ok && nr >= 1)
-                uit.eigenRegels[oef].insert(nr, it.value().toString());
+                uit.eigenRegels[m.captured(1).toInt()].insert(nr, it.value().toString());
         }
     }
     uit.zaad = static_cast<quint32>(o.value(QStringLiteral("zaad")).toInteger(1));

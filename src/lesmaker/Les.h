@@ -23,13 +23,16 @@ struct Les {
     QList<Woord> woorden;
     // Look-alike pairs, each stored once with the smaller word first.
     QList<std::pair<QString, QString>> lijkenOp;
-    // Lines the teacher wrote or changed by hand, per exercise (0: exercise 1),
-    // by line number from 1; they are kept when the other lines are made anew.
-    QMap<int, QString> eigenRegels[2];
+    // Lines the teacher wrote or changed by hand, per exercise number, by line
+    // number from 1; they are kept when the other lines are made anew.
+    QMap<int, QMap<int, QString>> eigenRegels;
     // Makes the generated lines the same at every save of the same lesson.
     quint32 zaad = 1;
 
     bool operator==(const Les& ander) const;
+
+    // Exercise `oefening`'s own lines (empty when it has none).
+    QMap<int, QString> eigen(int oefening) const { return eigenRegels.value(oefening); }
 
     int index(const QString& woord) const; // -1 when not in the lesson
     bool lijktOp(const QString& a, const QString& b) const;

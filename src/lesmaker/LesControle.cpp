@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "exercise/Oefeningen.h"
 #include "inhoud/Paden.h"
+#include "lesmaker/LesMap.h"
 #include "lesmaker/Vragenmaker.h"
 
 namespace LesControle {
@@ -30,16 +32,17 @@ QString bewaar(const QString& pad, const QStringList& regels)
 }
 
 // The word a line asks, or whose picture a picture field shows.
-int woordVan(const Les& les, int oefening, const QStringList& regels, int regel, int veld)
+int woordVan(const Les& les, Vraagbestand::Oefening soort, const QStringList& regels, int regel, int veld)
 {
-    const QStringList velden = regels.value(regel - 1).split(QLatin1Char('|'));
-    if (veld >= 0 && ((oefening == 1 && veld == 0) || (oefening == 2 && veld >= 1 && veld <= 4))) {
+    const QString tekst = regels.value(regel - 1);
+    if (veld >= 0 && Vraagbestand::plaatjeVelden(soort).contains(veld)) {
+        const QString plaatje = tekst.split(QLatin1Char('|')).value(veld);
         for (int i = 0; i < les.woorden.size(); ++i) {
-            if (Vragenmaker::plaatjeVeld(les.woorden.at(i).plaatje) == velden.value(veld))
+            if (Vragenmaker::plaatjeVeld(les.woorden.at(i).plaatje) == plaatje)
                 return i;
         }
     }
-    return les.index(velden.value(oefening == 1 ? 1 : 0));
+    return les.index(Vragenmaker::gevraagd(soort, tekst));
 }
 
 } // namespace
@@ -95,20 +98,21 @@ QList<Melding> controleer(const Les& les, const QString& map)
     QFile::link(map + QStringLiteral("/Beeld"), proef.filePath(QStringLiteral("Beeld")));
     QFile::link(map + QStringLiteral("/Geluid"), proef.filePath(QStringLiteral("Geluid")));
     QFile::link(map + QStringLiteral("/Data/Help.txt"), proef.filePath(QStringLiteral("Data/Help.txt")));
-    bewaar(proef.filePath(QStringLiteral("Data/kwekelo1.txt")), vragen.regels1);
-    bewaar(proef.filePath(QStringLiteral("Data/kwekelo2.txt")), vragen.regels2);
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+        bewaar(proef.filePath(LesMap::vragenBestand(rij)), vragen.regels(rij.nummer));
 
     const InhoudControle::Verslag verslag = controleerMap(proef.path());
     if (!verslag.onleesbaar.isEmpty())
         uit.append({verslag.samenvatting(), true, -1, 0, 0});
     for (const Probleem& p : verslag.problemen) {
         Melding m{p.controleRegel(), true, -1, 0, p.regel};
-        if (p.bestand == QLatin1String("Data/kwekelo1.txt"))
-            m.oefening = 1;
-        else if (p.bestand == QLatin1String("Data/kwekelo2.txt"))
-            m.oefening = 2;
-        if (m.oefening > 0 && p.regel > 0)
-            m.woord = woordVan(les, m.oefening, m.oefening == 1 ? vragen.regels1 : vragen.regels2, p.regel, p.veld);
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+            if (p.bestand != LesMap::vragenBestand(rij))
+                continue;
+            m.oefening = rij.nummer;
+            if (p.regel > 0)
+                m.woord = woordVan(les, rij.soort, vragen.regels(rij.nummer), p.regel, p.veld);
+        }
         uit.append(m);
     }
     return uit;

@@ -16,7 +16,7 @@ struct Melding {
     QString tekst;    // Dutch; the checker's own line for its problems
     bool fout = true; // false: a warning, the lesson can still be played
     int woord = -1;   // the word it is about, or -1
-    int oefening = 0; // 1 or 2 for a line of a question file, else 0
+    int oefening = 0; // the exercise's number for a line of its question file, else 0
     int regel = 0;    // that line, from 1
 };
 

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "controle/InhoudControle.h"
+#include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
@@ -41,6 +42,11 @@ QString pad(const QString& map, const QString& relatief)
 }
 
 } // namespace
+
+QString vragenBestand(const Oefeningen::Oefening& rij)
+{
+    return QStringLiteral("Data/") + QLatin1String(rij.vraagBestand);
+}
 
 QString lessenMap()
 {
@@ -105,7 +111,7 @@ Geladen laad(const QString& map)
     }
     // A content folder of the quiz: its words are the right words of
     // exercise 1, each with the picture it is asked with.
-    const Tekst::Bestand vragen = Tekst::lees(pad(map, QStringLiteral("Data/kwekelo1.txt")));
+    const Tekst::Bestand vragen = Tekst::lees(pad(map, vragenBestand(*Oefeningen::met(1))));
     if (!vragen.ok) {
         uit.fout = QStringLiteral("in deze map staat geen les");
         return uit;
@@ -137,11 +143,11 @@ bool slaOp(const QString& map, const Les& les, QString* fout, Vragenmaker::Vrage
     const Vragenmaker::Vragen gemaakt = Vragenmaker::maak(les);
     if (vragen)
         *vragen = gemaakt;
-    return VeiligSchrijven::schrijf(pad(map, QStringLiteral("Data/kwekelo1.txt")), tekstBestand(gemaakt.regels1),
-                                    fout) &&
-           VeiligSchrijven::schrijf(pad(map, QStringLiteral("Data/kwekelo2.txt")), tekstBestand(gemaakt.regels2),
-                                    fout) &&
-           VeiligSchrijven::schrijf(pad(map, Les::bestandsNaam()), les.naarJson(), fout);
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+        if (!VeiligSchrijven::schrijf(pad(map, vragenBestand(rij)), tekstBestand(gemaakt.regels(rij.nummer)), fout))
+            return false;
+    }
+    return VeiligSchrijven::schrijf(pad(map, Les::bestandsNaam()), les.naarJson(), fout);
 }
 
 bool kopieer(const QString& van, const Les& les, const QString& naar, QString* fout)

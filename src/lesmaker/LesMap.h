@@ -3,11 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include "exercise/Oefening.h"
 #include "lesmaker/Les.h"
 #include "lesmaker/Vragenmaker.h"
 
 // A lesson on disk: a content folder exactly as the quiz reads it (Beeld,
-// Data, Geluid with both question files) plus the lesson's description. The
+// Data with every exercise's question file, Geluid) plus the lesson's description. The
 // files every content folder needs besides the questions are copied from the
 // shipped content. Every file is written with VeiligSchrijven, in an order
 // that keeps the folder a whole lesson at every moment: new pictures first
@@ -27,6 +28,9 @@ struct Geladen {
     bool alleenLezen = false; // a content folder without our description, like the shipped vegetables
     QString fout;             // why the folder is no lesson (Dutch); empty when it is
 };
+
+// An exercise's question file inside a lesson folder: "Data/kwekelo1.txt".
+QString vragenBestand(const Oefeningen::Oefening& rij);
 
 // Reads the lesson in map. A content folder without a description (the
 // shipped vegetables) is read from its exercise 1 file, read-only.

@@ -7,12 +7,13 @@
 #include <optional>
 #include <random>
 
-#include "exercise/Vraagbestand.h"
+#include "exercise/Oefeningen.h"
 
 namespace Vragenmaker {
 namespace {
 
 using Keuze = std::array<int, 4>; // word indexes in the order shown
+using Soort = Vraagbestand::Oefening;
 
 class Maker {
 public:
@@ -49,7 +50,7 @@ public:
         return std::nullopt;
     }
 
-    QString regel(int oefening, int w, int plaats, const std::array<int, 3>& anderen)
+    QString regel(Soort soort, int w, int plaats, const std::array<int, 3>& anderen)
     {
         Keuze keuze{};
         int j = 0;
@@ -58,7 +59,7 @@ public:
         const auto woord = [&](int i) { return les_.woorden.at(i).woord; };
         const auto plaatje = [&](int i) { return plaatjeVeld(les_.woorden.at(i).plaatje); };
         QStringList velden;
-        if (oefening == 0) {
+        if (soort == Soort::Plaatje) {
             velden << plaatje(w) << woord(w);
             for (int i : keuze)
                 velden << woord(i);
@@ -71,10 +72,11 @@ public:
         return velden.join(QLatin1Char('|'));
     }
 
-    QStringList bestand(int oefening)
+    QStringList bestand(const Oefeningen::Oefening& rij)
     {
+        const Soort soort = rij.soort;
         const int n = les_.woorden.size();
-        const QMap<int, QString>& eigen = les_.eigenRegels[oefening];
+        const QMap<int, QString> eigen = les_.eigen(rij.nummer);
         const int laatste = eigen.isEmpty() ? 0 : eigen.lastKey();
 
         // Words the teacher's own played lines do not ask come first, so
@@ -83,7 +85,7 @@ public:
         QSet<QString> gezien;
         for (auto it = eigen.cbegin(); it != eigen.cend(); ++it) {
             if (it.key() <= Vraagbestand::kGespeeldeRegels)
-                gevraagdHand.insert(gevraagd(oefening, it.value()));
+                gevraagdHand.insert(gevraagd(soort, it.value()));
             gezien.insert(it.value());
         }
         std::vector<int> eerst;
@@ -107,7 +109,7 @@ public:
         // lines and after them, counting the teacher's lines too.
         std::array<int, 4> gespeeld{}, daarna{};
         for (auto it = eigen.cbegin(); it != eigen.cend(); ++it) {
-            const int p = plaatsVan(oefening, it.value());
+            const int p = plaatsVan(soort, it.value());
             if (p >= 0)
                 (it.key() <= Vraagbestand::kGespeeldeRegels ? gespeeld : daarna)[p]++;
         }
@@ -125,7 +127,7 @@ public:
             QString r;
             // Another draw of the wrong words when the line is already there.
             for (int poging = 0; poging < 200; ++poging) {
-                r = regel(oefening, w, plaats, *andere(w));
+                r = regel(soort, w, plaats, *andere(w));
                 if (!gezien.contains(r))
                     break;
             }
@@ -136,12 +138,12 @@ public:
         return uit;
     }
 
-    static int plaatsVan(int oefening, const QString& r)
+    static int plaatsVan(Soort soort, const QString& r)
     {
         const QStringList velden = Vraagbestand::splits(r);
         if (velden.size() < Vraagbestand::kMinVelden)
             return -1;
-        if (oefening == 0) {
+        if (soort == Soort::Plaatje) {
             for (int p = 0; p < 4; ++p) {
                 if (velden.at(2 + p) == velden.at(1))
                     return p;
@@ -176,9 +178,9 @@ QString plaatjeVeld(const QString& bestand)
     return QStringLiteral("\\Beeld\\") + bestand;
 }
 
-QString gevraagd(int oefening, const QString& regel)
+QString gevraagd(Vraagbestand::Oefening soort, const QString& regel)
 {
-    return Vraagbestand::splits(regel).value(oefening == 0 ? 1 : 0);
+    return Vraagbestand::splits(regel).value(soort == Soort::Plaatje ? 1 : 0);
 }
 
 Vragen maak(const Les& les)
@@ -201,8 +203,10 @@ Vragen maak(const Les& les)
             return vragen;
         }
     }
-    vragen.regels1 = maker.bestand(0);
-    vragen.regels2 = maker.bestand(1);
+    // One draw for all files, in the table's order: the same lesson and seed
+    // give the same lines at every save.
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+        vragen.perOefening.insert(rij.nummer, maker.bestand(rij));
     return vragen;
 }
 

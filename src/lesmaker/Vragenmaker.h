@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
+#include "exercise/Vraagbestand.h"
 #include "lesmaker/Les.h"
 
-// Makes both question files of a lesson from its words. Every word is asked
+// Makes the question file of every exercise of the table from a lesson's
+// words, each in its exercise's kind of question. Every word is asked
 // in the played lines of each exercise (as long as they hold them all), the
 // right answer's place is spread evenly over the four, the three wrong
 // choices are other words of the lesson and never two look-alikes in one
@@ -16,10 +19,13 @@ namespace Vragenmaker {
 constexpr int kMinWoorden = 4;
 
 struct Vragen {
-    QString fout;        // why no questions could be made (Dutch); empty when they were
-    QStringList regels1; // Data/kwekelo1.txt: picture, right word, four words
-    QStringList regels2; // Data/kwekelo2.txt: word, four pictures, number of the right one
+    QString fout; // why no questions could be made (Dutch); empty when they were
+    // The lines of each exercise's question file, by its number. A picture
+    // question: picture, right word, four words; a word question: word, four
+    // pictures, number of the right one.
+    QMap<int, QStringList> perOefening;
     bool ok() const { return fout.isEmpty(); }
+    QStringList regels(int oefening) const { return perOefening.value(oefening); }
 };
 
 Vragen maak(const Les& les);
@@ -27,7 +33,7 @@ Vragen maak(const Les& les);
 // The picture field of a word's picture file: "\Beeld\wortel.png".
 QString plaatjeVeld(const QString& bestand);
 
-// The word a line asks for (exercise 0: field 1, exercise 1: field 0).
-QString gevraagd(int oefening, const QString& regel);
+// The word a line asks for (a picture question: field 1, a word question: field 0).
+QString gevraagd(Vraagbestand::Oefening soort, const QString& regel);
 
 } // namespace Vragenmaker

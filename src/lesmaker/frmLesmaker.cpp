@@ -35,6 +35,7 @@
 
 #include "controle/InhoudControle.h"
 #include "controle/Overzicht.h"
+#include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Klaargezet.h"
@@ -342,20 +343,22 @@ void frmLesmaker::maakScherm()
     tabOnder->addTab(lstProblemen, QStringLiteral("Problemen"));
     connect(lstProblemen, &QListWidget::itemActivated, this, &frmLesmaker::probleemGekozen);
     connect(lstProblemen, &QListWidget::itemClicked, this, &frmLesmaker::probleemGekozen);
-    for (int oef = 0; oef < 2; ++oef) {
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+        const int oef = rij.nummer - 1;
         auto* pagina = new QWidget(tabOnder);
         auto* laag = new QVBoxLayout(pagina);
         laag->setContentsMargins(4, 4, 4, 4);
-        lstRegels[oef] = new QListWidget(pagina);
+        lstRegels.append(new QListWidget(pagina));
+        regels_.append(QStringList());
         lstRegels[oef]->setObjectName(QStringLiteral("lstRegels(%1)").arg(oef));
-        lstRegels[oef]->setAccessibleName(QStringLiteral("Vragen van oefening %1").arg(oef + 1));
+        lstRegels[oef]->setAccessibleName(QStringLiteral("Vragen van oefening %1").arg(rij.nummer));
         lstRegels[oef]->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
         laag->addWidget(new QLabel(QStringLiteral("Elke regel is een vraag; alleen de regels 1 tot en met 37 "
                                                   "worden gespeeld. Dubbelklik (of F2) om een regel zelf te "
                                                   "schrijven; een eigen regel is vet en blijft staan."),
                                    pagina));
         laag->addWidget(lstRegels[oef]);
-        tabOnder->addTab(pagina, QStringLiteral("Vragen oefening %1").arg(oef + 1));
+        tabOnder->addTab(pagina, QStringLiteral("Vragen oefening %1").arg(rij.nummer));
         connect(lstRegels[oef], &QListWidget::itemChanged, this,
                 [this, oef](QListWidgetItem* item) { regelGewijzigd(oef, item); });
     }
@@ -368,7 +371,7 @@ void frmLesmaker::maakScherm()
             return;
         const int nr = lstRegels[oef]->currentRow() + 1;
         bewerking_.verander(QStringLiteral("Gemaakte regel terugzetten"),
-                            [=](Les& l) { l.eigenRegels[oef].remove(nr); });
+                            [=](Les& l) { l.eigenRegels[oef + 1].remove(nr); });
     });
     // The problems list is never dragged out of sight.
     splitter->setChildrenCollapsible(false);
@@ -507,16 +510,15 @@ void frmLesmaker::toonStem(int i)
 void frmLesmaker::vulRegels()
 {
     const Vragenmaker::Vragen vragen = Vragenmaker::maak(bewerking_.les());
-    regels_[0] = vragen.regels1;
-    regels_[1] = vragen.regels2;
     vullen_ = true;
-    for (int oef = 0; oef < 2; ++oef) {
+    for (int oef = 0; oef < lstRegels.size(); ++oef) {
+        regels_[oef] = vragen.regels(oef + 1);
         const int rij = lstRegels[oef]->currentRow();
         lstRegels[oef]->clear();
         for (int nr = 1; nr <= regels_[oef].size(); ++nr) {
             auto* item = new QListWidgetItem(regels_[oef].at(nr - 1), lstRegels[oef]);
             item->setFlags(item->flags() | Qt::ItemIsEditable);
-            if (bewerking_.les().eigenRegels[oef].contains(nr)) {
+            if (bewerking_.les().eigen(oef + 1).contains(nr)) {
                 QFont vet = item->font();
                 vet.setBold(true);
                 item->setFont(vet);
@@ -542,7 +544,8 @@ void frmLesmaker::regelGewijzigd(int oef, QListWidgetItem* item)
         return;
     // A line the teacher writes stays as written; the questions are checked below.
     QTimer::singleShot(0, this, [this, oef, nr, tekst] {
-        bewerking_.verander(QStringLiteral("Regel wijzigen"), [=](Les& l) { l.eigenRegels[oef].insert(nr, tekst); });
+        bewerking_.verander(QStringLiteral("Regel wijzigen"),
+                            [=](Les& l) { l.eigenRegels[oef + 1].insert(nr, tekst); });
     });
 }
 

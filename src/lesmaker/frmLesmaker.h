@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -61,7 +62,7 @@ public:
     QListWidget* lstLijktOp;
     QTabWidget* tabOnder;
     QListWidget* lstProblemen;
-    QListWidget* lstRegels[2];
+    QList<QListWidget*> lstRegels; // exercise N's lines at N - 1
     QPushButton* cmdRegelTerug;
     QLabel* lblAlleenLezen;
 
@@ -129,7 +130,7 @@ private:
     QString map_;
     bool alleenLezen_ = false;
     QList<LesControle::Melding> meldingen_;
-    QStringList regels_[2];
+    QList<QStringList> regels_; // the lines made, by exercise as lstRegels
     QTimer* tmrControle;
     QTimer* tmrHerstel;
     bool vullen_ = false; // filling controls: their change signals are ours

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "exercise/Oefeningen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/PlaatjeVak.h"
@@ -410,6 +411,47 @@ private Q_SLOTS:
         QVERIFY(ok.tekst.contains(QStringLiteral("kan nog niet gespeeld worden")));
         QVERIFY(!eigen.isWindowModified());
         QCOMPARE(LesMap::laad(map).les, eigen.les());
+    }
+
+    // Every exercise has its tab, showing the lines saved in its question
+    // file; a broken line of the teacher's is named in the problems with its
+    // exercise's file, and choosing the problem shows that line.
+    void vragenPerOefening_data()
+    {
+        QTest::addColumn<int>("oefening");
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+            QTest::addRow("oefening %d", rij.nummer) << rij.nummer;
+    }
+    void vragenPerOefening()
+    {
+        QFETCH(int, oefening);
+        const Oefeningen::Oefening& rij = *Oefeningen::met(oefening);
+        const QString map = nieuweLes(QStringLiteral("Tabbladen %1").arg(oefening));
+        frmLesmaker w;
+        w.show();
+        QVERIFY(w.open(map));
+        drop(w.lstWoorden->viewport(), fotos({"appel", "peer", "banaan", "kers", "pruim"}));
+        QCOMPARE(w.tabOnder->count(), 1 + int(Oefeningen::alle().size()));
+        QCOMPARE(w.lstRegels.size(), qsizetype(Oefeningen::alle().size()));
+        QCOMPARE(w.tabOnder->tabText(oefening), QStringLiteral("Vragen oefening %1").arg(oefening));
+        QVERIFY(w.opslaan());
+        const QString bestand = LesMap::vragenBestand(rij);
+        QFile opgeslagen(map + QLatin1Char('/') + bestand);
+        QVERIFY(opgeslagen.open(QIODevice::ReadOnly));
+        QStringList regels = QString::fromUtf8(opgeslagen.readAll()).split(QStringLiteral("\r\n"));
+        QCOMPARE(regels.takeLast(), QString());
+        QCOMPARE(teksten(w.lstRegels[oefening - 1]), regels);
+
+        w.bewerking().verander(QStringLiteral("Regel wijzigen"),
+                               [&](Les& l) { l.eigenRegels[oefening].insert(3, QStringLiteral("kapot")); });
+        w.controleerNu();
+        const QList<QListWidgetItem*> kapot =
+            w.lstProblemen->findItems(bestand + QStringLiteral(":3: "), Qt::MatchStartsWith);
+        QCOMPARE(kapot.size(), 1);
+        QTest::mouseClick(w.lstProblemen->viewport(), Qt::LeftButton, {},
+                          w.lstProblemen->visualItemRect(kapot.first()).center());
+        QCOMPARE(w.tabOnder->currentIndex(), oefening);
+        QCOMPARE(w.lstRegels[oefening - 1]->currentItem()->text(), QStringLiteral("kapot"));
     }
 
     // Shared from one window and opened in another: the same lesson, beside

@@ -1,9 +1,12 @@
 // Saving a lesson: the description's round trip, a save cut short at every
 // step, and undo and redo over every kind of change.
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include "controle/InhoudControle.h"
+#include "exercise/Oefeningen.h"
 #include "inhoud/Paden.h"
 #include "lesmaker/LesBewerking.h"
 #include "lesmaker/LesMap.h"
@@ -53,7 +56,7 @@ private Q_SLOTS:
         Les les = lesMet({QStringLiteral("rode kool"), QStringLiteral("maïs"), QStringLiteral("crème"),
                           QStringLiteral("peer"), QStringLiteral("appel")});
         les.zetLijktOp(QStringLiteral("peer"), QStringLiteral("appel"), true);
-        les.eigenRegels[1].insert(3, QStringLiteral("peer|\\Beeld\\peer.png|a|b|c|1"));
+        les.eigenRegels[2].insert(3, QStringLiteral("peer|\\Beeld\\peer.png|a|b|c|1"));
         les.zaad = 4000000000u;
         Les terug;
         QString fout;
@@ -71,6 +74,74 @@ private Q_SLOTS:
             QVERIFY(!fout.isEmpty());
             QCOMPARE(leeg, Les());
         }
+    }
+
+    // A description as the lesson maker wrote it when it knew exercises 1
+    // and 2 only: it reads unchanged and is written back in a form that
+    // reading understands, and the lines of an exercise this build does not
+    // know are kept.
+    void oudeBeschrijving()
+    {
+        const QByteArray oud = "{\n"
+                               "    \"eigenRegels1\": {\n"
+                               "        \"21\": \"\\\\Beeld\\\\p3.png|w3|w3|x|y|z\",\n"
+                               "        \"28\": \"\\\\Beeld\\\\p2.png|w2|w2|x|y|z\",\n"
+                               "        \"40\": \"\\\\Beeld\\\\p3.png|w3|w3|x|y|z\"\n"
+                               "    },\n"
+                               "    \"eigenRegels2\": {\n"
+                               "        \"2\": \"w3|\\\\Beeld\\\\p3.png|a|b|c|1\",\n"
+                               "        \"37\": \"w2|\\\\Beeld\\\\p2.png|a|b|c|1\",\n"
+                               "        \"5\": \"w3|\\\\Beeld\\\\p3.png|a|b|c|1\"\n"
+                               "    },\n"
+                               "    \"kwekelo-les\": 1,\n"
+                               "    \"lijkenOp\": [\n"
+                               "    ],\n"
+                               "    \"naam\": \"L13\",\n"
+                               "    \"woorden\": [\n"
+                               "        {\n"
+                               "            \"plaatje\": \"p0.png\",\n"
+                               "            \"woord\": \"w0\"\n"
+                               "        },\n"
+                               "        {\n"
+                               "            \"plaatje\": \"p1.png\",\n"
+                               "            \"woord\": \"w1\"\n"
+                               "        },\n"
+                               "        {\n"
+                               "            \"plaatje\": \"p2.png\",\n"
+                               "            \"woord\": \"w2\"\n"
+                               "        },\n"
+                               "        {\n"
+                               "            \"plaatje\": \"p3.png\",\n"
+                               "            \"woord\": \"w3\"\n"
+                               "        }\n"
+                               "    ],\n"
+                               "    \"zaad\": 1326000975\n"
+                               "}\n";
+        Les les;
+        QString fout;
+        QVERIFY2(Les::uitJson(oud, &les, &fout), qPrintable(fout));
+        QCOMPARE(les.eigen(1).keys(), (QList<int>{21, 28, 40}));
+        QCOMPARE(les.eigen(1).value(28), QStringLiteral("\\Beeld\\p2.png|w2|w2|x|y|z"));
+        QCOMPARE(les.eigen(2).keys(), (QList<int>{2, 5, 37}));
+        QCOMPARE(les.eigen(2).value(37), QStringLiteral("w2|\\Beeld\\p2.png|a|b|c|1"));
+        QCOMPARE(les.zaad, 1326000975u);
+        // Written back with every key the old reading looks at, as it was.
+        const QJsonObject voor = QJsonDocument::fromJson(oud).object();
+        const QJsonObject na = QJsonDocument::fromJson(les.naarJson()).object();
+        for (auto it = voor.constBegin(); it != voor.constEnd(); ++it)
+            QVERIFY2(na.value(it.key()) == it.value(), qPrintable(it.key()));
+
+        QByteArray nieuwer = oud;
+        nieuwer.replace("    \"kwekelo-les\"",
+                        "    \"eigenRegels99\": {\"4\": \"vreemd\"},\n    \"eigenRegelsx\": {\"1\": \"x\"},\n"
+                        "    \"kwekelo-les\"");
+        Les meer;
+        QVERIFY2(Les::uitJson(nieuwer, &meer, &fout), qPrintable(fout));
+        QCOMPARE(meer.eigen(99).value(4), QStringLiteral("vreemd"));
+        Les terug;
+        QVERIFY2(Les::uitJson(meer.naarJson(), &terug, &fout), qPrintable(fout));
+        QCOMPARE(terug, meer);
+        QCOMPARE(terug.eigen(99).value(4), QStringLiteral("vreemd"));
     }
 
     // A save cut short at each of its steps leaves the old lesson whole: it
@@ -144,7 +215,7 @@ private Q_SLOTS:
         doe(QStringLiteral("Woord wijzigen"), [](Les& l) { l.hernoem(0, QStringLiteral("rode appel")); });
         doe(QStringLiteral("Ander plaatje"), [](Les& l) { l.woorden[1].plaatje = QStringLiteral("peer_2.png"); });
         doe(QStringLiteral("Regel wijzigen"),
-            [](Les& l) { l.eigenRegels[0].insert(2, QStringLiteral("x|y|y|a|b|c")); });
+            [](Les& l) { l.eigenRegels[1].insert(2, QStringLiteral("x|y|y|a|b|c")); });
         doe(QStringLiteral("Woord verwijderen"), [](Les& l) { l.verwijder(3); });
         doe(QStringLiteral("Naam"), [](Les& l) { l.naam = QStringLiteral("Fruit van de week"); });
         QCOMPARE(stand.size(), 8);

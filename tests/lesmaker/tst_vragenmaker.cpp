@@ -7,6 +7,7 @@
 #include <random>
 
 #include "controle/InhoudControle.h"
+#include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "inhoud/Paden.h"
 #include "lesmaker/LesMap.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int kGespeeld = Vraagbestand::kGespeeldeRegels;
+using Soort = Vraagbestand::Oefening;
 
 QString willekeurigWoord(std::mt19937& gen)
 {
@@ -33,7 +35,7 @@ QString willekeurigWoord(std::mt19937& gen)
 }
 
 // Four different words of the lesson, the right one at a random place.
-QString eigenRegel(const Les& les, int oefening, std::mt19937& gen)
+QString eigenRegel(const Les& les, Soort soort, std::mt19937& gen)
 {
     QList<int> keuze;
     while (keuze.size() < 4) {
@@ -44,7 +46,7 @@ QString eigenRegel(const Les& les, int oefening, std::mt19937& gen)
     const int juist = keuze.at(gen() % 4);
     QStringList velden;
     const auto plaatje = [&](int i) { return Vragenmaker::plaatjeVeld(les.woorden.at(i).plaatje); };
-    if (oefening == 0) {
+    if (soort == Soort::Plaatje) {
         velden << plaatje(juist) << les.woorden.at(juist).woord;
         for (int i : keuze)
             velden << les.woorden.at(i).woord;
@@ -92,9 +94,9 @@ class TestVragenmaker : public QObject {
     QTemporaryDir map_;
 
     // Checks the rules on the lines the maker made (not the teacher's own).
-    void controleerRegels(const Les& les, int oefening, const QStringList& regels)
+    void controleerRegels(const Les& les, const Oefeningen::Oefening& rij, const QStringList& regels)
     {
-        const QMap<int, QString>& eigen = les.eigenRegels[oefening];
+        const QMap<int, QString> eigen = les.eigen(rij.nummer);
         QVERIFY(regels.size() >= kGespeeld);
         QSet<QString> gezien;
         QSet<QString> gevraagdGespeeld, gevraagd;
@@ -106,13 +108,13 @@ class TestVragenmaker : public QObject {
             gezien.insert(regel);
             const QStringList v = Vraagbestand::splits(regel);
             QCOMPARE(v.size(), 6);
-            const QString woord = Vragenmaker::gevraagd(oefening, regel);
+            const QString woord = Vragenmaker::gevraagd(rij.soort, regel);
             gevraagd.insert(woord);
             if (nr <= kGespeeld)
                 gevraagdGespeeld.insert(woord);
             int plaats = -1;
             QStringList vier;
-            if (oefening == 0) {
+            if (rij.soort == Soort::Plaatje) {
                 vier = v.mid(2, 4);
                 plaats = int(vier.indexOf(v.at(1)));
                 QCOMPARE(v.at(0), Vragenmaker::plaatjeVeld(les.woorden.value(les.index(woord)).plaatje));
@@ -191,10 +193,10 @@ private Q_SLOTS:
             const int marks = int(gen() % (ronde % 5 == 0 ? 3 * n : n / 3 + 1));
             for (int m = 0; m < marks; ++m)
                 les.zetLijktOp(les.woorden.at(gen() % n).woord, les.woorden.at(gen() % n).woord, true);
-            for (int oefening = 0; oefening < 2; ++oefening) {
+            for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
                 const int eigen = int(gen() % 5);
                 for (int e = 0; e < eigen; ++e)
-                    les.eigenRegels[oefening].insert(int(gen() % 45) + 1, eigenRegel(les, oefening, gen));
+                    les.eigenRegels[rij.nummer].insert(int(gen() % 45) + 1, eigenRegel(les, rij.soort, gen));
             }
 
             const Vragenmaker::Vragen vragen = Vragenmaker::maak(les);
@@ -205,15 +207,15 @@ private Q_SLOTS:
                 continue;
             }
             ++gemaakt;
-            controleerRegels(les, 0, vragen.regels1);
-            if (QTest::currentTestFailed())
-                QFAIL(qPrintable(wie));
-            controleerRegels(les, 1, vragen.regels2);
-            if (QTest::currentTestFailed())
-                QFAIL(qPrintable(wie));
+            QCOMPARE(vragen.perOefening.keys().size(), qsizetype(Oefeningen::alle().size()));
+            for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+                controleerRegels(les, rij, vragen.regels(rij.nummer));
+                if (QTest::currentTestFailed())
+                    QFAIL(qPrintable(wie + QStringLiteral(", oefening %1").arg(rij.nummer)));
+            }
 
             // The same lesson gives the same lines: reopening changes nothing.
-            QCOMPARE(Vragenmaker::maak(les).regels1, vragen.regels1);
+            QCOMPARE(Vragenmaker::maak(les).perOefening, vragen.perOefening);
 
             QString fout;
             QVERIFY2(LesMap::slaOp(map_.path(), les, &fout), qPrintable(fout));
@@ -232,7 +234,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             les.woorden.append({QStringLiteral("woord%1").arg(i), QStringLiteral("w%1.png").arg(i)});
         const Vragenmaker::Vragen vragen = Vragenmaker::maak(les);
-        QVERIFY(vragen.regels1.isEmpty());
+        QVERIFY(vragen.perOefening.isEmpty());
         QVERIFY2(vragen.fout.contains(QStringLiteral("minstens 4 woorden")), qPrintable(vragen.fout));
         QVERIFY(vragen.fout.contains(QStringLiteral("er 3")));
     }

@@ -183,7 +183,7 @@ QString html(const InhoudControle::Verslag& verslag, const QString& paginaMap)
     for (const Probleem& p : verslag.problemen) {
         const auto oefeningen = Oefeningen::alle();
         const bool vragen = std::any_of(oefeningen.begin(), oefeningen.end(), [&p](const Oefeningen::Oefening& rij) {
-            return p.bestand == QStringLiteral("Data/") + QLatin1String(rij.vraagBestand);
+            return p.bestand == rij.bestand();
         });
         if (!vragen)
             overige << p;

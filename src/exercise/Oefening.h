@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRgb>
+#include <QString>
 
 #include "exercise/Vraagbestand.h"
 
@@ -25,6 +26,10 @@ struct Oefening {
     const char* overzicht; // the heading of its part of the overview page
     // A new exercise screen for this row (`rij`), not yet shown.
     frmOefening* (*maak)(const Oefening& rij, Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid);
+
+    // Its question file within a content folder, as the checker names it:
+    // "Data/kwekelo1.txt".
+    QString bestand() const { return QStringLiteral("Data/") + QLatin1String(vraagBestand); }
 };
 
 } // namespace Oefeningen

@@ -99,7 +99,7 @@ QList<Melding> controleer(const Les& les, const QString& map)
     QFile::link(map + QStringLiteral("/Geluid"), proef.filePath(QStringLiteral("Geluid")));
     QFile::link(map + QStringLiteral("/Data/Help.txt"), proef.filePath(QStringLiteral("Data/Help.txt")));
     for (const Oefeningen::Oefening& rij : Oefeningen::alle())
-        bewaar(proef.filePath(LesMap::vragenBestand(rij)), vragen.regels(rij.nummer));
+        bewaar(proef.filePath(rij.bestand()), vragen.regels(rij.nummer));
 
     const InhoudControle::Verslag verslag = controleerMap(proef.path());
     if (!verslag.onleesbaar.isEmpty())
@@ -107,7 +107,7 @@ QList<Melding> controleer(const Les& les, const QString& map)
     for (const Probleem& p : verslag.problemen) {
         Melding m{p.controleRegel(), true, -1, 0, p.regel};
         for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
-            if (p.bestand != LesMap::vragenBestand(rij))
+            if (p.bestand != rij.bestand())
                 continue;
             m.oefening = rij.nummer;
             if (p.regel > 0)

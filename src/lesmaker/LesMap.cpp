@@ -43,11 +43,6 @@ QString pad(const QString& map, const QString& relatief)
 
 } // namespace
 
-QString vragenBestand(const Oefeningen::Oefening& rij)
-{
-    return QStringLiteral("Data/") + QLatin1String(rij.vraagBestand);
-}
-
 QString lessenMap()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kwekelo/lessen");
@@ -111,7 +106,7 @@ Geladen laad(const QString& map)
     }
     // A content folder of the quiz: its words are the right words of
     // exercise 1, each with the picture it is asked with.
-    const Tekst::Bestand vragen = Tekst::lees(pad(map, vragenBestand(*Oefeningen::met(1))));
+    const Tekst::Bestand vragen = Tekst::lees(pad(map, Oefeningen::met(1)->bestand()));
     if (!vragen.ok) {
         uit.fout = QStringLiteral("in deze map staat geen les");
         return uit;
@@ -144,7 +139,7 @@ bool slaOp(const QString& map, const Les& les, QString* fout, Vragenmaker::Vrage
     if (vragen)
         *vragen = gemaakt;
     for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
-        if (!VeiligSchrijven::schrijf(pad(map, vragenBestand(rij)), tekstBestand(gemaakt.regels(rij.nummer)), fout))
+        if (!VeiligSchrijven::schrijf(pad(map, rij.bestand()), tekstBestand(gemaakt.regels(rij.nummer)), fout))
             return false;
     }
     return VeiligSchrijven::schrijf(pad(map, Les::bestandsNaam()), les.naarJson(), fout);

@@ -29,9 +29,6 @@ struct Geladen {
     QString fout;             // why the folder is no lesson (Dutch); empty when it is
 };
 
-// An exercise's question file inside a lesson folder: "Data/kwekelo1.txt".
-QString vragenBestand(const Oefeningen::Oefening& rij);
-
 // Reads the lesson in map. A content folder without a description (the
 // shipped vegetables) is read from its exercise 1 file, read-only.
 Geladen laad(const QString& map);

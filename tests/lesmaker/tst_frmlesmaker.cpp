@@ -435,7 +435,7 @@ private Q_SLOTS:
         QCOMPARE(w.lstRegels.size(), qsizetype(Oefeningen::alle().size()));
         QCOMPARE(w.tabOnder->tabText(oefening), QStringLiteral("Vragen oefening %1").arg(oefening));
         QVERIFY(w.opslaan());
-        const QString bestand = LesMap::vragenBestand(rij);
+        const QString bestand = rij.bestand();
         QFile opgeslagen(map + QLatin1Char('/') + bestand);
         QVERIFY(opgeslagen.open(QIODevice::ReadOnly));
         QStringList regels = QString::fromUtf8(opgeslagen.readAll()).split(QStringLiteral("\r\n"));

@@ -182,9 +182,8 @@ QString html(const InhoudControle::Verslag& verslag, const QString& paginaMap)
     Problemen overige;
     for (const Probleem& p : verslag.problemen) {
         const auto oefeningen = Oefeningen::alle();
-        const bool vragen = std::any_of(oefeningen.begin(), oefeningen.end(), [&p](const Oefeningen::Oefening& rij) {
-            return p.bestand == rij.bestand();
-        });
+        const bool vragen = std::any_of(oefeningen.begin(), oefeningen.end(),
+                                        [&p](const Oefeningen::Oefening& rij) { return p.bestand == rij.bestand(); });
         if (!vragen)
             overige << p;
     }

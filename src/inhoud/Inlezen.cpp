@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -170,6 +171,12 @@ QCache<QString, QImage>& bewaard()
     return beelden;
 }
 
+QImage compactGelezen(const QString& pad)
+{
+    const Plaatje plaatje = leesPlaatje(pad);
+    return plaatje.ok() ? compact(plaatje.beeld) : QImage();
+}
+
 } // namespace
 
 QImage beeld(const QString& pad)
@@ -179,20 +186,22 @@ QImage beeld(const QString& pad)
         return {};
     if (const QImage* gevonden = bewaard().object(naam))
         return *gevonden;
-    const Plaatje plaatje = leesPlaatje(pad);
-    if (!plaatje.ok())
-        return {};
-    auto* klein = new QImage(compact(plaatje.beeld));
-    const QImage uit = *klein;
-    bewaard().insert(naam, klein, int(klein->sizeInBytes() / 1024) + 1);
+    const QImage uit = compactGelezen(pad);
+    if (!uit.isNull())
+        bewaard().insert(naam, new QImage(uit), int(uit.sizeInBytes() / 1024) + 1);
     return uit;
 }
 
 QImage neemBeeld(const QString& pad)
 {
-    const QImage uit = beeld(pad);
-    bewaard().remove(sleutel(pad));
-    return uit;
+    const QString naam = sleutel(pad);
+    if (naam.isEmpty())
+        return {};
+    // Read past what is kept when it is not there: putting it in only to take
+    // it out again could push the pictures that are kept out.
+    if (const std::unique_ptr<QImage> gevonden{bewaard().take(naam)})
+        return *gevonden;
+    return compactGelezen(pad);
 }
 
 QImage compact(const QImage& image)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QHash>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -31,7 +32,7 @@ xcb_connection_t* x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
     const xcb_intern_atom_cookie_t cookie =
         xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
@@ -43,14 +44,29 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return result;
 }
 
+// An atom lives as long as the X server, and the process has one connection:
+// each name is asked once, not at every window shown or every property change
+// (the title marquee changes one every 600 ms).
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    static QHash<QByteArray, xcb_atom_t> known;
+    const QByteArray key(name);
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    const xcb_atom_t result = internAtom(connection, name);
+    if (result != XCB_ATOM_NONE)
+        known.insert(key, result);
+    return result;
+}
+
 QByteArray property(xcb_connection_t* connection, xcb_window_t window, const char* name, xcb_atom_t type)
 {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, atom(connection, name), type, 0, 64), nullptr);
     QByteArray value;
     if (reply)
-        value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
-                           xcb_get_property_value_length(reply));
+        value =
+            QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
     std::free(reply);
     return value;
 }
@@ -106,8 +122,8 @@ bool isFrameChange(const QByteArray& eventType, const void* message)
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     xcb_connection_t* connection = x11Connection();
-    return connection && static_cast<const xcb_property_notify_event_t*>(message)->atom ==
-                             atom(connection, "_NET_FRAME_EXTENTS");
+    return connection &&
+           static_cast<const xcb_property_notify_event_t*>(message)->atom == atom(connection, "_NET_FRAME_EXTENTS");
 }
 
 void fixedInPlace(QWidget* window)

@@ -93,8 +93,10 @@ void Screen::showFullOrMaximised()
     }
     // openbox: a toolbar window that fills the work area itself, or a normal
     // window for full screen; it reads the type only when it maps the window.
-    if (isVisible() && fillsWorkArea_ == fullScreen)
+    if (isVisible() && fillsWorkArea_ == fullScreen) {
         hide();
+        WindowManagerHints::clearState(this);
+    }
     fillsWorkArea_ = !fullScreen;
     WindowManagerHints::setToolbarType(this, fillsWorkArea_);
     if (fullScreen) {

@@ -126,6 +126,15 @@ bool isFrameChange(const QByteArray& eventType, const void* message)
            static_cast<const xcb_property_notify_event_t*>(message)->atom == atom(connection, "_NET_FRAME_EXTENTS");
 }
 
+void clearState(QWidget* window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    xcb_delete_property(connection, static_cast<xcb_window_t>(window->winId()), atom(connection, "_NET_WM_STATE"));
+    xcb_flush(connection);
+}
+
 void fixedInPlace(QWidget* window)
 {
     setMotifHints(window, 0u);

@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -367,7 +368,20 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(venster(id, "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")),
                                  10000);
         QTRY_COMPARE_WITH_TIMEOUT(buitenkant(id), QRect(0, 0, 1024, 768), 10000);
-        opdracht("f11");
+        {
+            // A busy window manager sees the window withdrawn and mapped
+            // again only after both: what the window then asks for must not
+            // be full screen any more, whether or not openbox has cleared
+            // the state of the withdrawn window yet.
+            const auto openbox = static_cast<pid_t>(openbox_.processId());
+            ::kill(openbox, SIGSTOP);
+            const std::unique_ptr<void, void (*)(void*)> verder(&openbox_, [](void* p) {
+                ::kill(static_cast<pid_t>(static_cast<QProcess*>(p)->processId()), SIGCONT);
+            });
+            opdracht("f11");
+            QVERIFY2(!venster(id, "_NET_WM_STATE").contains(QLatin1String("FULLSCREEN")),
+                     qPrintable(venster(id, "_NET_WM_STATE")));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!venster(id, "_NET_WM_STATE").contains(QLatin1String("FULLSCREEN")), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(buitenkant(id), eerst, 10000);
         zonderKnoppen(venster(id, "_NET_WM_ALLOWED_ACTIONS"));

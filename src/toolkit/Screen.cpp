@@ -93,10 +93,39 @@ void Screen::showFullOrMaximised()
     }
     // openbox: a toolbar window that fills the work area itself, or a normal
     // window for full screen; it reads the type only when it maps the window.
+    // It clears a window's states when it lets go of it, so the window is
+    // mapped again only once openbox has seen it withdrawn: on a busy machine
+    // it would otherwise clear the full screen just asked for.
+    if (awaitingWithdrawal_)
+        return;
     if (isVisible() && fillsWorkArea_ == fullScreen) {
+        const bool managed = WindowManagerHints::isManaged(this);
         hide();
-        WindowManagerHints::clearState(this);
+        if (managed) {
+            awaitingWithdrawal_ = true;
+            // A window manager that never answers keeps the window hidden no longer than this.
+            const int turn = ++withdrawals_;
+            QTimer::singleShot(2000, this, [this, turn] {
+                if (turn == withdrawals_)
+                    mapAfterWithdrawal();
+            });
+            return;
+        }
     }
+    mapAsChosen();
+}
+
+void Screen::mapAfterWithdrawal()
+{
+    if (!awaitingWithdrawal_)
+        return;
+    awaitingWithdrawal_ = false;
+    if (!closed_)
+        mapAsChosen();
+}
+
+void Screen::mapAsChosen()
+{
     fillsWorkArea_ = !fullScreen;
     WindowManagerHints::setToolbarType(this, fillsWorkArea_);
     if (fullScreen) {
@@ -183,6 +212,7 @@ void Screen::hideScreen()
     if (closed_)
         return;
     ensureLoaded();
+    awaitingWithdrawal_ = false;
     hide();
 }
 
@@ -413,6 +443,12 @@ bool Screen::nativeEvent(const QByteArray& eventType, void* message, qintptr* re
     // Qt reads the new frame after this event.
     if (fillsWorkArea_ && WindowManagerHints::isFrameChange(eventType, message))
         QTimer::singleShot(0, this, &Screen::fitWorkArea);
+    if (awaitingWithdrawal_ && WindowManagerHints::isManagedChange(eventType, message)) {
+        QTimer::singleShot(0, this, [this] {
+            if (!WindowManagerHints::isManaged(this))
+                mapAfterWithdrawal();
+        });
+    }
     return QWidget::nativeEvent(eventType, message, result);
 }
 

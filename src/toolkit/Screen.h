@@ -132,6 +132,10 @@ private:
     // Where the window manager maximises no window of ours (openbox): the
     // window's frame made as large as the work area.
     void fitWorkArea();
+    // openbox: mapped filling the work area or full screen, as chosen; once
+    // openbox has let go of the window when it was hidden for that.
+    void mapAsChosen();
+    void mapAfterWithdrawal();
     void relayout();
     void applyPlacement(const Placement& p);
     void applyFont(const FontSpec& f);
@@ -143,6 +147,8 @@ private:
     bool closed_ = false;
     bool closingByUs_ = false;
     bool fillsWorkArea_ = false;
+    bool awaitingWithdrawal_ = false; // hidden to change how openbox shows it
+    int withdrawals_ = 0;
     double scale_ = 1.0;
     QColor backColor_ = Palette::ScreenGrey;
     QPixmap background_;

@@ -114,7 +114,9 @@ bool boxesByWindowType()
     return connection && windowManagerName(connection) == "Openbox";
 }
 
-bool isFrameChange(const QByteArray& eventType, const void* message)
+namespace {
+
+bool isPropertyChange(const QByteArray& eventType, const void* message, const char* name)
 {
     if (eventType != "xcb_generic_event_t")
         return false;
@@ -122,17 +124,34 @@ bool isFrameChange(const QByteArray& eventType, const void* message)
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     xcb_connection_t* connection = x11Connection();
-    return connection &&
-           static_cast<const xcb_property_notify_event_t*>(message)->atom == atom(connection, "_NET_FRAME_EXTENTS");
+    return connection && static_cast<const xcb_property_notify_event_t*>(message)->atom == atom(connection, name);
 }
 
-void clearState(QWidget* window)
+} // namespace
+
+bool isFrameChange(const QByteArray& eventType, const void* message)
+{
+    return isPropertyChange(eventType, message, "_NET_FRAME_EXTENTS");
+}
+
+bool isManaged(QWidget* window)
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
-        return;
-    xcb_delete_property(connection, static_cast<xcb_window_t>(window->winId()), atom(connection, "_NET_WM_STATE"));
-    xcb_flush(connection);
+        return false;
+    // ICCCM: the window manager sets WM_STATE on a window it holds, and
+    // removes it (or sets it to Withdrawn, 0) when it lets the window go.
+    const QByteArray state =
+        property(connection, static_cast<xcb_window_t>(window->winId()), "WM_STATE", atom(connection, "WM_STATE"));
+    std::uint32_t value = 0;
+    if (state.size() >= int(sizeof value))
+        std::memcpy(&value, state.constData(), sizeof value);
+    return value != 0;
+}
+
+bool isManagedChange(const QByteArray& eventType, const void* message)
+{
+    return isPropertyChange(eventType, message, "WM_STATE");
 }
 
 void fixedInPlace(QWidget* window)

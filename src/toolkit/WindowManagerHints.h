@@ -22,10 +22,12 @@ void titleBarOnly(QWidget* window, bool maximised);
 bool boxesByWindowType();
 // Before the window is mapped: a toolbar window, or a normal one again.
 void setToolbarType(QWidget* window, bool toolbar);
-// After the window is withdrawn, before it is mapped again: none of the
-// states it had. Qt adds its own states to what it finds on the window, so a
-// full screen that the window manager has not cleared yet would stay.
-void clearState(QWidget* window);
+// Whether the window manager holds the window (it lets go of a withdrawn
+// window only after the unmap has reached it).
+bool isManaged(QWidget* window);
+// A native event of a window that says the window manager may have taken
+// it or let it go.
+bool isManagedChange(const QByteArray& eventType, const void* message);
 // A title bar only, and the window neither moved nor resized by the player:
 // for a window that fills the work area by itself.
 void fixedInPlace(QWidget* window);

@@ -361,30 +361,30 @@ private Q_SLOTS:
     void volledigSchermEnTerug()
     {
         // F11 fills the whole screen without a title bar; F11 again brings
-        // back the window as it was: the work area, no boxes.
+        // back the window as it was: the work area, no boxes. Both while
+        // openbox is busy, as on a loaded machine.
         const quint64 id = ids_.value(QStringLiteral("oefening"));
         const QRect eerst = buitenkant(id);
-        opdracht("f11");
+        f11TerwijlOpenboxWacht();
         QTRY_VERIFY_WITH_TIMEOUT(venster(id, "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")),
                                  10000);
         QTRY_COMPARE_WITH_TIMEOUT(buitenkant(id), QRect(0, 0, 1024, 768), 10000);
-        {
-            // A busy window manager sees the window withdrawn and mapped
-            // again only after both: what the window then asks for must not
-            // be full screen any more, whether or not openbox has cleared
-            // the state of the withdrawn window yet.
-            const auto openbox = static_cast<pid_t>(openbox_.processId());
-            ::kill(openbox, SIGSTOP);
-            const std::unique_ptr<void, void (*)(void*)> verder(&openbox_, [](void* p) {
-                ::kill(static_cast<pid_t>(static_cast<QProcess*>(p)->processId()), SIGCONT);
-            });
-            opdracht("f11");
-            QVERIFY2(!venster(id, "_NET_WM_STATE").contains(QLatin1String("FULLSCREEN")),
-                     qPrintable(venster(id, "_NET_WM_STATE")));
-        }
+        f11TerwijlOpenboxWacht();
         QTRY_VERIFY_WITH_TIMEOUT(!venster(id, "_NET_WM_STATE").contains(QLatin1String("FULLSCREEN")), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(buitenkant(id), eerst, 10000);
         zonderKnoppen(venster(id, "_NET_WM_ALLOWED_ACTIONS"));
+    }
+
+private:
+    // F11 handled by the program before openbox has seen any of it: openbox
+    // then handles the window's withdrawal, in which it clears the window's
+    // states, after the program has asked for the window's new state.
+    void f11TerwijlOpenboxWacht()
+    {
+        const auto openbox = static_cast<pid_t>(openbox_.processId());
+        ::kill(openbox, SIGSTOP);
+        opdracht("f11");
+        ::kill(openbox, SIGCONT);
     }
 };
 

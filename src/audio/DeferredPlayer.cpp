@@ -4,6 +4,9 @@
 #include "audio/FluidPlayer.h"
 #include "toolkit/Memory.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 DeferredPlayer::DeferredPlayer(AudioOutput& output, QStringList soundFonts)
     : output_(output),
       soundFonts_(std::move(soundFonts))
@@ -21,9 +24,31 @@ void DeferredPlayer::beginLoading()
         loader_ = std::thread(&DeferredPlayer::load, this);
 }
 
+namespace {
+
+// The game's tunes lie together: those beside the first one asked for are
+// the ones the synth will be asked to play.
+QStringList tunesBeside(const QString& tune)
+{
+    if (tune.isEmpty())
+        return {};
+    QStringList tunes;
+    const QDir folder = QFileInfo(tune).absoluteDir();
+    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.mid")}, QDir::Files))
+        tunes << file.filePath();
+    return tunes;
+}
+
+} // namespace
+
 void DeferredPlayer::load()
 {
-    auto player = std::make_unique<FluidPlayer>(&output_, soundFonts_);
+    QString first;
+    {
+        std::lock_guard guard(mutex_);
+        first = file_;
+    }
+    auto player = std::make_unique<FluidPlayer>(&output_, soundFonts_, tunesBeside(first));
     std::lock_guard guard(mutex_);
     if (!file_.isNull())
         player->setFile(file_);

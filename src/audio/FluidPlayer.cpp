@@ -2,6 +2,7 @@
 
 #include "audio/AudioOutput.h"
 #include "audio/MidiImage.h"
+#include "audio/SoundFontSubset.h"
 #include "inhoud/Inlezen.h"
 
 #include <QFile>
@@ -23,6 +24,21 @@ void silenceFluidSynth()
         return true;
     }();
     (void)done;
+}
+
+// The programs all the tunes choose; none when a tune cannot be read.
+std::optional<std::bitset<128>> programsOf(const QStringList& tunes)
+{
+    if (tunes.isEmpty())
+        return std::nullopt;
+    std::bitset<128> all;
+    for (const QString& tune : tunes) {
+        const std::optional<std::bitset<128>> programs = midiPrograms(Inlezen::lees(tune, Inlezen::kMaxMuziek).bytes);
+        if (!programs)
+            return std::nullopt;
+        all |= *programs;
+    }
+    return all;
 }
 
 } // namespace
@@ -52,7 +68,7 @@ QStringList FluidPlayer::standardSoundFonts()
     return places;
 }
 
-FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts) : output_(output)
+FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts, const QStringList& tunes) : output_(output)
 {
     silenceFluidSynth();
     settings_ = new_fluid_settings();
@@ -73,9 +89,30 @@ FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts) : o
     synth_ = new_fluid_synth(settings_);
     if (!synth_)
         return;
+    if (fluid_sfloader_t* loader = new_fluid_defsfloader(settings_)) {
+        SoundFontSubset::readThrough(loader);
+        fluid_synth_add_sfloader(synth_, loader);
+    }
+    const std::optional<std::bitset<128>> programs = programsOf(tunes);
     for (const QString& path : soundFonts) {
-        if (QFileInfo::exists(path) &&
-            fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1) != FLUID_FAILED) {
+        if (!QFileInfo::exists(path))
+            continue;
+        if (programs) {
+            if (auto subset = SoundFontSubset::make(path, *programs)) {
+                const std::string name = SoundFontSubset::registerForFluidSynth(std::move(subset));
+                soundFontId_ = fluid_synth_sfload(synth_, name.c_str(), 1);
+                if (soundFontId_ != FLUID_FAILED) {
+                    subsetName_ = name;
+                    programs_ = programs;
+                } else {
+                    SoundFontSubset::unregister(name);
+                }
+            }
+        }
+        if (soundFontId_ == FLUID_FAILED)
+            soundFontId_ = fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1);
+        if (soundFontId_ != FLUID_FAILED) {
+            soundFont_ = path;
             soundFontLoaded_ = true;
             break;
         }
@@ -96,6 +133,16 @@ FluidPlayer::~FluidPlayer()
         delete_fluid_synth(synth_);
     if (settings_)
         delete_fluid_settings(settings_);
+    if (!subsetName_.empty())
+        SoundFontSubset::unregister(subsetName_);
+}
+
+void FluidPlayer::loadWholeSoundFont()
+{
+    fluid_synth_sfunload(synth_, soundFontId_, 1);
+    soundFontId_ = fluid_synth_sfload(synth_, QFile::encodeName(soundFont_).constData(), 1);
+    soundFontLoaded_ = soundFontId_ != FLUID_FAILED;
+    programs_.reset();
 }
 
 void FluidPlayer::dropPlayer()
@@ -120,6 +167,13 @@ void FluidPlayer::setFile(const QString& path)
     tune_ = isMidiImage(data) ? data : QByteArray();
     if (tune_.isEmpty() || !synth_)
         return;
+    // A tune that chooses an instrument the subset lacks gets the whole
+    // SoundFont, so that it sounds as it would have with it.
+    if (programs_) {
+        const std::optional<std::bitset<128>> chosen = midiPrograms(tune_);
+        if (!chosen || (*chosen & ~*programs_).any())
+            loadWholeSoundFont();
+    }
     // A player only appends to its playlist, so every tune gets a new one.
     player_ = new_fluid_player(synth_);
     if (!player_)
@@ -194,6 +248,11 @@ bool FluidPlayer::render(float* stereoInterleaved, int frames)
     }
     fluid_synth_write_float(synth_, frames, stereoInterleaved, 0, 2, stereoInterleaved, 1, 2);
     return true;
+}
+
+int FluidPlayer::voicesSounding() const
+{
+    return synth_ ? fluid_synth_get_active_voice_count(synth_) : 0;
 }
 
 bool FluidPlayer::renderCallback(void* self, float* out, int frames)

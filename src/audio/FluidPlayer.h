@@ -5,6 +5,10 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <bitset>
+#include <optional>
+#include <string>
+
 class AudioOutput;
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
@@ -23,7 +27,11 @@ public:
     // With an output the player renders inside its callback and opens it on
     // the first play; without one (nullptr) only render() advances it. The
     // first SoundFont of the list that loads is used; none: silent music.
-    explicit FluidPlayer(AudioOutput* output, const QStringList& soundFonts = standardSoundFonts());
+    // Of it only the instruments that `tunes` choose are loaded (all when
+    // the list is empty or a tune cannot be read); a tune played that
+    // chooses another one has the whole SoundFont loaded first.
+    explicit FluidPlayer(AudioOutput* output, const QStringList& soundFonts = standardSoundFonts(),
+                         const QStringList& tunes = {});
     ~FluidPlayer() override;
     FluidPlayer(const FluidPlayer&) = delete;
     FluidPlayer& operator=(const FluidPlayer&) = delete;
@@ -44,16 +52,25 @@ public:
 
     // False when no SoundFont was found: the music is silent.
     bool hasSoundFont() const { return soundFontLoaded_; }
+    // The voices sounding now; never more than Polyphony.
+    int voicesSounding() const;
+    // The instruments loaded, when not all of the SoundFont's.
+    const std::optional<std::bitset<128>>& programs() const { return programs_; }
 
 private:
     static bool renderCallback(void* self, float* out, int frames);
     void dropPlayer();
+    void loadWholeSoundFont();
 
     AudioOutput* output_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;
     bool soundFontLoaded_ = false;
+    QString soundFont_;
+    int soundFontId_ = -1;
+    std::optional<std::bitset<128>> programs_; // none: the whole SoundFont
+    std::string subsetName_;                   // the name FluidSynth reads the subset by
 
     QByteArray tune_; // the loaded tune, alive as long as its player
     int repeatCount_ = 1;

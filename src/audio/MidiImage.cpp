@@ -27,7 +27,8 @@ bool readVariable(const QByteArray& data, qsizetype& at, qsizetype end, quint32&
     return false;
 }
 
-bool trackReadable(const QByteArray& data, qsizetype at, qsizetype end)
+// Every event of a track, the programs it chooses noted.
+bool readTrack(const QByteArray& data, qsizetype at, qsizetype end, std::bitset<128>& programs)
 {
     quint8 lopend = 0;
     while (at < end) {
@@ -60,6 +61,8 @@ bool trackReadable(const QByteArray& data, qsizetype at, qsizetype end)
         }
         if (qsizetype(length) > end - at)
             return false;
+        if ((status & 0xF0) == 0xC0)
+            programs.set(quint8(data[at]) & 0x7F);
         at += qsizetype(length);
     }
     return true;
@@ -95,16 +98,22 @@ bool isMidiImage(const QByteArray& data)
 
 bool midiTracksReadable(const QByteArray& data)
 {
+    return midiPrograms(data).has_value();
+}
+
+std::optional<std::bitset<128>> midiPrograms(const QByteArray& data)
+{
     if (!isMidiImage(data))
-        return false;
+        return std::nullopt;
+    std::bitset<128> programs;
     qsizetype at = 8 + qsizetype(bigEndian(data, 4, 4));
     while (at + 8 <= data.size()) {
         const qsizetype length = qsizetype(bigEndian(data, at + 4, 4));
         if (length > data.size() - at - 8)
             break;
-        if (std::memcmp(data.constData() + at, "MTrk", 4) == 0 && !trackReadable(data, at + 8, at + 8 + length))
-            return false;
+        if (std::memcmp(data.constData() + at, "MTrk", 4) == 0 && !readTrack(data, at + 8, at + 8 + length, programs))
+            return std::nullopt;
         at += 8 + length;
     }
-    return true;
+    return programs;
 }

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 
+#include <bitset>
+#include <optional>
+
 // Looks at the bytes of a Standard MIDI File before anything plays or
 // checks it.
 
@@ -14,3 +17,7 @@ bool isMidiImage(const QByteArray& data);
 // (a status byte or a running status, data inside the track). FluidSynth
 // gives up on a track it cannot read, so such a tune stays silent.
 bool midiTracksReadable(const QByteArray& data);
+
+// The programs (instruments) the tracks choose; none when a track cannot be
+// read as midiTracksReadable() reads it.
+std::optional<std::bitset<128>> midiPrograms(const QByteArray& data);

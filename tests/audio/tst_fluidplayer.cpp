@@ -1,15 +1,20 @@
 #include "audio/AudioOutput.h"
 #include "audio/FluidPlayer.h"
 #include "audio/MidiImage.h"
+#include "audio/SoundFontSubset.h"
 #include "support/MidiBytes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <algorithm>
+#include <bitset>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <future>
 #include <memory>
 #include <thread>
@@ -20,11 +25,16 @@ namespace {
 // A one-track MIDI file at 120 beats a minute, 480 ticks a beat (a tick is
 // 1/960 s): piano notes of `noteTicks` each, one after another, and the end
 // of the track `restTicks` after the last note.
-QByteArray midiFile(const QList<int>& keys, int noteTicks, int restTicks)
+QByteArray midiFile(const QList<int>& keys, int noteTicks, int restTicks, int program = 0,
+                    const QList<std::pair<int, int>>& controllers = {})
 {
     QByteArray track;
     putVariable(track, 0);
-    track += QByteArray("\xC0\x00", 2);
+    track += char(0xC0) + QByteArray(1, char(program));
+    for (const auto& [controller, value] : controllers) {
+        putVariable(track, 0);
+        track += char(0xB0) + QByteArray(1, char(controller)) + char(value);
+    }
     for (int key : keys) {
         putVariable(track, 0);
         track += char(0x90) + QByteArray(1, char(key)) + char(100);
@@ -71,6 +81,32 @@ int countPlays(FluidPlayer& player)
         loud = now;
     }
     return onsets;
+}
+
+// The sound of a tune up to its end, at most `seconds` of it, sample for
+// sample; `voices` the most voices that sounded at once.
+QByteArray renderTune(FluidPlayer& player, const QString& tune, double seconds, int* voices = nullptr)
+{
+    player.setFile(tune);
+    player.play();
+    QByteArray sound;
+    std::vector<float> block(BlockFrames * AudioOutput::Channels);
+    for (int i = 0; i < int(seconds * 100) && player.state() == IMediaPlayer::Playing; ++i) {
+        player.render(block.data(), BlockFrames);
+        sound.append(reinterpret_cast<const char*>(block.data()), qsizetype(block.size() * sizeof(float)));
+        if (voices)
+            *voices = std::max(*voices, player.voicesSounding());
+    }
+    return sound;
+}
+
+QStringList shippedTunes()
+{
+    QStringList tunes;
+    const QDir folder(QStringLiteral(KWEKELO_STAGE_DIR "/Geluid"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.mid")}, QDir::Files))
+        tunes << folder.filePath(name);
+    return tunes;
 }
 
 } // namespace
@@ -301,6 +337,94 @@ private Q_SLOTS:
         QCOMPARE(renderSeconds(player, 0.5), 0.0f);
         player.stop();
         QCOMPARE(player.state(), int(IMediaPlayer::Stopped));
+    }
+
+    // Only the instruments of our tunes are loaded, and each tune sounds as
+    // with the whole SoundFont, to the last bit, from start to end. Our tunes
+    // never sound as many voices at once as the synth has, so none is cut short.
+    void subsetSoundsAsTheWhole_data()
+    {
+        QTest::addColumn<QString>("tune");
+        for (const QString& tune : shippedTunes())
+            QTest::newRow(qPrintable(QFileInfo(tune).fileName())) << tune;
+        QVERIFY2(shippedTunes().size() >= 8, KWEKELO_STAGE_DIR "/Geluid has no tunes");
+    }
+    void subsetSoundsAsTheWhole()
+    {
+        QFETCH(QString, tune);
+        FluidPlayer whole(nullptr);
+        FluidPlayer subset(nullptr, FluidPlayer::standardSoundFonts(), shippedTunes());
+        QVERIFY(!whole.programs());
+        QVERIFY(subset.programs());
+        QVERIFY(subset.programs()->count() < 32);
+
+        int voices = 0;
+        const QByteArray expected = renderTune(whole, tune, 600.0);
+        const QByteArray sound = renderTune(subset, tune, 600.0, &voices);
+        QVERIFY(subset.programs());
+        QVERIFY(whole.state() == IMediaPlayer::Stopped && subset.state() == IMediaPlayer::Stopped);
+        QCOMPARE(sound.size(), expected.size());
+        QVERIFY2(sound == expected, "the tune sounds different with the subset");
+        QVERIFY2(voices > 0 && voices < FluidPlayer::Polyphony, qPrintable(QString::number(voices)));
+    }
+
+    // A tune that chooses an instrument the subset lacks is played with the
+    // whole SoundFont, as it would have been without the subset. The first
+    // one plays an instrument with modulators of its own on the reverb and
+    // chorus sends, and turns those up.
+    void otherInstrumentLoadsTheWhole()
+    {
+        const QString phone =
+            write(QStringLiteral("telefoon.mid"), midiFile({60, 64}, 240, 240, 124, {{91, 127}, {93, 127}}));
+        const QString violin = write(QStringLiteral("viool.mid"), midiFile({60, 64}, 240, 240, 40));
+        FluidPlayer whole(nullptr);
+        FluidPlayer subset(nullptr, FluidPlayer::standardSoundFonts(), {phone});
+        QVERIFY(subset.programs());
+        QVERIFY2(renderTune(subset, phone, 1.0) == renderTune(whole, phone, 1.0), "the telephone sounds different");
+        QVERIFY(subset.programs());
+
+        const QByteArray expected = renderTune(whole, violin, 1.0);
+        QVERIFY2(renderTune(subset, violin, 1.0) == expected, "the violin sounds different");
+        QVERIFY(!subset.programs());
+        QVERIFY(subset.hasSoundFont());
+    }
+
+    // What the subset is made of, and the files it leaves whole.
+    void subsetOfTheFile()
+    {
+        const QString font = FluidPlayer::standardSoundFonts().first();
+        if (!QFileInfo::exists(font))
+            QSKIP("the subset is checked on Debian's small General MIDI SoundFont");
+        QFile file(font);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const auto subset = SoundFontSubset::make(font, std::bitset<128>().set(40));
+        QVERIFY(subset);
+        // Its head is the file's up to the preset lists, with the RIFF size its own.
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(qPrintable(font), "rb"), &std::fclose);
+        QByteArray read(int(subset->size()), '\0');
+        QCOMPARE(subset->read(stream.get(), 0, read.data(), read.size()), subset->size());
+        QCOMPARE(read.left(4), bytes.left(4));
+        QCOMPARE(qFromLittleEndian<quint32>(read.constData() + 4), quint32(subset->size() - 8));
+        const qsizetype lists = bytes.lastIndexOf("LIST");
+        QCOMPARE(read.mid(8, lists - 8), bytes.mid(8, lists - 8));
+        QCOMPARE(read.mid(lists + 8, 4), QByteArray("pdta"));
+        QVERIFY(subset->size() < bytes.size());
+        // Read from the middle across the end of the file's head, and past the end.
+        QByteArray part(64, '\0');
+        QCOMPARE(subset->read(stream.get(), lists - 32, part.data(), 64), qint64(64));
+        QCOMPARE(part, read.mid(lists - 32, 64));
+        QCOMPARE(subset->read(stream.get(), subset->size() - 10, part.data(), 64), qint64(10));
+        // The violin, the piano and the standard drum kit of every bank.
+        QVERIFY2(subset->presetCount() >= 3 && subset->presetCount() < 10,
+                 qPrintable(QString::number(subset->presetCount())));
+
+        // Not a SoundFont, cut short, or with a chunk after the preset lists: loaded whole.
+        const QString junk = write(QStringLiteral("rommel.sf2"), QByteArray(4096, 'x'));
+        const QString short_ = write(QStringLiteral("kort.sf2"), bytes.left(bytes.size() - 100));
+        const QString after = write(QStringLiteral("erna.sf2"), bytes + "LIST" + QByteArray(8, '\0'));
+        for (const QString& path : {junk, short_, after, dir_.filePath(QStringLiteral("weg.sf2"))})
+            QVERIFY2(!SoundFontSubset::make(path, std::bitset<128>().set(40)), qPrintable(path));
     }
 
     // Load and play, stop, play, with no rendering in between: the tune sounds.

@@ -42,9 +42,9 @@ public:
     void play() override;
     void stop() override;
 
-    // Voices sounding at once: our tunes hold a few notes of a few
-    // instruments; FluidSynth's 256 would be memory for nothing.
-    static constexpr int Polyphony = 64;
+    // Voices sounding at once: our tunes sound at most 16 (a few notes of a
+    // few instruments); FluidSynth's 256 would be memory for nothing.
+    static constexpr int Polyphony = 32;
 
     // Renders `frames` stereo frames, interleaved, at AudioOutput::SampleRate;
     // false when they are silence because no tune plays.

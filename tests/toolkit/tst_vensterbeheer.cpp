@@ -230,9 +230,13 @@ private Q_SLOTS:
         openbox_.setProcessEnvironment(omgeving());
         openbox_.start(programma("openbox"), {});
         QVERIFY(openbox_.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                                     .contains(QLatin1String("window id")),
-                                 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains(QLatin1String("window id")),
+            qPrintable(QStringLiteral("openbox %1 on %2: %3")
+                           .arg(openbox_.state() == QProcess::Running ? "running" : "ended", scherm_,
+                                QString::fromLocal8Bit(openbox_.readAllStandardError()))),
+            20000);
 
         QProcessEnvironment env = omgeving();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -381,7 +385,9 @@ private:
     // states, after the program has asked for the window's new state.
     void f11TerwijlOpenboxWacht()
     {
+        // Pid 0 would stop the whole process group, this test with it.
         const auto openbox = static_cast<pid_t>(openbox_.processId());
+        QVERIFY(openbox > 0);
         ::kill(openbox, SIGSTOP);
         opdracht("f11");
         ::kill(openbox, SIGCONT);

@@ -5,6 +5,7 @@
 // Skips only when Xvfb is not installed; openbox and x11-utils are then
 // required.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QProcess>
 #include <QRegularExpression>
@@ -125,6 +126,7 @@ class TestVensterbeheer : public QObject {
 
     QProcess xvfb_, openbox_, vensters_;
     QString scherm_;
+    QString openboxSaid_;
     QHash<QString, quint64> ids_;
 
     QProcessEnvironment omgeving() const
@@ -210,6 +212,34 @@ class TestVensterbeheer : public QObject {
         QVERIFY2(!toegestaan.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), qPrintable(toegestaan));
     }
 
+    // openbox has taken the display once the root window names it. On a
+    // busy machine it has been seen to end at once, without a word on
+    // stderr; it is then started again, and what it said is kept.
+    bool startOpenbox()
+    {
+        for (int poging = 0; poging < 3; ++poging) {
+            openbox_.setProcessEnvironment(omgeving());
+            openbox_.setProcessChannelMode(QProcess::MergedChannels);
+            openbox_.start(programma("openbox"), {});
+            if (!openbox_.waitForStarted())
+                continue;
+            QDeadlineTimer tijd(20000);
+            while (!tijd.hasExpired() && openbox_.state() == QProcess::Running) {
+                if (xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                        .contains(QLatin1String("window id")))
+                    return true;
+                QTest::qWait(50);
+            }
+            openboxSaid_ += QStringLiteral("[%1, exit %2] ")
+                                .arg(openbox_.state() == QProcess::Running ? "still running" : "ended")
+                                .arg(openbox_.exitCode()) +
+                            QString::fromLocal8Bit(openbox_.readAll());
+            if (openbox_.state() == QProcess::Running)
+                return false;
+        }
+        return false;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -227,16 +257,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(xvfb_.canReadLine(), 20000);
         scherm_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
 
-        openbox_.setProcessEnvironment(omgeving());
-        openbox_.start(programma("openbox"), {});
-        QVERIFY(openbox_.waitForStarted());
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains(QLatin1String("window id")),
-            qPrintable(QStringLiteral("openbox %1 on %2: %3")
-                           .arg(openbox_.state() == QProcess::Running ? "running" : "ended", scherm_,
-                                QString::fromLocal8Bit(openbox_.readAllStandardError()))),
-            20000);
+        QVERIFY2(startOpenbox(), qPrintable(QStringLiteral("openbox did not take %1: %2").arg(scherm_, openboxSaid_)));
 
         QProcessEnvironment env = omgeving();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -1,5 +1,7 @@
 #include "audio/AudioLibraries.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <array>
@@ -39,6 +41,34 @@ private Q_SLOTS:
         // The same table for every caller: loaded once.
         QCOMPARE(sdlLibrary(), sdl);
         QCOMPARE(fluidLibrary(), fluid);
+    }
+
+    void programsDoNotLinkThem_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("kwekelo") << QStringLiteral("kwekelo");
+        QTest::newRow("kwekelo-lesmaker") << QStringLiteral("kwekelo-lesmaker");
+        QTest::newRow("kwekelo-controle") << QStringLiteral("kwekelo-controle");
+    }
+
+    // Linked, the libraries and all they pull in are mapped before main().
+    void programsDoNotLinkThem()
+    {
+        QFETCH(QString, program);
+        QProcess readelf;
+        readelf.start(QStringLiteral(KWEKELO_READELF),
+                      {QStringLiteral("-d"), QStringLiteral(KWEKELO_STAGE_DIR "/") + program});
+        QVERIFY(readelf.waitForFinished());
+        QCOMPARE(readelf.exitCode(), 0);
+        const QString dynamic = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+        QStringList needed;
+        const QRegularExpression entry(QStringLiteral(R"(\(NEEDED\)\s+Shared library: \[([^\]]+)\])"));
+        for (auto it = entry.globalMatch(dynamic); it.hasNext();)
+            needed << it.next().captured(1);
+        // Qt at least: the entries were read.
+        QVERIFY2(!needed.filter(QStringLiteral("libQt6Core")).isEmpty(), qPrintable(dynamic));
+        QVERIFY2(needed.filter(QRegularExpression(QStringLiteral("^lib(SDL2|fluidsynth)"))).isEmpty(),
+                 qPrintable(needed.join(QLatin1Char(' '))));
     }
 };
 

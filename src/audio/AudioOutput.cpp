@@ -16,9 +16,7 @@ AudioOutput& AudioOutput::instance()
     return *output;
 }
 
-AudioOutput::AudioOutput(std::unique_ptr<IAudioDevice> device)
-    : device_(std::move(device))
-{}
+AudioOutput::AudioOutput(std::unique_ptr<IAudioDevice> device) : device_(std::move(device)) {}
 
 AudioOutput::~AudioOutput()
 {

@@ -247,7 +247,8 @@ bool FluidPlayer::render(float* stereoInterleaved, int frames)
     // A stopped tune is silent at once, without the reverb's tail; without a
     // SoundFont the synth has nothing to play, and its effects alone have been
     // seen to write non-finite samples.
-    if (!player_ || !started_ || !soundFontLoaded_ || fluid_->fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
+    if (!player_ || !started_ || !soundFontLoaded_ ||
+        fluid_->fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
         std::memset(stereoInterleaved, 0, sizeof(float) * std::size_t(frames) * 2);
         return false;
     }

@@ -31,7 +31,10 @@ public:
         return false;
     }
 
-    bool alive() override { return device_ != 0 && sdlLibrary()->SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED; }
+    bool alive() override
+    {
+        return device_ != 0 && sdlLibrary()->SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED;
+    }
 
     void close() override
     {

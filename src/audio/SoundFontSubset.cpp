@@ -344,5 +344,5 @@ void SoundFontSubset::unregister(const std::string& name)
 void SoundFontSubset::readThrough(const FluidFunctions& fluid, fluid_sfloader_t* loader)
 {
     fluid.fluid_sfloader_set_callbacks(loader, &openSoundFont, &readSoundFont, &seekSoundFont, &tellSoundFont,
-                                 &closeSoundFont);
+                                       &closeSoundFont);
 }

@@ -84,8 +84,8 @@ std::vector<float> decodeerGolfbeeld(const QByteArray& wavImage)
         pcmLength -= pcmLength % frameBytes;
     SDL_AudioCVT cvt;
     if (pcmLength == 0 || frameBytes == 0 ||
-        sdlLibrary()->SDL_BuildAudioCVT(&cvt, golf.formaat.format, golf.formaat.channels, golf.formaat.freq, AUDIO_F32SYS,
-                          AudioOutput::Channels, AudioOutput::SampleRate) < 0) {
+        sdlLibrary()->SDL_BuildAudioCVT(&cvt, golf.formaat.format, golf.formaat.channels, golf.formaat.freq,
+                                        AUDIO_F32SYS, AudioOutput::Channels, AudioOutput::SampleRate) < 0) {
         return {};
     }
     std::vector<Uint8> work(std::size_t(pcmLength) * std::size_t(cvt.len_mult));

@@ -10,8 +10,7 @@
 namespace {
 
 // Every slot of a table of function pointers, as raw addresses.
-template <typename Table>
-std::array<void*, sizeof(Table) / sizeof(void*)> slotsOf(const Table& table)
+template <typename Table> std::array<void*, sizeof(Table) / sizeof(void*)> slotsOf(const Table& table)
 {
     static_assert(sizeof(Table) % sizeof(void*) == 0);
     std::array<void*, sizeof(Table) / sizeof(void*)> slots{};

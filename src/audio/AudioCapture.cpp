@@ -1,6 +1,6 @@
 #include "audio/AudioCapture.h"
 
-#include <SDL.h>
+#include "audio/AudioLibraries.h"
 
 #include "audio/SdlAudio.h"
 
@@ -30,12 +30,12 @@ public:
         want.userdata = this;
         SDL_AudioSpec have{};
         // No changes allowed: SDL converts from the hardware to mono 16-bit at our rate.
-        device_ = SDL_OpenAudioDevice(nullptr, 1, &want, &have, 0);
+        device_ = sdlLibrary()->SDL_OpenAudioDevice(nullptr, 1, &want, &have, 0);
         if (device_ == 0) {
             stopSdlAudio(held);
             return false;
         }
-        SDL_PauseAudioDevice(device_, 0);
+        sdlLibrary()->SDL_PauseAudioDevice(device_, 0);
         return true;
     }
 
@@ -44,7 +44,7 @@ public:
         if (device_ == 0)
             return;
         const SdlAudioLock held;
-        SDL_CloseAudioDevice(device_);
+        sdlLibrary()->SDL_CloseAudioDevice(device_);
         device_ = 0;
         stopSdlAudio(held);
         buffer_.clear();
@@ -54,12 +54,12 @@ public:
     {
         if (device_ == 0)
             return false;
-        SDL_LockAudioDevice(device_);
+        sdlLibrary()->SDL_LockAudioDevice(device_);
         into.insert(into.end(), buffer_.begin(), buffer_.end());
         buffer_.clear();
-        SDL_UnlockAudioDevice(device_);
+        sdlLibrary()->SDL_UnlockAudioDevice(device_);
         // SDL marks a device that was taken away as stopped.
-        return SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED;
+        return sdlLibrary()->SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED;
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "audio/AudioOutput.h"
 
-#include <SDL.h>
+#include "audio/AudioLibraries.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,15 +16,13 @@ AudioOutput& AudioOutput::instance()
     return *output;
 }
 
-AudioOutput::AudioOutput(std::unique_ptr<IAudioDevice> device)
-    : device_(std::move(device)),
-      effectDone_(SDL_CreateSemaphore(0))
-{}
+AudioOutput::AudioOutput(std::unique_ptr<IAudioDevice> device) : device_(std::move(device)) {}
 
 AudioOutput::~AudioOutput()
 {
     close();
-    SDL_DestroySemaphore(effectDone_);
+    if (effectDone_)
+        sdlLibrary()->SDL_DestroySemaphore(effectDone_);
 }
 
 void AudioOutput::request()
@@ -86,7 +84,8 @@ void AudioOutput::keep()
     }
     // SDL keeps per-thread data (its error text) that it frees by itself
     // only for threads it started.
-    SDL_TLSCleanup();
+    if (const SdlFunctions* sdl = sdlLibrary())
+        sdl->SDL_TLSCleanup();
 }
 
 void AudioOutput::watch(std::unique_lock<std::mutex>& state)
@@ -184,8 +183,15 @@ void AudioOutput::playEffect(std::vector<float> samples)
         return;
 
     const std::size_t frames = samples.size() / Channels;
+    // The semaphore is made here, not with the output, which exists before
+    // the splash, when SDL is not loaded yet.
+    const SdlFunctions* sdl = sdlLibrary();
+    if (!sdl)
+        return;
     lock();
-    while (SDL_SemTryWait(effectDone_) == 0) {
+    if (!effectDone_)
+        effectDone_ = sdl->SDL_CreateSemaphore(0);
+    while (sdl->SDL_SemTryWait(effectDone_) == 0) {
         // a late signal of an effect that timed out
     }
     mixer_.startEffect(std::move(samples));
@@ -193,7 +199,7 @@ void AudioOutput::playEffect(std::vector<float> samples)
     unlock();
 
     const Uint32 lengthMs = Uint32(frames * 1000 / SampleRate);
-    SDL_SemWaitTimeout(effectDone_, lengthMs + EffectMarginMs);
+    sdl->SDL_SemWaitTimeout(effectDone_, lengthMs + EffectMarginMs);
 
     lock();
     mixer_.stopEffect();
@@ -239,7 +245,7 @@ void AudioOutput::mix(float* out, int frames)
         std::memset(out, 0, std::size_t(frames) * Channels * sizeof(float));
 
     if (mixer_.mix(out, frames))
-        SDL_SemPost(effectDone_);
+        sdlLibrary()->SDL_SemPost(effectDone_);
     startsMixed_ = starts;
     silentFrames_ = sounded ? 0 : silentFrames_ + frames;
 }

@@ -7,10 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-DeferredPlayer::DeferredPlayer(AudioOutput& output, QStringList soundFonts)
-    : output_(output),
-      soundFonts_(std::move(soundFonts))
-{}
+DeferredPlayer::DeferredPlayer(AudioOutput& output) : output_(output) {}
 
 DeferredPlayer::~DeferredPlayer()
 {
@@ -48,7 +45,8 @@ void DeferredPlayer::load()
         std::lock_guard guard(mutex_);
         first = file_;
     }
-    auto player = std::make_unique<FluidPlayer>(&output_, soundFonts_, tunesBeside(first));
+    // The SoundFonts are looked for here too: FluidSynth knows one of them.
+    auto player = std::make_unique<FluidPlayer>(&output_, FluidPlayer::standardSoundFonts(), tunesBeside(first));
     std::lock_guard guard(mutex_);
     if (!file_.isNull())
         player->setFile(file_);
@@ -110,6 +108,6 @@ void DeferredPlayer::stop()
 
 IMediaPlayer& defaultMediaPlayer()
 {
-    static DeferredPlayer player(AudioOutput::instance(), FluidPlayer::standardSoundFonts());
+    static DeferredPlayer player(AudioOutput::instance());
     return player;
 }

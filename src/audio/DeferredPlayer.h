@@ -2,7 +2,7 @@
 
 #include "audio/MediaPlayer.h"
 
-#include <QStringList>
+#include <QString>
 
 #include <memory>
 #include <mutex>
@@ -12,14 +12,15 @@ class AudioOutput;
 class FluidPlayer;
 
 // The music player whose synth is made, and its SoundFont loaded, on a thread
-// of its own from the first use on, so that neither holds the screens. What
+// of its own from the first use on, so that neither holds the screens, and
+// FluidSynth is not even opened before then. What
 // is asked meanwhile (the tune, the repeat count, play or stop) is kept and
 // handed to the synth when it is ready; until then the state is the one asked
 // for, so the on/off switch behaves as with a ready player.
 class DeferredPlayer final : public IMediaPlayer {
 public:
     // The output outlives the player.
-    DeferredPlayer(AudioOutput& output, QStringList soundFonts);
+    explicit DeferredPlayer(AudioOutput& output);
     // Waits for a load under way.
     ~DeferredPlayer() override;
     DeferredPlayer(const DeferredPlayer&) = delete;
@@ -36,7 +37,6 @@ private:
     void load();
 
     AudioOutput& output_;
-    const QStringList soundFonts_;
     std::thread loader_;
 
     // Guarded by mutex_; the asked-for state stands until player_ exists.

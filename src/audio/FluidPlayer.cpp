@@ -1,5 +1,6 @@
 #include "audio/FluidPlayer.h"
 
+#include "audio/AudioLibraries.h"
 #include "audio/AudioOutput.h"
 #include "audio/MidiImage.h"
 #include "audio/SoundFontSubset.h"
@@ -8,19 +9,17 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fluidsynth.h>
-
 #include <cstring>
 
 namespace {
 
 void discardLog(int, const char*, void*) {}
 
-void silenceFluidSynth()
+void silenceFluidSynth(const FluidFunctions& fluid)
 {
-    static const bool done = [] {
+    static const bool done = [&fluid] {
         for (int level = 0; level < LAST_LOG_LEVEL; ++level)
-            fluid_set_log_function(level, &discardLog, nullptr);
+            fluid.fluid_set_log_function(level, &discardLog, nullptr);
         return true;
     }();
     (void)done;
@@ -48,14 +47,16 @@ QStringList FluidPlayer::standardSoundFonts()
     // Debian's small one first: it loads fastest and holds least.
     QStringList places{QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")};
     // FluidSynth's own default, as the distribution built it.
-    silenceFluidSynth();
-    if (fluid_settings_t* settings = new_fluid_settings()) {
+    const FluidFunctions* fluid = fluidLibrary();
+    if (fluid)
+        silenceFluidSynth(*fluid);
+    if (fluid_settings_t* settings = fluid ? fluid->new_fluid_settings() : nullptr) {
         char* fallback = nullptr;
-        if (fluid_settings_dupstr(settings, "synth.default-soundfont", &fallback) == FLUID_OK && fallback) {
+        if (fluid->fluid_settings_dupstr(settings, "synth.default-soundfont", &fallback) == FLUID_OK && fallback) {
             places << QFile::decodeName(fallback);
-            fluid_free(fallback);
+            fluid->fluid_free(fallback);
         }
-        delete_fluid_settings(settings);
+        fluid->delete_fluid_settings(settings);
     }
     // Debian and Ubuntu, then Fedora, Arch and openSUSE.
     for (const char* place : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
@@ -68,30 +69,34 @@ QStringList FluidPlayer::standardSoundFonts()
     return places;
 }
 
-FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts, const QStringList& tunes) : output_(output)
+FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts, const QStringList& tunes)
+    : output_(output),
+      fluid_(fluidLibrary())
 {
-    silenceFluidSynth();
-    settings_ = new_fluid_settings();
+    if (!fluid_)
+        return;
+    silenceFluidSynth(*fluid_);
+    settings_ = fluid_->new_fluid_settings();
     if (!settings_)
         return;
-    fluid_settings_setnum(settings_, "synth.sample-rate", AudioOutput::SampleRate);
+    fluid_->fluid_settings_setnum(settings_, "synth.sample-rate", AudioOutput::SampleRate);
     // The player follows the rendered samples, not the wall clock, so the
     // tempo is right in the callback and in an offline render alike.
-    fluid_settings_setstr(settings_, "player.timing-source", "sample");
-    fluid_settings_setint(settings_, "synth.lock-memory", 0);
+    fluid_->fluid_settings_setstr(settings_, "player.timing-source", "sample");
+    fluid_->fluid_settings_setint(settings_, "synth.lock-memory", 0);
     // Only the samples of the instruments a tune plays are loaded, not the
     // whole SoundFont, and the voices are as many as our tunes sound at once.
-    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(settings_, "synth.polyphony", Polyphony);
+    fluid_->fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+    fluid_->fluid_settings_setint(settings_, "synth.polyphony", Polyphony);
     // Background level: the tunes peak near a quarter of full scale, so an
     // effect at 0.7 on top of them still does not clip.
-    fluid_settings_setnum(settings_, "synth.gain", 0.5);
-    synth_ = new_fluid_synth(settings_);
+    fluid_->fluid_settings_setnum(settings_, "synth.gain", 0.5);
+    synth_ = fluid_->new_fluid_synth(settings_);
     if (!synth_)
         return;
-    if (fluid_sfloader_t* loader = new_fluid_defsfloader(settings_)) {
-        SoundFontSubset::readThrough(loader);
-        fluid_synth_add_sfloader(synth_, loader);
+    if (fluid_sfloader_t* loader = fluid_->new_fluid_defsfloader(settings_)) {
+        SoundFontSubset::readThrough(*fluid_, loader);
+        fluid_->fluid_synth_add_sfloader(synth_, loader);
     }
     const std::optional<std::bitset<128>> programs = programsOf(tunes);
     for (const QString& path : soundFonts) {
@@ -100,7 +105,7 @@ FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts, con
         if (programs) {
             if (auto subset = SoundFontSubset::make(path, *programs)) {
                 const std::string name = SoundFontSubset::registerForFluidSynth(std::move(subset));
-                soundFontId_ = fluid_synth_sfload(synth_, name.c_str(), 1);
+                soundFontId_ = fluid_->fluid_synth_sfload(synth_, name.c_str(), 1);
                 if (soundFontId_ != FLUID_FAILED) {
                     subsetName_ = name;
                     programs_ = programs;
@@ -110,7 +115,7 @@ FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts, con
             }
         }
         if (soundFontId_ == FLUID_FAILED)
-            soundFontId_ = fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1);
+            soundFontId_ = fluid_->fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1);
         if (soundFontId_ != FLUID_FAILED) {
             soundFont_ = path;
             soundFontLoaded_ = true;
@@ -126,21 +131,21 @@ FluidPlayer::~FluidPlayer()
     if (output_)
         output_->setMusic(nullptr, nullptr);
     if (player_) {
-        fluid_player_stop(player_);
-        delete_fluid_player(player_);
+        fluid_->fluid_player_stop(player_);
+        fluid_->delete_fluid_player(player_);
     }
     if (synth_)
-        delete_fluid_synth(synth_);
+        fluid_->delete_fluid_synth(synth_);
     if (settings_)
-        delete_fluid_settings(settings_);
+        fluid_->delete_fluid_settings(settings_);
     if (!subsetName_.empty())
         SoundFontSubset::unregister(subsetName_);
 }
 
 void FluidPlayer::loadWholeSoundFont()
 {
-    fluid_synth_sfunload(synth_, soundFontId_, 1);
-    soundFontId_ = fluid_synth_sfload(synth_, QFile::encodeName(soundFont_).constData(), 1);
+    fluid_->fluid_synth_sfunload(synth_, soundFontId_, 1);
+    soundFontId_ = fluid_->fluid_synth_sfload(synth_, QFile::encodeName(soundFont_).constData(), 1);
     soundFontLoaded_ = soundFontId_ != FLUID_FAILED;
     programs_.reset();
 }
@@ -149,10 +154,10 @@ void FluidPlayer::dropPlayer()
 {
     if (!player_)
         return;
-    fluid_player_stop(player_);
+    fluid_->fluid_player_stop(player_);
     // Notes still held by the old player would hang otherwise.
-    fluid_synth_all_sounds_off(synth_, -1);
-    delete_fluid_player(player_);
+    fluid_->fluid_synth_all_sounds_off(synth_, -1);
+    fluid_->delete_fluid_player(player_);
     player_ = nullptr;
 }
 
@@ -175,15 +180,15 @@ void FluidPlayer::setFile(const QString& path)
             loadWholeSoundFont();
     }
     // A player only appends to its playlist, so every tune gets a new one.
-    player_ = new_fluid_player(synth_);
+    player_ = fluid_->new_fluid_player(synth_);
     if (!player_)
         return;
-    if (fluid_player_add_mem(player_, tune_.constData(), std::size_t(tune_.size())) != FLUID_OK) {
-        delete_fluid_player(player_);
+    if (fluid_->fluid_player_add_mem(player_, tune_.constData(), std::size_t(tune_.size())) != FLUID_OK) {
+        fluid_->delete_fluid_player(player_);
         player_ = nullptr;
         return;
     }
-    fluid_player_set_loop(player_, repeatCount_);
+    fluid_->fluid_player_set_loop(player_, repeatCount_);
     repeatChanged_ = false;
 }
 
@@ -201,7 +206,7 @@ int FluidPlayer::state() const
 {
     if (!player_ || !started_)
         return Stopped;
-    return fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING ? Playing : Stopped;
+    return fluid_->fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING ? Playing : Stopped;
 }
 
 void FluidPlayer::play()
@@ -212,15 +217,15 @@ void FluidPlayer::play()
         output_->request();
 
     AudioLock guard(output_);
-    const bool endedByItself = started_ && fluid_player_get_status(player_) == FLUID_PLAYER_DONE;
+    const bool endedByItself = started_ && fluid_->fluid_player_get_status(player_) == FLUID_PLAYER_DONE;
     // FluidSynth counts the plays down; a spent counter must be set again.
     if (repeatChanged_ || endedByItself) {
-        fluid_player_set_loop(player_, repeatCount_);
+        fluid_->fluid_player_set_loop(player_, repeatCount_);
         repeatChanged_ = false;
     }
     if (endedByItself)
-        fluid_player_seek(player_, 0);
-    fluid_player_play(player_);
+        fluid_->fluid_player_seek(player_, 0);
+    fluid_->fluid_player_play(player_);
     started_ = true;
     if (output_)
         output_->soundStarts();
@@ -233,8 +238,8 @@ void FluidPlayer::stop()
     if (!player_)
         return;
     // Stop leaves the position where it is: the next play resumes there.
-    fluid_player_stop(player_);
-    fluid_synth_all_sounds_off(synth_, -1);
+    fluid_->fluid_player_stop(player_);
+    fluid_->fluid_synth_all_sounds_off(synth_, -1);
 }
 
 bool FluidPlayer::render(float* stereoInterleaved, int frames)
@@ -242,17 +247,18 @@ bool FluidPlayer::render(float* stereoInterleaved, int frames)
     // A stopped tune is silent at once, without the reverb's tail; without a
     // SoundFont the synth has nothing to play, and its effects alone have been
     // seen to write non-finite samples.
-    if (!player_ || !started_ || !soundFontLoaded_ || fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
+    if (!player_ || !started_ || !soundFontLoaded_ ||
+        fluid_->fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
         std::memset(stereoInterleaved, 0, sizeof(float) * std::size_t(frames) * 2);
         return false;
     }
-    fluid_synth_write_float(synth_, frames, stereoInterleaved, 0, 2, stereoInterleaved, 1, 2);
+    fluid_->fluid_synth_write_float(synth_, frames, stereoInterleaved, 0, 2, stereoInterleaved, 1, 2);
     return true;
 }
 
 int FluidPlayer::voicesSounding() const
 {
-    return synth_ ? fluid_synth_get_active_voice_count(synth_) : 0;
+    return synth_ ? fluid_->fluid_synth_get_active_voice_count(synth_) : 0;
 }
 
 bool FluidPlayer::renderCallback(void* self, float* out, int frames)

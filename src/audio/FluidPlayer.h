@@ -11,6 +11,7 @@
 
 class AudioOutput;
 
+struct FluidFunctions;
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
 typedef struct _fluid_player_t fluid_player_t;
@@ -63,6 +64,7 @@ private:
     void loadWholeSoundFont();
 
     AudioOutput* output_;
+    const FluidFunctions* fluid_; // null without FluidSynth: silent
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;

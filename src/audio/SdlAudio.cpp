@@ -1,6 +1,6 @@
 #include "audio/SdlAudio.h"
 
-#include <SDL.h>
+#include "audio/AudioLibraries.h"
 
 #include <dlfcn.h>
 
@@ -38,16 +38,18 @@ SdlAudioLock::SdlAudioLock(std::chrono::milliseconds patience) : lock_(sdlAudioM
 
 bool startSdlAudio(const SdlAudioLock& held)
 {
-    if (!held.owns())
+    const SdlFunctions* sdl = sdlLibrary();
+    if (!held.owns() || !sdl)
         return false;
     quietAlsa();
     // Qt owns the process's signals.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 void stopSdlAudio(const SdlAudioLock& held)
 {
+    // Only a started subsystem is stopped, so the library is there.
     if (held.owns())
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdlLibrary()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -22,6 +22,7 @@ private:
 
 // Starts SDL's audio subsystem (one more user of it) with the lock held:
 // Qt keeps the process's signals and ALSA's probe messages are discarded.
+// False without SDL too, so what a start allows may use sdlLibrary() as it is.
 bool startSdlAudio(const SdlAudioLock& held);
 // One user of the subsystem fewer; the last one ends it.
 void stopSdlAudio(const SdlAudioLock& held);

@@ -3,7 +3,7 @@
 #include "audio/AudioOutput.h"
 #include "audio/SdlAudio.h"
 
-#include <SDL.h>
+#include "audio/AudioLibraries.h"
 
 namespace {
 
@@ -31,7 +31,10 @@ public:
         return false;
     }
 
-    bool alive() override { return device_ != 0 && SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED; }
+    bool alive() override
+    {
+        return device_ != 0 && sdlLibrary()->SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED;
+    }
 
     void close() override
     {
@@ -69,17 +72,17 @@ private:
         want.userdata = this;
         SDL_AudioSpec have{};
         // No changes allowed: SDL converts to the hardware, our buffer stays f32 stereo.
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        device_ = sdlLibrary()->SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (device_ == 0)
             return false;
-        SDL_PauseAudioDevice(device_, 0);
+        sdlLibrary()->SDL_PauseAudioDevice(device_, 0);
         return true;
     }
 
     void closeDevice(const SdlAudioLock&)
     {
         if (device_ != 0)
-            SDL_CloseAudioDevice(device_);
+            sdlLibrary()->SDL_CloseAudioDevice(device_);
         device_ = 0;
     }
 

@@ -1,9 +1,9 @@
 #include "audio/SoundFontSubset.h"
 
+#include "audio/AudioLibraries.h"
+
 #include <QFile>
 #include <QHash>
-
-#include <fluidsynth.h>
 
 #include <algorithm>
 #include <array>
@@ -341,8 +341,8 @@ void SoundFontSubset::unregister(const std::string& name)
     subsets.erase(name);
 }
 
-void SoundFontSubset::readThrough(fluid_sfloader_t* loader)
+void SoundFontSubset::readThrough(const FluidFunctions& fluid, fluid_sfloader_t* loader)
 {
-    fluid_sfloader_set_callbacks(loader, &openSoundFont, &readSoundFont, &seekSoundFont, &tellSoundFont,
-                                 &closeSoundFont);
+    fluid.fluid_sfloader_set_callbacks(loader, &openSoundFont, &readSoundFont, &seekSoundFont, &tellSoundFont,
+                                       &closeSoundFont);
 }

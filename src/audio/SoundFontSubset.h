@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+struct FluidFunctions;
 typedef struct _fluid_sfloader_t fluid_sfloader_t;
 
 // A SoundFont 2 (or 3) file as it reads with only the presets of some
@@ -34,7 +35,7 @@ public:
     static void unregister(const std::string& name);
     // The loader reads registered subsets by their names, other names as the
     // files they name.
-    static void readThrough(fluid_sfloader_t* loader);
+    static void readThrough(const FluidFunctions& fluid, fluid_sfloader_t* loader);
 
     // Bytes as the subset's file would hold them at `at`, read from the file
     // (its head, up to the preset lists) or from memory; -1 on a read error.

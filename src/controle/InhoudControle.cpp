@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "audio/AudioLibraries.h"
 #include "audio/MidiImage.h"
 #include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
@@ -31,6 +32,13 @@ void vragen(::Problemen& problemen, const QString& naam, Vraagbestand::Oefening 
     problemen << Vraagbestand::controleer(Paden::inhoudsPad({QStringLiteral("\\Data\\") + naam}), oefening);
 }
 
+// Without SDL no sound can be decoded: its lack is said once (see
+// bibliotheekMelding), not as a fault of every file.
+bool geenGeluid(const QByteArray& bytes)
+{
+    return sdlLibrary() && !isWaveImage(bytes);
+}
+
 void geluid(::Problemen& problemen, const QString& naam)
 {
     const QString rel = QStringLiteral("Geluid/") + naam;
@@ -40,7 +48,7 @@ void geluid(::Problemen& problemen, const QString& naam)
         Inlezen::lees(Paden::inhoudsPad({QStringLiteral("\\Geluid\\") + naam}), Inlezen::kMaxGeluid);
     if (!bestand.ok())
         problemen << bestandsProbleem(rel, bestand.fout, Inlezen::kMaxGeluid);
-    else if (!isWaveImage(bestand.bytes))
+    else if (geenGeluid(bestand.bytes))
         problemen << bestandsProbleem(rel, Soort::GeenGeluid, 0);
 }
 
@@ -89,7 +97,7 @@ void stem(Verslag& verslag, const QString& woord)
     const Inlezen::Bytes bestand = Inlezen::lees(pad, Stemmen::kMaxStem);
     if (!bestand.ok())
         verslag.problemen << bestandsProbleem(rel, bestand.fout, Stemmen::kMaxStem);
-    else if (!isWaveImage(bestand.bytes))
+    else if (geenGeluid(bestand.bytes))
         verslag.problemen << bestandsProbleem(rel, Soort::GeenGeluid, 0);
 }
 
@@ -205,6 +213,19 @@ QStringList soundFontMelding(const QStringList& plaatsen)
     QStringList regels{QStringLiteral("geen SoundFont gevonden: de muziek blijft stil")};
     for (const QString& plaats : plaatsen)
         regels << QStringLiteral("  gezocht: %1").arg(plaats);
+    return regels;
+}
+
+QStringList bibliotheekMelding(bool geluid, bool muziek)
+{
+    QStringList regels;
+    if (!geluid)
+        regels << QStringLiteral("de geluidsbibliotheek %1 ontbreekt: alles blijft stil en de geluiden zijn niet "
+                                 "gecontroleerd")
+                      .arg(QLatin1String(sdlLibraryName()));
+    if (!muziek)
+        regels << QStringLiteral("de muziekbibliotheek %1 ontbreekt: de muziek blijft stil")
+                      .arg(QLatin1String(fluidLibraryName()));
     return regels;
 }
 

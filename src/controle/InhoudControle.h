@@ -40,6 +40,11 @@ Verslag controleer();
 // say the music stays silent and every place that was looked at.
 QStringList soundFontMelding(const QStringList& plaatsen);
 
+// The program opens the libraries of the sounds (SDL) and of the music
+// (FluidSynth) itself. Empty when both are there; otherwise a line for each
+// that is missing, saying what stays silent.
+QStringList bibliotheekMelding(bool geluid, bool muziek);
+
 // The files every content folder holds whatever its questions are (the help
 // text, the fixed pictures, the sounds, the tunes), relative to the folder:
 // "Data/Help.txt", "Beeld/landschap1.jpg" ...

@@ -3,11 +3,11 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <SDL.h>
 #include <sndfile.h>
 
 #include <memory>
 
+#include "audio/AudioLibraries.h"
 #include "inhoud/Inlezen.h"
 
 namespace GeluidBestand {
@@ -20,21 +20,23 @@ struct Sluit {
     void operator()(SNDFILE* f) const { sf_close(f); }
 };
 struct SluitStroom {
-    void operator()(SDL_AudioStream* s) const { SDL_FreeAudioStream(s); }
+    void operator()(SDL_AudioStream* s) const { sdlLibrary()->SDL_FreeAudioStream(s); }
 };
 
-// To the voices' rate with SDL's own converter (needs no device).
+// To the voices' rate with SDL's own converter (needs no device), which the
+// caller has seen is there.
 Stemklank::Klank naarRate(const Stemklank::Klank& mono, int rate)
 {
     if (rate == Stemklank::kRate)
         return mono;
+    const SdlFunctions* sdl = sdlLibrary();
     std::unique_ptr<SDL_AudioStream, SluitStroom> stroom(
-        SDL_NewAudioStream(AUDIO_F32SYS, 1, rate, AUDIO_F32SYS, 1, Stemklank::kRate));
-    if (!stroom || SDL_AudioStreamPut(stroom.get(), mono.data(), int(mono.size() * sizeof(float))) != 0 ||
-        SDL_AudioStreamFlush(stroom.get()) != 0)
+        sdl->SDL_NewAudioStream(AUDIO_F32SYS, 1, rate, AUDIO_F32SYS, 1, Stemklank::kRate));
+    if (!stroom || sdl->SDL_AudioStreamPut(stroom.get(), mono.data(), int(mono.size() * sizeof(float))) != 0 ||
+        sdl->SDL_AudioStreamFlush(stroom.get()) != 0)
         return {};
-    Stemklank::Klank uit(std::size_t(SDL_AudioStreamAvailable(stroom.get())) / sizeof(float));
-    const int gelezen = SDL_AudioStreamGet(stroom.get(), uit.data(), int(uit.size() * sizeof(float)));
+    Stemklank::Klank uit(std::size_t(sdl->SDL_AudioStreamAvailable(stroom.get())) / sizeof(float));
+    const int gelezen = sdl->SDL_AudioStreamGet(stroom.get(), uit.data(), int(uit.size() * sizeof(float)));
     uit.resize(gelezen > 0 ? std::size_t(gelezen) / sizeof(float) : 0);
     return uit;
 }
@@ -66,6 +68,11 @@ Gelezen lees(const QString& pad)
     std::unique_ptr<SNDFILE, Sluit> bestand(sf_open(QFile::encodeName(pad).constData(), SFM_READ, &soort));
     if (!bestand || soort.channels < 1 || soort.samplerate < 1000 || soort.samplerate > 384000) {
         uit.fout = QStringLiteral("dit geluid kan niet gelezen worden");
+        return uit;
+    }
+    if (soort.samplerate != Stemklank::kRate && !sdlLibrary()) {
+        uit.fout = QStringLiteral("de geluidsbibliotheek %1 ontbreekt: dit geluid kan niet omgezet worden")
+                       .arg(QLatin1String(sdlLibraryName()));
         return uit;
     }
     const sf_count_t max = sf_count_t(kMaxLezenS * soort.samplerate);

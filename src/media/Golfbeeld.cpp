@@ -1,8 +1,7 @@
 #include "media/Golfbeeld.h"
 
+#include "audio/AudioLibraries.h"
 #include "audio/AudioOutput.h"
-
-#include <SDL.h>
 
 #include <QtEndian>
 
@@ -43,19 +42,20 @@ struct GeladenGolf {
 
     explicit GeladenGolf(const QByteArray& wavImage)
     {
-        if (wavImage.isEmpty())
+        const SdlFunctions* sdl = sdlLibrary();
+        if (wavImage.isEmpty() || !sdl)
             return;
         // Lengths cut to what the image holds: SDL allocates what they claim.
         const QByteArray image = metEerlijkeLengtes(wavImage);
-        SDL_RWops* bron = SDL_RWFromConstMem(image.constData(), int(image.size()));
+        SDL_RWops* bron = sdl->SDL_RWFromConstMem(image.constData(), int(image.size()));
         Uint8* gelezen = nullptr;
-        if (bron && SDL_LoadWAV_RW(bron, 1, &formaat, &gelezen, &lengte))
+        if (bron && sdl->SDL_LoadWAV_RW(bron, 1, &formaat, &gelezen, &lengte))
             pcm = gelezen;
     }
     ~GeladenGolf()
     {
         if (pcm)
-            SDL_FreeWAV(pcm);
+            sdlLibrary()->SDL_FreeWAV(pcm);
     }
     GeladenGolf(const GeladenGolf&) = delete;
     GeladenGolf& operator=(const GeladenGolf&) = delete;
@@ -84,15 +84,15 @@ std::vector<float> decodeerGolfbeeld(const QByteArray& wavImage)
         pcmLength -= pcmLength % frameBytes;
     SDL_AudioCVT cvt;
     if (pcmLength == 0 || frameBytes == 0 ||
-        SDL_BuildAudioCVT(&cvt, golf.formaat.format, golf.formaat.channels, golf.formaat.freq, AUDIO_F32SYS,
-                          AudioOutput::Channels, AudioOutput::SampleRate) < 0) {
+        sdlLibrary()->SDL_BuildAudioCVT(&cvt, golf.formaat.format, golf.formaat.channels, golf.formaat.freq,
+                                        AUDIO_F32SYS, AudioOutput::Channels, AudioOutput::SampleRate) < 0) {
         return {};
     }
     std::vector<Uint8> work(std::size_t(pcmLength) * std::size_t(cvt.len_mult));
     std::memcpy(work.data(), golf.pcm, pcmLength);
     cvt.buf = work.data();
     cvt.len = int(pcmLength);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)
+    if (cvt.needed && sdlLibrary()->SDL_ConvertAudio(&cvt) < 0)
         return {};
     const int bytes = cvt.needed ? cvt.len_cvt : cvt.len;
 

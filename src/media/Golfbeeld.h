@@ -6,8 +6,8 @@
 
 // A sound image (a whole RIFF WAVE file held in memory) converted to the
 // audio device's format: interleaved stereo float samples at the device
-// rate. Empty when SDL cannot read it as WAVE. Needs no audio device, so it
-// can be checked on any bytes.
+// rate. Empty when SDL cannot read it as WAVE, or is missing. Needs no audio
+// device, so it can be checked on any bytes.
 std::vector<float> decodeerGolfbeeld(const QByteArray& wavImage);
 
 // True when SDL can decode the image as a RIFF WAVE sound, as playing does.

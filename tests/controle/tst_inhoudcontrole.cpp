@@ -1,3 +1,4 @@
+#include "audio/AudioLibraries.h"
 #include "controle/InhoudControle.h"
 #include "controle/Overzicht.h"
 #include "inhoud/Stemmen.h"
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void programma();
     void soundFont_data();
     void soundFont();
+    void bibliotheken_data();
+    void bibliotheken();
 };
 
 void TestInhoudControle::inOrde_data()
@@ -334,6 +337,31 @@ void TestInhoudControle::soundFont()
     QCOMPARE(melding,
              (QStringList{QStringLiteral("geen SoundFont gevonden: de muziek blijft stil"),
                           QStringLiteral("  gezocht: ") + plaatsen[0], QStringLiteral("  gezocht: ") + plaatsen[1]}));
+}
+
+// A missing audio library is named, with what stays silent, and nothing else.
+void TestInhoudControle::bibliotheken_data()
+{
+    QTest::addColumn<bool>("geluid");
+    QTest::addColumn<bool>("muziek");
+    QTest::addColumn<QStringList>("melding");
+    // The names are the build's: libSDL2-2.0.so.0 and libfluidsynth.so.3 here.
+    const QString zonderGeluid = QStringLiteral("de geluidsbibliotheek ") + QLatin1String(sdlLibraryName()) +
+                                 QStringLiteral(" ontbreekt: alles blijft stil en de geluiden zijn niet gecontroleerd");
+    const QString zonderMuziek = QStringLiteral("de muziekbibliotheek ") + QLatin1String(fluidLibraryName()) +
+                                 QStringLiteral(" ontbreekt: de muziek blijft stil");
+    QTest::newRow("both there") << true << true << QStringList();
+    QTest::newRow("no SDL") << false << true << QStringList{zonderGeluid};
+    QTest::newRow("no FluidSynth") << true << false << QStringList{zonderMuziek};
+    QTest::newRow("neither") << false << false << QStringList{zonderGeluid, zonderMuziek};
+}
+
+void TestInhoudControle::bibliotheken()
+{
+    QFETCH(bool, geluid);
+    QFETCH(bool, muziek);
+    QFETCH(QStringList, melding);
+    QCOMPARE(InhoudControle::bibliotheekMelding(geluid, muziek), melding);
 }
 
 // Voices: a word without one is a remark, a voice that cannot be played is a

@@ -89,7 +89,7 @@ private Q_SLOTS:
         auto* device = new FakeAudioDevice;
         device->hangOpen();
         AudioOutput output{std::unique_ptr<IAudioDevice>(device)};
-        DeferredPlayer speler(output, FluidPlayer::standardSoundFonts());
+        DeferredPlayer speler(output);
         ScriptedDialogs dialogs;
         dialogs.invoer.push_back(QStringLiteral("Pim"));
         FakePlatform platform;

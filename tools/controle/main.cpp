@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTextStream>
 
+#include "audio/AudioLibraries.h"
 #include "audio/FluidPlayer.h"
 #include "controle/InhoudControle.h"
 #include "controle/Overzicht.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv)
         uit << regel << '\n';
     // The machine's lack, not the folder's: it leaves the status alone.
     for (const QString& regel : InhoudControle::soundFontMelding(FluidPlayer::standardSoundFonts()))
+        uit << regel << '\n';
+    for (const QString& regel : InhoudControle::bibliotheekMelding(sdlLibrary() != nullptr, fluidLibrary() != nullptr))
         uit << regel << '\n';
     uit << verslag.samenvatting() << '\n';
     if (!overzicht.isEmpty()) {

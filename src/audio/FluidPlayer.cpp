@@ -102,23 +102,10 @@ FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts, con
     for (const QString& path : soundFonts) {
         if (!QFileInfo::exists(path))
             continue;
-        if (programs) {
-            if (auto subset = SoundFontSubset::make(path, *programs)) {
-                const std::string name = SoundFontSubset::registerForFluidSynth(std::move(subset));
-                soundFontId_ = fluid_->fluid_synth_sfload(synth_, name.c_str(), 1);
-                if (soundFontId_ != FLUID_FAILED) {
-                    subsetName_ = name;
-                    programs_ = programs;
-                } else {
-                    SoundFontSubset::unregister(name);
-                }
-            }
-        }
-        if (soundFontId_ == FLUID_FAILED)
+        if (!(programs && loadSubset(path, *programs)))
             soundFontId_ = fluid_->fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1);
-        if (soundFontId_ != FLUID_FAILED) {
+        if (hasSoundFont()) {
             soundFont_ = path;
-            soundFontLoaded_ = true;
             break;
         }
     }
@@ -142,11 +129,26 @@ FluidPlayer::~FluidPlayer()
         SoundFontSubset::unregister(subsetName_);
 }
 
+bool FluidPlayer::loadSubset(const QString& path, const std::bitset<128>& programs)
+{
+    auto subset = SoundFontSubset::make(path, programs);
+    if (!subset)
+        return false;
+    const std::string name = SoundFontSubset::registerForFluidSynth(std::move(subset));
+    soundFontId_ = fluid_->fluid_synth_sfload(synth_, name.c_str(), 1);
+    if (!hasSoundFont()) {
+        SoundFontSubset::unregister(name);
+        return false;
+    }
+    subsetName_ = name;
+    programs_ = programs;
+    return true;
+}
+
 void FluidPlayer::loadWholeSoundFont()
 {
     fluid_->fluid_synth_sfunload(synth_, soundFontId_, 1);
     soundFontId_ = fluid_->fluid_synth_sfload(synth_, QFile::encodeName(soundFont_).constData(), 1);
-    soundFontLoaded_ = soundFontId_ != FLUID_FAILED;
     programs_.reset();
 }
 
@@ -247,8 +249,7 @@ bool FluidPlayer::render(float* stereoInterleaved, int frames)
     // A stopped tune is silent at once, without the reverb's tail; without a
     // SoundFont the synth has nothing to play, and its effects alone have been
     // seen to write non-finite samples.
-    if (!player_ || !started_ || !soundFontLoaded_ ||
-        fluid_->fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
+    if (!player_ || !started_ || !hasSoundFont() || fluid_->fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {
         std::memset(stereoInterleaved, 0, sizeof(float) * std::size_t(frames) * 2);
         return false;
     }

@@ -52,7 +52,7 @@ public:
     bool render(float* stereoInterleaved, int frames);
 
     // False when no SoundFont was found: the music is silent.
-    bool hasSoundFont() const { return soundFontLoaded_; }
+    bool hasSoundFont() const { return soundFontId_ >= 0; }
     // The voices sounding now; never more than Polyphony.
     int voicesSounding() const;
     // The instruments loaded, when not all of the SoundFont's.
@@ -61,6 +61,8 @@ public:
 private:
     static bool renderCallback(void* self, float* out, int frames);
     void dropPlayer();
+    // The subset of the SoundFont at path with these programs; false when it cannot be made or loaded.
+    bool loadSubset(const QString& path, const std::bitset<128>& programs);
     void loadWholeSoundFont();
 
     AudioOutput* output_;
@@ -68,9 +70,8 @@ private:
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;
-    bool soundFontLoaded_ = false;
     QString soundFont_;
-    int soundFontId_ = -1;
+    int soundFontId_ = -1;                     // FluidSynth's number of the loaded SoundFont; -1: none
     std::optional<std::bitset<128>> programs_; // none: the whole SoundFont
     std::string subsetName_;                   // the name FluidSynth reads the subset by
 

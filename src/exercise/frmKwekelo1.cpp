@@ -65,7 +65,6 @@ frmKwekelo1::frmKwekelo1(const Oefeningen::Oefening& rij, Environment& environme
         lblAntwoord[i]->setWordWrap(false);
         lblAntwoord[i]->setShrinkToFit(true);
         connect(lblAntwoord[i], &Label::clicked, this, [this, i] { lblAntwoord_Click(i); });
-        connect(imgAntwoord[i], &ImageControl::clicked, this, [this, i] { imgAntwoord_Click(i); });
     }
 
     // One Tab stop per answer: the capsule, named by its word. The word itself
@@ -97,9 +96,7 @@ frmKwekelo1::frmKwekelo1(const Oefeningen::Oefening& rij, Environment& environme
            imgAntwoord[3], imgAfbeelding, imgInstellen, muziekBediening()->imgMuziek, imgHelp,
            muziekBediening()->imgMuziek2, imgSluiten, lblVraag1, imgControle, shp1, lblVraag2, img01, Line2, Line1});
     // clang-format on
-    // The settings panels and "Volgende" lie above the tune panel.
-    stack({fraVoorlezen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, cmdVoorlezen,
-           muziekBediening()->fraMuziek, ogen().fraOgen});
+    stapelPanelenBoven();
 }
 
 void frmKwekelo1::zetAntwoordPointers()
@@ -141,8 +138,6 @@ void frmKwekelo1::toonAntwoorden()
 void frmKwekelo1::wisFeedback()
 {
     lblOplossing->hide();
-    lblOplossing2->hide();
-    imgControle->hide();
     txtKnop.clear();
 }
 

@@ -9,7 +9,7 @@ public:
     frmKwekelo1(const Oefeningen::Oefening& rij, Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid);
 
     void lblAntwoord_Click(int index);
-    void imgAntwoord_Click(int index);
+    void imgAntwoord_Click(int index) override;
 
     ImageControl* imgAfbeelding;
     std::array<Label*, 4> lblAntwoord{};

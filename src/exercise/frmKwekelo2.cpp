@@ -60,7 +60,6 @@ frmKwekelo2::frmKwekelo2(const Oefeningen::Oefening& rij, Environment& environme
     for (int i = 0; i < 4; ++i) {
         imgAntwoord[i]->setBorder(true);
         imgAntwoord[i]->setTag(QString::number(i + 1));
-        connect(imgAntwoord[i], &ImageControl::clicked, this, [this, i] { imgAntwoord_Click(i); });
     }
 
     // Screen readers hear the pictures by their place, never by their word.
@@ -80,9 +79,7 @@ frmKwekelo2::frmKwekelo2(const Oefeningen::Oefening& rij, Environment& environme
            muziekBediening()->imgMuziek, imgHelp, muziekBediening()->imgMuziek2, imgSluiten, lblVraag1, imgControle, shp1,
            lblVraag2, img01, Line2, Line1});
     // clang-format on
-    // The settings panels and "Volgende" lie above the tune panel.
-    stack({fraVoorlezen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, cmdVoorlezen,
-           muziekBediening()->fraMuziek, ogen().fraOgen});
+    stapelPanelenBoven();
 }
 
 void frmKwekelo2::zetAntwoordPointers()
@@ -118,8 +115,6 @@ void frmKwekelo2::wisFeedback()
 {
     txtOplossing.clear();
     imgOplossing->hide();
-    lblOplossing2->hide();
-    imgControle->hide();
 }
 
 void frmKwekelo2::vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes)

@@ -8,7 +8,7 @@ class frmKwekelo2 final : public frmOefening {
 public:
     frmKwekelo2(const Oefeningen::Oefening& rij, Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid);
 
-    void imgAntwoord_Click(int index);
+    void imgAntwoord_Click(int index) override;
 
     Label* lblAntwoord;
     ImageControl* imgOplossing;

@@ -82,8 +82,10 @@ frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& envi
     connect(imgInstellen, &ImageControl::clicked, this, [this] { imgInstellen_Click(); });
     connect(imgSluiten, &ImageControl::clicked, this, [this] { imgSluiten_Click(); });
 
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         imgAntwoord[i] = new ImageControl(this, indexedName("imgAntwoord", i));
+        connect(imgAntwoord[i], &ImageControl::clicked, this, [this, i] { imgAntwoord_Click(i); });
+    }
 
     lblTijd = maakLabel(QStringLiteral("lblTijd"), QStringLiteral("10"), Palette::Red, Qt::AlignHCenter);
     lblTijd2 = maakLabel(QStringLiteral("lblTijd2"), QStringLiteral("seconden over"), Palette::Navy);
@@ -213,6 +215,13 @@ void frmOefening::bereidVoor()
     (void)QFontMetrics(vet).height();
 }
 
+void frmOefening::stapelPanelenBoven()
+{
+    // The settings panels and "Volgende" lie above the tune panel.
+    stack({fraVoorlezen, fraInstellen3, fraInstellen, cmdVolgende, cmdStarten, cmdVoorlezen,
+           muziekBediening()->fraMuziek, ogen().fraOgen});
+}
+
 void frmOefening::Load()
 {
     ogen_.setUp();
@@ -298,6 +307,8 @@ void frmOefening::NieuweVraag()
     toonAntwoorden();
     if (cmdVoorlezen)
         cmdVoorlezen->setVisible(voorlezen());
+    lblOplossing2->hide();
+    imgControle->hide();
     wisFeedback();
     ToonTijd();
     StartTijd();

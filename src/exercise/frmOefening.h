@@ -57,6 +57,8 @@ public:
     void imgSluiten_Click();
     void imgHelp_Click();
     void imgInstellen_Click();
+    // A click on answer picture 0..3.
+    virtual void imgAntwoord_Click(int index) = 0;
     void chkTijd_Click();
     void cmdInstellen_Click();
     void tmrTijd_Timer();
@@ -140,6 +142,7 @@ protected:
     virtual void verbergEigenVraag() = 0;
     virtual void toonEigenVraag() = 0;
     virtual void toonAntwoorden() = 0;
+    // Clears the screen's own feedback; the shared one is cleared already.
     virtual void wisFeedback() = 0;
     virtual void vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes) = 0;
     virtual bool isJuist() const = 0;
@@ -150,6 +153,10 @@ protected:
     virtual QStringList openingsWoorden() const = 0;
     virtual QStringList voorleesWoorden() const = 0;
     virtual QString juistWoord() const = 0;
+
+    // After a screen has stacked its own controls: the panels and the
+    // buttons that lie above them all.
+    void stapelPanelenBoven();
 
     bool voorlezen() const;
     // Says the words when reading aloud is on; nothing otherwise.

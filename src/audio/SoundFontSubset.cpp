@@ -64,13 +64,18 @@ constexpr int kPresetBag = 24;     // in a preset header
 constexpr int kPresetProgram = 20; // in a preset header
 constexpr int kInstrumentBag = 20; // in an instrument header
 
+using Lists = std::array<List, ListCount>;
+
 // The zones [first, end) of one preset or instrument with their generators
-// and modulators, appended to the new lists with indices into them.
+// and modulators, appended to the new lists with indices into them. The
+// level is Phdr or Inst: its bags, modulators and generators follow it.
 // `instruments` renumbers a preset zone's instrument (null for an
 // instrument's own zones). False when an index lies outside its list.
-bool copyZones(const List& bags, const List& gens, const List& mods, int first, int end, List& newBags, List& newGens,
-               List& newMods, QHash<quint16, quint16>* instruments, int instrumentCount)
+bool copyZones(const Lists& in, int level, int first, int end, Lists& out, QHash<quint16, quint16>* instruments)
 {
+    const List& bags = in[level + 1];
+    const List& mods = in[level + 2];
+    const List& gens = in[level + 3];
     if (first > end || end >= bags.count())
         return false;
     for (int bag = first; bag < end; ++bag) {
@@ -79,14 +84,14 @@ bool copyZones(const List& bags, const List& gens, const List& mods, int first, 
         if (gen0 > gen1 || gen1 >= gens.count() || mod0 > mod1 || mod1 >= mods.count())
             return false;
         QByteArray record(4, '\0');
-        put16(record, 0, quint16(newGens.count()));
-        put16(record, 2, quint16(newMods.count()));
-        newBags.data += record;
+        put16(record, 0, quint16(out[level + 3].count()));
+        put16(record, 2, quint16(out[level + 2].count()));
+        out[level + 1].data += record;
         for (int gen = gen0; gen < gen1; ++gen) {
             QByteArray generator = gens.at(gen);
             if (instruments && le16(generator, 0) == kInstrumentGenerator) {
                 const quint16 old = le16(generator, 2);
-                if (old >= instrumentCount)
+                if (old + 1 >= in[Inst].count())
                     return false;
                 const auto it = instruments->constFind(old);
                 const quint16 renumbered = it != instruments->constEnd() ? *it : quint16(instruments->size());
@@ -94,36 +99,52 @@ bool copyZones(const List& bags, const List& gens, const List& mods, int first, 
                     instruments->insert(old, renumbered);
                 put16(generator, 2, renumbered);
             }
-            newGens.data += generator;
+            out[level + 3].data += generator;
         }
-        newMods.data += mods.data.mid(qsizetype(mod0) * mods.record, qsizetype(mod1 - mod0) * mods.record);
+        out[level + 2].data += mods.data.mid(qsizetype(mod0) * mods.record, qsizetype(mod1 - mod0) * mods.record);
     }
     return true;
 }
 
-// The terminal records that close a bag, generator and modulator list.
-void closeZones(const List& gens, const List& mods, List& newBags, List& newGens, List& newMods)
+// One level of the lists, the presets (Phdr) or the instruments (Inst): the
+// headers `kept`, in that order, with their zones, then the terminal records
+// that close the level's four lists. `bagField` is where a header holds its
+// first zone.
+bool copyLevel(const Lists& in, int level, int bagField, const std::vector<int>& kept, Lists& out,
+               QHash<quint16, quint16>* instruments)
 {
-    QByteArray record(4, '\0');
-    put16(record, 0, quint16(newGens.count()));
-    put16(record, 2, quint16(newMods.count()));
-    newBags.data += record;
-    newGens.data += gens.at(gens.count() - 1);
-    newMods.data += mods.at(mods.count() - 1);
+    const List& headers = in[level];
+    for (const int h : kept) {
+        QByteArray header = headers.at(h);
+        put16(header, bagField, quint16(out[level + 1].count()));
+        out[level].data += header;
+        if (!copyZones(in, level, headers.field(h, bagField), headers.field(h + 1, bagField), out, instruments))
+            return false;
+    }
+    QByteArray terminal = headers.at(headers.count() - 1);
+    put16(terminal, bagField, quint16(out[level + 1].count()));
+    out[level].data += terminal;
+    QByteArray bag(4, '\0');
+    put16(bag, 0, quint16(out[level + 3].count()));
+    put16(bag, 2, quint16(out[level + 2].count()));
+    out[level + 1].data += bag;
+    out[level + 2].data += in[level + 2].at(in[level + 2].count() - 1);
+    out[level + 3].data += in[level + 3].at(in[level + 3].count() - 1);
+    return true;
 }
 
 // The nine lists inside the chunk of the preset data.
-std::optional<std::array<List, ListCount>> readLists(const QByteArray& chunk)
+std::optional<Lists> readLists(const QByteArray& chunk)
 {
-    std::array<List, ListCount> lists{{{"phdr", 38, {}},
-                                       {"pbag", 4, {}},
-                                       {"pmod", 10, {}},
-                                       {"pgen", 4, {}},
-                                       {"inst", 22, {}},
-                                       {"ibag", 4, {}},
-                                       {"imod", 10, {}},
-                                       {"igen", 4, {}},
-                                       {"shdr", 46, {}}}};
+    Lists lists{{{"phdr", 38, {}},
+                 {"pbag", 4, {}},
+                 {"pmod", 10, {}},
+                 {"pgen", 4, {}},
+                 {"inst", 22, {}},
+                 {"ibag", 4, {}},
+                 {"imod", 10, {}},
+                 {"igen", 4, {}},
+                 {"shdr", 46, {}}}};
     std::array<bool, ListCount> found{};
     qsizetype at = 12; // "LIST", its size, "pdta"
     while (at + 8 <= chunk.size()) {
@@ -243,7 +264,7 @@ std::shared_ptr<const SoundFontSubset> SoundFontSubset::make(const QString& path
     const QByteArray chunk = file.read(8 + presetsSize);
     if (chunk.size() != 8 + presetsSize)
         return nullptr;
-    const std::optional<std::array<List, ListCount>> lists = readLists(chunk);
+    const std::optional<Lists> lists = readLists(chunk);
     if (!lists)
         return nullptr;
     const List& presets = (*lists)[Phdr];
@@ -251,44 +272,23 @@ std::shared_ptr<const SoundFontSubset> SoundFontSubset::make(const QString& path
     if (presets.count() < 2 || instruments.count() < 1)
         return nullptr;
 
-    std::array<List, ListCount> out = *lists;
+    Lists out = *lists;
     for (int i = 0; i < Shdr; ++i)
         out[i].data.clear();
-    QHash<quint16, quint16> kept; // old instrument number -> new
-    int keptPresets = 0;
+    std::vector<int> keptPresets;
     for (int p = 0; p + 1 < presets.count(); ++p) {
         const int program = presets.field(p, kPresetProgram);
-        if (program != 0 && (program >= 128 || !programs.test(std::size_t(program))))
-            continue;
-        QByteArray header = presets.at(p);
-        put16(header, kPresetBag, quint16(out[Pbag].count()));
-        out[Phdr].data += header;
-        if (!copyZones((*lists)[Pbag], (*lists)[Pgen], (*lists)[Pmod], presets.field(p, kPresetBag),
-                       presets.field(p + 1, kPresetBag), out[Pbag], out[Pgen], out[Pmod], &kept,
-                       instruments.count() - 1))
-            return nullptr;
-        ++keptPresets;
+        if (program == 0 || (program < 128 && programs.test(std::size_t(program))))
+            keptPresets.push_back(p);
     }
-    QByteArray terminal = presets.at(presets.count() - 1);
-    put16(terminal, kPresetBag, quint16(out[Pbag].count()));
-    out[Phdr].data += terminal;
-    closeZones((*lists)[Pgen], (*lists)[Pmod], out[Pbag], out[Pgen], out[Pmod]);
-
-    std::vector<quint16> order(std::size_t(kept.size()));
+    QHash<quint16, quint16> kept; // old instrument number -> new, in the order the presets name them
+    if (!copyLevel(*lists, Phdr, kPresetBag, keptPresets, out, &kept))
+        return nullptr;
+    std::vector<int> keptInstruments(std::size_t(kept.size()));
     for (auto it = kept.constBegin(); it != kept.constEnd(); ++it)
-        order[it.value()] = it.key();
-    for (const quint16 i : order) {
-        QByteArray header = instruments.at(i);
-        put16(header, kInstrumentBag, quint16(out[Ibag].count()));
-        out[Inst].data += header;
-        if (!copyZones((*lists)[Ibag], (*lists)[Igen], (*lists)[Imod], instruments.field(i, kInstrumentBag),
-                       instruments.field(i + 1, kInstrumentBag), out[Ibag], out[Igen], out[Imod], nullptr, 0))
-            return nullptr;
-    }
-    terminal = instruments.at(instruments.count() - 1);
-    put16(terminal, kInstrumentBag, quint16(out[Ibag].count()));
-    out[Inst].data += terminal;
-    closeZones((*lists)[Igen], (*lists)[Imod], out[Ibag], out[Igen], out[Imod]);
+        keptInstruments[it.value()] = it.key();
+    if (!copyLevel(*lists, Inst, kInstrumentBag, keptInstruments, out, nullptr))
+        return nullptr;
 
     QByteArray body = "pdta";
     for (const List& list : out)
@@ -297,8 +297,7 @@ std::shared_ptr<const SoundFontSubset> SoundFontSubset::make(const QString& path
     subset->path_ = path;
     subset->presetsAt_ = presetsAt;
     subset->presets_ = "LIST" + bytes32(quint32(body.size())) + body;
-    subset->riffSize_ = quint32(subset->size() - 8);
-    subset->presetCount_ = keptPresets;
+    subset->presetCount_ = int(keptPresets.size());
     return subset;
 }
 
@@ -312,7 +311,7 @@ qint64 SoundFontSubset::read(std::FILE* file, qint64 at, char* into, qint64 leng
         if (fseeko(file, off_t(at), SEEK_SET) != 0 || std::fread(into, 1, std::size_t(n), file) != std::size_t(n))
             return -1;
         // The file's size in its RIFF header is the subset's.
-        const QByteArray size = bytes32(riffSize_);
+        const QByteArray size = bytes32(quint32(this->size() - 8));
         for (qint64 i = std::max<qint64>(at, 4); i < std::min<qint64>(at + n, 8); ++i)
             into[i - at] = size[i - 4];
         done = n;

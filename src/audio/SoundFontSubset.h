@@ -45,6 +45,5 @@ private:
     QString path_;
     qint64 presetsAt_ = 0; // where the preset lists' chunk begins, in both
     QByteArray presets_;   // the new preset lists' chunk, header included
-    quint32 riffSize_ = 0;
     int presetCount_ = 0;
 };

@@ -40,6 +40,8 @@ ImageControl::ImageControl(QWidget* parent, const QString& name) : QWidget(paren
 void ImageControl::setPicture(const QPixmap& picture)
 {
     source_ = nullptr;
+    own_ = QImage();
+    shownAt_ = QSize();
     picture_ = picture;
     update();
 }
@@ -49,37 +51,66 @@ void ImageControl::setFittedPicture(std::function<QImage()> source)
     source_ = std::move(source);
     stretch_ = true;
     picture_ = QPixmap();
+    own_ = QImage();
+    shownAt_ = QSize();
     update();
 }
 
-void ImageControl::fit() const
+namespace {
+
+// Drawn as a stretched picture is drawn, so that both forms look the same.
+void drawStretched(QPainter& painter, const QRect& target, const QImage& source)
 {
-    const QImage source = source_();
-    picture_ = QPixmap();
-    if (source.isNull() || size().isEmpty())
-        return;
-    // Drawn as a stretched picture is drawn, so it looks the same.
-    QPixmap fitted(size());
-    fitted.fill(Qt::transparent);
-    QPainter painter(&fitted);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(fitted.rect()), source, QRectF(source.rect()));
-    painter.end();
-    picture_ = fitted;
+    painter.drawImage(QRectF(target), source, QRectF(source.rect()));
 }
 
-const QPixmap& ImageControl::picture() const
+QPixmap drawnAt(const QSize& size, const QImage& source)
 {
-    if (source_ && picture_.size() != size())
+    QPixmap fitted(size);
+    fitted.fill(Qt::transparent);
+    QPainter painter(&fitted);
+    drawStretched(painter, fitted.rect(), source);
+    painter.end();
+    return fitted;
+}
+
+} // namespace
+
+void ImageControl::fit() const
+{
+    const QImage source = own_.isNull() ? source_() : own_;
+    picture_ = QPixmap();
+    own_ = QImage();
+    shownAt_ = size();
+    if (source.isNull() || size().isEmpty())
+        return;
+    const qsizetype fittedBytes = qsizetype(size().width()) * size().height() * 4;
+    if (source.sizeInBytes() < fittedBytes)
+        own_ = source;
+    else
+        picture_ = drawnAt(size(), source);
+}
+
+QPixmap ImageControl::picture() const
+{
+    if (!source_)
+        return picture_;
+    if (!fitted())
         fit();
-    return picture_;
+    return own_.isNull() ? picture_ : drawnAt(size(), own_);
+}
+
+qsizetype ImageControl::pictureBytes() const
+{
+    return own_.sizeInBytes() + qsizetype(picture_.width()) * picture_.height() * picture_.depth() / 8;
 }
 
 void ImageControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // The old size is let go now, not when next painted.
-    if (source_ && picture_.size() != size())
+    if (source_ && !fitted())
         picture_ = QPixmap();
 }
 
@@ -103,9 +134,12 @@ void ImageControl::setTip(const QString& tip)
 
 void ImageControl::paintEvent(QPaintEvent*)
 {
-    (void)picture(); // a fitted picture is made at this size
+    if (source_ && !fitted())
+        fit();
     QPainter painter(this);
-    if (!picture_.isNull()) {
+    if (!own_.isNull()) {
+        drawStretched(painter, rect(), own_);
+    } else if (!picture_.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         if (stretch_) {
             painter.drawPixmap(rect(), picture_);

@@ -56,12 +56,15 @@ public:
     explicit ImageControl(QWidget* parent, const QString& name);
 
     void setPicture(const QPixmap& picture);
-    // A picture that fills the control, kept only at the size shown: made
-    // from source when painted at a new size, so that a large file is not
-    // held at its own size as well.
+    // A picture that fills the control, kept in one form only: drawn at the
+    // size shown, or, when the control is larger than the picture's own
+    // pixels (a big screen), as those pixels, stretched as they are painted.
+    // Made from source when painted at a new size.
     void setFittedPicture(std::function<QImage()> source);
-    // The picture as shown; a fitted one is made at the control's size.
-    const QPixmap& picture() const;
+    // The picture as shown; a fitted one is drawn at the control's size.
+    QPixmap picture() const;
+    // The bytes the control keeps for its picture.
+    qsizetype pictureBytes() const;
     void clearPicture() { setPicture(QPixmap()); }
 
     void setStretch(bool stretch);
@@ -83,8 +86,12 @@ protected:
 
 private:
     void fit() const;
+    bool fitted() const { return shownAt_ == size(); }
 
     mutable QPixmap picture_;
+    // The source's own pixels, kept instead of picture_ when they are fewer bytes.
+    mutable QImage own_;
+    mutable QSize shownAt_;
     std::function<QImage()> source_;
     QString tag_;
     bool stretch_ = true;

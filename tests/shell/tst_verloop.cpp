@@ -253,7 +253,9 @@ private Q_SLOTS:
         QVERIFY(!menu->img01->picture().isNull());
         QVERIFY(!menu->img02->picture().isNull());
         QVERIFY(menu->img01->isVisible());
-        const qint64 img01 = menu->img01->picture().cacheKey();
+        const QImage img01 = menu->img01->picture().toImage();
+        const qsizetype img01Bytes = menu->img01->pictureBytes();
+        QVERIFY(img01Bytes > 0);
         menu->titel().tmrTitel_Timer();
         const QString titel = menu->caption();
         // A tune panel left open, with a tune selected.
@@ -267,7 +269,8 @@ private Q_SLOTS:
         info->cmdSluit->click();
         QVERIFY(info->isClosed());
         QVERIFY(menu->isVisible());
-        QCOMPARE(menu->img01->picture().cacheKey(), img01);
+        QCOMPARE(menu->img01->pictureBytes(), img01Bytes);
+        QCOMPARE(menu->img01->picture().toImage(), img01);
         QCOMPARE(menu->caption(), TitelMarquee::rotated(titel));
         QVERIFY(menu->muziekBediening()->fraMuziek->isVisible());
         QVERIFY(!menu->muziekBediening()->imgMuziek2->isEnabled());

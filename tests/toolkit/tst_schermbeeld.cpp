@@ -339,8 +339,10 @@ private Q_SLOTS:
 
     void collagesOpMaat_data() { luchtAlsHetPlaatje_data(); }
 
-    // The menu keeps its collages at the size shown, made anew when the scale
-    // changes, and they look as the whole picture stretched to that size.
+    // The menu keeps each collage in the smaller of two forms, at the size
+    // shown (made anew when the scale changes) or as the file's own pixels,
+    // and either looks as the whole picture stretched to that size, alone and
+    // on the screen.
     void collagesOpMaat()
     {
         QFETCH(double, schaal);
@@ -372,7 +374,23 @@ private Q_SLOTS:
                 heel[plaatje == menu->img01 ? QStringLiteral("groenten5.gif") : QStringLiteral("groenten2.gif")]);
             p.end();
             QCOMPARE(getoond.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), verwacht);
+            const qsizetype eigen = collage.width() * collage.height(); // one byte a pixel
+            const qsizetype opMaat = qsizetype(plaatje->width()) * plaatje->height() * 4;
+            QCOMPARE(plaatje->pictureBytes(), std::min(eigen, opMaat));
         }
+        for (QWidget* kind : menu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            kind->setVisible(kind == menu->img01 || kind == menu->img02);
+        const QImage beeld = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage verwacht(beeld.size(), QImage::Format_RGB32);
+        QPainter p(&verwacht);
+        p.fillRect(verwacht.rect(), Palette::ScreenGrey);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPixmap lucht = BuiltinPictures::sky();
+        p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(lucht.size()) * menu->scale()), lucht, QRectF(lucht.rect()));
+        p.drawPixmap(menu->img01->geometry(), heel[QStringLiteral("groenten5.gif")]);
+        p.drawPixmap(menu->img02->geometry(), heel[QStringLiteral("groenten2.gif")]);
+        p.end();
+        QCOMPARE(beeld, verwacht);
     }
 
     void adressen_data()

@@ -31,6 +31,9 @@ frmIntro::frmIntro(Environment& environment) : AccessibleScreen(environment, Kin
     setObjectName(QStringLiteral("frmIntro"));
     setBackColor(Palette::ScreenGrey);
     setDesignSize(7245, 5325);
+    // The frame measures its (empty) caption in the font it inherits: in the
+    // labels' font, no other typeface is loaded before the splash is shown.
+    setFontPt(this, kTekst);
 
     FrameIntro = new Frame(this, QStringLiteral("FrameIntro"));
     FrameIntro->setBackColor(Palette::ScreenGrey);

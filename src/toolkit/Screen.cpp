@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -53,6 +54,12 @@ void Screen::ensureLoaded()
     if (loaded_)
         return;
     loaded_ = true;
+    // A screen that fills its monitor is laid out at that size at once, not
+    // first at the size of a new window: its fonts are made at one scale.
+    if (kind_ == Kind::Maximised && !isVisible()) {
+        if (const QScreen* monitor = homeScreen())
+            resize((fullScreen ? monitor->geometry() : monitor->availableGeometry()).size());
+    }
     relayout();
     Load();
 }
@@ -357,6 +364,16 @@ void Screen::setFontPt(QWidget* control, const DesignFont& font)
               font.underline);
 }
 
+void Screen::loadFonts(std::span<const LayoutRow> rows, double scale)
+{
+    for (const LayoutRow& row : rows) {
+        if (row.font.face == Face::Own)
+            continue;
+        const QString family = row.font.face == Face::SansSerif ? Palette::sansSerif() : Palette::arial();
+        (void)QFontMetrics(fontAt({nullptr, family, row.font.points, row.font.bold, false}, scale)).height();
+    }
+}
+
 QFont Screen::fontAt(const FontSpec& f, double scale)
 {
     QFont font(f.family);
@@ -431,6 +448,7 @@ void Screen::relayout()
         newScale = std::max(newScale, 0.25);
     }
     scale_ = newScale;
+    laidOutAt_ = size();
     for (const FontSpec& f : fonts_)
         applyFont(f);
     for (const Placement& p : placements_)
@@ -455,7 +473,7 @@ bool Screen::nativeEvent(const QByteArray& eventType, void* message, qintptr* re
 void Screen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (kind_ == Kind::Maximised)
+    if (kind_ == Kind::Maximised && size() != laidOutAt_)
         relayout();
 }
 

@@ -71,6 +71,9 @@ public:
     // Gives each row's control (found by object name among the screen's
     // controls) its font, then its place.
     void layOut(std::span<const LayoutRow> rows);
+    // Loads the fonts of rows at a scale ahead of the screen that will show
+    // them, so that its first opening does not wait for them.
+    static void loadFonts(std::span<const LayoutRow> rows, double scale);
     void moveControl(QWidget* control, double left, double top);
     QRectF twipsOf(const QWidget* control) const;
     // Font in points; the pixel size follows the screen's scale.
@@ -150,6 +153,7 @@ private:
     bool awaitingWithdrawal_ = false; // hidden to change how openbox shows it
     int withdrawals_ = 0;
     double scale_ = 1.0;
+    QSize laidOutAt_; // the size relayout last laid the screen out at
     QColor backColor_ = Palette::ScreenGrey;
     QPixmap background_;
     QSize backgroundSize_;

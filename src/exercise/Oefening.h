@@ -26,6 +26,8 @@ struct Oefening {
     const char* overzicht; // the heading of its part of the overview page
     // A new exercise screen for this row (`rij`), not yet shown.
     frmOefening* (*maak)(const Oefening& rij, Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid);
+    // Loads its screen's fonts at a scale, ahead of the first opening.
+    void (*laadLetters)(double scale);
 
     // Its question file within a content folder, as the checker names it:
     // "Data/kwekelo1.txt".

@@ -17,9 +17,9 @@ using Soort = Vraagbestand::Oefening;
 // clang-format off
 constexpr Oefening kOefeningen[] = {
     {1, "kwekelo1.txt", Soort::Plaatje, "oefening 1", 0xFFFFFF00, 240, 1920,
-     "Oefening 1: welk woord hoort bij het plaatje?", &maak<frmKwekelo1>},
+     "Oefening 1: welk woord hoort bij het plaatje?", &maak<frmKwekelo1>, &frmKwekelo1::laadLetters},
     {2, "kwekelo2.txt", Soort::Woord, "oefening 2", 0xFF00FF00, 2760, 1920,
-     "Oefening 2: welk plaatje hoort bij het woord?", &maak<frmKwekelo2>},
+     "Oefening 2: welk plaatje hoort bij het woord?", &maak<frmKwekelo2>, &frmKwekelo2::laadLetters},
 };
 // clang-format on
 

@@ -46,6 +46,11 @@ constexpr LayoutRow kEigen[] = {
 
 } // namespace
 
+void frmKwekelo1::laadLetters(double scale)
+{
+    frmOefening::laadLetters(kOefening, kEigen, scale);
+}
+
 frmKwekelo1::frmKwekelo1(const Oefeningen::Oefening& rij, Environment& environment, frmMuziek& muziek,
                          IGeluidSpeler& geluid)
     : frmOefening(rij, environment, muziek, geluid, kOefening)

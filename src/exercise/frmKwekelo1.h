@@ -7,6 +7,7 @@ class frmKwekelo1 final : public frmOefening {
     Q_OBJECT
 public:
     frmKwekelo1(const Oefeningen::Oefening& rij, Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid);
+    static void laadLetters(double scale);
 
     void lblAntwoord_Click(int index);
     void imgAntwoord_Click(int index) override;

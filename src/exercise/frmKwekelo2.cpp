@@ -42,6 +42,11 @@ constexpr LayoutRow kEigen[] = {
 
 } // namespace
 
+void frmKwekelo2::laadLetters(double scale)
+{
+    frmOefening::laadLetters(kOefening, kEigen, scale);
+}
+
 frmKwekelo2::frmKwekelo2(const Oefeningen::Oefening& rij, Environment& environment, frmMuziek& muziek,
                          IGeluidSpeler& geluid)
     : frmOefening(rij, environment, muziek, geluid, kOefening)

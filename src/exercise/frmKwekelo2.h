@@ -7,6 +7,7 @@ class frmKwekelo2 final : public frmOefening {
     Q_OBJECT
 public:
     frmKwekelo2(const Oefeningen::Oefening& rij, Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid);
+    static void laadLetters(double scale);
 
     void imgAntwoord_Click(int index) override;
 

@@ -215,6 +215,14 @@ void frmOefening::bereidVoor()
     (void)QFontMetrics(vet).height();
 }
 
+void frmOefening::laadLetters(const Indeling& indeling, std::span<const LayoutRow> eigen, double scale)
+{
+    for (std::span<const LayoutRow> rijen :
+         {std::span<const LayoutRow>(OefeningIndeling::kGedeeld), std::span<const LayoutRow>(OefeningIndeling::kVoorlezen),
+          indeling.rijen, eigen})
+        loadFonts(rijen, scale);
+}
+
 void frmOefening::stapelPanelenBoven()
 {
     // The settings panels and "Volgende" lie above the tune panel.

@@ -51,6 +51,9 @@ public:
     // Load finds it in Qt's pixmap cache, loads the reader of the landscapes
     // and the bold face of the screens' font.
     static void bereidVoor();
+    // Loads the fonts of an exercise screen (its places and its own rows
+    // `eigen`) at the scale it will open at.
+    static void laadLetters(const Indeling& indeling, std::span<const LayoutRow> eigen, double scale);
 
     void cmdStarten_Click();
     void cmdVolgende_Click();

@@ -66,6 +66,12 @@ void Verloop::startUp()
 
     menu_ = new frmMenu(environment_, *muziek_);
     menu_->showScreen();
+    // While the child types its name, the exercises' fonts are loaded at the
+    // menu's scale, which is theirs: the first opening is as quick as later ones.
+    QTimer::singleShot(0, menu_, [menu = menu_] {
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+            rij.laadLetters(menu->scale());
+    });
 
     const QString antwoord = environment_.dialogs.inputBox(menu_, naamVraag(), QStringLiteral("JE NAAM IS ..."));
     Algemeen::Naam = antwoord.isEmpty() ? QStringLiteral("vriendje") : antwoord;

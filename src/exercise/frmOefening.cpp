@@ -1,6 +1,5 @@
 #include "exercise/frmOefening.h"
 
-#include <QFontMetrics>
 #include <QTimer>
 
 #include "access/Accessibility.h"
@@ -210,9 +209,6 @@ void frmOefening::bereidVoor()
     // Each opening reads another landscape; reading one now loads the reader.
     (void)Inlezen::leesPlaatje(
         Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + Bestanden::landschap(1)}));
-    QFont vet(Palette::arial());
-    vet.setBold(true);
-    (void)QFontMetrics(vet).height();
 }
 
 void frmOefening::laadLetters(const Indeling& indeling, std::span<const LayoutRow> eigen, double scale)

@@ -48,8 +48,8 @@ public:
 
     // Does ahead what only the first opening of an exercise would do (while
     // the splash waits): decodes the collage every exercise shows, where
-    // Load finds it in Qt's pixmap cache, loads the reader of the landscapes
-    // and the bold face of the screens' font.
+    // Load finds it in Qt's pixmap cache, and loads the reader of the
+    // landscapes (the fonts come with laadLetters).
     static void bereidVoor();
     // Loads the fonts of an exercise screen (its places and its own rows
     // `eigen`) at the scale it will open at.

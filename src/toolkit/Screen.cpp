@@ -58,7 +58,7 @@ void Screen::ensureLoaded()
     // first at the size of a new window: its fonts are made at one scale.
     if (kind_ == Kind::Maximised && !isVisible()) {
         if (const QScreen* monitor = homeScreen())
-            resize((fullScreen ? monitor->geometry() : monitor->availableGeometry()).size());
+            resize(sizeToFill(monitor));
     }
     relayout();
     Load();
@@ -157,6 +157,17 @@ void Screen::fitWorkArea()
     const QRect client = screen()->availableGeometry().adjusted(0, windowHandle()->frameMargins().top(), 0, 0);
     if (geometry() != client)
         setGeometry(client);
+}
+
+QSize Screen::sizeToFill(const QScreen* monitor) const
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* other = qobject_cast<const Screen*>(window);
+        if (other && other != this && other->kind_ == Kind::Maximised && !other->closed_ && other->isVisible() &&
+            other->screen() == monitor)
+            return other->size();
+    }
+    return (fullScreen ? monitor->geometry() : monitor->availableGeometry()).size();
 }
 
 QScreen* Screen::homeScreen() const

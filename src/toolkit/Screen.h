@@ -131,6 +131,10 @@ private:
     // The monitor a window opens on: the one of the game's window on view
     // (the active one first, then a maximised one), otherwise the pointer's.
     QScreen* homeScreen() const;
+    // The size a screen that fills `monitor` gets there: that of the game's
+    // screen on view on it, else the monitor's work area (all of it in full
+    // screen).
+    QSize sizeToFill(const QScreen* monitor) const;
     void placeOn(QScreen* monitor);
     // Where the window manager maximises no window of ours (openbox): the
     // window's frame made as large as the work area.

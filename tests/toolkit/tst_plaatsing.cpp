@@ -15,6 +15,7 @@
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "support/TestSupport.h"
+#include "toolkit/Screen.h"
 
 namespace {
 
@@ -38,6 +39,16 @@ int monitorOf(const QWidget* window)
     }
     return -1;
 }
+
+// A screen that fills its monitor and notes the scale it is loaded at.
+class Proefscherm : public Screen {
+public:
+    using Screen::Screen;
+    double schaalBijLaden = 0;
+
+protected:
+    void Load() override { schaalBijLaden = scale(); }
+};
 
 // What a player does by dragging a window to another monitor.
 void moveTo(QWidget* window, int monitor)
@@ -127,6 +138,39 @@ private Q_SLOTS:
         QVERIFY(nieuw && nieuw->isVisible());
         QCOMPARE(monitorOf(nieuw), verwacht);
         QVERIFY(QGuiApplication::screens().at(verwacht)->geometry().contains(nieuw->frameGeometry()));
+    }
+
+    void geladenOpDeSchaalVanZijnScherm_data()
+    {
+        QTest::addColumn<int>("menu"); // the monitor the menu is on; -1: no menu yet
+        QTest::newRow("no game on view") << -1;
+        QTest::newRow("beside the menu, small monitor") << 0;
+        QTest::newRow("beside the menu, large monitor") << 1;
+    }
+
+    // A screen that fills its monitor is loaded at the scale it is shown at,
+    // not at that of a new window's size: its fonts are made once.
+    void geladenOpDeSchaalVanZijnScherm()
+    {
+        QFETCH(int, menu);
+        FixtureContent content;
+        FakeEnvironment env;
+        env.dialogs.invoer.push_back(QStringLiteral("Pim"));
+        FakeMediaPlayer speler;
+        RecordingGeluid geluid;
+        Verloop verloop(env.dialogs, env.platform, env.random, speler, geluid);
+        if (menu >= 0) {
+            verloop.start();
+            verloop.startUp();
+            moveTo(verloop.menu(), menu);
+        }
+        auto* proef = new Proefscherm(env.environment, Screen::Kind::Maximised);
+        proef->setAttribute(Qt::WA_DeleteOnClose);
+        QVERIFY(proef->showScreen());
+        QVERIFY(QTest::qWaitForWindowExposed(proef));
+        QVERIFY(proef->scale() > 1.0);
+        QCOMPARE(proef->schaalBijLaden, proef->scale());
+        proef->close();
     }
 };
 

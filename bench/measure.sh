@@ -17,12 +17,15 @@
 # MEASURE_RUNS (default 7) the number of starts of each program;
 # MEASURE_DISPLAY=N takes the X display :N instead of the first free one;
 # MEASURE_START_ONLY=1 measures the start times alone; MEASURE_SHOTS=DIR
-# keeps a screenshot of each state measured.
+# keeps a screenshot of each state measured. MEASURE_SIZE=WxH (default
+# 800x600) takes another screen size; the clicks are placed for 800x600, so
+# at another size the bench stops after the start and the menu's figures.
 set -eu
 
 BUILD=$(cd "${1:-build}" && pwd)
 SECONDS_IDLE=${MEASURE_SECONDS:-20}
 RUNS=${MEASURE_RUNS:-7}
+SIZE=${MEASURE_SIZE:-800x600}
 export SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORM || true
 
@@ -50,7 +53,7 @@ trap opruimen EXIT INT TERM
 # A virtual screen of our own; -br keeps an empty screen black, which is how
 # the window clock tells a painted window.
 if [ -n "${MEASURE_DISPLAY:-}" ]; then
-    Xvfb ":$MEASURE_DISPLAY" -screen 0 800x600x24 -br -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$MEASURE_DISPLAY" -screen 0 ${SIZE}x24 -br -nolisten tcp >/dev/null 2>&1 &
     XPID=$!
     for _ in $(seq 100); do
         [ -e "/tmp/.X11-unix/X$MEASURE_DISPLAY" ] && break
@@ -59,7 +62,7 @@ if [ -n "${MEASURE_DISPLAY:-}" ]; then
     echo "$MEASURE_DISPLAY" >"$WORK/display"
 else
     exec 3>"$WORK/display"
-    Xvfb -displayfd 3 -screen 0 800x600x24 -br -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 ${SIZE}x24 -br -nolisten tcp >/dev/null 2>&1 &
     XPID=$!
     exec 3>&-
 fi
@@ -95,7 +98,7 @@ MINIMAAL=$(median <"$WORK/minimaal")
 SPLASH=$(median <"$WORK/splash")
 if [ "${MEASURE_START_ONLY:-0}" = 1 ]; then
     echo "start to painted window (median of $RUNS, load $(cut -d' ' -f1-3 /proc/loadavg)):"
-    echo "  minimal Qt program $MINIMAAL ms, kwekelo splash $SPLASH ms (budget < $(awk -v m="$MINIMAAL" 'BEGIN {printf "%.0f", 1.5 * m}') ms)"
+    echo "  minimal Qt program $MINIMAAL ms, kwekelo splash $SPLASH ms = $(awk -v m="$MINIMAAL" -v s="$SPLASH" 'BEGIN {printf "%.2f x (budget 1.2 x: %s)", s / m, s <= 1.2 * m ? "ok" : "OVER"}')"
     exit 0
 fi
 
@@ -201,6 +204,13 @@ sleep 1
 rust
 
 MENU_AAN=$(cpu_pct menu-music-on); MENU_AAN_RSS=$(rss_mb)
+if [ "$SIZE" != 800x600 ]; then
+    echo "Kwekelo measured $(date '+%Y-%m-%d %H:%M'), Xvfb $SIZE + openbox, load $(cut -d' ' -f1-3 /proc/loadavg)"
+    echo "  start: minimal Qt program $MINIMAAL ms, kwekelo splash $SPLASH ms"
+    echo "  idle menu, music on: $MENU_AAN %, resident memory $MENU_AAN_RSS MiB" \
+        "$(awk -v r="$MENU_AAN_RSS" 'BEGIN {print (r <= 47.7 ? "(budget 47.7: ok)" : "(budget 47.7: OVER)")}')"
+    exit 0
+fi
 klik 93 525                      # music off
 rust
 MENU_UIT=$(cpu_pct menu-music-off); MENU_UIT_RSS=$(rss_mb)
@@ -236,7 +246,7 @@ WAKE_OEF_UIT=$(cat "$WORK/wakeups-exercise-music-off")
 
 CPU=$(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)
 echo "Kwekelo measured $(date '+%Y-%m-%d %H:%M'), $(nproc) cores ($CPU), load $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "Xvfb 800x600 + openbox, SDL_AUDIODRIVER=dummy, ${SECONDS_IDLE} s per idle figure, median of $RUNS starts"
+echo "Xvfb $SIZE + openbox, SDL_AUDIODRIVER=dummy, ${SECONDS_IDLE} s per idle figure, median of $RUNS starts"
 echo
 awk -v min="$MINIMAAL" -v splash="$SPLASH" -v menu="$MENU" \
     -v ma="$MENU_AAN" -v mu="$MENU_UIT" -v oa="$OEF_AAN" -v oab="$OEF_AAN_BEW" -v ou="$OEF_UIT" -v oub="$OEF_UIT_BEW" \
@@ -249,7 +259,7 @@ function rij(naam, waarde, eenheid, budget, ok) {
 BEGIN {
     printf "%-48s %14s %-26s %s\n", "figure", "measured", "budget", ""
     rij("minimal Qt program: start to window painted", min, "ms", "", 1)
-    rij("kwekelo: start to splash painted", splash, "ms", sprintf("< %.0f (1.5 x minimal)", 1.5 * min), splash < 1.5 * min)
+    rij("kwekelo: start to splash painted", splash, "ms", sprintf("<= %.1f (1.2 x minimal)", 1.2 * min), splash <= 1.2 * min)
     rij("kwekelo: start to menu painted (3000 ms splash)", menu, "ms", "", 1)
     # The splash timer is coarse (3000 ms +- 5 %), so this is a rough
     # figure; the in-process benchmark BM_StartVolgorde holds the budget.
@@ -267,10 +277,10 @@ BEGIN {
     rij("wakeups, idle exercise + eyes, music off", wou, "/s", "", 1)
     rij("help window over the exercise, music off", hu, "%", "", 1)
     rij("help window over the exercise, music on", ha, "%", "", 1)
-    rij("resident memory, menu, music on", r1, "MB", "< 90", r1 < 90)
-    rij("resident memory, menu, music off", r2, "MB", "< 90", r2 < 90)
-    rij("resident memory, exercise, music on", r3, "MB", "< 90", r3 < 90)
-    rij("resident memory, exercise, music off", r4, "MB", "< 90", r4 < 90)
-    rij("resident memory, help window, music off", r6, "MB", "< 90", r6 < 90)
-    rij("resident memory, help window, music on", r5, "MB", "< 90", r5 < 90)
+    rij("resident memory, menu, music on", r1, "MiB", "<= 47.7 (50 MB)", r1 <= 47.7)
+    rij("resident memory, menu, music off", r2, "MiB", "< 90", r2 < 90)
+    rij("resident memory, exercise, music on", r3, "MiB", "< 90", r3 < 90)
+    rij("resident memory, exercise, music off", r4, "MiB", "< 90", r4 < 90)
+    rij("resident memory, help window, music off", r6, "MiB", "< 90", r6 < 90)
+    rij("resident memory, help window, music on", r5, "MiB", "< 90", r5 < 90)
 }'

@@ -61,6 +61,19 @@ QImage doorzichtig(QSize size)
     return beeld;
 }
 
+// A screen's background as it should be drawn: grey under the sky picture
+// at the screen's scale.
+QImage luchtVan(const Screen* scherm, QSize size)
+{
+    QImage verwacht(size, QImage::Format_RGB32);
+    QPainter p(&verwacht);
+    p.fillRect(verwacht.rect(), Palette::ScreenGrey);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPixmap lucht = BuiltinPictures::sky();
+    p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(lucht.size()) * scherm->scale()), lucht, QRectF(lucht.rect()));
+    return verwacht;
+}
+
 } // namespace
 
 class TestSchermbeeld : public QObject, protected SchermOpzet {
@@ -326,15 +339,7 @@ private Q_SLOTS:
         for (QWidget* kind : menu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             kind->hide();
         const QImage beeld = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
-
-        QImage verwacht(beeld.size(), QImage::Format_RGB32);
-        QPainter p(&verwacht);
-        p.fillRect(verwacht.rect(), Palette::ScreenGrey);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QPixmap lucht = BuiltinPictures::sky();
-        p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(lucht.size()) * menu->scale()), lucht, QRectF(lucht.rect()));
-        p.end();
-        QCOMPARE(beeld, verwacht);
+        QCOMPARE(beeld, luchtVan(menu, beeld.size()));
     }
 
     void collagesOpMaat_data() { luchtAlsHetPlaatje_data(); }
@@ -381,12 +386,9 @@ private Q_SLOTS:
         for (QWidget* kind : menu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             kind->setVisible(kind == menu->img01 || kind == menu->img02);
         const QImage beeld = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QImage verwacht(beeld.size(), QImage::Format_RGB32);
+        QImage verwacht = luchtVan(menu, beeld.size());
         QPainter p(&verwacht);
-        p.fillRect(verwacht.rect(), Palette::ScreenGrey);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QPixmap lucht = BuiltinPictures::sky();
-        p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(lucht.size()) * menu->scale()), lucht, QRectF(lucht.rect()));
         p.drawPixmap(menu->img01->geometry(), heel[QStringLiteral("groenten5.gif")]);
         p.drawPixmap(menu->img02->geometry(), heel[QStringLiteral("groenten2.gif")]);
         p.end();

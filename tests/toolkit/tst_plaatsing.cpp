@@ -14,8 +14,8 @@
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
+#include "support/Proefscherm.h"
 #include "support/TestSupport.h"
-#include "toolkit/Screen.h"
 
 namespace {
 
@@ -39,16 +39,6 @@ int monitorOf(const QWidget* window)
     }
     return -1;
 }
-
-// A screen that fills its monitor and notes the scale it is loaded at.
-class Proefscherm : public Screen {
-public:
-    using Screen::Screen;
-    double schaalBijLaden = 0;
-
-protected:
-    void Load() override { schaalBijLaden = scale(); }
-};
 
 // What a player does by dragging a window to another monitor.
 void moveTo(QWidget* window, int monitor)

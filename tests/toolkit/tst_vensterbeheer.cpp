@@ -2,6 +2,7 @@
 // openbox, the menu, an exercise screen with its help window, the info
 // screen and the farewell screen shown by a second copy of this program (on
 // X11), and what the server then holds read back with xprop and xwininfo.
+// A screen opened later beside them says the scales it was loaded and shown at.
 // Skips only when Xvfb is not installed; openbox and x11-utils are then
 // required.
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmMenu.h"
+#include "support/Proefscherm.h"
 #include "support/TestSupport.h"
 #include "toolkit/Dialogs.h"
 
@@ -42,7 +44,9 @@ void zeg(const char* regel)
 // The X11 side: the screens and a help window over the exercise, each
 // printed as "name id"; then "klaar". Then it does what a line on its input
 // asks: "verhoog" raises the exercise and gives it the focus (what a click
-// on it asks of the window manager), "f11" presses F11 on it. It answers
+// on it asks of the window manager), "f11" presses F11 on it, "proef" opens
+// a screen that fills the monitor and, once it is on screen, prints "schaal"
+// with the scale it was loaded at and the one it is shown at. It answers
 // each with the line.
 int toonVensters(int argc, char** argv)
 {
@@ -71,7 +75,7 @@ int toonVensters(int argc, char** argv)
     std::printf("uitleg %llu\n", static_cast<unsigned long long>(help->winId()));
     zeg("klaar");
     QSocketNotifier invoer(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&invoer, &QSocketNotifier::activated, oefening, [oefening] {
+    QObject::connect(&invoer, &QSocketNotifier::activated, oefening, [oefening, &env] {
         char regel[32] = {};
         const ssize_t n = ::read(STDIN_FILENO, regel, sizeof regel - 1);
         if (n <= 0) {
@@ -84,6 +88,13 @@ int toonVensters(int argc, char** argv)
             oefening->activateWindow();
         } else if (opdracht == "f11") {
             QTest::keyClick(oefening, Qt::Key_F11);
+        } else if (opdracht == "proef") {
+            auto* proef = new Proefscherm(env.environment, Screen::Kind::Maximised);
+            proef->showScreen();
+            if (QTest::qWaitForWindowExposed(proef))
+                QTest::qWait(500); // openbox fits it to the work area under its title bar
+            std::printf("schaal %.4f %.4f\n", proef->schaalBijLaden, proef->scale());
+            proef->closeScreen();
         }
         zeg(opdracht.constData());
     });
@@ -381,6 +392,21 @@ private Q_SLOTS:
         vraag.waitForFinished(5000);
         QVERIFY2(!toegestaan.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")), qPrintable(toegestaan));
         QVERIFY2(!toegestaan.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE")), qPrintable(toegestaan));
+    }
+
+    // A screen that fills the monitor beside the game's screens is loaded
+    // at the scale it is shown at, not first at a new window's size.
+    void geladenOpDeSchaalVanHetScherm()
+    {
+        vensters_.write("proef\n");
+        QTRY_VERIFY_WITH_TIMEOUT(vensters_.canReadLine(), 20000);
+        const QStringList schaal = QString::fromLatin1(vensters_.readLine()).trimmed().split(QLatin1Char(' '));
+        QCOMPARE(schaal.size(), 3);
+        QCOMPARE(schaal[0], QStringLiteral("schaal"));
+        QVERIFY(schaal[2].toDouble() > 1.0);
+        QCOMPARE(schaal[1], schaal[2]);
+        QTRY_VERIFY_WITH_TIMEOUT(vensters_.canReadLine(), 20000);
+        QCOMPARE(vensters_.readLine().trimmed(), QByteArray("proef"));
     }
 
     void volledigSchermEnTerug()

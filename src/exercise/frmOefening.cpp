@@ -213,10 +213,10 @@ void frmOefening::bereidVoor()
 
 void frmOefening::laadLetters(const Indeling& indeling, std::span<const LayoutRow> eigen, double scale)
 {
-    for (std::span<const LayoutRow> rijen :
-         {std::span<const LayoutRow>(OefeningIndeling::kGedeeld), std::span<const LayoutRow>(OefeningIndeling::kVoorlezen),
-          indeling.rijen, eigen})
-        loadFonts(rijen, scale);
+    loadFonts(OefeningIndeling::kGedeeld, scale);
+    loadFonts(OefeningIndeling::kVoorlezen, scale);
+    loadFonts(indeling.rijen, scale);
+    loadFonts(eigen, scale);
 }
 
 void frmOefening::stapelPanelenBoven()

@@ -96,7 +96,7 @@ QPixmap ImageControl::picture() const
 {
     if (!source_)
         return picture_;
-    if (!fitted())
+    if (stale())
         fit();
     return own_.isNull() ? picture_ : drawnAt(size(), own_);
 }
@@ -110,7 +110,7 @@ void ImageControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // The old size is let go now, not when next painted.
-    if (source_ && !fitted())
+    if (stale())
         picture_ = QPixmap();
 }
 
@@ -134,7 +134,7 @@ void ImageControl::setTip(const QString& tip)
 
 void ImageControl::paintEvent(QPaintEvent*)
 {
-    if (source_ && !fitted())
+    if (stale())
         fit();
     QPainter painter(this);
     if (!own_.isNull()) {

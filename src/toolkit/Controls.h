@@ -86,7 +86,8 @@ protected:
 
 private:
     void fit() const;
-    bool fitted() const { return shownAt_ == size(); }
+    // A fitted picture not yet made for the control's present size.
+    bool stale() const { return source_ && shownAt_ != size(); }
 
     mutable QPixmap picture_;
     // The source's own pixels, kept instead of picture_ when they are fewer bytes.

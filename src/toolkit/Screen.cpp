@@ -159,12 +159,17 @@ void Screen::fitWorkArea()
         setGeometry(client);
 }
 
+const Screen* Screen::otherOnView(QWidget* window) const
+{
+    const auto* screen = qobject_cast<const Screen*>(window);
+    return screen && screen != this && !screen->closed_ && screen->isVisible() ? screen : nullptr;
+}
+
 QSize Screen::sizeToFill(const QScreen* monitor) const
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        const auto* other = qobject_cast<const Screen*>(window);
-        if (other && other != this && other->kind_ == Kind::Maximised && !other->closed_ && other->isVisible() &&
-            other->screen() == monitor)
+        const Screen* other = otherOnView(window);
+        if (other && other->kind_ == Kind::Maximised && other->screen() == monitor)
             return other->size();
     }
     return (fullScreen ? monitor->geometry() : monitor->availableGeometry()).size();
@@ -172,15 +177,11 @@ QSize Screen::sizeToFill(const QScreen* monitor) const
 
 QScreen* Screen::homeScreen() const
 {
-    auto onView = [this](QWidget* window) {
-        auto* screen = qobject_cast<Screen*>(window);
-        return screen && screen != this && !screen->closed_ && screen->isVisible() ? screen : nullptr;
-    };
-    if (const Screen* active = onView(QApplication::activeWindow()))
+    if (const Screen* active = otherOnView(QApplication::activeWindow()))
         return active->screen();
     const Screen* fallback = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (const Screen* screen = onView(window)) {
+        if (const Screen* screen = otherOnView(window)) {
             if (screen->kind_ == Kind::Maximised)
                 return screen->screen();
             fallback = screen;
@@ -369,10 +370,18 @@ void Screen::setFontPt(QWidget* control, const QString& family, double points, b
     applyFont(fonts_.back());
 }
 
+namespace {
+
+QString familyOf(Face face)
+{
+    return face == Face::SansSerif ? Palette::sansSerif() : Palette::arial();
+}
+
+} // namespace
+
 void Screen::setFontPt(QWidget* control, const DesignFont& font)
 {
-    setFontPt(control, font.face == Face::SansSerif ? Palette::sansSerif() : Palette::arial(), font.points, font.bold,
-              font.underline);
+    setFontPt(control, familyOf(font.face), font.points, font.bold, font.underline);
 }
 
 void Screen::loadFonts(std::span<const LayoutRow> rows, double scale)
@@ -380,8 +389,8 @@ void Screen::loadFonts(std::span<const LayoutRow> rows, double scale)
     for (const LayoutRow& row : rows) {
         if (row.font.face == Face::Own)
             continue;
-        const QString family = row.font.face == Face::SansSerif ? Palette::sansSerif() : Palette::arial();
-        (void)QFontMetrics(fontAt({nullptr, family, row.font.points, row.font.bold, false}, scale)).height();
+        (void)QFontMetrics(fontAt({nullptr, familyOf(row.font.face), row.font.points, row.font.bold, false}, scale))
+            .height();
     }
 }
 

@@ -131,6 +131,8 @@ private:
     // The monitor a window opens on: the one of the game's window on view
     // (the active one first, then a maximised one), otherwise the pointer's.
     QScreen* homeScreen() const;
+    // `window` when it is another of the game's screens, open and on view.
+    const Screen* otherOnView(QWidget* window) const;
     // The size a screen that fills `monitor` gets there: that of the game's
     // screen on view on it, else the monitor's work area (all of it in full
     // screen).

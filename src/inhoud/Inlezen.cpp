@@ -83,6 +83,24 @@ Bytes lees(const QString& pad, qint64 maxBytes)
     return uit;
 }
 
+namespace {
+
+// The decoder the first bytes name. Deciding from content, or even from a
+// format name, makes Qt load every image plugin in turn, each with its own
+// libraries; a named format read without detection loads only its own.
+QByteArray soortVan(const QByteArray& bytes)
+{
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return QByteArrayLiteral("gif");
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return QByteArrayLiteral("png");
+    if (bytes.startsWith("\xff\xd8\xff"))
+        return QByteArrayLiteral("jpeg");
+    return {};
+}
+
+} // namespace
+
 Plaatje leesPlaatje(const QString& pad)
 {
     Plaatje uit;
@@ -93,8 +111,10 @@ Plaatje leesPlaatje(const QString& pad)
     }
     QBuffer buffer(&bestand.bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    const QByteArray soort = soortVan(bestand.bytes);
+    QImageReader reader(&buffer, soort);
+    reader.setAutoDetectImageFormat(soort.isEmpty());
+    reader.setDecideFormatFromContent(soort.isEmpty());
     const QSize grootte = reader.size();
     if (grootte.width() > kMaxPixels || grootte.height() > kMaxPixels) {
         uit.fout = Soort::TeGroot;

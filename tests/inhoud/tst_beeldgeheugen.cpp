@@ -1,5 +1,7 @@
 // Pictures kept small: a picture of at most 256 colours is kept at one byte
 // a pixel with exactly its own colours, and the kept copy follows the file.
+// Reading a picture loads its own decoder alone.
+#include <QLibraryInfo>
 #include <QtTest>
 
 #include "inhoud/Inlezen.h"
@@ -22,6 +24,41 @@ QImage palet(int kleuren, QImage::Format formaat)
     return beeld;
 }
 
+// The same 3 x 2 picture of one green (#2e7d32) in three formats.
+const QByteArray kGif = QByteArray::fromBase64("R0lGODlhAwACAPAAAC59MgAAACH5BAAAAAAALAAAAAADAAIAAAIChF8AOw==");
+const QByteArray kPng = QByteArray::fromBase64(
+    "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACAQMAAACnuvRZAAAAA1BMVEUufTLH7wALAAAADElEQVQI12NgYGAAAAAEAAEnNCcKAAAAAElFTkSuQmCC");
+const QByteArray kJpeg = QByteArray::fromBase64(
+    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsNDhIQDQ4RDgsLEBYQERMUFRUVDA8XGBYU"
+    "GBIUFRT/2wBDAQMEBAUEBQkFBQkUDQsNFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBT/wAARCAACAAMD"
+    "AREAAhEBAxEB/8QAFAABAAAAAAAAAAAAAAAAAAAAB//EABQQAQAAAAAAAAAAAAAAAAAAAAD/xAAUAQEAAAAAAAAAAAAAAAAAAAAH/"
+    "8QAFBEBAAAAAAAA"
+    "AAAAAAAAAAAAAP/aAAwDAQACEQMRAD8AIh+J3//Z");
+
+QString schrijf(const QTemporaryDir& map, const QString& naam, const QByteArray& bytes)
+{
+    const QString pad = map.filePath(naam);
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return {};
+    return pad;
+}
+
+// The image plugins this process has loaded, by file name.
+QStringList geladenLezers()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList uit;
+    for (const QByteArray& regel : maps.readAll().split('\n')) {
+        const int plek = regel.indexOf("/imageformats/");
+        if (plek >= 0 && !uit.contains(QString::fromLocal8Bit(regel.mid(plek + 14))))
+            uit << QString::fromLocal8Bit(regel.mid(plek + 14));
+    }
+    return uit;
+}
+
 } // namespace
 
 class TestBeeldgeheugen : public QObject {
@@ -29,6 +66,62 @@ class TestBeeldgeheugen : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { initTestApplication(); }
+
+    // The first bytes name the decoder, whatever the file is called, and no
+    // other image plugin is loaded: each brings its own libraries. First of
+    // this file's tests, before anything else reads or writes a picture.
+    void alleenZijnEigenLezer()
+    {
+        const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats/");
+        if (!QFileInfo::exists(plugins + QStringLiteral("libqsvg.so")))
+            QSKIP("no SVG plugin to stay unloaded");
+        QCOMPARE(geladenLezers(), QStringList());
+        QTemporaryDir map;
+        const struct {
+            const char* naam;
+            QByteArray bytes;
+        } plaatjes[] = {{"gif.png", kGif}, {"png.jpg", kPng}, {"jpeg.gif", kJpeg}};
+        for (const auto& p : plaatjes) {
+            const Inlezen::Plaatje plaatje = Inlezen::leesPlaatje(schrijf(map, QLatin1String(p.naam), p.bytes));
+            QVERIFY2(plaatje.ok(), p.naam);
+            QCOMPARE(plaatje.beeld.size(), QSize(3, 2));
+            const QColor kleur = plaatje.beeld.pixelColor(1, 1);
+            QVERIFY2(std::abs(kleur.red() - 0x2e) + std::abs(kleur.green() - 0x7d) + std::abs(kleur.blue() - 0x32) <= 6,
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(p.naam), kleur.name())));
+        }
+        QStringList geladen = geladenLezers();
+        geladen.sort();
+        QCOMPARE(geladen, (QStringList{QStringLiteral("libqgif.so"), QStringLiteral("libqjpeg.so")}));
+    }
+
+    // What the first bytes do not name is still read if Qt knows it, and a
+    // broken picture is refused either way.
+    void onbekendOfKapot_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("gelezen");
+        QImage bmp(3, 2, QImage::Format_RGB32);
+        bmp.fill(QColor(0x2e, 0x7d, 0x32));
+        QByteArray bmpBytes;
+        QBuffer buffer(&bmpBytes);
+        buffer.open(QIODevice::WriteOnly);
+        bmp.save(&buffer, "BMP");
+        QTest::newRow("bmp") << bmpBytes << true;
+        QTest::newRow("gif, afgebroken") << kGif.left(20) << false;
+        QTest::newRow("jpeg, afgebroken") << kJpeg.left(40) << false;
+        QTest::newRow("tekst") << QByteArray("wortel\r\n") << false;
+    }
+    void onbekendOfKapot()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, gelezen);
+        QTemporaryDir map;
+        const Inlezen::Plaatje plaatje = Inlezen::leesPlaatje(schrijf(map, QStringLiteral("p1.gif"), bytes));
+        QCOMPARE(plaatje.ok(), gelezen);
+        QCOMPARE(plaatje.beeld.size(), gelezen ? QSize(3, 2) : QSize(0, 0));
+        if (!gelezen)
+            QCOMPARE(plaatje.fout, Probleem::Soort::GeenPlaatje);
+    }
 
     void compact_data()
     {

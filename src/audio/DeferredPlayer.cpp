@@ -31,8 +31,12 @@ QStringList tunesBeside(const QString& tune)
         return {};
     QStringList tunes;
     const QDir folder = QFileInfo(tune).absoluteDir();
-    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.mid")}, QDir::Files))
-        tunes << file.filePath();
+    // Picked by suffix, not by a name filter: a filter is a regular
+    // expression, and would load its library for this one list.
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files)) {
+        if (file.suffix().compare(QLatin1String("mid"), Qt::CaseInsensitive) == 0)
+            tunes << file.filePath();
+    }
     return tunes;
 }
 

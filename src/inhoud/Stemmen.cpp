@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "inhoud/Paden.h"
 
 namespace Stemmen {
@@ -21,7 +23,10 @@ bool bestaat(const QString& pad)
 
 bool heeftStemmen(const QString& map)
 {
-    return !QDir(map).entryList({QStringLiteral("*.wav")}, QDir::Files | QDir::NoDotAndDotDot).isEmpty();
+    // By suffix: a name filter is a regular expression, which loads its library.
+    const QStringList namen = QDir(map).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    return std::any_of(namen.begin(), namen.end(),
+                       [](const QString& naam) { return naam.endsWith(kExtensie, Qt::CaseInsensitive); });
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
@@ -248,6 +247,30 @@ void Label::setBreakAtBlankRuns(bool breakAtRuns)
 
 namespace {
 
+// Each run of eight or more blanks becomes one line break. By hand: a regular
+// expression would load its library for this one label.
+QString breakAtBlankRuns(const QString& text)
+{
+    constexpr qsizetype kRun = 8;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && text.at(end) == QLatin1Char(' '))
+            ++end;
+        if (end - i >= kRun) {
+            out += QLatin1Char('\n');
+            i = end;
+        } else if (end > i) {
+            out += QStringView(text).mid(i, end - i);
+            i = end;
+        } else {
+            out += text.at(i++);
+        }
+    }
+    return out;
+}
+
 // Breaks a text into lines as word wrapping within a width does; a line
 // break in the text always starts a new line. Blanks at the end of a line
 // take no room.
@@ -316,10 +339,8 @@ QStringList fittingLines(const QString& text, QFont& font, const QSize& box)
 QStringList Label::shownLines(QFont* font) const
 {
     QString caption = text();
-    if (breakAtBlankRuns_) {
-        static const QRegularExpression kRun(QStringLiteral(" {8,}"));
-        caption.replace(kRun, QStringLiteral("\n"));
-    }
+    if (breakAtBlankRuns_)
+        caption = breakAtBlankRuns(caption);
     QFont shown = this->font();
     QStringList lines;
     const Screen* screen = Screen::of(this);

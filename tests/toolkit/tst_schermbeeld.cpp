@@ -459,6 +459,10 @@ private Q_SLOTS:
                                   << QStringList{"Kies een oefening door", "op een knop te klikken :"};
         QTest::newRow("blanco reeks") << runs << true << QStringList{"Fijn zo !", "Bedankt"};
         QTest::newRow("blanco reeks genegeerd") << runs << false << QStringList{runs};
+        const QString grens = QStringLiteral("Fijn") + QString(8, QLatin1Char(' ')) + QStringLiteral("zo") +
+                              QString(7, QLatin1Char(' ')) + QStringLiteral("!");
+        QTest::newRow("acht blanco breken, zeven niet")
+            << grens << true << QStringList{"Fijn", QStringLiteral("zo") + QString(7, QLatin1Char(' ')) + "!"};
         QTest::newRow("lege regel") << "a\n\nb" << false << QStringList{"a", "", "b"};
     }
 

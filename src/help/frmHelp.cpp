@@ -9,6 +9,7 @@
 #include "inhoud/Bestanden.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
+#include "toolkit/DesignFonts.h"
 #include "toolkit/Palette.h"
 
 namespace {
@@ -43,7 +44,7 @@ frmHelp::frmHelp(Environment& environment) : AccessibleScreen(environment, Kind:
     picEinde = new Tekenvak(this, QStringLiteral("picEinde"), QColor(0x00, 0x00, 0x00));
 
     // Arial 12 bold at 96 dots per inch.
-    bufferFont_ = QFont(Palette::arial());
+    bufferFont_ = QFont(DesignFonts::installedFamily(Palette::arial()));
     bufferFont_.setPixelSize(16);
     bufferFont_.setBold(true);
     picBuffer->setFont(bufferFont_);

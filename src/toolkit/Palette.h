@@ -15,7 +15,7 @@ constexpr QColor Blue(0x00, 0x00, 0xFF);
 constexpr QColor Green(0x00, 0xFF, 0x00);
 constexpr QColor Yellow(0xFF, 0xFF, 0x00);
 
-// Both map to Liberation Sans, which has Arial's metrics (see the style).
+// Both are drawn in Liberation Sans, which has Arial's metrics (see DesignFonts).
 inline QString arial()
 {
     return QStringLiteral("Arial");

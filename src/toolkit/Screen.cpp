@@ -1,5 +1,6 @@
 #include "toolkit/Screen.h"
 
+#include "toolkit/DesignFonts.h"
 #include "toolkit/InputGate.h"
 #include "toolkit/WindowManagerHints.h"
 
@@ -396,7 +397,7 @@ void Screen::loadFonts(std::span<const LayoutRow> rows, double scale)
 
 QFont Screen::fontAt(const FontSpec& f, double scale)
 {
-    QFont font(f.family);
+    QFont font(DesignFonts::installedFamily(f.family));
     // Points at 96 dots per inch, then the screen's scale.
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0 * scale))));
     font.setBold(f.bold);

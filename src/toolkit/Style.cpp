@@ -1,11 +1,10 @@
 #include "toolkit/Style.h"
 
-#include "toolkit/Palette.h"
+#include "toolkit/DesignFonts.h"
 #include "toolkit/Screen.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFont>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
@@ -200,8 +199,7 @@ private:
 void applyStyle(const QString& baseStyle)
 {
     QApplication::setStyle(new KwekeloStyle(baseStyle));
-    QFont::insertSubstitution(Palette::sansSerif(), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(Palette::arial(), QStringLiteral("Liberation Sans"));
+    DesignFonts::nameSubstitutes();
 }
 
 namespace {

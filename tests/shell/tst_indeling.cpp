@@ -25,6 +25,7 @@
 #include "shell/frmMenu.h"
 #include "state/Algemeen.h"
 #include "support/SchermOpzet.h"
+#include "toolkit/DesignFonts.h"
 
 using namespace Indeling;
 
@@ -229,7 +230,7 @@ private Q_SLOTS:
             QCOMPARE(tekstVan(w), *r.tekst);
         if (r.letter.familie) {
             const QFont f = w->font();
-            QCOMPARE(f.family(), QString::fromLatin1(r.letter.familie));
+            QCOMPARE(f.family(), DesignFonts::installedFamily(QString::fromLatin1(r.letter.familie)));
             const double verwacht = r.letter.punten * 96.0 / 72.0 * schaal;
             QVERIFY2(std::abs(letterPixels(f) - verwacht) <= 0.51,
                      qPrintable(QStringLiteral("%1 pixels, niet %2").arg(letterPixels(f)).arg(verwacht)));

@@ -24,6 +24,7 @@
 #include "state/Algemeen.h"
 #include "support/SchermOpzet.h"
 #include "toolkit/Controls.h"
+#include "toolkit/DesignFonts.h"
 #include "toolkit/Palette.h"
 
 namespace {
@@ -481,6 +482,36 @@ private Q_SLOTS:
         label.setBreakAtBlankRuns(blanco);
         label.setGeometry(0, 0, 4245 / 15, 1035 / 15);
         QCOMPARE(label.shownLines(), regels);
+    }
+
+    // A design family is made in the installed family that stands for it,
+    // named as the font database names it; the face drawn is the one Qt
+    // would find for the design's name by itself.
+    void ontwerpFamilie_data()
+    {
+        QTest::addColumn<QString>("ontwerp");
+        QTest::addColumn<QString>("gemaakt");
+        QTest::newRow("Arial") << "Arial"
+                               << "Liberation Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Liberation Sans";
+        QTest::newRow("geïnstalleerd") << "DejaVu Sans"
+                                       << "DejaVu Sans";
+        QTest::newRow("onbekend") << "Geen Letter Zo"
+                                  << "Geen Letter Zo";
+    }
+    void ontwerpFamilie()
+    {
+        QFETCH(QString, ontwerp);
+        QFETCH(QString, gemaakt);
+        QCOMPARE(DesignFonts::installedFamily(ontwerp), gemaakt);
+        QFont zelf(ontwerp);
+        zelf.setPixelSize(16);
+        zelf.setBold(true);
+        QFont ingevuld(DesignFonts::installedFamily(ontwerp));
+        ingevuld.setPixelSize(16);
+        ingevuld.setBold(true);
+        QCOMPARE(QFontInfo(ingevuld).family(), QFontInfo(zelf).family());
     }
 
     // The splash keeps its design size: its texts fit at 1:1 in their own font.

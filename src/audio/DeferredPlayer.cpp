@@ -2,9 +2,9 @@
 
 #include "audio/AudioOutput.h"
 #include "audio/FluidPlayer.h"
+#include "inhoud/Inlezen.h"
 #include "toolkit/Memory.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 DeferredPlayer::DeferredPlayer(AudioOutput& output) : output_(output) {}
@@ -29,15 +29,7 @@ QStringList tunesBeside(const QString& tune)
 {
     if (tune.isEmpty())
         return {};
-    QStringList tunes;
-    const QDir folder = QFileInfo(tune).absoluteDir();
-    // Picked by suffix, not by a name filter: a filter is a regular
-    // expression, and would load its library for this one list.
-    for (const QFileInfo& file : folder.entryInfoList(QDir::Files)) {
-        if (file.suffix().compare(QLatin1String("mid"), Qt::CaseInsensitive) == 0)
-            tunes << file.filePath();
-    }
-    return tunes;
+    return Inlezen::bestandenMet(QFileInfo(tune).absolutePath(), QStringLiteral(".mid"));
 }
 
 } // namespace

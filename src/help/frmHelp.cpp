@@ -9,7 +9,6 @@
 #include "inhoud/Bestanden.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
-#include "toolkit/DesignFonts.h"
 #include "toolkit/Palette.h"
 
 namespace {
@@ -20,7 +19,7 @@ constexpr TwipRect kTekenvak{0, 0, 8415, 4215};
 
 constexpr LayoutRow kIndeling[] = {
     {"picBackBuffer", kTekenvak},
-    {"picBuffer", kTekenvak},
+    {"picBuffer", kTekenvak, {Face::Arial, 12, true}}, // the scrolling lines
     {"picEinde", kTekenvak},
     {"cmdEinde", {3720, 4320, 1215, 495}, {Face::Arial, 15.75}},
 };
@@ -42,12 +41,6 @@ frmHelp::frmHelp(Environment& environment) : AccessibleScreen(environment, Kind:
     picBuffer->hide();
 
     picEinde = new Tekenvak(this, QStringLiteral("picEinde"), QColor(0x00, 0x00, 0x00));
-
-    // Arial 12 bold at 96 dots per inch.
-    bufferFont_ = QFont(DesignFonts::installedFamily(Palette::arial()));
-    bufferFont_.setPixelSize(16);
-    bufferFont_.setBold(true);
-    picBuffer->setFont(bufferFont_);
 
     cmdEinde = new Button(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"), QColor(0x00, 0xFF, 0xFF));
     cmdEinde->setFlat(true);
@@ -146,8 +139,8 @@ void frmHelp::tmrVeld_Timer()
         const int breedte = buffer.width();
         const int hoogte = buffer.height();
         QPainter p(&buffer);
-        p.setFont(bufferFont_);
-        const QFontMetrics maten(bufferFont_, &buffer);
+        p.setFont(picBuffer->font());
+        const QFontMetrics maten(picBuffer->font(), &buffer);
         // Lines well outside the buffer would leave no pixel; a 3000-line
         // text stays cheap this way.
         const int marge = maten.height() + 8;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QString>
 
 #include <vector>
@@ -51,6 +50,4 @@ protected:
 private:
     // The set-up; false when it stopped at a step that failed (the file).
     bool zetOp();
-
-    QFont bufferFont_;
 };

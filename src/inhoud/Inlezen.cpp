@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 #include <QCache>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QPixmapCache>
@@ -125,6 +127,16 @@ Plaatje leesPlaatje(const QString& pad)
         uit.fout = Soort::GeenPlaatje;
     else if (uit.beeld.width() > kMaxPixels || uit.beeld.height() > kMaxPixels)
         uit = Plaatje{Soort::TeGroot, {}};
+    return uit;
+}
+
+QStringList bestandenMet(const QString& map, const QString& extensie)
+{
+    QStringList uit;
+    for (const QFileInfo& bestand : QDir(map).entryInfoList(QDir::Files)) {
+        if (bestand.fileName().endsWith(extensie, Qt::CaseInsensitive))
+            uit << bestand.filePath();
+    }
     return uit;
 }
 

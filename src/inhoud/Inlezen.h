@@ -39,6 +39,11 @@ struct Plaatje {
 // kMaxPixels either way is refused before it is decoded.
 Plaatje leesPlaatje(const QString& pad);
 
+// The paths of the files in `map` whose names end in `extensie` (".mid"),
+// in any case, sorted by name. Matched by hand: a name filter is a regular
+// expression, and would load its library for this one list.
+QStringList bestandenMet(const QString& map, const QString& extensie);
+
 } // namespace Inlezen
 
 namespace Inlezen {

@@ -3,8 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-
+#include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 
 namespace Stemmen {
@@ -23,10 +22,7 @@ bool bestaat(const QString& pad)
 
 bool heeftStemmen(const QString& map)
 {
-    // By suffix: a name filter is a regular expression, which loads its library.
-    const QStringList namen = QDir(map).entryList(QDir::Files | QDir::NoDotAndDotDot);
-    return std::any_of(namen.begin(), namen.end(),
-                       [](const QString& naam) { return naam.endsWith(kExtensie, Qt::CaseInsensitive); });
+    return !Inlezen::bestandenMet(map, kExtensie).isEmpty();
 }
 
 } // namespace

@@ -255,18 +255,18 @@ QString breakAtBlankRuns(const QString& text)
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
+        if (text.at(i) != QLatin1Char(' ')) {
+            out += text.at(i++);
+            continue;
+        }
         qsizetype end = i;
         while (end < text.size() && text.at(end) == QLatin1Char(' '))
             ++end;
-        if (end - i >= kRun) {
+        if (end - i >= kRun)
             out += QLatin1Char('\n');
-            i = end;
-        } else if (end > i) {
+        else
             out += QStringView(text).mid(i, end - i);
-            i = end;
-        } else {
-            out += text.at(i++);
-        }
+        i = end;
     }
     return out;
 }

@@ -47,15 +47,9 @@ QString schrijf(const QTemporaryDir& map, const QString& naam, const QByteArray&
 // The image plugins this process has loaded, by file name.
 QStringList geladenLezers()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return {};
     QStringList uit;
-    for (const QByteArray& regel : maps.readAll().split('\n')) {
-        const int plek = regel.indexOf("/imageformats/");
-        if (plek >= 0 && !uit.contains(QString::fromLocal8Bit(regel.mid(plek + 14))))
-            uit << QString::fromLocal8Bit(regel.mid(plek + 14));
-    }
+    for (const QString& pad : mappedFiles({"/imageformats/"}))
+        uit << QFileInfo(pad).fileName();
     return uit;
 }
 

@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QtTest>
 
 #include "audio/AudioLibraries.h"
@@ -16,18 +15,7 @@ namespace {
 // The audio libraries mapped into this process, by file name.
 QStringList mappedAudioLibraries()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return {QStringLiteral("/proc/self/maps unreadable")};
-    QStringList found;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        for (const char* name : {"/libSDL2", "/libfluidsynth"}) {
-            if (line.contains(name))
-                found << QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1));
-        }
-    }
-    found.removeDuplicates();
-    return found;
+    return mappedFiles({"/libSDL2", "/libfluidsynth"});
 }
 
 } // namespace

@@ -140,6 +140,22 @@ void FixtureContent::schrijf(const QString& relative, const QByteArray& bytes) c
     file.write(bytes);
 }
 
+QStringList mappedFiles(std::initializer_list<const char*> fragments)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("/proc/self/maps unreadable")};
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        for (const char* fragment : fragments) {
+            if (line.contains(fragment))
+                found << QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1));
+        }
+    }
+    found.removeDuplicates();
+    return found;
+}
+
 void FixtureContent::verwijder(const QString& relative) const
 {
     QFile::remove(dir_.filePath(relative));

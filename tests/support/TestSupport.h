@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 
 #include "audio/MediaPlayer.h"
 #include "exercise/Vraagbestand.h"
@@ -166,6 +167,10 @@ Vraagbestand::Oefening vraagSoort(int nummer);
 
 // Applies the application style and fonts the program uses.
 void initTestApplication();
+
+// The files mapped into this process whose paths hold one of `fragments`
+// ("/libSDL2"), each once, by path; one line saying so when the map is unreadable.
+QStringList mappedFiles(std::initializer_list<const char*> fragments);
 
 // Closes every screen still open and deletes it, so the next test starts clean.
 void closeAllScreens();

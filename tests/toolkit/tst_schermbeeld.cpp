@@ -505,13 +505,13 @@ private Q_SLOTS:
         QFETCH(QString, ontwerp);
         QFETCH(QString, gemaakt);
         QCOMPARE(DesignFonts::installedFamily(ontwerp), gemaakt);
-        QFont zelf(ontwerp);
-        zelf.setPixelSize(16);
-        zelf.setBold(true);
-        QFont ingevuld(DesignFonts::installedFamily(ontwerp));
-        ingevuld.setPixelSize(16);
-        ingevuld.setBold(true);
-        QCOMPARE(QFontInfo(ingevuld).family(), QFontInfo(zelf).family());
+        const auto getekend = [](const QString& familie) {
+            QFont font(familie);
+            font.setPixelSize(16);
+            font.setBold(true);
+            return QFontInfo(font).family();
+        };
+        QCOMPARE(getekend(DesignFonts::installedFamily(ontwerp)), getekend(ontwerp));
     }
 
     // The splash keeps its design size: its texts fit at 1:1 in their own font.

@@ -49,26 +49,37 @@ static long venster_pid(Display* d, Window w)
     return pid;
 }
 
-/* The first viewable window of pid at least min_width wide, or 0. */
-static Window zoek(Display* d, Window w, long pid, int min_width, int diepte)
+/* The windows of the program that the events have named so far, each with a
+ * damage object from the moment it was seen, so that no paint of it goes
+ * unseen. Only the windows the events name are asked about: walking the
+ * whole tree takes hundreds of round trips, and while the window manager
+ * takes the new window in they are slow enough to put the clock behind a
+ * window that paints at once. */
+enum { MAX_VENSTERS = 32 };
+static Window vensters[MAX_VENSTERS];
+static int aantal_vensters;
+
+static void misschien_van_programma(Display* d, Window w, long pid)
 {
-    if (venster_pid(d, w) == pid) {
+    for (int i = 0; i < aantal_vensters; ++i)
+        if (vensters[i] == w)
+            return;
+    if (aantal_vensters == MAX_VENSTERS || venster_pid(d, w) != pid)
+        return;
+    vensters[aantal_vensters++] = w;
+    XDamageCreate(d, w, XDamageReportNonEmpty);
+}
+
+/* The first window of the program that is viewable and at least min_width
+ * wide, or 0. */
+static Window zichtbaar(Display* d, int min_width)
+{
+    for (int i = 0; i < aantal_vensters; ++i) {
         XWindowAttributes a;
-        if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && a.width >= min_width)
-            return w;
+        if (XGetWindowAttributes(d, vensters[i], &a) && a.map_state == IsViewable && a.width >= min_width)
+            return vensters[i];
     }
-    if (diepte >= 3)
-        return 0;
-    Window root, parent, *kinderen = NULL;
-    unsigned int n = 0;
-    Window gevonden = 0;
-    if (XQueryTree(d, w, &root, &parent, &kinderen, &n)) {
-        for (unsigned int i = 0; i < n && !gevonden; ++i)
-            gevonden = zoek(d, kinderen[i], pid, min_width, diepte + 1);
-        if (kinderen)
-            XFree(kinderen);
-    }
-    return gevonden;
+    return 0;
 }
 
 static int geverfd(Display* d, Window w)
@@ -135,7 +146,6 @@ int main(int argc, char** argv)
     fflush(stdout);
 
     Window w = 0;
-    Damage damage = 0;
     double painted = -1;
     struct pollfd x = {ConnectionNumber(d), POLLIN, 0};
     for (;;) {
@@ -149,27 +159,38 @@ int main(int argc, char** argv)
         XEvent e;
         XNextEvent(d, &e);
         const double nu = nu_ms() - start;
+        if (w) {
+            if (e.type == damage_event + XDamageNotify && ((XDamageNotifyEvent*)&e)->drawable == w) {
+                XDamageSubtract(d, ((XDamageNotifyEvent*)&e)->damage, None, None);
+                if (geverfd(d, w)) {
+                    painted = nu;
+                    break;
+                }
+            }
+            continue;
+        }
         if (e.type == CreateNotify)
             /* A frame's children: its client is mapped inside it. */
             XSelectInput(d, e.xcreatewindow.window, SubstructureNotifyMask);
-        if (!w && (e.type == MapNotify || e.type == ReparentNotify)) {
-            w = zoek(d, root, pid, min_width, 0);
-            if (!w)
-                continue;
-            printf("mapped %.1f\n", nu);
-            fflush(stdout);
-            damage = XDamageCreate(d, w, XDamageReportNonEmpty);
-            /* Painted before the damage was asked for. */
-            if (geverfd(d, w)) {
-                painted = nu_ms() - start;
-                break;
-            }
-        } else if (w && e.type == damage_event + XDamageNotify) {
-            XDamageSubtract(d, damage, None, None);
-            if (geverfd(d, w)) {
-                painted = nu;
-                break;
-            }
+        else if (e.type == MapNotify)
+            misschien_van_programma(d, e.xmap.window, pid);
+        else if (e.type == ReparentNotify)
+            misschien_van_programma(d, e.xreparent.window, pid);
+        /* A window becomes viewable when the last of its ancestors is
+         * mapped, or wide enough when it is resized; a paint of it can come
+         * before the event that says so has been read. */
+        if (e.type != MapNotify && e.type != ConfigureNotify && e.type != damage_event + XDamageNotify)
+            continue;
+        w = zichtbaar(d, min_width);
+        if (!w)
+            continue;
+        printf("mapped %.1f\n", nu);
+        fflush(stdout);
+        /* Painted already: a damage says when, else the paint came while
+         * the events were read. */
+        if (geverfd(d, w)) {
+            painted = e.type == damage_event + XDamageNotify ? nu : nu_ms() - start;
+            break;
         }
     }
     if (painted >= 0) {

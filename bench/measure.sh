@@ -17,7 +17,9 @@
 # MEASURE_RUNS (default 7) the number of starts of each program;
 # MEASURE_DISPLAY=N takes the X display :N instead of the first free one;
 # MEASURE_START_ONLY=1 measures the start times alone; MEASURE_SHOTS=DIR
-# keeps a screenshot of each state measured. MEASURE_SIZE=WxH (default
+# keeps a screenshot of each state measured; MEASURE_SCREEN=1 checks the
+# start times against Xvfb's own framebuffer (when its pixels first change)
+# and prints those beside them. MEASURE_SIZE=WxH (default
 # 800x600) takes another screen size; the clicks are placed for 800x600, so
 # at another size the bench stops after the start and the menu's figures.
 set -eu
@@ -37,6 +39,10 @@ for f in "$BUILD/kwekelo" "$BUILD/bench/kwekelo-minimal" "$BUILD/bench/vensterkl
 done
 
 WORK=$(mktemp -d)
+FBDIR=""
+if [ "${MEASURE_SCREEN:-0}" = 1 ]; then
+    FBDIR="-fbdir $WORK"
+fi
 export XDG_RUNTIME_DIR="$WORK"
 XPID=""
 WMPID=""
@@ -53,7 +59,7 @@ trap opruimen EXIT INT TERM
 # A virtual screen of our own; -br keeps an empty screen black, which is how
 # the window clock tells a painted window.
 if [ -n "${MEASURE_DISPLAY:-}" ]; then
-    Xvfb ":$MEASURE_DISPLAY" -screen 0 ${SIZE}x24 -br -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$MEASURE_DISPLAY" -screen 0 ${SIZE}x24 $FBDIR -br -nolisten tcp >/dev/null 2>&1 &
     XPID=$!
     for _ in $(seq 100); do
         [ -e "/tmp/.X11-unix/X$MEASURE_DISPLAY" ] && break
@@ -62,7 +68,7 @@ if [ -n "${MEASURE_DISPLAY:-}" ]; then
     echo "$MEASURE_DISPLAY" >"$WORK/display"
 else
     exec 3>"$WORK/display"
-    Xvfb -displayfd 3 -screen 0 ${SIZE}x24 -br -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 ${SIZE}x24 $FBDIR -br -nolisten tcp >/dev/null 2>&1 &
     XPID=$!
     exec 3>&-
 fi
@@ -82,20 +88,31 @@ median() { sort -n | awk '{v[NR]=$1} END {if (NR==0) print "nan"; else if (NR%2)
 
 # Milliseconds from the fork to the first painted window, median of RUNS
 # starts (after one start that is not counted). The two programs take turns,
-# so a change of load on the machine touches both alike.
+# so a change of load on the machine touches both alike. With MEASURE_SCREEN
+# the time the screen's pixels changed goes to the file $2.
 eenstart() {
-    "$BUILD/bench/vensterklok" -k -- "$@" 2>/dev/null | awk '/^painted/ {print $2}'
+    if [ -n "$FBDIR" ]; then
+        "$BUILD/bench/vensterklok" -k -s "$WORK/Xvfb_screen0" -- "$1" 2>/dev/null >"$WORK/klok"
+        awk '/^screen/ {print $2}' "$WORK/klok" >>"${2:-/dev/null}"
+    else
+        "$BUILD/bench/vensterklok" -k -- "$1" 2>/dev/null >"$WORK/klok"
+    fi
+    awk '/^painted/ {print $2}' "$WORK/klok"
     sleep 0.5
 }
 cd "$BUILD"
 eenstart "$BUILD/bench/kwekelo-minimal" >/dev/null
 eenstart "$BUILD/kwekelo" >/dev/null
 for _ in $(seq "$RUNS"); do
-    eenstart "$BUILD/bench/kwekelo-minimal" >>"$WORK/minimaal"
-    eenstart "$BUILD/kwekelo" >>"$WORK/splash"
+    eenstart "$BUILD/bench/kwekelo-minimal" "$WORK/minimaal-scherm" >>"$WORK/minimaal"
+    eenstart "$BUILD/kwekelo" "$WORK/splash-scherm" >>"$WORK/splash"
 done
 MINIMAAL=$(median <"$WORK/minimaal")
 SPLASH=$(median <"$WORK/splash")
+if [ -n "$FBDIR" ]; then
+    echo "checked against the screen (median of $RUNS): minimal Qt program's pixels changed at" \
+        "$(median <"$WORK/minimaal-scherm") ms, kwekelo's at $(median <"$WORK/splash-scherm") ms"
+fi
 if [ "${MEASURE_START_ONLY:-0}" = 1 ]; then
     echo "start to painted window (median of $RUNS, load $(cut -d' ' -f1-3 /proc/loadavg)):"
     echo "  minimal Qt program $MINIMAAL ms, kwekelo splash $SPLASH ms = $(awk -v m="$MINIMAAL" -v s="$SPLASH" 'BEGIN {printf "%.2f x (budget 1.2 x: %s)", s / m, s <= 1.2 * m ? "ok" : "OVER"}')"

@@ -2,24 +2,34 @@
  * the screen: mapped (viewable), and painted (a pixel near its top left
  * corner is no longer the black of an empty Xvfb screen started with -br).
  *
- *   vensterklok [-w MIN_WIDTH] [-t TIMEOUT_MS] [-k] -- program [args...]
+ *   vensterklok [-w MIN_WIDTH] [-t TIMEOUT_MS] [-k] [-s SCREEN_FILE] -- program [args...]
  *
  * Prints "pid P", "mapped MS" and "painted MS" (milliseconds since the fork),
  * one per line. The program keeps running unless -k is given. Windows are
  * matched by _NET_WM_PID, so helper windows that are never shown and windows
  * of other programs do not count. Waits for X events and reads the clock as
  * each arrives: the map of a window (or of the frame the window manager put
- * it in) on the root's substructure, then the window's first damage. */
-#define _POSIX_C_SOURCE 200809L
+ * it in) on the root's substructure, then the window's first damage.
+ *
+ * -s checks the clock against the screen itself: SCREEN_FILE is the
+ * framebuffer Xvfb keeps with -fbdir (an XWD image), read every 0.1 ms
+ * while the events are awaited, and "screen MS" is when a pixel of it first
+ * changed (away from the pointer, whose shape a new window may change). */
+#define _GNU_SOURCE /* ppoll */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <time.h>
 #include <unistd.h>
@@ -92,6 +102,59 @@ static int geverfd(Display* d, Window w)
     return (pixel & 0xFFFFFF) != 0;
 }
 
+/* The framebuffer file of Xvfb, its pixels as they were before the fork,
+ * and the box around the pointer that is left out. */
+static const uint32_t* scherm;
+static uint32_t* scherm_was;
+static size_t scherm_breedte, scherm_pixels;
+static long wijzer_x, wijzer_y;
+
+static int open_scherm(Display* d, const char* pad)
+{
+    const int fd = open(pad, O_RDONLY);
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0 || st.st_size < 100)
+        return 0;
+    const unsigned char* m = mmap(NULL, (size_t)st.st_size, PROT_READ, MAP_SHARED, fd, 0);
+    close(fd);
+    if (m == MAP_FAILED)
+        return 0;
+    /* The XWD header's fields are big-endian 32-bit words: its size, the
+     * width at word 4, the bits per pixel at 11, the colour count at 19;
+     * the colours (12 bytes each) come before the pixels. */
+    uint32_t veld[20];
+    memcpy(veld, m, sizeof veld);
+    const size_t kop = ntohl(veld[0]) + (size_t)ntohl(veld[19]) * 12;
+    if (ntohl(veld[11]) != 32 || kop >= (size_t)st.st_size)
+        return 0;
+    scherm = (const uint32_t*)(m + kop);
+    scherm_breedte = ntohl(veld[4]);
+    scherm_pixels = ((size_t)st.st_size - kop) / 4;
+    scherm_was = malloc(scherm_pixels * 4);
+    if (!scherm_was)
+        return 0;
+    memcpy(scherm_was, scherm, scherm_pixels * 4);
+    Window r, c;
+    int x, y, wx, wy;
+    unsigned int mask;
+    XQueryPointer(d, DefaultRootWindow(d), &r, &c, &x, &y, &wx, &wy, &mask);
+    wijzer_x = x;
+    wijzer_y = y;
+    return 1;
+}
+
+static int scherm_veranderd(void)
+{
+    for (size_t i = 0; i < scherm_pixels; ++i) {
+        if (scherm[i] == scherm_was[i])
+            continue;
+        const long x = (long)(i % scherm_breedte), y = (long)(i / scherm_breedte);
+        if (labs(x - wijzer_x) > 40 || labs(y - wijzer_y) > 40)
+            return 1;
+    }
+    return 0;
+}
+
 static int negeer_fouten(Display* d, XErrorEvent* e)
 {
     (void)d;
@@ -102,6 +165,7 @@ static int negeer_fouten(Display* d, XErrorEvent* e)
 int main(int argc, char** argv)
 {
     int min_width = 1, timeout_ms = 20000, kill_after = 0, i = 1;
+    const char* scherm_pad = NULL;
     for (; i < argc; ++i) {
         if (!strcmp(argv[i], "-w") && i + 1 < argc)
             min_width = atoi(argv[++i]);
@@ -109,6 +173,8 @@ int main(int argc, char** argv)
             timeout_ms = atoi(argv[++i]);
         else if (!strcmp(argv[i], "-k"))
             kill_after = 1;
+        else if (!strcmp(argv[i], "-s") && i + 1 < argc)
+            scherm_pad = argv[++i];
         else if (!strcmp(argv[i], "--")) {
             ++i;
             break;
@@ -116,7 +182,8 @@ int main(int argc, char** argv)
             break;
     }
     if (i >= argc) {
-        fprintf(stderr, "usage: vensterklok [-w MIN_WIDTH] [-t TIMEOUT_MS] [-k] -- program [args...]\n");
+        fprintf(stderr,
+                "usage: vensterklok [-w MIN_WIDTH] [-t TIMEOUT_MS] [-k] [-s SCREEN_FILE] -- program [args...]\n");
         return 2;
     }
     Display* d = XOpenDisplay(NULL);
@@ -135,6 +202,10 @@ int main(int argc, char** argv)
     /* Before the fork, so that no window of the program comes unseen. */
     XSelectInput(d, root, SubstructureNotifyMask);
     XSync(d, False);
+    if (scherm_pad && !open_scherm(d, scherm_pad)) {
+        fprintf(stderr, "vensterklok: %s is no framebuffer of Xvfb\n", scherm_pad);
+        return 2;
+    }
 
     const double start = nu_ms();
     const pid_t pid = fork();
@@ -146,14 +217,20 @@ int main(int argc, char** argv)
     fflush(stdout);
 
     Window w = 0;
-    double painted = -1;
+    double painted = -1, op_scherm = -1;
     struct pollfd x = {ConnectionNumber(d), POLLIN, 0};
     for (;;) {
         const double over = timeout_ms - (nu_ms() - start);
         if (over <= 0)
             break;
+        if (scherm && op_scherm < 0 && scherm_veranderd())
+            op_scherm = nu_ms() - start;
         if (!XPending(d)) {
-            poll(&x, 1, (int)over + 1);
+            if (scherm && op_scherm < 0) {
+                const struct timespec tik = {0, 100000};
+                ppoll(&x, 1, &tik, NULL);
+            } else
+                poll(&x, 1, (int)over + 1);
             continue;
         }
         XEvent e;
@@ -194,7 +271,11 @@ int main(int argc, char** argv)
         }
     }
     if (painted >= 0) {
+        if (scherm && op_scherm < 0 && scherm_veranderd())
+            op_scherm = nu_ms() - start;
         printf("painted %.1f\n", painted);
+        if (op_scherm >= 0)
+            printf("screen %.1f\n", op_scherm);
         fflush(stdout);
     }
     if (kill_after)

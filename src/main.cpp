@@ -13,6 +13,7 @@
 #include "shell/Toepassing.h"
 #include "shell/Verloop.h"
 #include "toolkit/CommandLine.h"
+#include "toolkit/DesignFonts.h"
 
 int main(int argc, char** argv)
 {
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
         std::fputs(opdracht.tekst.toLocal8Bit().constData(), opdracht.soort == Opdracht::Fout ? stderr : stdout);
         return opdracht.status;
     }
+    DesignFonts::ConfigurationAhead fonts;
     // A teacher's content is checked before any window: a child never meets
     // a broken lesson.
     const StartInhoud inhoud = StartInhoud::kies(opdracht.inhoud);
@@ -47,6 +49,7 @@ int main(int argc, char** argv)
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArgs.size());
     QApplication app(qtArgc, qtArgv.data());
+    fonts.wait();
     richtToepassingIn(opdracht.stijl);
 
     // A second start (a double click too many) hands over to the running game.

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
+
 namespace DesignFonts {
 namespace {
 
@@ -49,6 +51,22 @@ QString installedFamily(const QString& designFamily)
     }
     installed().insert(designFamily, family);
     return family;
+}
+
+ConfigurationAhead::ConfigurationAhead()
+    : reader_([] {
+          // Qt's own library holds fontconfig, so it is found without naming
+          // it; a second FcInit, Qt's, then finds the configuration read.
+          using Init = int (*)();
+          if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+              init();
+      })
+{}
+
+void ConfigurationAhead::wait()
+{
+    if (reader_.joinable())
+        reader_.join();
 }
 
 } // namespace DesignFonts

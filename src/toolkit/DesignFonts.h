@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <thread>
+
 // The families the screens were designed with, and what is drawn in their
 // place where they are not installed.
 namespace DesignFonts {
@@ -16,5 +18,19 @@ void nameSubstitutes();
 // search through fontconfig's fallbacks for a family it lacks, which costs
 // more than making the font itself.
 QString installedFamily(const QString& designFamily);
+
+// Reads the system's font configuration (fontconfig's, which Qt draws with
+// on Linux) on a thread of its own while the program and Qt start: read on
+// the screen thread, it comes between the start and the splash's first
+// font. Where there is no fontconfig it does nothing. wait() before the
+// first font is made; the destructor waits too.
+class ConfigurationAhead {
+public:
+    ConfigurationAhead();
+    void wait();
+
+private:
+    std::jthread reader_;
+};
 
 } // namespace DesignFonts

@@ -27,7 +27,6 @@ int main(int argc, char** argv)
         std::fputs(opdracht.tekst.toLocal8Bit().constData(), opdracht.soort == Opdracht::Fout ? stderr : stdout);
         return opdracht.status;
     }
-    DesignFonts::ConfigurationAhead fonts;
     // A teacher's content is checked before any window: a child never meets
     // a broken lesson.
     const StartInhoud inhoud = StartInhoud::kies(opdracht.inhoud);
@@ -38,6 +37,9 @@ int main(int argc, char** argv)
     if (!inhoud.map.isEmpty())
         Paden::zetInhoudsMap(inhoud.map);
 
+    // Only once a window will come: Qt's font database, which every path
+    // from here makes, is what gives the configuration back at the end.
+    DesignFonts::ConfigurationAhead fonts;
     // Qt sees its own options (-platform, -style) in the form it reads, and
     // none of ours.
     std::vector<QByteArray> qtArgs;

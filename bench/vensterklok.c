@@ -120,15 +120,15 @@ static int open_scherm(Display* d, const char* pad)
     if (m == MAP_FAILED)
         return 0;
     /* The XWD header's fields are big-endian 32-bit words: its size, the
-     * width at word 4, the bits per pixel at 11, the colour count at 19;
-     * the colours (12 bytes each) come before the pixels. */
+     * bits per pixel at word 11, the bytes per row at 12, the colour count
+     * at 19; the colours (12 bytes each) come before the pixels. */
     uint32_t veld[20];
     memcpy(veld, m, sizeof veld);
     const size_t kop = ntohl(veld[0]) + (size_t)ntohl(veld[19]) * 12;
     if (ntohl(veld[11]) != 32 || kop >= (size_t)st.st_size)
         return 0;
     scherm = (const uint32_t*)(m + kop);
-    scherm_breedte = ntohl(veld[4]);
+    scherm_breedte = ntohl(veld[12]) / 4;
     scherm_pixels = ((size_t)st.st_size - kop) / 4;
     scherm_was = malloc(scherm_pixels * 4);
     if (!scherm_was)

@@ -91,12 +91,8 @@ median() { sort -n | awk '{v[NR]=$1} END {if (NR==0) print "nan"; else if (NR%2)
 # so a change of load on the machine touches both alike. With MEASURE_SCREEN
 # the time the screen's pixels changed goes to the file $2.
 eenstart() {
-    if [ -n "$FBDIR" ]; then
-        "$BUILD/bench/vensterklok" -k -s "$WORK/Xvfb_screen0" -- "$1" 2>/dev/null >"$WORK/klok"
-        awk '/^screen/ {print $2}' "$WORK/klok" >>"${2:-/dev/null}"
-    else
-        "$BUILD/bench/vensterklok" -k -- "$1" 2>/dev/null >"$WORK/klok"
-    fi
+    "$BUILD/bench/vensterklok" -k ${FBDIR:+-s "$WORK/Xvfb_screen0"} -- "$1" 2>/dev/null >"$WORK/klok"
+    awk '/^screen/ {print $2}' "$WORK/klok" >>"${2:-/dev/null}"
     awk '/^painted/ {print $2}' "$WORK/klok"
     sleep 0.5
 }

@@ -143,16 +143,23 @@ static int open_scherm(Display* d, const char* pad)
     return 1;
 }
 
-static int scherm_veranderd(void)
+/* When the screen's pixels first changed, in ms since `start`; -1 while
+ * they have not, or when there is no screen to look at. */
+static double op_scherm = -1;
+
+static void kijk_naar_scherm(double start)
 {
+    if (!scherm || op_scherm >= 0)
+        return;
     for (size_t i = 0; i < scherm_pixels; ++i) {
         if (scherm[i] == scherm_was[i])
             continue;
         const long x = (long)(i % scherm_breedte), y = (long)(i / scherm_breedte);
-        if (labs(x - wijzer_x) > 40 || labs(y - wijzer_y) > 40)
-            return 1;
+        if (labs(x - wijzer_x) > 40 || labs(y - wijzer_y) > 40) {
+            op_scherm = nu_ms() - start;
+            return;
+        }
     }
-    return 0;
 }
 
 static int negeer_fouten(Display* d, XErrorEvent* e)
@@ -217,14 +224,13 @@ int main(int argc, char** argv)
     fflush(stdout);
 
     Window w = 0;
-    double painted = -1, op_scherm = -1;
+    double painted = -1;
     struct pollfd x = {ConnectionNumber(d), POLLIN, 0};
     for (;;) {
         const double over = timeout_ms - (nu_ms() - start);
         if (over <= 0)
             break;
-        if (scherm && op_scherm < 0 && scherm_veranderd())
-            op_scherm = nu_ms() - start;
+        kijk_naar_scherm(start);
         if (!XPending(d)) {
             if (scherm && op_scherm < 0) {
                 const struct timespec tik = {0, 100000};
@@ -271,8 +277,7 @@ int main(int argc, char** argv)
         }
     }
     if (painted >= 0) {
-        if (scherm && op_scherm < 0 && scherm_veranderd())
-            op_scherm = nu_ms() - start;
+        kijk_naar_scherm(start);
         printf("painted %.1f\n", painted);
         if (op_scherm >= 0)
             printf("screen %.1f\n", op_scherm);

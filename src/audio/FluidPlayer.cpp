@@ -25,17 +25,18 @@ void silenceFluidSynth(const FluidFunctions& fluid)
     (void)done;
 }
 
-// The programs all the tunes choose; none when a tune cannot be read.
-std::optional<std::bitset<128>> programsOf(const QStringList& tunes)
+// The instruments all the tunes sound; none when a tune cannot be read.
+std::optional<MidiInstruments> instrumentsOf(const QStringList& tunes)
 {
     if (tunes.isEmpty())
         return std::nullopt;
-    std::bitset<128> all;
+    MidiInstruments all;
     for (const QString& tune : tunes) {
-        const std::optional<std::bitset<128>> programs = midiPrograms(Inlezen::lees(tune, Inlezen::kMaxMuziek).bytes);
-        if (!programs)
+        const std::optional<MidiInstruments> instruments =
+            midiInstruments(Inlezen::lees(tune, Inlezen::kMaxMuziek).bytes);
+        if (!instruments)
             return std::nullopt;
-        all |= *programs;
+        all |= *instruments;
     }
     return all;
 }
@@ -98,11 +99,11 @@ FluidPlayer::FluidPlayer(AudioOutput* output, const QStringList& soundFonts, con
         SoundFontSubset::readThrough(*fluid_, loader);
         fluid_->fluid_synth_add_sfloader(synth_, loader);
     }
-    const std::optional<std::bitset<128>> programs = programsOf(tunes);
+    const std::optional<MidiInstruments> instruments = instrumentsOf(tunes);
     for (const QString& path : soundFonts) {
         if (!QFileInfo::exists(path))
             continue;
-        if (!(programs && loadSubset(path, *programs)))
+        if (!(instruments && loadSubset(path, *instruments)))
             soundFontId_ = fluid_->fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1);
         if (hasSoundFont()) {
             soundFont_ = path;
@@ -129,9 +130,9 @@ FluidPlayer::~FluidPlayer()
         SoundFontSubset::unregister(subsetName_);
 }
 
-bool FluidPlayer::loadSubset(const QString& path, const std::bitset<128>& programs)
+bool FluidPlayer::loadSubset(const QString& path, const MidiInstruments& instruments)
 {
-    auto subset = SoundFontSubset::make(path, programs);
+    auto subset = SoundFontSubset::make(path, instruments);
     if (!subset)
         return false;
     const std::string name = SoundFontSubset::registerForFluidSynth(std::move(subset));
@@ -141,7 +142,7 @@ bool FluidPlayer::loadSubset(const QString& path, const std::bitset<128>& progra
         return false;
     }
     subsetName_ = name;
-    programs_ = programs;
+    instruments_ = instruments;
     return true;
 }
 
@@ -149,7 +150,7 @@ void FluidPlayer::loadWholeSoundFont()
 {
     fluid_->fluid_synth_sfunload(synth_, soundFontId_, 1);
     soundFontId_ = fluid_->fluid_synth_sfload(synth_, QFile::encodeName(soundFont_).constData(), 1);
-    programs_.reset();
+    instruments_.reset();
 }
 
 void FluidPlayer::dropPlayer()
@@ -174,11 +175,11 @@ void FluidPlayer::setFile(const QString& path)
     tune_ = isMidiImage(data) ? data : QByteArray();
     if (tune_.isEmpty() || !synth_)
         return;
-    // A tune that chooses an instrument the subset lacks gets the whole
+    // A tune that sounds an instrument the subset lacks gets the whole
     // SoundFont, so that it sounds as it would have with it.
-    if (programs_) {
-        const std::optional<std::bitset<128>> chosen = midiPrograms(tune_);
-        if (!chosen || (*chosen & ~*programs_).any())
+    if (instruments_) {
+        const std::optional<MidiInstruments> sounded = midiInstruments(tune_);
+        if (!sounded || !instruments_->includes(*sounded))
             loadWholeSoundFont();
     }
     // A player only appends to its playlist, so every tune gets a new one.

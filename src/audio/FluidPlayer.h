@@ -1,11 +1,11 @@
 #pragma once
 
 #include "audio/MediaPlayer.h"
+#include "audio/MidiImage.h"
 
 #include <QByteArray>
 #include <QStringList>
 
-#include <bitset>
 #include <optional>
 #include <string>
 
@@ -56,13 +56,13 @@ public:
     // The voices sounding now; never more than Polyphony.
     int voicesSounding() const;
     // The instruments loaded, when not all of the SoundFont's.
-    const std::optional<std::bitset<128>>& programs() const { return programs_; }
+    const std::optional<MidiInstruments>& instruments() const { return instruments_; }
 
 private:
     static bool renderCallback(void* self, float* out, int frames);
     void dropPlayer();
     // The subset of the SoundFont at path with these programs; false when it cannot be made or loaded.
-    bool loadSubset(const QString& path, const std::bitset<128>& programs);
+    bool loadSubset(const QString& path, const MidiInstruments& instruments);
     void loadWholeSoundFont();
 
     AudioOutput* output_;
@@ -71,9 +71,9 @@ private:
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;
     QString soundFont_;
-    int soundFontId_ = -1;                     // FluidSynth's number of the loaded SoundFont; -1: none
-    std::optional<std::bitset<128>> programs_; // none: the whole SoundFont
-    std::string subsetName_;                   // the name FluidSynth reads the subset by
+    int soundFontId_ = -1;                       // FluidSynth's number of the loaded SoundFont; -1: none
+    std::optional<MidiInstruments> instruments_; // none: the whole SoundFont
+    std::string subsetName_;                     // the name FluidSynth reads the subset by
 
     QByteArray tune_; // the loaded tune, alive as long as its player
     int repeatCount_ = 1;

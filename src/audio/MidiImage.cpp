@@ -27,8 +27,10 @@ bool readVariable(const QByteArray& data, qsizetype& at, qsizetype end, quint32&
     return false;
 }
 
-// Every event of a track, the programs it chooses noted.
-bool readTrack(const QByteArray& data, qsizetype at, qsizetype end, std::bitset<128>& programs)
+constexpr quint8 kDrumChannel = 9; // the tenth, as General MIDI counts
+
+// Every event of a track, the instruments it sounds noted.
+bool readTrack(const QByteArray& data, qsizetype at, qsizetype end, MidiInstruments& instruments)
 {
     quint8 lopend = 0;
     while (at < end) {
@@ -52,6 +54,7 @@ bool readTrack(const QByteArray& data, qsizetype at, qsizetype end, std::bitset<
         } else if (status == 0xF0 || status == 0xF7) {
             if (!readVariable(data, at, end, length))
                 return false;
+            instruments.percussion = true;
         } else if (status >= 0xF0) {
             return false; // no such event in a file
         } else {
@@ -62,7 +65,9 @@ bool readTrack(const QByteArray& data, qsizetype at, qsizetype end, std::bitset<
         if (qsizetype(length) > end - at)
             return false;
         if ((status & 0xF0) == 0xC0)
-            programs.set(quint8(data[at]) & 0x7F);
+            instruments.programs.set(quint8(data[at]) & 0x7F);
+        else if (status == (0x90 | kDrumChannel) && quint8(data[at + 1]) != 0)
+            instruments.percussion = true; // a note on; at velocity 0 it is a note off
         at += qsizetype(length);
     }
     return true;
@@ -98,22 +103,23 @@ bool isMidiImage(const QByteArray& data)
 
 bool midiTracksReadable(const QByteArray& data)
 {
-    return midiPrograms(data).has_value();
+    return midiInstruments(data).has_value();
 }
 
-std::optional<std::bitset<128>> midiPrograms(const QByteArray& data)
+std::optional<MidiInstruments> midiInstruments(const QByteArray& data)
 {
     if (!isMidiImage(data))
         return std::nullopt;
-    std::bitset<128> programs;
+    MidiInstruments instruments;
     qsizetype at = 8 + qsizetype(bigEndian(data, 4, 4));
     while (at + 8 <= data.size()) {
         const qsizetype length = qsizetype(bigEndian(data, at + 4, 4));
         if (length > data.size() - at - 8)
             break;
-        if (std::memcmp(data.constData() + at, "MTrk", 4) == 0 && !readTrack(data, at + 8, at + 8 + length, programs))
+        if (std::memcmp(data.constData() + at, "MTrk", 4) == 0 &&
+            !readTrack(data, at + 8, at + 8 + length, instruments))
             return std::nullopt;
         at += 8 + length;
     }
-    return programs;
+    return instruments;
 }

@@ -18,6 +18,25 @@ bool isMidiImage(const QByteArray& data);
 // gives up on a track it cannot read, so such a tune stays silent.
 bool midiTracksReadable(const QByteArray& data);
 
-// The programs (instruments) the tracks choose; none when a track cannot be
-// read as midiTracksReadable() reads it.
-std::optional<std::bitset<128>> midiPrograms(const QByteArray& data);
+// The instruments a tune may sound.
+struct MidiInstruments {
+    std::bitset<128> programs; // the programs its tracks choose
+    // Notes on the drum channel, or a system-exclusive message: one can make
+    // any channel a drum channel.
+    bool percussion = false;
+
+    MidiInstruments& operator|=(const MidiInstruments& other)
+    {
+        programs |= other.programs;
+        percussion = percussion || other.percussion;
+        return *this;
+    }
+    bool includes(const MidiInstruments& other) const
+    {
+        return (other.programs & ~programs).none() && (percussion || !other.percussion);
+    }
+};
+
+// What the tracks sound; none when a track cannot be read as
+// midiTracksReadable() reads it.
+std::optional<MidiInstruments> midiInstruments(const QByteArray& data);

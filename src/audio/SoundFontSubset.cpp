@@ -1,6 +1,7 @@
 #include "audio/SoundFontSubset.h"
 
 #include "audio/AudioLibraries.h"
+#include "audio/MidiImage.h"
 
 #include <QFile>
 #include <QHash>
@@ -62,6 +63,8 @@ enum { Phdr, Pbag, Pmod, Pgen, Inst, Ibag, Imod, Igen, Shdr, ListCount };
 constexpr int kInstrumentGenerator = 41;
 constexpr int kPresetBag = 24;     // in a preset header
 constexpr int kPresetProgram = 20; // in a preset header
+constexpr int kPresetBank = 22;    // in a preset header
+constexpr int kDrumBank = 128;     // where FluidSynth looks for the drum channel's kits
 constexpr int kInstrumentBag = 20; // in an instrument header
 
 using Lists = std::array<List, ListCount>;
@@ -232,7 +235,7 @@ int closeSoundFont(void* handle)
 
 } // namespace
 
-std::shared_ptr<const SoundFontSubset> SoundFontSubset::make(const QString& path, const std::bitset<128>& programs)
+std::shared_ptr<const SoundFontSubset> SoundFontSubset::make(const QString& path, const MidiInstruments& sounded)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -277,8 +280,10 @@ std::shared_ptr<const SoundFontSubset> SoundFontSubset::make(const QString& path
         out[i].data.clear();
     std::vector<int> keptPresets;
     for (int p = 0; p + 1 < presets.count(); ++p) {
+        if (presets.field(p, kPresetBank) == kDrumBank && !sounded.percussion)
+            continue;
         const int program = presets.field(p, kPresetProgram);
-        if (program == 0 || (program < 128 && programs.test(std::size_t(program))))
+        if (program == 0 || (program < 128 && sounded.programs.test(std::size_t(program))))
             keptPresets.push_back(p);
     }
     QHash<quint16, quint16> kept; // old instrument number -> new, in the order the presets name them

@@ -3,12 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
-#include <bitset>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 struct FluidFunctions;
+struct MidiInstruments;
 typedef struct _fluid_sfloader_t fluid_sfloader_t;
 
 // A SoundFont 2 (or 3) file as it reads with only the presets of some
@@ -21,9 +21,11 @@ typedef struct _fluid_sfloader_t fluid_sfloader_t;
 class SoundFontSubset {
 public:
     // Programs 0 are always kept: a channel starts on them, and a program a
-    // bank lacks falls back to them. Null when the file is not a SoundFont
-    // that can be read this way (it is then loaded whole).
-    static std::shared_ptr<const SoundFontSubset> make(const QString& path, const std::bitset<128>& programs);
+    // bank lacks falls back to them. The drum kits only with percussion: the
+    // drum channel starts on the standard kit, and FluidSynth loads its
+    // samples then, 1.5 MiB of Debian's small font. Null when the file is not
+    // a SoundFont that can be read this way (it is then loaded whole).
+    static std::shared_ptr<const SoundFontSubset> make(const QString& path, const MidiInstruments& sounded);
 
     const QString& path() const { return path_; }
     qint64 size() const { return presetsAt_ + presets_.size(); }

@@ -26,20 +26,20 @@ namespace {
 // 1/960 s): piano notes of `noteTicks` each, one after another, and the end
 // of the track `restTicks` after the last note.
 QByteArray midiFile(const QList<int>& keys, int noteTicks, int restTicks, int program = 0,
-                    const QList<std::pair<int, int>>& controllers = {})
+                    const QList<std::pair<int, int>>& controllers = {}, int channel = 0)
 {
     QByteArray track;
     putVariable(track, 0);
-    track += char(0xC0) + QByteArray(1, char(program));
+    track += char(0xC0 | channel) + QByteArray(1, char(program));
     for (const auto& [controller, value] : controllers) {
         putVariable(track, 0);
-        track += char(0xB0) + QByteArray(1, char(controller)) + char(value);
+        track += char(0xB0 | channel) + QByteArray(1, char(controller)) + char(value);
     }
     for (int key : keys) {
         putVariable(track, 0);
-        track += char(0x90) + QByteArray(1, char(key)) + char(100);
+        track += char(0x90 | channel) + QByteArray(1, char(key)) + char(100);
         putVariable(track, quint32(noteTicks));
-        track += char(0x80) + QByteArray(1, char(key)) + char(0);
+        track += char(0x80 | channel) + QByteArray(1, char(key)) + char(0);
     }
     putVariable(track, quint32(restTicks));
     track += QByteArray("\xFF\x2F\x00", 3);
@@ -192,6 +192,43 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, readable);
         QCOMPARE(midiTracksReadable(bytes), readable);
+    }
+
+    // What a tune sounds decides what of the SoundFont is loaded.
+    void findsInstruments_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<int>>("programs");
+        QTest::addColumn<bool>("percussion");
+        const QByteArray header = midiFile({}, 0, 0).left(14);
+        auto track = [&header](QByteArray events) {
+            events += QByteArray("\x00\xFF\x2F\x00", 4);
+            return header + "MTrk" + bigEndian(quint32(events.size()), 4) + events;
+        };
+        QTest::newRow("violin") << midiFile({60, 64}, 240, 0, 40) << QList<int>{40} << false;
+        QTest::newRow("drum channel") << midiFile({36, 38}, 240, 0, 0, {}, 9) << QList<int>{0} << true;
+        QTest::newRow("drum channel, running status")
+            << track(QByteArray("\x00\xC2\x18\x00\x92\x3C\x50\x00\x99\x24\x50\x10\x24\x00", 14)) << QList<int>{24}
+            << true;
+        QTest::newRow("drum channel, a note on at velocity 0 only")
+            << track(QByteArray("\x00\x99\x24\x00\x00\x90\x3C\x50", 8)) << QList<int>{} << false;
+        QTest::newRow("system exclusive (can make a drum channel)")
+            << track(QByteArray("\x00\xF0\x05\x7E\x7F\x09\x01\xF7\x00\x90\x3C\x50", 12)) << QList<int>{} << true;
+    }
+
+    void findsInstruments()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<int>, programs);
+        QFETCH(bool, percussion);
+        const std::optional<MidiInstruments> found = midiInstruments(bytes);
+        QVERIFY(found);
+        std::bitset<128> expected;
+        for (int program : programs)
+            expected.set(std::size_t(program));
+        QCOMPARE(found->programs, expected);
+        QCOMPARE(found->percussion, percussion);
+        QVERIFY(!midiInstruments(bytes.left(bytes.size() - 1)));
     }
 
     void playsTheTune()
@@ -354,14 +391,14 @@ private Q_SLOTS:
         QFETCH(QString, tune);
         FluidPlayer whole(nullptr);
         FluidPlayer subset(nullptr, FluidPlayer::standardSoundFonts(), shippedTunes());
-        QVERIFY(!whole.programs());
-        QVERIFY(subset.programs());
-        QVERIFY(subset.programs()->count() < 32);
+        QVERIFY(!whole.instruments());
+        QVERIFY(subset.instruments());
+        QVERIFY(subset.instruments()->programs.count() < 32);
 
         int voices = 0;
         const QByteArray expected = renderTune(whole, tune, 600.0);
         const QByteArray sound = renderTune(subset, tune, 600.0, &voices);
-        QVERIFY(subset.programs());
+        QVERIFY(subset.instruments());
         QVERIFY(whole.state() == IMediaPlayer::Stopped && subset.state() == IMediaPlayer::Stopped);
         QCOMPARE(sound.size(), expected.size());
         QVERIFY2(sound == expected, "the tune sounds different with the subset");
@@ -379,14 +416,34 @@ private Q_SLOTS:
         const QString violin = write(QStringLiteral("viool.mid"), midiFile({60, 64}, 240, 240, 40));
         FluidPlayer whole(nullptr);
         FluidPlayer subset(nullptr, FluidPlayer::standardSoundFonts(), {phone});
-        QVERIFY(subset.programs());
+        QVERIFY(subset.instruments());
         QVERIFY2(renderTune(subset, phone, 1.0) == renderTune(whole, phone, 1.0), "the telephone sounds different");
-        QVERIFY(subset.programs());
+        QVERIFY(subset.instruments());
 
         const QByteArray expected = renderTune(whole, violin, 1.0);
         QVERIFY2(renderTune(subset, violin, 1.0) == expected, "the violin sounds different");
-        QVERIFY(!subset.programs());
+        QVERIFY(!subset.instruments());
         QVERIFY(subset.hasSoundFont());
+    }
+
+    // The drum kits are loaded only for tunes that play percussion. A tune
+    // that does, played on a subset without them, gets the whole SoundFont.
+    void drumsSoundAsWithTheWhole()
+    {
+        const QString drums = write(QStringLiteral("trommels.mid"), midiFile({36, 38, 42, 49}, 120, 240, 0, {}, 9));
+        FluidPlayer whole(nullptr);
+        const QByteArray expected = renderTune(whole, drums, 1.5);
+        QVERIFY2(expected.count('\0') < expected.size() / 2, "the drums are silent with the whole SoundFont");
+
+        FluidPlayer withDrums(nullptr, FluidPlayer::standardSoundFonts(), {drums, tune_});
+        QVERIFY(withDrums.instruments() && withDrums.instruments()->percussion);
+        QVERIFY2(renderTune(withDrums, drums, 1.5) == expected, "the drums sound different with the subset");
+        QVERIFY(withDrums.instruments());
+
+        FluidPlayer melodic(nullptr, FluidPlayer::standardSoundFonts(), {tune_});
+        QVERIFY(melodic.instruments() && !melodic.instruments()->percussion);
+        QVERIFY2(renderTune(melodic, drums, 1.5) == expected, "the drums sound different after the subset");
+        QVERIFY(!melodic.instruments());
     }
 
     // What the subset is made of, and the files it leaves whole.
@@ -398,7 +455,8 @@ private Q_SLOTS:
         QFile file(font);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        const auto subset = SoundFontSubset::make(font, std::bitset<128>().set(40));
+        const MidiInstruments violin{std::bitset<128>().set(40), false};
+        const auto subset = SoundFontSubset::make(font, violin);
         QVERIFY(subset);
         // Its head is the file's up to the preset lists, with the RIFF size its own.
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(qPrintable(font), "rb"), &std::fclose);
@@ -415,16 +473,20 @@ private Q_SLOTS:
         QCOMPARE(subset->read(stream.get(), lists - 32, part.data(), 64), qint64(64));
         QCOMPARE(part, read.mid(lists - 32, 64));
         QCOMPARE(subset->read(stream.get(), subset->size() - 10, part.data(), 64), qint64(10));
-        // The violin, the piano and the standard drum kit of every bank.
-        QVERIFY2(subset->presetCount() >= 3 && subset->presetCount() < 10,
+        // The violin and the piano of every bank; the drum kits with percussion only.
+        QVERIFY2(subset->presetCount() >= 2 && subset->presetCount() < 10,
                  qPrintable(QString::number(subset->presetCount())));
+        const auto withDrums = SoundFontSubset::make(font, MidiInstruments{violin.programs, true});
+        QVERIFY(withDrums);
+        QVERIFY2(withDrums->presetCount() > subset->presetCount(),
+                 qPrintable(QString::number(withDrums->presetCount())));
 
         // Not a SoundFont, cut short, or with a chunk after the preset lists: loaded whole.
         const QString junk = write(QStringLiteral("rommel.sf2"), QByteArray(4096, 'x'));
         const QString short_ = write(QStringLiteral("kort.sf2"), bytes.left(bytes.size() - 100));
         const QString after = write(QStringLiteral("erna.sf2"), bytes + "LIST" + QByteArray(8, '\0'));
         for (const QString& path : {junk, short_, after, dir_.filePath(QStringLiteral("weg.sf2"))})
-            QVERIFY2(!SoundFontSubset::make(path, std::bitset<128>().set(40)), qPrintable(path));
+            QVERIFY2(!SoundFontSubset::make(path, violin), qPrintable(path));
     }
 
     // Load and play, stop, play, with no rendering in between: the tune sounds.

@@ -6,7 +6,9 @@
 #   - start to the menu on screen (the splash waits 3 s of that);
 #   - processor time per second and resident memory while the menu, an
 #     exercise screen with its eyes (pointer still and moving) and a help
-#     window sit idle, with the music playing and switched off.
+#     window sit idle, with the music playing and switched off;
+#   - the processor time of the first and the second opening of each
+#     exercise, in sessions of their own.
 #
 #   bench/measure.sh [BUILD_DIR]        (default: build)
 #
@@ -14,7 +16,9 @@
 # content and bench/{kwekelo-minimal,vensterklok}. Audio goes to SDL's dummy
 # driver, which runs a real-time audio thread like a sound card would.
 # MEASURE_SECONDS (default 20) is the length of each idle measurement,
-# MEASURE_RUNS (default 7) the number of starts of each program;
+# MEASURE_RUNS (default 7) the number of starts of each program,
+# MEASURE_OPENINGS (default 5) the number of sessions the openings are
+# measured in;
 # MEASURE_DISPLAY=N takes the X display :N instead of the first free one;
 # MEASURE_START_ONLY=1 measures the start times alone; MEASURE_SHOTS=DIR
 # keeps a screenshot of each state measured; MEASURE_SCREEN=1 checks the
@@ -27,6 +31,7 @@ set -eu
 BUILD=$(cd "${1:-build}" && pwd)
 SECONDS_IDLE=${MEASURE_SECONDS:-20}
 RUNS=${MEASURE_RUNS:-7}
+OPENINGS=${MEASURE_OPENINGS:-5}
 SIZE=${MEASURE_SIZE:-800x600}
 export SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORM || true
@@ -227,10 +232,6 @@ fi
 klik 93 525                      # music off
 rust
 MENU_UIT=$(cpu_pct menu-music-off); MENU_UIT_RSS=$(rss_mb)
-# Each exercise opened twice, music off: the first opening in the process
-# against the second.
-EERSTE1=$(opening_ms 92 156); TWEEDE1=$(opening_ms 92 156)
-EERSTE2=$(opening_ms 260 156); TWEEDE2=$(opening_ms 260 156)
 klik 93 525 0.5                  # music on again
 klik 92 156 2.5                  # "oefening 1"
 klik 324 80                      # "Starten": a question with the eyes
@@ -253,13 +254,39 @@ rust
 HELP_AAN=$(cpu_pct help-music-on); HELP_AAN_RSS=$(rss_mb)
 kill "$APP" 2>/dev/null || true
 APP=""
+
+# Each exercise opened twice, music off, in OPENINGS sessions of their own:
+# the first opening in the process against the second. One opening is a few
+# milliseconds, as much as it varies from one session to the next, so each
+# figure is the median over the sessions.
+for _ in $(seq "$OPENINGS"); do
+    sleep 0.5
+    "$BUILD/bench/vensterklok" -w 700 -- "$BUILD/kwekelo" >"$WORK/openingen-menu" 2>/dev/null || true
+    APP=$(awk '/^pid/ {print $2}' "$WORK/openingen-menu")
+    sleep 1
+    xdotool type --delay 30 Pim
+    xdotool key Return
+    sleep 1
+    rust
+    klik 93 525                  # music off
+    rust
+    e1=$(opening_ms 92 156); t1=$(opening_ms 92 156)
+    e2=$(opening_ms 260 156); t2=$(opening_ms 260 156)
+    echo "$e1 $t1 $e2 $t2" >>"$WORK/openingen"
+    kill "$APP" 2>/dev/null || true
+    APP=""
+done
+kolom() { awk -v k="$1" '{print $k}' "$WORK/openingen" | median; }
+EERSTE1=$(kolom 1); TWEEDE1=$(kolom 2); EERSTE2=$(kolom 3); TWEEDE2=$(kolom 4)
+OPENINGEN=$(awk '{printf "%s%s/%s %s/%s", (NR > 1 ? ", " : ""), $1, $2, $3, $4}' "$WORK/openingen")
+
 WAKE_MENU_UIT=$(cat "$WORK/wakeups-menu-music-off")
 WAKE_MENU_AAN=$(cat "$WORK/wakeups-menu-music-on")
 WAKE_OEF_UIT=$(cat "$WORK/wakeups-exercise-music-off")
 
 CPU=$(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)
 echo "Kwekelo measured $(date '+%Y-%m-%d %H:%M'), $(nproc) cores ($CPU), load $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "Xvfb $SIZE + openbox, SDL_AUDIODRIVER=dummy, ${SECONDS_IDLE} s per idle figure, median of $RUNS starts"
+echo "Xvfb $SIZE + openbox, SDL_AUDIODRIVER=dummy, ${SECONDS_IDLE} s per idle figure, median of $RUNS starts, openings median of $OPENINGS sessions"
 echo
 awk -v min="$MINIMAAL" -v splash="$SPLASH" -v menu="$MENU" \
     -v ma="$MENU_AAN" -v mu="$MENU_UIT" -v oa="$OEF_AAN" -v oab="$OEF_AAN_BEW" -v ou="$OEF_UIT" -v oub="$OEF_UIT_BEW" \
@@ -297,3 +324,5 @@ BEGIN {
     rij("resident memory, help window, music off", r6, "MiB", "< 90", r6 < 90)
     rij("resident memory, help window, music on", r5, "MiB", "< 90", r5 < 90)
 }'
+echo
+echo "openings per session, first/second ms, exercise 1 then 2: $OPENINGEN"

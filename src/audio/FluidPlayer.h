@@ -61,7 +61,7 @@ public:
 private:
     static bool renderCallback(void* self, float* out, int frames);
     void dropPlayer();
-    // The subset of the SoundFont at path with these programs; false when it cannot be made or loaded.
+    // The subset of the SoundFont at path for these instruments; false when it cannot be made or loaded.
     bool loadSubset(const QString& path, const MidiInstruments& instruments);
     void loadWholeSoundFont();
 

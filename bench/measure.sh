@@ -211,15 +211,21 @@ beweeg_stop() {
     sleep 0.5
 }
 
+# Starts a session up to the menu with the name given, the pointer out of
+# the way; APP is its process, the window clock's lines go to the file $1.
+naar_menu() {
+    "$BUILD/bench/vensterklok" -w 700 -- "$BUILD/kwekelo" >"$1" 2>/dev/null || true
+    APP=$(awk '/^pid/ {print $2}' "$1")
+    sleep 1
+    xdotool type --delay 30 Pim
+    xdotool key Return
+    sleep 1
+    rust
+}
+
 # The session: the menu waits for a name, then the measurements.
-"$BUILD/bench/vensterklok" -w 700 -- "$BUILD/kwekelo" >"$WORK/menu" 2>/dev/null || true
-APP=$(awk '/^pid/ {print $2}' "$WORK/menu")
+naar_menu "$WORK/menu"
 MENU=$(awk '/^painted/ {print $2}' "$WORK/menu")
-sleep 1
-xdotool type --delay 30 Pim
-xdotool key Return
-sleep 1
-rust
 
 MENU_AAN=$(cpu_pct menu-music-on); MENU_AAN_RSS=$(rss_mb)
 if [ "$SIZE" != 800x600 ]; then
@@ -261,13 +267,7 @@ APP=""
 # figure is the median over the sessions.
 for _ in $(seq "$OPENINGS"); do
     sleep 0.5
-    "$BUILD/bench/vensterklok" -w 700 -- "$BUILD/kwekelo" >"$WORK/openingen-menu" 2>/dev/null || true
-    APP=$(awk '/^pid/ {print $2}' "$WORK/openingen-menu")
-    sleep 1
-    xdotool type --delay 30 Pim
-    xdotool key Return
-    sleep 1
-    rust
+    naar_menu "$WORK/openingen-menu"
     klik 93 525                  # music off
     rust
     e1=$(opening_ms 92 156); t1=$(opening_ms 92 156)

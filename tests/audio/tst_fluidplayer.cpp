@@ -22,6 +22,15 @@
 
 namespace {
 
+// A file of one track that holds `events` as they stand.
+QByteArray midiOfTrack(const QByteArray& events)
+{
+    return "MThd" + bigEndian(6, 4) + bigEndian(0, 2) + bigEndian(1, 2) + bigEndian(480, 2) + "MTrk" +
+           bigEndian(quint32(events.size()), 4) + events;
+}
+
+const QByteArray kEndOfTrack("\x00\xFF\x2F\x00", 4);
+
 // A one-track MIDI file at 120 beats a minute, 480 ticks a beat (a tick is
 // 1/960 s): piano notes of `noteTicks` each, one after another, and the end
 // of the track `restTicks` after the last note.
@@ -43,8 +52,7 @@ QByteArray midiFile(const QList<int>& keys, int noteTicks, int restTicks, int pr
     }
     putVariable(track, quint32(restTicks));
     track += QByteArray("\xFF\x2F\x00", 3);
-    return "MThd" + bigEndian(6, 4) + bigEndian(0, 2) + bigEndian(1, 2) + bigEndian(480, 2) + "MTrk" +
-           bigEndian(quint32(track.size()), 4) + track;
+    return midiOfTrack(track);
 }
 
 constexpr int BlockFrames = AudioOutput::SampleRate / 100; // 10 ms
@@ -170,20 +178,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("readable");
         const QByteArray good = midiFile({60, 64}, 240, 0);
         QTest::newRow("tune") << good << true;
-        const QByteArray header = good.left(14);
-        auto track = [&header](const QByteArray& events) {
-            return header + "MTrk" + bigEndian(quint32(events.size()), 4) + events;
-        };
-        QTest::newRow("running status") << track(QByteArray("\x00\x90\x3C\x50\x60\x3C\x00\x00\xFF\x2F\x00", 11))
+        QTest::newRow("running status") << midiOfTrack(QByteArray("\x00\x90\x3C\x50\x60\x3C\x00\x00\xFF\x2F\x00", 11))
                                         << true;
-        QTest::newRow("four zero bytes") << track(QByteArray(4, '\0')) << false;
-        QTest::newRow("data without a status") << track(QByteArray("\x00\x3C\x50", 3)) << false;
-        QTest::newRow("note cut off") << track(QByteArray("\x00\x90\x3C", 3)) << false;
-        QTest::newRow("meta event longer than the track") << track(QByteArray("\x00\xFF\x01\x10"
-                                                                              "abc",
-                                                                              7))
+        QTest::newRow("four zero bytes") << midiOfTrack(QByteArray(4, '\0')) << false;
+        QTest::newRow("data without a status") << midiOfTrack(QByteArray("\x00\x3C\x50", 3)) << false;
+        QTest::newRow("note cut off") << midiOfTrack(QByteArray("\x00\x90\x3C", 3)) << false;
+        QTest::newRow("meta event longer than the track") << midiOfTrack(QByteArray("\x00\xFF\x01\x10"
+                                                                                    "abc",
+                                                                                    7))
                                                           << false;
-        QTest::newRow("system common event") << track(QByteArray("\x00\xF2\x00\x00", 4)) << false;
+        QTest::newRow("system common event") << midiOfTrack(QByteArray("\x00\xF2\x00\x00", 4)) << false;
         QTest::newRow("not MIDI at all") << QByteArray("geen muziek") << false;
     }
 
@@ -200,11 +204,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QList<int>>("programs");
         QTest::addColumn<bool>("percussion");
-        const QByteArray header = midiFile({}, 0, 0).left(14);
-        auto track = [&header](QByteArray events) {
-            events += QByteArray("\x00\xFF\x2F\x00", 4);
-            return header + "MTrk" + bigEndian(quint32(events.size()), 4) + events;
-        };
+        const auto track = [](const QByteArray& events) { return midiOfTrack(events + kEndOfTrack); };
         QTest::newRow("violin") << midiFile({60, 64}, 240, 0, 40) << QList<int>{40} << false;
         QTest::newRow("drum channel") << midiFile({36, 38}, 240, 0, 0, {}, 9) << QList<int>{0} << true;
         QTest::newRow("drum channel, running status")

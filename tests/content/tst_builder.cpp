@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void matteRamp();
     void gifReadsBack();
     void deterministicFile();
+    void drawingsKeepTheMargin_data();
+    void drawingsKeepTheMargin();
     void collages_data();
     void collages();
     void collagesInsideTheField_data();
@@ -207,6 +210,50 @@ void tst_Builder::deterministicFile()
     }
     QVERIFY(!runs[0].isEmpty());
     QCOMPARE(runs[0], runs[1]);
+}
+
+void tst_Builder::drawingsKeepTheMargin_data()
+{
+    QTest::addColumn<QString>("svg");
+    const QDir art(QStringLiteral(KWEKELO_SOURCE_DIR "/content/art"));
+    const QStringList files = art.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() >= 40);
+    for (const QString& file : files)
+        QTest::newRow(qPrintable(file)) << art.filePath(file);
+}
+
+void tst_Builder::drawingsKeepTheMargin()
+{
+    // A drawing that runs to the canvas edge looks cut off on the screens and
+    // crowds its neighbours in a question: every pixel the GIF keeps lies at
+    // least 20 units inside.
+    constexpr int Margin = 20;
+    QFETCH(QString, svg);
+    QString error;
+    const QImage image = renderSvg(svg, QSize(ArtWidth, ArtHeight), &error).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!image.isNull(), qPrintable(error));
+    int left = ArtWidth, top = ArtHeight, right = ArtWidth, bottom = ArtHeight;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) < 128) // below half opacity the GIF is transparent
+                continue;
+            left = std::min(left, x);
+            right = std::min(right, ArtWidth - 1 - x);
+            top = std::min(top, y);
+            bottom = std::min(bottom, ArtHeight - 1 - y);
+        }
+    }
+    QVERIFY2(left < ArtWidth, "nothing visible");
+    const int least = std::min({left, top, right, bottom});
+    qInfo("figure: %s margin %d (left %d, top %d, right %d, bottom %d)", qPrintable(QTest::currentDataTag()), least,
+          left, top, right, bottom);
+    QVERIFY2(least >= Margin, qPrintable(QStringLiteral("margin %1: left %2, top %3, right %4, bottom %5")
+                                             .arg(least)
+                                             .arg(left)
+                                             .arg(top)
+                                             .arg(right)
+                                             .arg(bottom)));
 }
 
 void tst_Builder::collages_data()

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <unistd.h>
 
@@ -342,6 +343,8 @@ template <typename Oefening> struct Reeksscherm {
                                                 o.env.environment, o.muziek, o.geluid));
         s->showScreen();
         s->chkGeluid->setChecked(false);
+        // One series that never ends: every question measured is the next of it.
+        s->reeks().zetAantalOef(std::numeric_limits<int>::max());
         wachtOpVerf(s);
     }
     ~Reeksscherm() { sluit(s); }
@@ -373,8 +376,7 @@ template <typename Oefening> void BM_NieuweVraag(benchmark::State& state)
     int knop = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (Algemeen::MagAntwoorden) {
-            r.s->Aantal = 0;
+        if (r.s->reeks().MagAntwoorden()) {
             r.beantwoord(knop++ % 4);
             if (verf)
                 wachtOpVerf(r.s);
@@ -402,10 +404,9 @@ template <typename Oefening> void BM_Beoordeling(benchmark::State& state)
     int knop = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        r.s->Aantal = 0;
         r.next();
         wachtOpVerf(r.s);
-        if (!r.open() || !Algemeen::MagAntwoorden) {
+        if (!r.open() || !r.s->reeks().MagAntwoorden()) {
             state.SkipWithError("no question open");
             break;
         }
@@ -497,7 +498,7 @@ void BM_AchtUur(benchmark::State& state)
         r.next();
         wachtOpVerf(r.s);
         frmHelp* help = frmHelp::open(r.o.env.environment, nullptr);
-        if (!help || !Algemeen::MagAntwoorden) {
+        if (!help || !r.s->reeks().MagAntwoorden()) {
             state.SkipWithError("the screens did not open");
             break;
         }

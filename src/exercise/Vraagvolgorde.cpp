@@ -24,3 +24,10 @@ void Vraagvolgorde::kiesRegel(IRandom& toeval)
         return;
     RegelNr = static_cast<std::int32_t>(toeval.next() * 10 + 1);
 }
+
+std::int32_t Vraagvolgorde::volgende(IRandom& toeval, bool eerste)
+{
+    Vervolg = !eerste;
+    kiesRegel(toeval);
+    return RegelNr;
+}

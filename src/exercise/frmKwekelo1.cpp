@@ -6,7 +6,6 @@
 #include "media/MuziekBediening.h"
 
 #include "resources/BuiltinPictures.h"
-#include "state/Algemeen.h"
 #include "toolkit/Palette.h"
 
 namespace {
@@ -77,7 +76,7 @@ frmKwekelo1::frmKwekelo1(const Oefeningen::Oefening& rij, Environment& environme
     for (int i = 0; i < 4; ++i) {
         lblAntwoord[i]->setFocusPolicy(Qt::NoFocus);
         imgAntwoord[i]->nameAfter(lblAntwoord[i]);
-        lblAntwoord[i]->setAvailable([] { return Algemeen::MagAntwoorden; });
+        lblAntwoord[i]->setAvailable([this] { return reeks().MagAntwoorden(); });
     }
     // A name would give the answer away.
     imgAfbeelding->setAccessibleName(QStringLiteral("plaatje"));
@@ -156,7 +155,7 @@ void frmKwekelo1::vulVraag(const QStringList& velden, const QList<QPixmap>& plaa
 
 void frmKwekelo1::lblAntwoord_Click(int index)
 {
-    if (!Algemeen::MagAntwoorden)
+    if (!reeks().MagAntwoorden())
         return;
     txtOplossing = lblAntwoord[index]->caption();
     txtKnop = QString::number(index);
@@ -194,7 +193,7 @@ QStringList frmKwekelo1::openingsWoorden() const
 
 QStringList frmKwekelo1::voorleesWoorden() const
 {
-    if (!Algemeen::MagAntwoorden && !lblOplossing->isHidden())
+    if (!reeks().MagAntwoorden() && !lblOplossing->isHidden())
         return {lblOplossing->caption()};
     QStringList woorden;
     for (const Label* label : lblAntwoord)

@@ -7,7 +7,6 @@
 
 #include "access/Accessibility.h"
 #include "exercise/Reeks.h"
-#include "state/Algemeen.h"
 
 namespace {
 
@@ -135,7 +134,7 @@ void frmKwekelo2::vulVraag(const QStringList& velden, const QList<QPixmap>& plaa
 
 void frmKwekelo2::imgAntwoord_Click(int index)
 {
-    if (!Algemeen::MagAntwoorden)
+    if (!reeks().MagAntwoorden())
         return;
     txtOplossing = imgAntwoord[index]->tag();
     Controleer();

@@ -6,7 +6,6 @@
 #include "access/Keys.h"
 #include "exercise/Oefening.h"
 #include "exercise/OefeningIndeling.h"
-#include "exercise/Reeks.h"
 #include "exercise/Woordwijzer.h"
 #include "inhoud/Bestanden.h"
 #include "inhoud/Inlezen.h"
@@ -15,7 +14,6 @@
 #include "media/Geluid.h"
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
-#include "state/Algemeen.h"
 #include "toolkit/InputGate.h"
 #include "toolkit/Palette.h"
 
@@ -57,7 +55,8 @@ frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& envi
       ogen_(*this, indeling.fraOgen.left, indeling.fraOgen.top, indeling.fraOgen.width, indeling.fraOgen.height),
       oefening_(oefening),
       voorlezenPlek_(indeling.cmdVoorlezen),
-      geluid_(geluid)
+      geluid_(geluid),
+      reeks_(environment.random, [this] { return geluid_.spreekt(); })
 {
     setBackColor(Palette::ScreenGrey);
     imgGoed = BuiltinPictures::faceHappy();
@@ -119,6 +118,19 @@ frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& envi
     layOut(indeling.rijen);
 
     tmrTijd = makeTimer("tmrTijd", 1000, false, [this] { tmrTijd_Timer(); });
+    connect(&reeks_, &Reeks::aftellen, this, [this](bool loopt) {
+        if (loopt)
+            tmrTijd->start();
+        else
+            tmrTijd->stop();
+    });
+    connect(&reeks_, &Reeks::tijdVeranderd, this, &frmOefening::toonSeconden);
+    connect(&reeks_, &Reeks::geteld, this, [this](int aantal) { lblMaxScore->setCaption(QString::number(aantal)); });
+    connect(&reeks_, &Reeks::oordeel, this, &frmOefening::speelOordeel);
+    connect(&reeks_, &Reeks::gescoord, this, [this](int score) { lblScore->setCaption(QString::number(score)); });
+    connect(&reeks_, &Reeks::uitslag, this, &frmOefening::toonUitslag);
+    connect(&reeks_, &Reeks::volgende, this, &frmOefening::toonVolgende);
+    connect(&reeks_, &Reeks::einde, this, &frmOefening::EindeReeks);
     muziekBediening_ = new MuziekBediening(*this, muziek, MuziekBediening::Plek::Oefening);
 
     // Keys 1 to 4 answer with the answers as they stand on the screen, row by
@@ -127,7 +139,7 @@ frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& envi
     QList<QWidget*> antwoorden;
     for (ImageControl* antwoord : imgAntwoord) {
         antwoorden << antwoord;
-        antwoord->setAvailable([] { return Algemeen::MagAntwoorden; });
+        antwoord->setAvailable([this] { return reeks_.MagAntwoorden(); });
     }
     keys().setDigitControls(Accessibility::readingOrder(antwoorden));
     keys().setDefaultButtons({cmdStarten, cmdVolgende});
@@ -260,17 +272,11 @@ void frmOefening::Load()
     zetAntwoordPointers();
     imgControle->hide();
 
-    volgorde_.Vervolg = false;
-    Aantal = 0;
-    lblMaxScore->setCaption(QStringLiteral("0"));
-    Score = 0;
-    lblScore->setCaption(QStringLiteral("0"));
-    txtAantalOef = QStringLiteral("10");
+    reeks_.zetKlaar();
 
     GeluidGoed = LeesGeluid(QLatin1String(Bestanden::kGoed));
     GeluidFout = LeesGeluid(QLatin1String(Bestanden::kFout));
 
-    Algemeen::MagAntwoorden = false;
     VerbergVraag();
     cmdVolgende->setEnabled(false);
     cmdVolgende->hide();
@@ -320,19 +326,15 @@ void frmOefening::NieuweVraag()
         return;
     if (!LeesVraag())
         return;
-    Algemeen::MagAntwoorden = true;
-    openingsWoord_ = false;
-    if (voorlezen() && !openingsWoorden().isEmpty()) {
+    const bool openingsWoord = voorlezen() && !openingsWoorden().isEmpty();
+    reeks_.openVraag(openingsWoord);
+    if (openingsWoord)
         zeg(openingsWoorden());
-        openingsWoord_ = true;
-    }
 }
 
 bool frmOefening::KiesRegel()
 {
-    const bool eerste = !volgorde_.Vervolg;
-    volgorde_.kiesRegel(environment_.random);
-    if (!eerste)
+    if (!reeks_.KiesRegel())
         return true;
     VraagBestand = Paden::inhoudsPad({QStringLiteral("\\Data\\") + QLatin1String(oefening_.vraagBestand)});
     // A broken file is reported before the first question, not in the middle of a series.
@@ -346,15 +348,15 @@ bool frmOefening::KiesRegel()
 
 bool frmOefening::LeesVraag()
 {
-    const Vraagbestand::Vraag vraag = Vraagbestand::lees(VraagBestand, volgorde_.RegelNr);
+    const Vraagbestand::Vraag vraag = Vraagbestand::lees(VraagBestand, reeks_.RegelNr());
     Problemen problemen;
     QList<QPixmap> plaatjes;
     if (!vraag.ok) {
         problemen << vraag.probleem;
     } else {
-        problemen << Vraagbestand::regelProblemen(oefening_.soort, vraag.velden, VraagBestand, volgorde_.RegelNr);
+        problemen << Vraagbestand::regelProblemen(oefening_.soort, vraag.velden, VraagBestand, reeks_.RegelNr());
         const Vraagbestand::Plaatjes gelezen =
-            Vraagbestand::leesPlaatjes(oefening_.soort, vraag.velden, VraagBestand, volgorde_.RegelNr);
+            Vraagbestand::leesPlaatjes(oefening_.soort, vraag.velden, VraagBestand, reeks_.RegelNr());
         problemen << gelezen.problemen;
         for (const QImage& beeld : gelezen.beelden)
             plaatjes << QPixmap::fromImage(beeld);
@@ -369,13 +371,13 @@ bool frmOefening::LeesVraag()
 
 void frmOefening::cmdStarten_Click()
 {
-    volgorde_.trekStap(environment_.random);
+    reeks_.start();
     NieuweVraag();
 }
 
 void frmOefening::cmdVolgende_Click()
 {
-    volgorde_.Vervolg = true;
+    reeks_.vervolg();
     cmdVolgende->setEnabled(false);
     cmdVolgende->hide();
     NieuweVraag();
@@ -383,25 +385,22 @@ void frmOefening::cmdVolgende_Click()
 
 void frmOefening::Controleer()
 {
-    beoordeel(isJuist() ? Uitkomst::Goed : Uitkomst::Fout);
+    reeks_.antwoord(isJuist());
 }
 
-void frmOefening::beoordeel(Uitkomst uitkomst)
+void frmOefening::speelOordeel(Reeks::Uitkomst uitkomst)
 {
-    if (uitkomst == Uitkomst::TijdOm)
-        tmrTijd->stop();
-    Algemeen::MagAntwoorden = false;
-    ++Aantal;
-    lblMaxScore->setCaption(QString::number(Aantal));
-    const bool juist = uitkomst == Uitkomst::Goed;
+    const bool juist = uitkomst == Reeks::Uitkomst::Goed;
     if (chkGeluid->isChecked())
         geluid_.speel(juist ? GeluidGoed : GeluidFout);
     zeg({juistWoord()});
-    if (uitkomst != Uitkomst::TijdOm)
+    if (uitkomst != Reeks::Uitkomst::TijdOm)
         markeerKnop(juist);
-    if (juist)
-        ++Score;
-    lblScore->setCaption(QString::number(Score));
+}
+
+void frmOefening::toonUitslag(Reeks::Uitkomst uitkomst)
+{
+    const bool juist = uitkomst == Reeks::Uitkomst::Goed;
     imgControle->setPicture(juist ? imgGoed : imgFout);
     imgControle->setAccessibleName(juist ? QStringLiteral("goed") : QStringLiteral("fout"));
     imgControle->show();
@@ -412,20 +411,21 @@ void frmOefening::beoordeel(Uitkomst uitkomst)
     // What the child pressed while the sound played was pressed before the
     // feedback showed: it must not skip it.
     InputGate::dropQueued();
+}
+
+void frmOefening::toonVolgende()
+{
     if (isClosed())
         return;
-    EindeReeks();
+    cmdVolgende->setEnabled(true);
+    cmdVolgende->show();
 }
 
 void frmOefening::EindeReeks()
 {
-    if (Reeks::waarde(txtAantalOef) > Aantal) {
-        cmdVolgende->setEnabled(true);
-        cmdVolgende->show();
+    if (isClosed())
         return;
-    }
-    const bool opnieuw = environment_.dialogs.askYesNo(this, Reeks::eindBericht(txtAantalOef, lblScore->caption()),
-                                                       QStringLiteral("EINDE !"));
+    const bool opnieuw = environment_.dialogs.askYesNo(this, reeks_.eindTekst(), QStringLiteral("EINDE !"));
     if (isClosed())
         return;
     if (opnieuw)
@@ -444,39 +444,27 @@ void frmOefening::ToonTijd()
 
 void frmOefening::StartTijd()
 {
-    Tijd = 10;
-    lblTijd->setCaption(QStringLiteral("10"));
-    lblTijd2->setCaption(QStringLiteral("seconden over"));
-    if (chkTijd->isChecked())
-        tmrTijd->start();
-    else
-        tmrTijd->stop();
+    reeks_.StartTijd(chkTijd->isChecked());
+}
+
+void frmOefening::toonSeconden(int tijd)
+{
+    lblTijd2->setCaption(Reeks::tijdTekst(tijd));
+    lblTijd->setCaption(QString::number(tijd));
 }
 
 void frmOefening::tmrTijd_Timer()
 {
-    if (!Algemeen::MagAntwoorden)
-        return;
-    // A child who listens to the question loses no time.
-    if (openingsWoord_ && geluid_.spreekt())
-        return;
-    openingsWoord_ = false;
-    --Tijd;
-    lblTijd2->setCaption(Reeks::tijdTekst(Tijd));
-    lblTijd->setCaption(QString::number(Tijd));
-    if (Tijd > 0)
-        return;
-    beoordeel(Uitkomst::TijdOm);
+    reeks_.tik();
 }
 
 void frmOefening::imgInstellen_Click()
 {
-    tmrTijd->stop();
+    reeks_.sluit();
     fraInstellen->show();
     fraInstellen3->show();
     if (fraVoorlezen)
         fraVoorlezen->show();
-    Algemeen::MagAntwoorden = false;
     cmdStarten->setEnabled(false);
     cmdStarten->hide();
     cmdVolgende->setEnabled(false);
@@ -525,8 +513,7 @@ void frmOefening::meldEnVerlaat(const Problemen& problemen, bool vragenbestand)
     QStringList regels;
     for (const Probleem& p : problemen)
         regels << p.melding();
-    tmrTijd->stop();
-    Algemeen::MagAntwoorden = false;
+    reeks_.sluit();
     const QString tekst =
         vragenbestand
             ? Vraagbestand::bericht(problemen)

@@ -5,15 +5,14 @@
 #include <QPixmap>
 #include <QRect>
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <span>
 
 #include "access/AccessibleScreen.h"
 #include "anim/Ogen.h"
 #include "anim/TitelMarquee.h"
+#include "exercise/Reeks.h"
 #include "exercise/Vraagbestand.h"
-#include "exercise/Vraagvolgorde.h"
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Controls.h"
 
@@ -26,10 +25,11 @@ class MuziekBediening;
 class Woordwijzer;
 class frmMuziek;
 
-// The machinery both exercise screens share: the set-up, the question cycle,
-// the judging, the countdown, the settings panel and the end of a series.
-// What differs between the exercises (filling a question, what is compared,
-// how the answer is marked) is left to the two screens.
+// What both exercise screens show alike: the set-up, the question cycle, the
+// judging's feedback, the countdown's labels, the settings panel and the end
+// of a series, as the series (Reeks) says. What differs between the
+// exercises (filling a question, what is compared, how the answer is marked)
+// is left to the two screens.
 class frmOefening : public AccessibleScreen {
     Q_OBJECT
 public:
@@ -68,14 +68,10 @@ public:
     void cmdVoorlezen_Click();
 
     // Fields.
-    std::int16_t Aantal = 0;
-    std::int16_t Score = 0;
-    std::int16_t Tijd = 0;
     QString VraagBestand;
     QByteArray GeluidGoed;
     QByteArray GeluidFout;
-    // Hidden text fields, used as string fields.
-    QString txtAantalOef;
+    // Hidden text field, used as a string field.
     QString txtOplossing;
     // Picture stores.
     QPixmap imgGoed;
@@ -116,16 +112,15 @@ public:
     Line* Line2;
     QTimer* tmrTijd;
 
-    // The walk through the question file, the tune controls, the title
-    // marquee and the eyes.
-    Vraagvolgorde& volgorde() { return volgorde_; }
+    // The series (its counts, its gate, its countdown and its walk through
+    // the question file), the tune controls, the title marquee and the eyes.
+    Reeks& reeks() { return reeks_; }
+    const Reeks& reeks() const { return reeks_; }
     MuziekBediening* muziekBediening() const { return muziekBediening_; }
     TitelMarquee& titel() { return titel_; }
     Ogen& ogen() { return ogen_; }
 
 protected:
-    enum class Uitkomst { Goed, Fout, TijdOm };
-
     // The set-up: runs at opening, after Ja at the end of a series and when
     // the settings panel is closed.
     void Load() override;
@@ -176,18 +171,19 @@ protected:
 
 private:
     static QString collagePad();
-    void beoordeel(Uitkomst uitkomst);
+    void toonSeconden(int tijd);
+    void speelOordeel(Reeks::Uitkomst uitkomst);
+    void toonUitslag(Reeks::Uitkomst uitkomst);
+    void toonVolgende();
     void maakVoorlezen();
     void verlaat();
 
     TitelMarquee titel_;
     Ogen ogen_;
-    Vraagvolgorde volgorde_;
     MuziekBediening* muziekBediening_ = nullptr;
     const Oefeningen::Oefening& oefening_;
     TwipRect voorlezenPlek_; // the loudspeaker's place, made only when there are voices
     IGeluidSpeler& geluid_;
     Woordwijzer* woordwijzer_ = nullptr;
-    // The word said at the opening still sounds: the countdown waits for it.
-    bool openingsWoord_ = false;
+    Reeks reeks_;
 };

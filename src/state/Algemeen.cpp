@@ -2,5 +2,4 @@
 
 namespace Algemeen {
 QString Naam;
-bool MagAntwoorden = false;
 } // namespace Algemeen

@@ -20,7 +20,6 @@
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
-#include "state/Algemeen.h"
 #include "support/SchermOpzet.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Screen.h"
@@ -353,12 +352,12 @@ private Q_SLOTS:
         for (QWidget* a : antwoorden)
             QVERIFY2(!uit(a), qPrintable(a->objectName()));
         drukAT(antwoorden.at(1));
-        QCOMPARE(s->Aantal, 1);
+        QCOMPARE(s->reeks().Aantal(), 1);
         for (QWidget* a : antwoorden)
             QVERIFY2(uit(a), qPrintable(a->objectName()));
         probeerDruk(antwoorden.at(2));
         probeerDruk(antwoorden.last());
-        QCOMPARE(s->Aantal, 1);
+        QCOMPARE(s->reeks().Aantal(), 1);
 
         // The settings panel closes the gate and leaves the pictures enabled.
         s->cmdVolgende_Click();
@@ -367,7 +366,7 @@ private Q_SLOTS:
             QVERIFY2(uit(a), qPrintable(a->objectName()));
         probeerDruk(antwoorden.first());
         probeerDruk(antwoorden.last());
-        QCOMPARE(s->Aantal, 1);
+        QCOMPARE(s->reeks().Aantal(), 1);
     }
 
     void gezicht()
@@ -402,9 +401,9 @@ private Q_SLOTS:
         QFETCH(int, index);
         frmOefening* s = open(oefening);
         ::toets(s, Qt::Key_Return);
-        QVERIFY(Algemeen::MagAntwoorden);
+        QVERIFY(s->reeks().MagAntwoorden());
         ::toets(s, toets);
-        QCOMPARE(s->Aantal, 1);
+        QCOMPARE(s->reeks().Aantal(), 1);
         if (auto* s1 = qobject_cast<frmKwekelo1*>(s)) {
             QCOMPARE(s1->txtKnop, QString::number(index));
             QCOMPARE(s1->txtOplossing, s1->lblAntwoord[index]->caption());
@@ -413,7 +412,7 @@ private Q_SLOTS:
         }
         // A second key finds the gate closed.
         ::toets(s, Qt::Key_1 + (index + 1) % 4);
-        QCOMPARE(s->Aantal, 1);
+        QCOMPARE(s->reeks().Aantal(), 1);
         QCOMPARE(geluid.gespeeld.size(), 1);
     }
 
@@ -422,7 +421,7 @@ private Q_SLOTS:
         auto* s = open<frmKwekelo1>();
         // Start screen: no answer.
         ::toets(s, Qt::Key_2);
-        QCOMPARE(s->Aantal, 0);
+        QCOMPARE(s->reeks().Aantal(), 0);
         QVERIFY(s->cmdStarten->isVisible());
         // Settings open: the answers still stand, the keys do nothing, and
         // Enter has no button to press.
@@ -431,14 +430,14 @@ private Q_SLOTS:
         ::toets(s, Qt::Key_3);
         ::toets(s, Qt::Key_Return);
         ::toets(s, Qt::Key_Space);
-        QCOMPARE(s->Aantal, 0);
+        QCOMPARE(s->reeks().Aantal(), 0);
         QVERIFY(!s->cmdStarten->isVisible() && !s->cmdVolgende->isVisible());
         QVERIFY(geluid.gespeeld.isEmpty());
         // A digit with no answer behind it.
         s->cmdInstellen_Click();
         ::toets(s, Qt::Key_Space);
         ::toets(s, Qt::Key_5);
-        QCOMPARE(s->Aantal, 0);
+        QCOMPARE(s->reeks().Aantal(), 0);
     }
 
     void eenReeksMetToetsen_data()
@@ -458,9 +457,9 @@ private Q_SLOTS:
         env->dialogs.janee = {false};
         ::toets(s, verder);
         for (int vraag = 1; vraag <= 10; ++vraag) {
-            QVERIFY2(Algemeen::MagAntwoorden, qPrintable(QString::number(vraag)));
+            QVERIFY2(s->reeks().MagAntwoorden(), qPrintable(QString::number(vraag)));
             ::toets(s, Qt::Key_4);
-            QCOMPARE(s->Aantal, vraag);
+            QCOMPARE(s->reeks().Aantal(), vraag);
             if (vraag < 10) {
                 QVERIFY(s->cmdVolgende->isVisible());
                 ::toets(s, verder);
@@ -595,8 +594,8 @@ private Q_SLOTS:
         QCOMPARE(s->txtOplossing, QStringLiteral("2"));
         QCOMPARE(QApplication::focusWidget(), s->cmdVolgende);
         ::toets(s, Qt::Key_Return);
-        QCOMPARE(s->Aantal, 1);
-        QVERIFY(Algemeen::MagAntwoorden);
+        QCOMPARE(s->reeks().Aantal(), 1);
+        QVERIFY(s->reeks().MagAntwoorden());
         QCOMPARE(QApplication::focusWidget(), s->imgAntwoord[0]);
     }
 
@@ -722,7 +721,7 @@ private Q_SLOTS:
         auto* oef = qobject_cast<frmOefening*>(s);
         if (oef && scherm.endsWith(QLatin1String("vraag")))
             oef->cmdStarten_Click();
-        const bool hek = Algemeen::MagAntwoorden;
+        const bool hek = oef && oef->reeks().MagAntwoorden();
         env->navigator.log.clear();
 
         for (int cijfer : stil)
@@ -731,9 +730,9 @@ private Q_SLOTS:
         QVERIFY(env->dialogs.gevraagd.isEmpty());
         QVERIFY(geluid.gespeeld.isEmpty());
         QVERIFY(!s->isClosed() && s->isVisible());
-        QCOMPARE(Algemeen::MagAntwoorden, hek);
+        QCOMPARE(oef && oef->reeks().MagAntwoorden(), hek);
         if (oef)
-            QCOMPARE(int(oef->Aantal), 0);
+            QCOMPARE(oef->reeks().Aantal(), 0);
 
         const Qt::WindowStates voor = s->windowState();
         QVERIFY(!(voor & Qt::WindowFullScreen));

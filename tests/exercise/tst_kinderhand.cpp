@@ -12,7 +12,6 @@
 
 #include "exercise/frmOefening.h"
 #include "media/frmMuziek.h"
-#include "state/Algemeen.h"
 #include "support/SchermOpzet.h"
 
 namespace {
@@ -128,8 +127,8 @@ class TestKinderhand : public QObject, protected SchermOpzet {
 
     static void verwachtOordeel(const frmOefening& s)
     {
-        QCOMPARE(int(s.Aantal), 1);
-        QVERIFY(!Algemeen::MagAntwoorden);
+        QCOMPARE(s.reeks().Aantal(), 1);
+        QVERIFY(!s.reeks().MagAntwoorden());
         QVERIFY(s.imgControle->isVisible());
         QVERIFY(s.lblOplossing2->isVisible());
         QVERIFY(s.cmdVolgende->isVisible() && s.cmdVolgende->isEnabled());
@@ -166,7 +165,7 @@ private Q_SLOTS:
         QFETCH(int, antwoord);
         QFETCH(int, tweede);
         frmOefening* s = open(oefening);
-        QVERIFY(Algemeen::MagAntwoorden);
+        QVERIFY(s->reeks().MagAntwoorden());
         tijdensGeluid([&] { hand.toets(s, tweede); });
         hand.toets(s, antwoord);
         verwerk();
@@ -175,7 +174,7 @@ private Q_SLOTS:
         // A key pressed after the feedback showed does go on.
         hand.toets(s, Qt::Key_Return);
         verwerk();
-        QVERIFY(Algemeen::MagAntwoorden);
+        QVERIFY(s->reeks().MagAntwoorden());
         QVERIFY(!s->imgControle->isVisible());
     }
 
@@ -233,14 +232,14 @@ private Q_SLOTS:
         hand.klik(s, plek);
         hand.tweedeHelft(s, plek);
         verwerk();
-        QCOMPARE(int(s->Aantal), 1);
-        QVERIFY(Algemeen::MagAntwoorden);
+        QCOMPARE(s->reeks().Aantal(), 1);
+        QVERIFY(s->reeks().MagAntwoorden());
         QVERIFY(!s->imgControle->isVisible());
         // A click of its own on the same picture answers.
         hand.tijd(600);
         hand.klik(s, plek);
         verwerk();
-        QCOMPARE(int(s->Aantal), 2);
+        QCOMPARE(s->reeks().Aantal(), 2);
     }
 
     void toetsVastgehouden_data()
@@ -283,7 +282,10 @@ private Q_SLOTS:
         // it opened never answers it. A press of its own does.
         QFETCH(bool, enterVast);
         frmOefening* s = open(2, true);
-        s->Aantal = 9;
+        for (int vraag = 1; vraag <= 9; ++vraag) {
+            s->imgAntwoord_Click(0);
+            s->cmdVolgende_Click();
+        }
         const QPoint antwoord = midden(s->imgAntwoord[0]);
         bool gezien = false;
         bool openNaHaast = false;
@@ -327,7 +329,7 @@ private Q_SLOTS:
         QVERIFY(openNaHaast);
         QVERIFY(!s->isClosed());
         QVERIFY(s->cmdStarten->isVisible()); // Ja: a new series
-        QCOMPARE(int(s->Aantal), 0);
+        QCOMPARE(s->reeks().Aantal(), 0);
     }
 };
 

@@ -12,7 +12,6 @@
 #include "exercise/frmKwekelo2.h"
 #include "media/MuziekBediening.h"
 #include "media/frmMuziek.h"
-#include "state/Algemeen.h"
 #include "support/SchermOpzet.h"
 
 namespace {
@@ -158,7 +157,7 @@ private Q_SLOTS:
         QVERIFY(s->chkTijd->isChecked() && s->chkGeluid->isChecked());
         QCOMPARE(s->GeluidGoed, FixtureContent::goedWav());
         QCOMPARE(s->GeluidFout, FixtureContent::foutWav());
-        QVERIFY(!Algemeen::MagAntwoorden);
+        QVERIFY(!s->reeks().MagAntwoorden());
     }
 
     void iconenBovenop_data()
@@ -188,7 +187,7 @@ private Q_SLOTS:
     {
         auto* s = open<frmKwekelo1>();
         klik(s->cmdStarten);
-        QVERIFY(Algemeen::MagAntwoorden);
+        QVERIFY(s->reeks().MagAntwoorden());
         QCOMPARE(s->lblVraag1->caption(), QStringLiteral("Welke groente is dit ?"));
         QCOMPARE(scoreRegel(*s), QStringLiteral("0 op 0"));
         QVERIFY(s->ogen().fraOgen->isVisible() && s->img02->isVisible() && !s->img01->isVisible());
@@ -213,7 +212,7 @@ private Q_SLOTS:
                 klik(s->imgAntwoord[knop], QPoint(4, 4)); // the rim of the capsule, outside the word
             goed += maakGoed;
 
-            QCOMPARE(int(s->Aantal), vraag + 1);
+            QCOMPARE(s->reeks().Aantal(), vraag + 1);
             QCOMPARE(scoreRegel(*s), QStringLiteral("%1 op %2").arg(goed).arg(vraag + 1));
             QCOMPARE(geluid.gespeeld.last(), maakGoed ? FixtureContent::goedWav() : FixtureContent::foutWav());
             QCOMPARE(s->imgAntwoord[knop]->picture().cacheKey(), (maakGoed ? s->imgJuist : s->imgFout2).cacheKey());
@@ -225,7 +224,7 @@ private Q_SLOTS:
             QCOMPARE(s->lblOplossing->caption(), woord);
             for (ImageControl* k : s->imgAntwoord)
                 QVERIFY(!k->isEnabled());
-            QVERIFY(!Algemeen::MagAntwoorden);
+            QVERIFY(!s->reeks().MagAntwoorden());
             if (vraag < 9) {
                 QVERIFY(s->cmdVolgende->isVisible() && s->cmdVolgende->isEnabled());
                 QVERIFY(env->dialogs.gevraagd.isEmpty());
@@ -264,7 +263,7 @@ private Q_SLOTS:
         QVERIFY(!s->chkGeluid->isChecked()); // the settings hold for the next series
         klik(s->cmdStarten);
         klik(s->imgAntwoord[0]);
-        QCOMPARE(int(s->Aantal), 1);
+        QCOMPARE(s->reeks().Aantal(), 1);
     }
 
     void oefening2OordeelEnOplossing()
@@ -277,13 +276,13 @@ private Q_SLOTS:
         QCOMPARE(s->imgAntwoord[2]->tag(), QStringLiteral("3"));
         QVERIFY(!s->imgOplossing->isVisible());
         klik(s->lblAntwoord); // the word itself does nothing
-        QCOMPARE(int(s->Aantal), 0);
+        QCOMPARE(s->reeks().Aantal(), 0);
         klik(s->imgAntwoord[0]);
         QCOMPARE(scoreRegel(*s), QStringLiteral("1 op 1"));
         QVERIFY(s->imgOplossing->isVisible());
         QCOMPARE(s->imgOplossing->picture().toImage(), s->imgAntwoord[0]->picture().toImage());
         klik(s->imgAntwoord[1]); // after the judging nothing counts
-        QCOMPARE(int(s->Aantal), 1);
+        QCOMPARE(s->reeks().Aantal(), 1);
 
         klik(s->cmdVolgende); // line 3: picture 3 is right
         QVERIFY(!s->imgOplossing->isVisible() && s->txtOplossing.isEmpty());
@@ -353,7 +352,7 @@ private Q_SLOTS:
                 QVERIFY2(landschap(*s) > 0, wie.constData());
                 klik(s->cmdStarten);
                 for (int vraag = 1; vraag <= 10; ++vraag) {
-                    const int regel = s->volgorde().RegelNr;
+                    const int regel = s->reeks().volgorde().RegelNr;
                     QVERIFY2(regel >= 1 && regel <= 37, wie.constData());
                     toontRegel(s, regel);
                     if (QTest::currentTestFailed())
@@ -362,12 +361,12 @@ private Q_SLOTS:
                     const int plek = (regel - 1) % 4;
                     const int keuze = int(kind() % 5); // 4: no answer in time
                     const int uitkomst = keuze == 4 ? TijdOm : keuze == plek ? Goed : Fout;
-                    const int score = s->Score;
+                    const int score = s->reeks().Score();
                     bool oplossingGezien = false;
                     auto oplossing = [&] {
                         oplossingGezien = true;
-                        QCOMPARE(int(s->Aantal), vraag);
-                        QCOMPARE(int(s->Score), score + (uitkomst == Goed));
+                        QCOMPARE(s->reeks().Aantal(), vraag);
+                        QCOMPARE(s->reeks().Score(), score + (uitkomst == Goed));
                         QCOMPARE(s->imgControle->picture().cacheKey(),
                                  (uitkomst == Goed ? s->imgGoed : s->imgFout).cacheKey());
                         QVERIFY(s->lblOplossing2->isVisible());
@@ -424,7 +423,7 @@ private Q_SLOTS:
         klik(s->lblAntwoord[0]);
         klik(s->lblAntwoord[1]);
         klik(s->imgAntwoord[2]);
-        QCOMPARE(int(s->Aantal), 1);
+        QCOMPARE(s->reeks().Aantal(), 1);
         QCOMPARE(geluid.gespeeld.size(), 1);
     }
 
@@ -462,7 +461,7 @@ private Q_SLOTS:
         klik(s->imgHelp);
         klik(s->imgHelp);
         QCOMPARE(env->navigator.log, QStringList({QStringLiteral("help"), QStringLiteral("help")}));
-        QVERIFY(Algemeen::MagAntwoorden);
+        QVERIFY(s->reeks().MagAntwoorden());
     }
 
     void aftellen_data()
@@ -488,7 +487,7 @@ private Q_SLOTS:
         QCOMPARE(s->lblTijd->caption(), QStringLiteral("0"));
         QCOMPARE(s->lblTijd2->caption(), QStringLiteral("seconden over"));
         QVERIFY(!s->tmrTijd->isActive());
-        QVERIFY(!Algemeen::MagAntwoorden);
+        QVERIFY(!s->reeks().MagAntwoorden());
         QCOMPARE(scoreRegel(*s), QStringLiteral("0 op 1"));
         QCOMPARE(geluid.gespeeld, QList<QByteArray>{FixtureContent::foutWav()});
         QCOMPARE(s->imgControle->picture().cacheKey(), s->imgFout.cacheKey());
@@ -502,11 +501,11 @@ private Q_SLOTS:
         }
         // A click that comes after the time-out is not judged again.
         klik(s->imgAntwoord[0]);
-        QCOMPARE(int(s->Aantal), 1);
+        QCOMPARE(s->reeks().Aantal(), 1);
         // The next question starts at 10 again.
         klik(s->cmdVolgende);
         QCOMPARE(s->lblTijd->caption(), QStringLiteral("10"));
-        QCOMPARE(int(s->Tijd), 10);
+        QCOMPARE(int(s->reeks().Tijd()), 10);
     }
 
     // The countdown's words at every moment an answer can come, and at the
@@ -535,11 +534,11 @@ private Q_SLOTS:
         for (int tik = 0; tik < 10 - over; ++tik)
             s->tmrTijd_Timer();
         QCOMPARE(::klok(*s), klok);
-        QCOMPARE(int(s->Aantal), over == 0 ? 1 : 0);
+        QCOMPARE(s->reeks().Aantal(), over == 0 ? 1 : 0);
         if (over > 0) {
-            QVERIFY(Algemeen::MagAntwoorden);
+            QVERIFY(s->reeks().MagAntwoorden());
             klik(s->imgAntwoord[0]);
-            QCOMPARE(int(s->Aantal), 1);
+            QCOMPARE(s->reeks().Aantal(), 1);
         }
         // The judged question keeps its last words; ticks change nothing.
         s->tmrTijd_Timer();
@@ -565,7 +564,7 @@ private Q_SLOTS:
         s->tmrTijd_Timer();
         QCOMPARE(s->lblTijd->caption(), QStringLiteral("1"));
         QCOMPARE(s->lblTijd2->caption(), QStringLiteral("seconde over"));
-        QCOMPARE(int(s->Aantal), 1);
+        QCOMPARE(s->reeks().Aantal(), 1);
     }
 
     void tiendeVraagLooptAf()
@@ -590,11 +589,11 @@ private Q_SLOTS:
         s->tmrTijd_Timer();
         klik(s->imgInstellen);
         QVERIFY(!s->tmrTijd->isActive());
-        QVERIFY(!Algemeen::MagAntwoorden);
+        QVERIFY(!s->reeks().MagAntwoorden());
         QVERIFY(s->fraInstellen->isVisible() && s->fraInstellen3->isVisible());
         QVERIFY(!s->cmdStarten->isVisible() && !s->cmdVolgende->isVisible());
         klik(s->lblAntwoord[0]);
-        QCOMPARE(int(s->Aantal), 0);
+        QCOMPARE(s->reeks().Aantal(), 0);
 
         s->chkTijd->click();
         QVERIFY(!s->lblTijd->isVisible() && !s->lblTijd2->isVisible() && !s->lblTijd3->isVisible());
@@ -608,7 +607,7 @@ private Q_SLOTS:
         QVERIFY(!s->tmrTijd->isActive());
         QVERIFY(!s->lblTijd->isVisible());
         klik(s->lblAntwoord[1]);
-        QCOMPARE(int(s->Aantal), 1);
+        QCOMPARE(s->reeks().Aantal(), 1);
         QVERIFY(geluid.gespeeld.isEmpty());
     }
 
@@ -667,7 +666,7 @@ private Q_SLOTS:
                                             tijd ? FixtureContent::foutWav() : FixtureContent::goedWav()};
         for (int vraag = 1; vraag <= 2; ++vraag) {
             klik(vraag == 1 ? s->cmdStarten : s->cmdVolgende);
-            QVERIFY(Algemeen::MagAntwoorden);
+            QVERIFY(s->reeks().MagAntwoorden());
             QCOMPARE(s->tmrTijd->isActive(), tijd);
             QCOMPARE(s->lblTijd->isVisible(), tijd);
             QCOMPARE(s->lblTijd2->isVisible(), tijd);
@@ -680,8 +679,8 @@ private Q_SLOTS:
             } else {
                 klik(s->imgAntwoord[2]);
             }
-            QCOMPARE(int(s->Aantal), vraag);
-            QCOMPARE(int(s->Score), vraag == 2 && !tijd ? 1 : 0);
+            QCOMPARE(s->reeks().Aantal(), vraag);
+            QCOMPARE(s->reeks().Score(), vraag == 2 && !tijd ? 1 : 0);
             QCOMPARE(geluid.gespeeld, geluiden ? gespeeld.mid(0, vraag) : QList<QByteArray>());
             if (!tijd)
                 QVERIFY(!s->tmrTijd->isActive());
@@ -699,14 +698,14 @@ private Q_SLOTS:
         klik(s->cmdStarten);
         klik(s->lblAntwoord[0]);
         klik(s->cmdVolgende);
-        QCOMPARE(int(s->volgorde().RegelNr), 3);
+        QCOMPARE(int(s->reeks().volgorde().RegelNr), 3);
         klik(s->imgInstellen);
         const int herzaaid = env->random.herzaaid;
         env->random.trekkingen = {0.0, 0.9, 0.5};
         klik(s->cmdInstellen);
         klik(s->cmdStarten);
-        QCOMPARE(int(s->volgorde().Stap), 5);
-        QCOMPARE(int(s->volgorde().RegelNr), 19);
+        QCOMPARE(int(s->reeks().volgorde().Stap), 5);
+        QCOMPARE(int(s->reeks().volgorde().RegelNr), 19);
         QCOMPARE(env->random.herzaaid, herzaaid + 2); // the set-up and the first line
     }
 
@@ -753,7 +752,7 @@ private Q_SLOTS:
         QVERIFY2(meldingen[0].contains(melding), qPrintable(meldingen[0]));
         QCOMPARE(env->navigator.log, QStringList{QStringLiteral("verlaat")});
         QVERIFY(s->isClosed());
-        QVERIFY(!Algemeen::MagAntwoorden);
+        QVERIFY(!s->reeks().MagAntwoorden());
         QVERIFY(geluid.gespeeld.isEmpty());
     }
 
@@ -770,7 +769,7 @@ private Q_SLOTS:
         QCOMPARE(problemen().size(), 1);
         QVERIFY(problemen()[0].contains(QStringLiteral("Data/kwekelo1.txt, regel 3")));
         QVERIFY(s->isClosed());
-        QVERIFY(!Algemeen::MagAntwoorden);
+        QVERIFY(!s->reeks().MagAntwoorden());
     }
 
     void zonderLandschappen()

@@ -8,7 +8,6 @@
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "media/frmMuziek.h"
-#include "state/Algemeen.h"
 #include "support/SchermOpzet.h"
 
 namespace {
@@ -69,7 +68,7 @@ private Q_SLOTS:
         klik(s->cmdStarten);
         QCOMPARE(s->lblAntwoord[1]->caption(), QStringLiteral("wortel "));
         klik(s->lblAntwoord[knop]);
-        QCOMPARE(int(s->Score), juist ? 1 : 0);
+        QCOMPARE(s->reeks().Score(), juist ? 1 : 0);
         QCOMPARE(geluid.gespeeld, QList<QByteArray>{juist ? FixtureContent::goedWav() : FixtureContent::foutWav()});
         QCOMPARE(s->imgControle->picture().cacheKey(), (juist ? s->imgGoed : s->imgFout).cacheKey());
         // Only the clicked button is marked.
@@ -97,7 +96,7 @@ private Q_SLOTS:
         content->schrijf(QStringLiteral("Data/kwekelo%1.txt").arg(oefening), alleRegels(regel));
         frmOefening* s = open(oefening);
         klik(s->cmdStarten);
-        QVERIFY(Algemeen::MagAntwoorden);
+        QVERIFY(s->reeks().MagAntwoorden());
         const QStringList velden = QString::fromLatin1(regel).split(QLatin1Char('|'));
         for (int i = 0; i < 4; ++i) {
             if (auto* s1 = qobject_cast<frmKwekelo1*>(s)) {
@@ -111,7 +110,7 @@ private Q_SLOTS:
         }
         // The right one is the second on both.
         klik(s->imgAntwoord[1]);
-        QCOMPARE(int(s->Score), 1);
+        QCOMPARE(s->reeks().Score(), 1);
     }
 
     void geluidVoorHetMerkteken_data()
@@ -174,7 +173,7 @@ private Q_SLOTS:
             QCOMPARE(env->dialogs.gevraagd.size(), 1);
         }
         QVERIFY(!s->isClosed());
-        QVERIFY(!Algemeen::MagAntwoorden);
+        QVERIFY(!s->reeks().MagAntwoorden());
 
         QList<QWidget*> verborgen = {s->imgControle, s->lblVraag1,   s->lblVraag2,    s->lblOplossing2,
                                      s->lbl1,        s->lbl2,        s->lblScore,     s->lblMaxScore,

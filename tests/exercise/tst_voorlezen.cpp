@@ -11,7 +11,6 @@
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "media/frmMuziek.h"
-#include "state/Algemeen.h"
 #include "support/SchermOpzet.h"
 
 namespace {
@@ -137,7 +136,7 @@ private Q_SLOTS:
             QVERIFY(s->chkVoorlezen && s->chkVoorlezen->isChecked());
             s->chkVoorlezen->setChecked(aan);
             klik(s->cmdStarten);
-            QVERIFY(Algemeen::MagAntwoorden);
+            QVERIFY(s->reeks().MagAntwoorden());
             QCOMPARE(s->cmdVoorlezen->isVisible(), aan);
             if (trigger != QLatin1String("openen"))
                 geluid.verloop.clear();
@@ -241,14 +240,14 @@ private Q_SLOTS:
         klik(s->cmdStarten);
         for (int t = 0; t < 3; ++t)
             s->tmrTijd_Timer();
-        QCOMPARE(s->Tijd, std::int16_t(tijdNaDrieTikken));
+        QCOMPARE(s->reeks().Tijd(), std::int16_t(tijdNaDrieTikken));
         QCOMPARE(s->lblTijd->caption(), QString::number(tijdNaDrieTikken));
         // Once it has ended, a word the child asks for costs time as before.
         geluid.klinkt = false;
         s->tmrTijd_Timer();
         geluid.klinkt = true;
         s->tmrTijd_Timer();
-        QCOMPARE(s->Tijd, std::int16_t(tijdNaDrieTikken - 2));
+        QCOMPARE(s->reeks().Tijd(), std::int16_t(tijdNaDrieTikken - 2));
     }
 
     // The third setting: there when there are voices, ticked, and it holds

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <random>
 
 #include "exercise/frmKwekelo1.h"
@@ -18,7 +19,6 @@
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
-#include "state/Algemeen.h"
 #include "support/TestSupport.h"
 #include "toolkit/Controls.h"
 
@@ -106,6 +106,14 @@ class TestAap : public QObject {
                 lijst << s;
         }
         return lijst;
+    }
+
+    // A question of an open exercise waits for its answer.
+    bool hekOpen() const
+    {
+        const QList<frmOefening*> oefeningen = levend<frmOefening>();
+        return std::any_of(oefeningen.cbegin(), oefeningen.cend(),
+                           [](const frmOefening* s) { return s->reeks().MagAntwoorden(); });
     }
 
     void nieuwVerloop()
@@ -270,14 +278,12 @@ class TestAap : public QObject {
             oefeningen << s;
         QVERIFY(oefeningen.size() <= 1);
         for (frmOefening* s : std::as_const(oefeningen)) {
-            QVERIFY(s->Aantal >= 0 && s->Aantal <= 10);
-            QVERIFY(s->Score >= 0 && s->Score <= s->Aantal);
+            QVERIFY(s->reeks().Aantal() >= 0 && s->reeks().Aantal() <= 10);
+            QVERIFY(s->reeks().Score() >= 0 && s->reeks().Score() <= s->reeks().Aantal());
         }
 
-        // The gate is open only on a question waiting for its answer. A gate
-        // left open by an exercise that was closed is read by nobody: the
-        // next exercise closes it while loading.
-        if (Algemeen::MagAntwoorden && !oefeningen.isEmpty()) {
+        // The gate is open only on a question waiting for its answer.
+        if (!oefeningen.isEmpty() && oefeningen.first()->reeks().MagAntwoorden()) {
             frmOefening* s = oefeningen.first();
             QVERIFY(s->isVisible());
             QVERIFY(s->imgAntwoord[0]->isVisible());
@@ -330,12 +336,12 @@ private Q_SLOTS:
         int runs = 1;
         int vragen = 0;
         for (stap = 1; stap <= stappen; ++stap) {
-            const bool hekWasDicht = !Algemeen::MagAntwoorden;
+            const bool hekWasDicht = !hekOpen();
             volgendeGebeurtenis();
             geschiedenis << laatste;
             if (geschiedenis.size() > 8)
                 geschiedenis.removeFirst();
-            if (hekWasDicht && Algemeen::MagAntwoorden)
+            if (hekWasDicht && hekOpen())
                 ++vragen;
             controleerInvarianten();
             if (QTest::currentTestFailed()) {

@@ -27,7 +27,6 @@
 #include "shell/Verloop.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
-#include "state/Algemeen.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -257,7 +256,6 @@ private Q_SLOTS:
     {
         closeAllScreens();
         AudioOutput::instance().close();
-        Algemeen::MagAntwoorden = false;
     }
 
     void kapotBestand_data()
@@ -533,18 +531,19 @@ private Q_SLOTS:
                 klik(s->cmdStarten);
                 if (melding.isEmpty()) {
                     QVERIFY(!s->isClosed());
-                    QVERIFY(Algemeen::MagAntwoorden);
+                    QVERIFY(s->reeks().MagAntwoorden());
                     antwoordJuist(s);
                     QCOMPARE(s->lblScore->caption() + " op " + s->lblMaxScore->caption(), QStringLiteral("1 op 1"));
                     if (auto* s1 = qobject_cast<frmKwekelo1*>(s)) {
                         const QString verwacht =
-                            woord.isEmpty() ? QStringLiteral("w%1").arg(s1->volgorde().RegelNr) : woord;
+                            woord.isEmpty() ? QStringLiteral("w%1").arg(s1->reeks().volgorde().RegelNr) : woord;
                         QCOMPARE(s1->lblOplossing->caption(), verwacht);
                     }
                     klik(s->imgSluiten);
                 }
                 QVERIFY(s->isClosed());
             }
+            QVERIFY(!s->reeks().MagAntwoorden());
         }
 
         const QStringList gemeld = meldingen(dialogs);
@@ -556,7 +555,6 @@ private Q_SLOTS:
             // A message a grown-up can read in a dialog, however long the line was.
             QVERIFY2(gemeld[0].size() < 2000, qPrintable(QString::number(gemeld[0].size())));
         }
-        QVERIFY(!Algemeen::MagAntwoorden);
 
         // Still running, and the menu leads on once the content is mended.
         QVERIFY(platform.beeindigd.isEmpty());

@@ -19,7 +19,6 @@
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
-#include "state/Algemeen.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -76,7 +75,7 @@ void speelReeks(frmOefening* s)
 {
     klik(s->cmdStarten);
     for (int vraag = 1; vraag <= 10; ++vraag) {
-        QVERIFY(Algemeen::MagAntwoorden);
+        QVERIFY(s->reeks().MagAntwoorden());
         if (auto* s1 = qobject_cast<frmKwekelo1*>(s))
             klik(s1->lblAntwoord[0]);
         else

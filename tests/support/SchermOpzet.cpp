@@ -7,7 +7,6 @@
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
-#include "state/Algemeen.h"
 
 SchermOpzet::SchermOpzet() = default;
 
@@ -22,7 +21,6 @@ void SchermOpzet::zetOp()
     speler = FakeMediaPlayer();
     geluid = RecordingGeluid();
     muziek = std::make_unique<frmMuziek>(speler);
-    Algemeen::MagAntwoorden = false;
 }
 
 Screen* SchermOpzet::maakScherm(const QString& naam)

@@ -83,6 +83,7 @@ frmKwekelo1::frmKwekelo1(const Oefeningen::Oefening& rij, Environment& environme
 
     lblOplossing = maakLabel(QStringLiteral("lblOplossing"), QString(), QColor(0xC0, 0x00, 0x00), Qt::AlignHCenter);
     lblOplossing->setAutoSize(true);
+    zetOplossing(lblOplossing);
     layOut(kEigen);
 
     // A word is said when the pointer rests on its button or the keyboard
@@ -103,45 +104,26 @@ frmKwekelo1::frmKwekelo1(const Oefeningen::Oefening& rij, Environment& environme
     stapelPanelenBoven();
 }
 
-void frmKwekelo1::zetAntwoordPointers()
-{
-    for (int i = 0; i < 4; ++i) {
-        lblAntwoord[i]->setCursor(curHand);
-        imgAntwoord[i]->setCursor(curHand);
-        imgAntwoord[i]->setPicture(imgStart);
-    }
-}
-
 void frmKwekelo1::verbergEigenVraag()
 {
     imgAfbeelding->hide();
-    lblOplossing->hide();
     lblOplossing->setCaption(QString());
-    for (Label* label : lblAntwoord) {
-        label->hide();
-        label->setEnabled(false);
+    for (int i = 0; i < 4; ++i) {
+        lblAntwoord[i]->hide();
+        lblAntwoord[i]->setEnabled(false);
+        lblAntwoord[i]->setCursor(curHand);
+        imgAntwoord[i]->setPicture(imgStart);
     }
 }
 
 void frmKwekelo1::toonEigenVraag()
 {
     imgAfbeelding->show();
-}
-
-void frmKwekelo1::toonAntwoorden()
-{
     for (int i = 0; i < 4; ++i) {
         lblAntwoord[i]->show();
         lblAntwoord[i]->setEnabled(true);
-        imgAntwoord[i]->show();
-        imgAntwoord[i]->setEnabled(true);
         imgAntwoord[i]->setPicture(imgStart);
     }
-}
-
-void frmKwekelo1::wisFeedback()
-{
-    lblOplossing->hide();
     txtKnop.clear();
 }
 
@@ -155,16 +137,13 @@ void frmKwekelo1::vulVraag(const QStringList& velden, const QList<QPixmap>& plaa
 
 void frmKwekelo1::lblAntwoord_Click(int index)
 {
-    if (!reeks().MagAntwoorden())
-        return;
-    txtOplossing = lblAntwoord[index]->caption();
-    txtKnop = QString::number(index);
-    Controleer();
+    imgAntwoord_Click(index);
 }
 
-void frmKwekelo1::imgAntwoord_Click(int index)
+void frmKwekelo1::neemAntwoord(int index)
 {
-    lblAntwoord_Click(index);
+    txtOplossing = lblAntwoord[index]->caption();
+    txtKnop = QString::number(index);
 }
 
 bool frmKwekelo1::isJuist() const
@@ -180,28 +159,18 @@ void frmKwekelo1::markeerKnop(bool juist)
         imgAntwoord[knop]->setPicture(juist ? imgJuist : imgFout2);
 }
 
-void frmKwekelo1::toonOplossing()
+QString frmKwekelo1::juistWoord() const
 {
-    lblOplossing->show();
-}
-
-QStringList frmKwekelo1::openingsWoorden() const
-{
-    // The picture has no word to give away.
-    return {};
+    return lblOplossing->caption();
 }
 
 QStringList frmKwekelo1::voorleesWoorden() const
 {
+    // After the judging the right word; before it the four on the buttons.
     if (!reeks().MagAntwoorden() && !lblOplossing->isHidden())
-        return {lblOplossing->caption()};
+        return {juistWoord()};
     QStringList woorden;
     for (const Label* label : lblAntwoord)
         woorden << label->caption();
     return woorden;
-}
-
-QString frmKwekelo1::juistWoord() const
-{
-    return lblOplossing->caption();
 }

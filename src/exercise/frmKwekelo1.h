@@ -10,7 +10,6 @@ public:
     static void laadLetters(double scale);
 
     void lblAntwoord_Click(int index);
-    void imgAntwoord_Click(int index) override;
 
     ImageControl* imgAfbeelding;
     std::array<Label*, 4> lblAntwoord{};
@@ -21,16 +20,12 @@ public:
     QPixmap imgFout2;
 
 protected:
-    void zetAntwoordPointers() override;
     void verbergEigenVraag() override;
     void toonEigenVraag() override;
-    void toonAntwoorden() override;
-    void wisFeedback() override;
     void vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes) override;
+    void neemAntwoord(int index) override;
     bool isJuist() const override;
     void markeerKnop(bool juist) override;
-    void toonOplossing() override;
-    QStringList openingsWoorden() const override;
-    QStringList voorleesWoorden() const override;
     QString juistWoord() const override;
+    QStringList voorleesWoorden() const override;
 };

@@ -74,6 +74,7 @@ frmKwekelo2::frmKwekelo2(const Oefeningen::Oefening& rij, Environment& environme
 
     imgOplossing = new ImageControl(this, QStringLiteral("imgOplossing"));
     imgOplossing->setBorder(true);
+    zetOplossing(imgOplossing);
     layOut(kEigen);
 
     // One front-to-back order, kept as a block.
@@ -86,10 +87,10 @@ frmKwekelo2::frmKwekelo2(const Oefeningen::Oefening& rij, Environment& environme
     stapelPanelenBoven();
 }
 
-void frmKwekelo2::zetAntwoordPointers()
+void frmKwekelo2::verbergEigenVraag()
 {
-    for (ImageControl* antwoord : imgAntwoord)
-        antwoord->setCursor(curHand);
+    imgOplossing->clearPicture();
+    lblAntwoord->hide();
     // Read aloud, the word itself can be clicked.
     if (voorlezen())
         lblAntwoord->setCursor(curHand);
@@ -97,28 +98,10 @@ void frmKwekelo2::zetAntwoordPointers()
         lblAntwoord->unsetCursor();
 }
 
-void frmKwekelo2::verbergEigenVraag()
+void frmKwekelo2::toonEigenVraag()
 {
-    imgOplossing->hide();
-    imgOplossing->clearPicture();
-    lblAntwoord->hide();
-}
-
-void frmKwekelo2::toonEigenVraag() {}
-
-void frmKwekelo2::toonAntwoorden()
-{
-    for (ImageControl* antwoord : imgAntwoord) {
-        antwoord->show();
-        antwoord->setEnabled(true);
-    }
     lblAntwoord->show();
-}
-
-void frmKwekelo2::wisFeedback()
-{
     txtOplossing.clear();
-    imgOplossing->hide();
 }
 
 void frmKwekelo2::vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes)
@@ -132,12 +115,9 @@ void frmKwekelo2::vulVraag(const QStringList& velden, const QList<QPixmap>& plaa
         imgOplossing->setPicture(plaatjes.value(juist - 1));
 }
 
-void frmKwekelo2::imgAntwoord_Click(int index)
+void frmKwekelo2::neemAntwoord(int index)
 {
-    if (!reeks().MagAntwoorden())
-        return;
     txtOplossing = imgAntwoord[index]->tag();
-    Controleer();
 }
 
 bool frmKwekelo2::isJuist() const
@@ -145,24 +125,12 @@ bool frmKwekelo2::isJuist() const
     return txtOplossing == txtAntwoord;
 }
 
-void frmKwekelo2::markeerKnop(bool) {}
-
-void frmKwekelo2::toonOplossing()
+QString frmKwekelo2::juistWoord() const
 {
-    imgOplossing->show();
+    return lblAntwoord->caption();
 }
 
 QStringList frmKwekelo2::openingsWoorden() const
 {
-    return {lblAntwoord->caption()};
-}
-
-QStringList frmKwekelo2::voorleesWoorden() const
-{
-    return {lblAntwoord->caption()};
-}
-
-QString frmKwekelo2::juistWoord() const
-{
-    return lblAntwoord->caption();
+    return {juistWoord()};
 }

@@ -9,23 +9,16 @@ public:
     frmKwekelo2(const Oefeningen::Oefening& rij, Environment& environment, frmMuziek& muziek, IGeluidSpeler& geluid);
     static void laadLetters(double scale);
 
-    void imgAntwoord_Click(int index) override;
-
     Label* lblAntwoord;
     ImageControl* imgOplossing;
     QString txtAntwoord;
 
 protected:
-    void zetAntwoordPointers() override;
     void verbergEigenVraag() override;
     void toonEigenVraag() override;
-    void toonAntwoorden() override;
-    void wisFeedback() override;
     void vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes) override;
+    void neemAntwoord(int index) override;
     bool isJuist() const override;
-    void markeerKnop(bool juist) override;
-    void toonOplossing() override;
-    QStringList openingsWoorden() const override;
-    QStringList voorleesWoorden() const override;
     QString juistWoord() const override;
+    QStringList openingsWoorden() const override;
 };

@@ -269,7 +269,8 @@ void frmOefening::Load()
     img02->hide();
     img01->show();
 
-    zetAntwoordPointers();
+    for (ImageControl* antwoord : imgAntwoord)
+        antwoord->setCursor(curHand);
     imgControle->hide();
 
     reeks_.zetKlaar();
@@ -297,6 +298,7 @@ void frmOefening::VerbergVraag()
     ogen_.fraOgen->hide();
     if (cmdVoorlezen)
         cmdVoorlezen->hide();
+    oplossing_->hide();
     verbergEigenVraag();
 }
 
@@ -309,17 +311,20 @@ void frmOefening::NieuweVraag()
     cmdStarten->hide();
     lblVraag1->show();
     lblVraag2->show();
-    toonEigenVraag();
     lbl1->show();
     lbl2->show();
     lblScore->show();
     lblMaxScore->show();
-    toonAntwoorden();
+    for (ImageControl* antwoord : imgAntwoord) {
+        antwoord->show();
+        antwoord->setEnabled(true);
+    }
+    toonEigenVraag();
     if (cmdVoorlezen)
         cmdVoorlezen->setVisible(voorlezen());
     lblOplossing2->hide();
     imgControle->hide();
-    wisFeedback();
+    oplossing_->hide();
     ToonTijd();
     StartTijd();
     if (!KiesRegel())
@@ -383,6 +388,14 @@ void frmOefening::cmdVolgende_Click()
     NieuweVraag();
 }
 
+void frmOefening::imgAntwoord_Click(int index)
+{
+    if (!reeks_.MagAntwoorden())
+        return;
+    neemAntwoord(index);
+    Controleer();
+}
+
 void frmOefening::Controleer()
 {
     reeks_.antwoord(isJuist());
@@ -404,7 +417,7 @@ void frmOefening::toonUitslag(Reeks::Uitkomst uitkomst)
     imgControle->setPicture(juist ? imgGoed : imgFout);
     imgControle->setAccessibleName(juist ? QStringLiteral("goed") : QStringLiteral("fout"));
     imgControle->show();
-    toonOplossing();
+    oplossing_->show();
     lblOplossing2->show();
     for (ImageControl* antwoord : imgAntwoord)
         antwoord->setEnabled(false);
@@ -432,6 +445,18 @@ void frmOefening::EindeReeks()
         Load();
     else
         verlaat();
+}
+
+void frmOefening::markeerKnop(bool) {}
+
+QStringList frmOefening::openingsWoorden() const
+{
+    return {};
+}
+
+QStringList frmOefening::voorleesWoorden() const
+{
+    return {juistWoord()};
 }
 
 void frmOefening::ToonTijd()

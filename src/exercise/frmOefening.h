@@ -61,7 +61,7 @@ public:
     void imgHelp_Click();
     void imgInstellen_Click();
     // A click on answer picture 0..3.
-    virtual void imgAntwoord_Click(int index) = 0;
+    void imgAntwoord_Click(int index);
     void chkTijd_Click();
     void cmdInstellen_Click();
     void tmrTijd_Timer();
@@ -136,21 +136,27 @@ protected:
     void EindeReeks();
 
     // What each exercise adds.
-    virtual void zetAntwoordPointers() = 0;
+    // At the set-up: the screen's own question controls hidden, its answers
+    // given their pointers.
     virtual void verbergEigenVraag() = 0;
+    // A new question: the screen's own question controls shown, the last
+    // answer forgotten.
     virtual void toonEigenVraag() = 0;
-    virtual void toonAntwoorden() = 0;
-    // Clears the screen's own feedback; the shared one is cleared already.
-    virtual void wisFeedback() = 0;
     virtual void vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes) = 0;
+    // The answer that answer control `index` gives, into txtOplossing.
+    virtual void neemAntwoord(int index) = 0;
     virtual bool isJuist() const = 0;
-    virtual void markeerKnop(bool juist) = 0;
-    virtual void toonOplossing() = 0;
-    // Words read aloud: at the question's opening, by the loudspeaker and its
-    // key, and the right word after the judging.
-    virtual QStringList openingsWoorden() const = 0;
-    virtual QStringList voorleesWoorden() const = 0;
+    // The answer given is marked as right or wrong; nothing by default.
+    virtual void markeerKnop(bool juist);
+    // Words read aloud: the right word after the judging, at the question's
+    // opening (none by default), and by the loudspeaker and its key (the
+    // right word by default).
     virtual QString juistWoord() const = 0;
+    virtual QStringList openingsWoorden() const;
+    virtual QStringList voorleesWoorden() const;
+
+    // The control that shows the right answer after the judging.
+    void zetOplossing(QWidget* oplossing) { oplossing_ = oplossing; }
 
     // After a screen has stacked its own controls: the panels and the
     // buttons that lie above them all.
@@ -185,5 +191,6 @@ private:
     TwipRect voorlezenPlek_; // the loudspeaker's place, made only when there are voices
     IGeluidSpeler& geluid_;
     Woordwijzer* woordwijzer_ = nullptr;
+    QWidget* oplossing_ = nullptr;
     Reeks reeks_;
 };

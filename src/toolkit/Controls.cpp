@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTextLayout>
 
 #include "toolkit/Screen.h"
 #include "toolkit/Style.h"
+#include "toolkit/TextFit.h"
 
 QString indexedName(const char* name, int index)
 {
@@ -245,102 +245,11 @@ void Label::setBreakAtBlankRuns(bool breakAtRuns)
     update();
 }
 
-namespace {
-
-// Each run of eight or more blanks becomes one line break. By hand: a regular
-// expression would load its library for this one label.
-QString breakAtBlankRuns(const QString& text)
-{
-    constexpr qsizetype kRun = 8;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        if (text.at(i) != QLatin1Char(' ')) {
-            out += text.at(i++);
-            continue;
-        }
-        qsizetype end = i;
-        while (end < text.size() && text.at(end) == QLatin1Char(' '))
-            ++end;
-        if (end - i >= kRun)
-            out += QLatin1Char('\n');
-        else
-            out += QStringView(text).mid(i, end - i);
-        i = end;
-    }
-    return out;
-}
-
-// Breaks a text into lines as word wrapping within a width does; a line
-// break in the text always starts a new line. Blanks at the end of a line
-// take no room.
-QStringList wrapLines(const QString& text, const QFont& font, int width)
-{
-    QStringList lines;
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            QString piece = paragraph.mid(line.textStart(), line.textLength());
-            while (piece.endsWith(QLatin1Char(' ')))
-                piece.chop(1);
-            lines << piece;
-        }
-        layout.endLayout();
-    }
-    return lines;
-}
-
-bool fits(const QStringList& lines, const QFont& font, const QSize& box)
-{
-    const QFontMetrics metrics(font);
-    for (const QString& line : lines) {
-        if (metrics.horizontalAdvance(line) > box.width())
-            return false;
-    }
-    // The last line's baseline lies within the box: no line is lost below it.
-    return (lines.size() - 1) * metrics.lineSpacing() + metrics.ascent() <= box.height();
-}
-
-// A font other than the one designed for (a metric-compatible font missing)
-// is often wider: the text, wrapped within the box's width, takes more lines
-// than the box holds. Returns the lines at the largest pixel size, down to
-// half, at which they fit, preferring no more lines than the box holds at the
-// full size, and sets `font` to it; when none fits, the lines at the full
-// size, `font` unchanged.
-QStringList fittingLines(const QString& text, QFont& font, const QSize& box)
-{
-    const int full = font.pixelSize();
-    const QStringList atFull = wrapLines(text, font, box.width());
-    if (full <= 0 || fits(atFull, font, box))
-        return atFull;
-    const QFontMetrics metrics(font);
-    const qsizetype held = std::max(1, (box.height() - metrics.ascent()) / metrics.lineSpacing() + 1);
-    for (const qsizetype most : {held, qsizetype(atFull.size())}) {
-        QFont smaller = font;
-        for (int px = full - 1; px >= std::max(1, full / 2); --px) {
-            smaller.setPixelSize(px);
-            const QStringList lines = wrapLines(text, smaller, box.width());
-            if (lines.size() <= most && fits(lines, smaller, box)) {
-                font = smaller;
-                return lines;
-            }
-        }
-    }
-    return atFull;
-}
-
-} // namespace
-
 QStringList Label::shownLines(QFont* font) const
 {
     QString caption = text();
     if (breakAtBlankRuns_)
-        caption = breakAtBlankRuns(caption);
+        caption = TextFit::breakAtBlankRuns(caption);
     QFont shown = this->font();
     QStringList lines;
     const Screen* screen = Screen::of(this);
@@ -355,16 +264,16 @@ QStringList Label::shownLines(QFont* font) const
             twips.isNull()
                 ? height()
                 : int(std::lround(twips.bottom() / kTwipsPerPixel) - std::lround(twips.top() / kTwipsPerPixel));
-        lines = fittingLines(caption, design, QSize(screen->designWidth(this), designHeight));
+        lines = TextFit::fittingLines(caption, design, QSize(screen->designWidth(this), designHeight));
         if (design.pixelSize() != designFull && shown.pixelSize() > 0)
             shown.setPixelSize(
                 std::max(1, int(std::lround(shown.pixelSize() * double(design.pixelSize()) / designFull))));
     } else {
-        lines = wrapLines(caption, shown, width());
+        lines = TextFit::wrapLines(caption, shown, width());
     }
     if (wordWrap()) {
         const int full = shown.pixelSize();
-        for (int px = full; px > full / 2 && !fits(lines, shown, size());)
+        for (int px = full; px > full / 2 && !TextFit::fits(lines, shown, size());)
             shown.setPixelSize(--px);
     }
     if (font)
@@ -422,7 +331,7 @@ QStringList Button::shownLines(QFont* font) const
     QFont shown = this->font();
     const QStringList lines = QFontMetrics(shown).horizontalAdvance(plain) <= faceRoom().width()
                                   ? QStringList{plain}
-                                  : fittingLines(plain, shown, faceRoom().size());
+                                  : TextFit::fittingLines(plain, shown, faceRoom().size());
     if (font)
         *font = shown;
     return lines;

@@ -251,4 +251,12 @@ void paint(QPainter& painter, const QWidget* control)
     painter.restore();
 }
 
+void paintOver(QWidget* control)
+{
+    if (!shows(control))
+        return;
+    QPainter painter(control);
+    paint(painter, control);
+}
+
 } // namespace FocusMark

@@ -24,5 +24,7 @@ namespace FocusMark {
 bool shows(const QWidget* control);
 // Draws the mark when it shows.
 void paint(QPainter& painter, const QWidget* control);
+// Draws the mark over whatever the control drew, when it shows.
+void paintOver(QWidget* control);
 
 } // namespace FocusMark

@@ -1,0 +1,160 @@
+#include "toolkit/ImageControl.h"
+
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "toolkit/Screen.h"
+#include "toolkit/Style.h"
+
+ImageControl::ImageControl(QWidget* parent, const QString& name) : QWidget(parent)
+{
+    setObjectName(name);
+}
+
+void ImageControl::setPicture(const QPixmap& picture)
+{
+    source_ = nullptr;
+    own_ = QImage();
+    shownAt_ = QSize();
+    picture_ = picture;
+    update();
+}
+
+void ImageControl::setFittedPicture(std::function<QImage()> source)
+{
+    source_ = std::move(source);
+    stretch_ = true;
+    picture_ = QPixmap();
+    own_ = QImage();
+    shownAt_ = QSize();
+    update();
+}
+
+namespace {
+
+// Drawn as a stretched picture is drawn, so that both forms look the same.
+void drawStretched(QPainter& painter, const QRect& target, const QImage& source)
+{
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(target), source, QRectF(source.rect()));
+}
+
+QPixmap drawnAt(const QSize& size, const QImage& source)
+{
+    QPixmap fitted(size);
+    fitted.fill(Qt::transparent);
+    QPainter painter(&fitted);
+    drawStretched(painter, fitted.rect(), source);
+    painter.end();
+    return fitted;
+}
+
+} // namespace
+
+void ImageControl::fit() const
+{
+    const QImage source = own_.isNull() ? source_() : own_;
+    picture_ = QPixmap();
+    own_ = QImage();
+    shownAt_ = size();
+    if (source.isNull() || size().isEmpty())
+        return;
+    const qsizetype fittedBytes = qsizetype(size().width()) * size().height() * 4;
+    if (source.sizeInBytes() < fittedBytes)
+        own_ = source;
+    else
+        picture_ = drawnAt(size(), source);
+}
+
+QPixmap ImageControl::picture() const
+{
+    if (!source_)
+        return picture_;
+    if (stale())
+        fit();
+    return own_.isNull() ? picture_ : drawnAt(size(), own_);
+}
+
+qsizetype ImageControl::pictureBytes() const
+{
+    return own_.sizeInBytes() + qsizetype(picture_.width()) * picture_.height() * picture_.depth() / 8;
+}
+
+void ImageControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The old size is let go now, not when next painted.
+    if (stale())
+        picture_ = QPixmap();
+}
+
+void ImageControl::setStretch(bool stretch)
+{
+    stretch_ = stretch;
+    update();
+}
+
+void ImageControl::setBorder(bool border)
+{
+    border_ = border;
+    update();
+}
+
+void ImageControl::setTip(const QString& tip)
+{
+    setToolTip(tip);
+    setAccessibleName(tip);
+}
+
+void ImageControl::paintEvent(QPaintEvent*)
+{
+    if (stale())
+        fit();
+    QPainter painter(this);
+    if (!own_.isNull()) {
+        drawStretched(painter, rect(), own_);
+    } else if (!picture_.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (stretch_) {
+            painter.drawPixmap(rect(), picture_);
+        } else {
+            const Screen* screen = Screen::of(this);
+            const double scale = screen ? screen->scale() : 1.0;
+            painter.drawPixmap(QRectF(QPointF(0, 0), QSizeF(picture_.size()) * scale), picture_,
+                               QRectF(picture_.rect()));
+        }
+    }
+    if (border_) {
+        painter.setPen(QColor(0x40, 0x40, 0x40));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    painter.end();
+    FocusMark::paintOver(this);
+}
+
+ImageControl* makeIcon(Screen& screen, const char* name, const QPixmap& picture, const QString& tip)
+{
+    auto* icon = new ImageControl(&screen, QString::fromLatin1(name));
+    icon->setPicture(picture);
+    icon->setTip(tip);
+    return icon;
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (isClick(pressed_, this, event))
+        Q_EMIT clicked();
+}
+
+void ImageControl::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&ImageControl::clicked))
+        becomeClickable(*this);
+    QWidget::connectNotify(signal);
+}

@@ -1,21 +1,17 @@
 #include "toolkit/Screen.h"
 
-#include "toolkit/DesignFonts.h"
 #include "toolkit/InputGate.h"
 #include "toolkit/WindowManagerHints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -283,153 +279,6 @@ void Screen::moveTwips(int leftTwips, int topTwips)
         move(monitor->geometry().topLeft() + *designPos_);
 }
 
-int Screen::toPixels(double twips) const
-{
-    return static_cast<int>(std::lround(twips * scale_ / kTwipsPerPixel));
-}
-
-Screen::Placement* Screen::findPlacement(const QWidget* control)
-{
-    for (Placement& p : placements_) {
-        if (p.control == control)
-            return &p;
-    }
-    return nullptr;
-}
-
-void Screen::place(QWidget* control, int left, int top, int width, int height)
-{
-    const QRectF twips(left, top, width, height);
-    if (Placement* p = findPlacement(control)) {
-        p->twips = twips;
-        applyPlacement(*p);
-        return;
-    }
-    placements_.push_back({control, twips});
-    applyPlacement(placements_.back());
-}
-
-void Screen::place(QWidget* control, const TwipRect& twips)
-{
-    place(control, twips.left, twips.top, twips.width, twips.height);
-}
-
-void Screen::layOut(std::span<const LayoutRow> rows)
-{
-    for (const LayoutRow& row : rows) {
-        auto* control = findChild<QWidget*>(QLatin1String(row.name));
-        if (!control)
-            qFatal("%s has no control %s for its layout row", qPrintable(objectName()), row.name);
-        if (row.font.face != Face::Own)
-            setFontPt(control, row.font);
-        place(control, row.twips);
-    }
-}
-
-void Screen::moveControl(QWidget* control, double left, double top)
-{
-    if (Placement* p = findPlacement(control)) {
-        p->twips.moveTo(left, top);
-        applyPlacement(*p);
-    }
-}
-
-QRectF Screen::twipsOf(const QWidget* control) const
-{
-    for (const Placement& p : placements_) {
-        if (p.control == control)
-            return p.twips;
-    }
-    return {};
-}
-
-void Screen::applyPlacement(const Placement& p)
-{
-    if (!p.control)
-        return;
-    // Round the edges, not the size, so neighbouring controls stay flush.
-    const int x0 = toPixels(p.twips.left());
-    const int y0 = toPixels(p.twips.top());
-    const int x1 = toPixels(p.twips.left() + p.twips.width());
-    const int y1 = toPixels(p.twips.top() + p.twips.height());
-    p.control->setGeometry(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0));
-    if (auto* label = qobject_cast<QLabel*>(p.control.data()); label && label->property("autoSize").toBool()) {
-        label->adjustSize();
-    }
-}
-
-void Screen::setFontPt(QWidget* control, const QString& family, double points, bool bold, bool underline)
-{
-    for (FontSpec& f : fonts_) {
-        if (f.control == control) {
-            f = {control, family, points, bold, underline};
-            applyFont(f);
-            return;
-        }
-    }
-    fonts_.push_back({control, family, points, bold, underline});
-    applyFont(fonts_.back());
-}
-
-namespace {
-
-QString familyOf(Face face)
-{
-    return face == Face::SansSerif ? Palette::sansSerif() : Palette::arial();
-}
-
-} // namespace
-
-void Screen::setFontPt(QWidget* control, const DesignFont& font)
-{
-    setFontPt(control, familyOf(font.face), font.points, font.bold, font.underline);
-}
-
-void Screen::loadFonts(std::span<const LayoutRow> rows, double scale)
-{
-    for (const LayoutRow& row : rows) {
-        if (row.font.face == Face::Own)
-            continue;
-        (void)QFontMetrics(fontAt({nullptr, familyOf(row.font.face), row.font.points, row.font.bold, false}, scale))
-            .height();
-    }
-}
-
-QFont Screen::fontAt(const FontSpec& f, double scale)
-{
-    QFont font(DesignFonts::installedFamily(f.family));
-    // Points at 96 dots per inch, then the screen's scale.
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.points * 96.0 / 72.0 * scale))));
-    font.setBold(f.bold);
-    font.setUnderline(f.underline);
-    return font;
-}
-
-void Screen::applyFont(const FontSpec& f)
-{
-    if (!f.control)
-        return;
-    f.control->setFont(fontAt(f, scale_));
-}
-
-QFont Screen::designFont(const QWidget* control) const
-{
-    for (const FontSpec& f : fonts_) {
-        if (f.control == control)
-            return fontAt(f, 1.0);
-    }
-    return control->font();
-}
-
-int Screen::designWidth(const QWidget* control) const
-{
-    const QRectF twips = twipsOf(control);
-    if (twips.isNull())
-        return control->width();
-    return static_cast<int>(std::lround((twips.left() + twips.width()) / kTwipsPerPixel) -
-                            std::lround(twips.left() / kTwipsPerPixel));
-}
-
 void Screen::stack(std::initializer_list<QWidget*> frontFirst)
 {
     for (auto it = std::rbegin(frontFirst); it != std::rend(frontFirst); ++it) {
@@ -468,12 +317,8 @@ void Screen::relayout()
         newScale = std::min(width() * kTwipsPerPixel / kFieldWidth, height() * kTwipsPerPixel / kFieldHeight);
         newScale = std::max(newScale, 0.25);
     }
-    scale_ = newScale;
     laidOutAt_ = size();
-    for (const FontSpec& f : fonts_)
-        applyFont(f);
-    for (const Placement& p : placements_)
-        applyPlacement(p);
+    twips_.setScale(newScale);
     update();
 }
 
@@ -504,7 +349,7 @@ void Screen::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), backColor_);
     if (!background_.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRectF area(QPointF(0, 0), QSizeF(backgroundSize_) * scale_);
+        const QRectF area(QPointF(0, 0), QSizeF(backgroundSize_) * scale());
         // At its own height a picture is repeated across (a smooth stretch
         // would blend neighbouring rows); otherwise it is scaled to fit.
         if (qFuzzyCompare(area.height(), qreal(background_.height())))

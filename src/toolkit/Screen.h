@@ -3,19 +3,18 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
-#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
 #include <functional>
 #include <initializer_list>
 #include <optional>
-#include <vector>
 
 #include "toolkit/Environment.h"
 #include "toolkit/Layout.h"
 #include "toolkit/Palette.h"
 #include "toolkit/Twips.h"
+#include "toolkit/TwipsLayout.h"
 
 class QScreen;
 class QTimer;
@@ -66,29 +65,35 @@ public:
     void moveTwips(int leftTwips, int topTwips);
 
     // Places a control, in twips relative to its parent widget.
-    void place(QWidget* control, int left, int top, int width, int height);
-    void place(QWidget* control, const TwipRect& twips);
+    void place(QWidget* control, int left, int top, int width, int height)
+    {
+        twips_.place(control, left, top, width, height);
+    }
+    void place(QWidget* control, const TwipRect& twips) { twips_.place(control, twips); }
     // Gives each row's control (found by object name among the screen's
     // controls) its font, then its place.
-    void layOut(std::span<const LayoutRow> rows);
+    void layOut(std::span<const LayoutRow> rows) { twips_.layOut(rows); }
     // Loads the fonts of rows at a scale ahead of the screen that will show
     // them, so that its first opening does not wait for them.
-    static void loadFonts(std::span<const LayoutRow> rows, double scale);
-    void moveControl(QWidget* control, double left, double top);
-    QRectF twipsOf(const QWidget* control) const;
+    static void loadFonts(std::span<const LayoutRow> rows, double scale) { TwipsLayout::loadFonts(rows, scale); }
+    void moveControl(QWidget* control, double left, double top) { twips_.moveControl(control, left, top); }
+    QRectF twipsOf(const QWidget* control) const { return twips_.twipsOf(control); }
     // Font in points; the pixel size follows the screen's scale.
-    void setFontPt(QWidget* control, const QString& family, double points, bool bold = false, bool underline = false);
-    void setFontPt(QWidget* control, const DesignFont& font);
+    void setFontPt(QWidget* control, const QString& family, double points, bool bold = false, bool underline = false)
+    {
+        twips_.setFontPt(control, family, points, bold, underline);
+    }
+    void setFontPt(QWidget* control, const DesignFont& font) { twips_.setFontPt(control, font); }
     // The font a control was designed with, as it is at 1:1 (no font given: the control's own).
-    QFont designFont(const QWidget* control) const;
+    QFont designFont(const QWidget* control) const { return twips_.designFont(control); }
     // A control's width in pixels at 1:1.
-    int designWidth(const QWidget* control) const;
+    int designWidth(const QWidget* control) const { return twips_.designWidth(control); }
     // Raises the given controls so the first lies in front.
     static void stack(std::initializer_list<QWidget*> frontFirst);
 
     // Pixels per twip relative to 1:1 (15 twips a pixel): 1.0 at 800 x 560.
-    double scale() const { return scale_; }
-    int toPixels(double twips) const;
+    double scale() const { return twips_.scale(); }
+    int toPixels(double twips) const { return twips_.toPixels(twips); }
 
     // A timer owned by this screen; stopped when the screen closes.
     QTimer* makeTimer(const char* name, int intervalMs, bool running, std::function<void()> handler);
@@ -115,18 +120,6 @@ protected:
     Environment& environment_;
 
 private:
-    struct Placement {
-        QPointer<QWidget> control;
-        QRectF twips;
-    };
-    struct FontSpec {
-        QPointer<QWidget> control;
-        QString family;
-        double points;
-        bool bold;
-        bool underline;
-    };
-
     void ensureLoaded();
     // The monitor a window opens on: the one of the game's window on view
     // (the active one first, then a maximised one), otherwise the pointer's.
@@ -146,10 +139,6 @@ private:
     void mapAsChosen();
     void mapAfterWithdrawal();
     void relayout();
-    void applyPlacement(const Placement& p);
-    void applyFont(const FontSpec& f);
-    static QFont fontAt(const FontSpec& f, double scale);
-    Placement* findPlacement(const QWidget* control);
 
     Kind kind_;
     bool loaded_ = false;
@@ -158,12 +147,10 @@ private:
     bool fillsWorkArea_ = false;
     bool awaitingWithdrawal_ = false; // hidden to change how openbox shows it
     int withdrawals_ = 0;
-    double scale_ = 1.0;
+    TwipsLayout twips_{*this};
     QSize laidOutAt_; // the size relayout last laid the screen out at
     QColor backColor_ = Palette::ScreenGrey;
     QPixmap background_;
     QSize backgroundSize_;
     std::optional<QPoint> designPos_; // a tool window's place on its monitor, in pixels
-    std::vector<Placement> placements_;
-    std::vector<FontSpec> fonts_;
 };

@@ -1,28 +1,18 @@
 #include "toolkit/Screen.h"
 
 #include "toolkit/InputGate.h"
-#include "toolkit/WindowManagerHints.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
-
-namespace {
-
-bool fullScreen = false;
-
-} // namespace
 
 Screen::Screen(Environment& environment, Kind kind, QWidget* parent)
     : QWidget(parent),
       environment_(environment),
-      kind_(kind)
+      kind_(kind),
+      placement_(*this, kind, environment.platform)
 {
     Qt::WindowFlags flags;
     switch (kind) {
@@ -54,8 +44,8 @@ void Screen::ensureLoaded()
     // A screen that fills its monitor is laid out at that size at once, not
     // first at the size of a new window: its fonts are made at one scale.
     if (kind_ == Kind::Maximised && !isVisible()) {
-        if (const QScreen* monitor = homeScreen())
-            resize(sizeToFill(monitor));
+        if (const QScreen* monitor = placement_.homeScreen())
+            resize(placement_.sizeToFill(monitor));
     }
     relayout();
     Load();
@@ -68,159 +58,10 @@ bool Screen::showScreen()
     ensureLoaded();
     if (closed_)
         return false;
-    if (!isVisible())
-        placeOn(homeScreen());
-    if (kind_ == Kind::Maximised) {
-        showFullOrMaximised();
-    } else {
-        if (kind_ == Kind::Tool) {
-            WindowManagerHints::titleBarOnly(this, false);
-            if (!isVisible() && WindowManagerHints::boxesByWindowType())
-                WindowManagerHints::setToolbarType(this, true);
-        }
-        show();
-    }
-    activateWindow();
-    return true;
-}
-
-void Screen::showFullOrMaximised()
-{
-    if (!WindowManagerHints::boxesByWindowType()) {
-        fillsWorkArea_ = false;
-        WindowManagerHints::titleBarOnly(this, true);
-        if (fullScreen)
-            showFullScreen();
-        else
-            showMaximized();
-        return;
-    }
-    // openbox: a toolbar window that fills the work area itself, or a normal
-    // window for full screen; it reads the type only when it maps the window.
-    // It clears a window's states when it lets go of it, so the window is
-    // mapped again only once openbox has seen it withdrawn: on a busy machine
-    // it would otherwise clear the full screen just asked for.
-    if (awaitingWithdrawal_)
-        return;
-    if (isVisible() && fillsWorkArea_ == fullScreen) {
-        const bool managed = WindowManagerHints::isManaged(this);
-        hide();
-        if (managed) {
-            awaitingWithdrawal_ = true;
-            // A window manager that never answers keeps the window hidden no longer than this.
-            const int turn = ++withdrawals_;
-            QTimer::singleShot(2000, this, [this, turn] {
-                if (turn == withdrawals_)
-                    mapAfterWithdrawal();
-            });
-            return;
-        }
-    }
-    mapAsChosen();
-}
-
-void Screen::mapAfterWithdrawal()
-{
-    if (!awaitingWithdrawal_)
-        return;
-    awaitingWithdrawal_ = false;
-    if (!closed_)
-        mapAsChosen();
-}
-
-void Screen::mapAsChosen()
-{
-    fillsWorkArea_ = !fullScreen;
-    WindowManagerHints::setToolbarType(this, fillsWorkArea_);
-    if (fullScreen) {
-        WindowManagerHints::titleBarOnly(this, true);
-        showFullScreen();
-        return;
-    }
-    WindowManagerHints::fixedInPlace(this);
-    setWindowState(Qt::WindowNoState);
-    connect(screen(), &QScreen::availableGeometryChanged, this, &Screen::fitWorkArea, Qt::UniqueConnection);
-    fitWorkArea();
-    show();
-}
-
-void Screen::fitWorkArea()
-{
-    if (!fillsWorkArea_ || !screen())
-        return;
-    // As a maximised window sits: the title bar inside the work area, the
-    // frame's thin border just outside it, so the client is as wide as the
-    // work area (at 800 x 600 the design field stays at 1:1).
-    const QRect client = screen()->availableGeometry().adjusted(0, windowHandle()->frameMargins().top(), 0, 0);
-    if (geometry() != client)
-        setGeometry(client);
-}
-
-const Screen* Screen::otherOnView(QWidget* window) const
-{
-    const auto* screen = qobject_cast<const Screen*>(window);
-    return screen && screen != this && !screen->closed_ && screen->isVisible() ? screen : nullptr;
-}
-
-QSize Screen::sizeToFill(const QScreen* monitor) const
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        const Screen* other = otherOnView(window);
-        if (other && other->kind_ == Kind::Maximised && other->screen() == monitor)
-            return other->size();
-    }
-    return (fullScreen ? monitor->geometry() : monitor->availableGeometry()).size();
-}
-
-QScreen* Screen::homeScreen() const
-{
-    if (const Screen* active = otherOnView(QApplication::activeWindow()))
-        return active->screen();
-    const Screen* fallback = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (const Screen* screen = otherOnView(window)) {
-            if (screen->kind_ == Kind::Maximised)
-                return screen->screen();
-            fallback = screen;
-        }
-    }
-    if (fallback)
-        return fallback->screen();
-    if (QScreen* underPointer = QGuiApplication::screenAt(environment_.platform.pointer()))
-        return underPointer;
-    return QGuiApplication::primaryScreen();
-}
-
-void Screen::placeOn(QScreen* monitor)
-{
-    if (!monitor)
-        return;
     if (!windowHandle())
         create();
-    windowHandle()->setScreen(monitor);
-    switch (kind_) {
-    case Kind::Maximised:
-        // Without a window manager showMaximized() alone leaves a small window.
-        setGeometry(monitor->availableGeometry());
-        break;
-    case Kind::Fixed:
-        move(monitor->geometry().center() - rect().center());
-        break;
-    case Kind::Tool:
-        if (designPos_)
-            move(monitor->geometry().topLeft() + *designPos_);
-        break;
-    }
-}
-
-bool Screen::isFullScreen()
-{
-    return fullScreen;
-}
-
-void Screen::setFullScreen(bool on)
-{
-    fullScreen = on;
+    placement_.show();
+    return true;
 }
 
 void Screen::hideScreen()
@@ -228,8 +69,7 @@ void Screen::hideScreen()
     if (closed_)
         return;
     ensureLoaded();
-    awaitingWithdrawal_ = false;
-    hide();
+    placement_.hide();
 }
 
 void Screen::closeScreen()
@@ -237,6 +77,7 @@ void Screen::closeScreen()
     if (closed_)
         return;
     closed_ = true;
+    placement_.closed();
     for (QTimer* timer : findChildren<QTimer*>())
         timer->stop();
     closingByUs_ = true;
@@ -274,9 +115,7 @@ void Screen::setDesignSize(int widthTwips, int heightTwips)
 
 void Screen::moveTwips(int leftTwips, int topTwips)
 {
-    designPos_ = QPoint(toPixels(leftTwips), toPixels(topTwips));
-    if (const QScreen* monitor = screen())
-        move(monitor->geometry().topLeft() + *designPos_);
+    placement_.moveTo(QPoint(toPixels(leftTwips), toPixels(topTwips)));
 }
 
 void Screen::stack(std::initializer_list<QWidget*> frontFirst)
@@ -324,15 +163,7 @@ void Screen::relayout()
 
 bool Screen::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
-    // Qt reads the new frame after this event.
-    if (fillsWorkArea_ && WindowManagerHints::isFrameChange(eventType, message))
-        QTimer::singleShot(0, this, &Screen::fitWorkArea);
-    if (awaitingWithdrawal_ && WindowManagerHints::isManagedChange(eventType, message)) {
-        QTimer::singleShot(0, this, [this] {
-            if (!WindowManagerHints::isManaged(this))
-                mapAfterWithdrawal();
-        });
-    }
+    placement_.nativeEvent(eventType, message);
     return QWidget::nativeEvent(eventType, message, result);
 }
 

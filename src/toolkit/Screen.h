@@ -8,13 +8,13 @@
 
 #include <functional>
 #include <initializer_list>
-#include <optional>
 
 #include "toolkit/Environment.h"
 #include "toolkit/Layout.h"
 #include "toolkit/Palette.h"
 #include "toolkit/Twips.h"
 #include "toolkit/TwipsLayout.h"
+#include "toolkit/WindowPlacement.h"
 
 class QScreen;
 class QTimer;
@@ -33,7 +33,7 @@ class QTimer;
 class Screen : public QWidget {
     Q_OBJECT
 public:
-    enum class Kind { Maximised, Fixed, Tool };
+    using Kind = WindowKind;
 
     Screen(Environment& environment, Kind kind, QWidget* parent = nullptr);
     ~Screen() override;
@@ -46,10 +46,10 @@ public:
     Kind kind() const { return kind_; }
 
     // Maximised screens are shown full screen while this is on (F11).
-    static bool isFullScreen();
-    static void setFullScreen(bool on);
+    static bool isFullScreen() { return WindowPlacement::isFullScreen(); }
+    static void setFullScreen(bool on) { WindowPlacement::setFullScreen(on); }
     // A maximised screen shown maximised or full screen, as chosen.
-    void showFullOrMaximised();
+    void showFullOrMaximised() { placement_.showFullOrMaximised(); }
 
     void setCaption(const QString& caption);
     QString caption() const;
@@ -121,36 +121,16 @@ protected:
 
 private:
     void ensureLoaded();
-    // The monitor a window opens on: the one of the game's window on view
-    // (the active one first, then a maximised one), otherwise the pointer's.
-    QScreen* homeScreen() const;
-    // `window` when it is another of the game's screens, open and on view.
-    const Screen* otherOnView(QWidget* window) const;
-    // The size a screen that fills `monitor` gets there: that of the game's
-    // screen on view on it, else the monitor's work area (all of it in full
-    // screen).
-    QSize sizeToFill(const QScreen* monitor) const;
-    void placeOn(QScreen* monitor);
-    // Where the window manager maximises no window of ours (openbox): the
-    // window's frame made as large as the work area.
-    void fitWorkArea();
-    // openbox: mapped filling the work area or full screen, as chosen; once
-    // openbox has let go of the window when it was hidden for that.
-    void mapAsChosen();
-    void mapAfterWithdrawal();
     void relayout();
 
     Kind kind_;
     bool loaded_ = false;
     bool closed_ = false;
     bool closingByUs_ = false;
-    bool fillsWorkArea_ = false;
-    bool awaitingWithdrawal_ = false; // hidden to change how openbox shows it
-    int withdrawals_ = 0;
+    WindowPlacement placement_;
     TwipsLayout twips_{*this};
     QSize laidOutAt_; // the size relayout last laid the screen out at
     QColor backColor_ = Palette::ScreenGrey;
     QPixmap background_;
     QSize backgroundSize_;
-    std::optional<QPoint> designPos_; // a tool window's place on its monitor, in pixels
 };

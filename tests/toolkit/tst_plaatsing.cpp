@@ -16,6 +16,9 @@
 #include "shell/frmMenu.h"
 #include "support/Proefscherm.h"
 #include "support/TestSupport.h"
+#include "toolkit/WindowPlacement.h"
+
+#include <memory>
 
 namespace {
 
@@ -48,7 +51,17 @@ void moveTo(QWidget* window, int monitor)
     window->setGeometry(target->availableGeometry());
 }
 
+// A window of the game as a row sets it: its kind, its monitor and how it stands.
+struct Venster {
+    enum Staat { OpZicht, Actief, Verborgen, Gesloten };
+    WindowKind soort;
+    int monitor;
+    Staat staat;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Venster)
 
 class tst_Plaatsing : public QObject {
     Q_OBJECT
@@ -161,6 +174,69 @@ private Q_SLOTS:
         QVERIFY(proef->scale() > 1.0);
         QCOMPARE(proef->schaalBijLaden, proef->scale());
         proef->close();
+    }
+
+    void thuisMonitor_data()
+    {
+        using V = Venster;
+        QTest::addColumn<int>("wijzer"); // the monitor with the pointer
+        QTest::addColumn<QList<Venster>>("vensters");
+        QTest::addColumn<int>("verwacht"); // the monitor a new window opens on
+
+        QTest::newRow("geen venster: onder de wijzer") << 1 << QList<Venster>{} << 1;
+        QTest::newRow("een gevuld venster op zicht")
+            << 0 << QList<Venster>{{WindowKind::Maximised, 1, V::OpZicht}} << 1;
+        QTest::newRow("een vast venster als er geen gevuld is")
+            << 0 << QList<Venster>{{WindowKind::Fixed, 1, V::OpZicht}} << 1;
+        QTest::newRow("een gevuld venster voor een vast")
+            << 0 << QList<Venster>{{WindowKind::Fixed, 0, V::OpZicht}, {WindowKind::Maximised, 1, V::OpZicht}} << 1;
+        QTest::newRow("het actieve venster eerst")
+            << 0 << QList<Venster>{{WindowKind::Maximised, 0, V::OpZicht}, {WindowKind::Tool, 1, V::Actief}} << 1;
+        QTest::newRow("een verborgen venster telt niet")
+            << 0 << QList<Venster>{{WindowKind::Maximised, 1, V::Verborgen}} << 0;
+        QTest::newRow("een gesloten venster telt niet")
+            << 0 << QList<Venster>{{WindowKind::Maximised, 1, V::Gesloten}} << 0;
+    }
+
+    // The monitor a new window opens on, asked of its placement among plain
+    // windows: the game's windows on view decide, and a closed one, still on
+    // view until it is gone, no longer does.
+    void thuisMonitor()
+    {
+        QFETCH(int, wijzer);
+        QFETCH(QList<Venster>, vensters);
+        QFETCH(int, verwacht);
+        const QList<QScreen*> monitors = QGuiApplication::screens();
+        FakePlatform platform;
+        platform.pointerPos = monitors.at(wijzer)->geometry().center();
+
+        struct Geplaatst {
+            QWidget venster;
+            WindowPlacement plaats;
+            Geplaatst(WindowKind soort, IPlatform& platform) : plaats(venster, soort, platform) {}
+        };
+        std::vector<std::unique_ptr<Geplaatst>> spel;
+        for (const Venster& v : vensters) {
+            auto& g = *spel.emplace_back(std::make_unique<Geplaatst>(v.soort, platform));
+            g.venster.setWindowFlags(Qt::Window);
+            g.venster.winId();
+            g.venster.windowHandle()->setScreen(monitors.at(v.monitor));
+            g.venster.setGeometry(
+                QRect(monitors.at(v.monitor)->geometry().topLeft() + QPoint(50, 50), QSize(300, 200)));
+            if (v.staat == Venster::Verborgen)
+                continue;
+            g.venster.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&g.venster));
+            if (v.staat == Venster::Actief) {
+                g.venster.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&g.venster));
+            }
+            if (v.staat == Venster::Gesloten)
+                g.plaats.closed();
+        }
+        QWidget nieuw;
+        const WindowPlacement plaats(nieuw, WindowKind::Maximised, platform);
+        QCOMPARE(plaats.homeScreen(), monitors.at(verwacht));
     }
 };
 

@@ -29,7 +29,9 @@ class QTimer;
 // Places, sizes and fonts are written in twips and points, as the screens were
 // designed. A maximised screen lays its 12000 x 8400 twip design field out
 // scaled uniformly to fit its window (1:1 is 15 twips a pixel), anchored at the
-// top left; fixed screens keep their design size.
+// top left; fixed screens keep their design size. The places and fonts are
+// kept by its TwipsLayout; where its window opens and how it fills its
+// monitor, by its WindowPlacement.
 class Screen : public QWidget {
     Q_OBJECT
 public:

@@ -2,14 +2,16 @@
 # Writes the two answer sounds, synthesised with sox:
 #   OUTDIR/goed.wav  a right answer: three quick rising bell notes (C6 E6 G6)
 #   OUTDIR/fout.wav  a wrong answer: two soft falling notes (G4 E4)
+#   usage: make-sounds.sh OUTDIR LUIDHEID
 # Both are 16-bit PCM mono at 44100 Hz, about half a second long, and equally
-# loud (the same RMS level), so a wrong answer never sounds like a telling-off:
-# goed.wav peaks at -3 dBFS and fout.wav is brought to its RMS level. "sox -R"
-# makes the dither repeatable, so two runs give the same bytes.
+# loud as the ear hears it, so a wrong answer never sounds like a telling-off:
+# both are brought to the loudness the voices have too, measured by LUIDHEID
+# (kwekelo-luidheid). "sox -R" makes the dither repeatable, so two runs give
+# the same bytes.
 set -eu
 
-[ $# -eq 1 ] || { echo "usage: $0 OUTDIR" >&2; exit 2; }
-OUTDIR=$1
+[ $# -eq 2 ] || { echo "usage: $0 OUTDIR LUIDHEID" >&2; exit 2; }
+OUTDIR=$1 LUIDHEID=$2
 mkdir -p "$OUTDIR"
 
 TMP=$(mktemp -d "${TMPDIR:-/tmp}/kwekelo-sounds.XXXXXX")
@@ -37,17 +39,27 @@ tone "$TMP/g1.wav" 1046.50 0.30 -14 0.00 0.006 2.76 t
 tone "$TMP/g2.wav" 1318.51 0.30 -14 0.09 0.006 2.76 t
 tone "$TMP/g3.wav" 1567.98 0.34 -14 0.18 0.006 2.76 t
 $SOX -m "$TMP/g1.wav" "$TMP/g2.wav" "$TMP/g3.wav" $RAW "$TMP/g.wav"
-$SOX "$TMP/g.wav" $RAW "$OUTDIR/goed.wav" norm -3
+$SOX "$TMP/g.wav" $RAW "$TMP/goed.wav" norm -3
 
 # fout.wav: two mellow notes a minor third down, a quiet octave overtone,
 # slow attack and long fade so nothing sounds harsh.
 tone "$TMP/f1.wav" 392.00 0.26 -18 0.00 0.03 2 q
 tone "$TMP/f2.wav" 329.63 0.30 -18 0.22 0.03 2 q
 $SOX -m "$TMP/f1.wav" "$TMP/f2.wav" $RAW "$TMP/fm.wav"
-# rms FILE: its RMS level in dBFS.
-rms() {
-    sox "$1" -n stats 2>&1 | awk '/^RMS lev dB/ { print $4 }'
+$SOX "$TMP/fm.wav" $RAW "$TMP/fout.wav" norm -3
+
+# level NAME: TMP/NAME.wav at the target loudness as OUTDIR/NAME.wav. The
+# limiter of "gain -l" takes off a little of each step, less at each: a few
+# steps land within 0.05 LU of the target.
+level() {
+    for step in 1 2 3 4 5 6 7 8; do
+        gain=$(awk -v t="$("$LUIDHEID" --doel)" -v l="$("$LUIDHEID" "$TMP/$1.wav")" \
+            'BEGIN { d = t - l; print (d < 0.05 && d > -0.05) ? "" : d }')
+        [ -n "$gain" ] || break
+        $SOX "$TMP/$1.wav" $RAW "$TMP/l.wav" gain -l "$gain"
+        mv "$TMP/l.wav" "$TMP/$1.wav"
+    done
+    mv "$TMP/$1.wav" "$OUTDIR/$1.wav"
 }
-$SOX "$TMP/fm.wav" $RAW "$TMP/fn.wav" norm -3
-$SOX "$TMP/fn.wav" $RAW "$OUTDIR/fout.wav" \
-    gain "$(awk "BEGIN { print $(rms "$OUTDIR/goed.wav") - $(rms "$TMP/fn.wav") }")"
+level goed
+level fout

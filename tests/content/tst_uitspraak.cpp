@@ -111,8 +111,7 @@ private Q_SLOTS:
         file.close();
 
         const QString uit = tmp.filePath(QStringLiteral("Woorden"));
-        const Uitkomst u = draai(QStringLiteral("sh"), {kMaakStemmen, uit, kGeluid + QStringLiteral("/goed.wav"),
-                                                        kGeluid + QStringLiteral("/fout.wav"), pad,
+        const Uitkomst u = draai(QStringLiteral("sh"), {kMaakStemmen, uit, QStringLiteral(KWEKELO_LUIDHEID), pad,
                                                         QStringLiteral("ui"), QStringLiteral("prei")});
         if (melding.isEmpty()) {
             QVERIFY2(u.code == 0, qPrintable(u.fout));

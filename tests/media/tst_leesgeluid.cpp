@@ -1,3 +1,5 @@
+#include "audio/Luidheid.h"
+#include "audio/Mixer.h"
 #include "inhoud/Paden.h"
 #include "media/Geluid.h"
 #include "media/Golfbeeld.h"
@@ -75,24 +77,24 @@ private Q_SLOTS:
     }
 
     // The sounds the build makes: a wrong answer is no louder than a right
-    // one (RMS within 1 dB), so it never sounds like a telling-off.
+    // one by ear (BS.1770 loudness within 1 LU), so it never sounds like a
+    // telling-off.
     void answerSoundsEquallyLoud()
     {
-        auto rmsDb = [](const QString& naam) {
+        auto lufs = [](const QString& naam) {
             QFile file(QStringLiteral(KWEKELO_STAGE_DIR "/Geluid/") + naam);
             if (!file.open(QIODevice::ReadOnly))
                 return std::nan("");
             const std::vector<float> samples = decodeerGolfbeeld(file.readAll());
-            double squares = 0;
-            for (float s : samples)
-                squares += double(s) * s;
-            return samples.empty() ? std::nan("") : 10 * std::log10(squares / double(samples.size()));
+            return samples.empty() ? std::nan("")
+                                   : Luidheid::geintegreerd(samples.data(), samples.size() / Mixer::Channels,
+                                                            Mixer::Channels, Mixer::SampleRate);
         };
-        const double goed = rmsDb(QStringLiteral("goed.wav"));
-        const double fout = rmsDb(QStringLiteral("fout.wav"));
+        const double goed = lufs(QStringLiteral("goed.wav"));
+        const double fout = lufs(QStringLiteral("fout.wav"));
         QVERIFY2(!std::isnan(goed) && !std::isnan(fout), "the answer sounds have not been built");
-        qInfo("figure: goed.wav %.1f dB RMS, fout.wav %.1f dB RMS", goed, fout);
-        QVERIFY2(std::fabs(goed - fout) <= 1.0, qPrintable(QStringLiteral("%1 dB apart").arg(fout - goed)));
+        qInfo("figure: goed.wav %.2f LUFS, fout.wav %.2f LUFS (as played, both channels)", goed, fout);
+        QVERIFY2(std::fabs(goed - fout) <= 1.0, qPrintable(QStringLiteral("%1 LU apart").arg(fout - goed)));
     }
 };
 

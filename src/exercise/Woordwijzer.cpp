@@ -6,15 +6,25 @@
 
 #include "toolkit/Style.h"
 
-Woordwijzer::Woordwijzer(QObject* parent, std::function<void(const QString&)> spreek)
+Woordwijzer::Woordwijzer(QObject* parent, std::function<void(const QString&)> spreek, std::function<bool()> open)
     : QObject(parent),
-      zeg_(std::move(spreek))
+      zeg_(std::move(spreek)),
+      open_(std::move(open))
 {
     rust_.setSingleShot(true);
     rust_.setInterval(RustMs);
     weg_.setSingleShot(true);
     weg_.setInterval(WegMs);
-    connect(&rust_, &QTimer::timeout, this, [this] { zeg(onderPointer_); });
+    houd_.setSingleShot(true);
+    houd_.setInterval(HoudMs);
+    connect(&rust_, &QTimer::timeout, this, [this] { zegWachtend(onderPointer_); });
+    connect(&houd_, &QTimer::timeout, this, [this] {
+        const auto gevonden = volgt_.constFind(vast_.data());
+        if (!vast_ || gevonden == volgt_.cend() || !open_())
+            return;
+        gehouden_ = true;
+        zeg(gevonden->woord());
+    });
     connect(&weg_, &QTimer::timeout, this, [this] {
         rust_.stop();
         onderPointer_.clear();
@@ -32,6 +42,12 @@ void Woordwijzer::zeg(const QString& woord)
 {
     if (!woord.isEmpty())
         zeg_(woord);
+}
+
+void Woordwijzer::zegWachtend(const QString& woord)
+{
+    if (open_())
+        zeg(woord);
 }
 
 bool Woordwijzer::eventFilter(QObject* watched, QEvent* event)
@@ -69,14 +85,36 @@ bool Woordwijzer::eventFilter(QObject* watched, QEvent* event)
         if (volg.bij & Focus) {
             QTimer::singleShot(0, this, [this, c = QPointer<QWidget>(control), woord = volg.woord] {
                 if (c && c->hasFocus() && FocusMark::shows(c))
-                    zeg(woord());
+                    zegWachtend(woord());
             });
         }
         break;
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // the second press of a double tap is a press as well
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton || !control->isEnabled())
+            break;
+        // A press is no rest: the word of a rest that began just before it
+        // (a tap, a quick click) is not said after the answer.
+        rust_.stop();
+        onderPointer_.clear();
         // On the press: a label that takes no clicks itself never sees the release.
-        if ((volg.bij & Klik) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && control->isEnabled())
+        if (volg.bij & Klik)
             zeg(volg.woord());
+        if (volg.bij & Houd) {
+            vast_ = control;
+            gehouden_ = false;
+            houd_.start();
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == vast_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            houd_.stop();
+            vast_.clear();
+            if (gehouden_) {
+                gehouden_ = false;
+                return true;
+            }
+        }
         break;
     default:
         break;

@@ -86,12 +86,12 @@ frmKwekelo1::frmKwekelo1(const Oefeningen::Oefening& rij, Environment& environme
     zetOplossing(lblOplossing);
     layOut(kEigen);
 
-    // A word is said when the pointer rests on its button or the keyboard
-    // brings the focus to it.
+    // A word is said when the pointer rests on its button, the keyboard
+    // brings the focus to it, or a finger (or the mouse) holds it down.
     for (int i = 0; i < 4; ++i) {
         auto woord = [this, i] { return lblAntwoord[i]->caption(); };
-        volgWoord(lblAntwoord[i], woord, Woordwijzer::Rust);
-        volgWoord(imgAntwoord[i], woord, Woordwijzer::Rust | Woordwijzer::Focus);
+        volgWoord(lblAntwoord[i], woord, Woordwijzer::Rust | Woordwijzer::Houd);
+        volgWoord(imgAntwoord[i], woord, Woordwijzer::Rust | Woordwijzer::Focus | Woordwijzer::Houd);
     }
 
     // One front-to-back order, kept as a block.

@@ -185,7 +185,12 @@ void frmOefening::maakVoorlezen()
     // Beside 1 to 4 and Enter: the key that says the word again.
     keys().setKeyButton(Qt::Key_0, cmdVoorlezen);
 
-    woordwijzer_ = new Woordwijzer(this, [this](const QString& woord) { zeg({woord}); });
+    // Open while words are read aloud and the child may answer: a word asked
+    // for just before an answer is not said over the right word, and with
+    // the setting off a held press answers as any press does.
+    woordwijzer_ = new Woordwijzer(
+        this, [this](const QString& woord) { zeg({woord}); },
+        [this] { return voorlezen() && reeks_.MagAntwoorden(); });
 }
 
 bool frmOefening::voorlezen() const

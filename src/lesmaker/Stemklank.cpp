@@ -80,12 +80,13 @@ Klank bijgeknipt(const Klank& klank)
 Klank opSterkte(const Klank& klank)
 {
     Klank uit = klank;
-    // The limiter takes a little off each step; three land well within a dB.
-    for (int stap = 0; stap < 3; ++stap) {
-        const double nu = rmsDb(uit);
-        if (!std::isfinite(nu))
+    // The limiter takes a little off each step, less at each: a few steps
+    // land within 0.05 LU.
+    for (int stap = 0; stap < 8; ++stap) {
+        const double nu = Luidheid::geintegreerd(uit, kRate);
+        if (!std::isfinite(nu) || std::fabs(kDoelLufs - nu) < 0.05)
             return uit;
-        const float factor = float(std::pow(10.0, (kDoelDb - nu) / 20.0));
+        const float factor = float(std::pow(10.0, (kDoelLufs - nu) / 20.0));
         for (float& x : uit)
             x = begrensd(x * factor);
     }
@@ -94,7 +95,12 @@ Klank opSterkte(const Klank& klank)
 
 Klank verwerkt(const Klank& klank)
 {
-    return opSterkte(bijgeknipt(klank));
+    Klank uit = bijgeknipt(klank);
+    if (uit.empty())
+        return uit;
+    // bijgeknipt keeps kMargeS before the word already.
+    uit.insert(uit.begin(), std::size_t((kVoorafS - kMargeS) * kRate), 0.0f);
+    return opSterkte(uit);
 }
 
 QByteArray naarWav(const Klank& klank)

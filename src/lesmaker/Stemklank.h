@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "audio/Luidheid.h"
+
 // A word's voice as the lesson maker stores it: mono samples at 22 050 Hz
 // (floats from -1 to 1 while it is worked on), trimmed of the silence around
 // the word and brought to the loudness of the shipped voices, written as
@@ -12,9 +14,12 @@ namespace Stemklank {
 
 constexpr int kRate = 22050;
 constexpr double kMaxSeconden = 3.0;
-// The RMS level the shipped voices are brought to (that of the two answer
-// sounds), in dB below full scale.
-constexpr double kDoelDb = -15.5;
+// The loudness the shipped voices and the answer sounds are brought to, as
+// the ear hears it (BS.1770), in LUFS.
+constexpr double kDoelLufs = Luidheid::kDoelLufs;
+// The silence before the word, as the shipped voices have it: no sound
+// device cuts off its first sound.
+constexpr double kVoorafS = 0.025;
 // Quieter than this is silence: room noise, breathing.
 constexpr double kStilteDb = -40.0;
 
@@ -26,10 +31,11 @@ double rmsDb(const Klank& klank); // -inf dB for nothing or silence
 // faded so they do not click); empty when nothing is louder than kStilteDb.
 Klank bijgeknipt(const Klank& klank);
 
-// At kDoelDb RMS; peaks that would clip are limited softly instead.
+// At kDoelLufs; peaks that would clip are limited softly instead.
 Klank opSterkte(const Klank& klank);
 
-// Both of the above: what a recording or a chosen sound file becomes.
+// Both of the above, kVoorafS of silence before the word: what a recording,
+// a chosen sound file or a computer voice becomes.
 Klank verwerkt(const Klank& klank);
 
 // A RIFF WAVE image: PCM, 16-bit, mono, kRate.

@@ -16,6 +16,7 @@
 #include <sndfile.h>
 
 #include "audio/AudioOutput.h"
+#include "audio/Luidheid.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Stemmen.h"
 #include "lesmaker/GeluidBestand.h"
@@ -48,7 +49,8 @@ std::vector<std::int16_t> naar16(const Stemklank::Klank& klank)
     return uit;
 }
 
-// A stored voice as the quiz plays it: its own decoder, at the device rate.
+// A stored voice as the quiz plays it: its own decoder, at the device rate;
+// its loudness as the ear hears it (BS.1770).
 struct Gehoord {
     double seconden = 0;
     double db = 0;
@@ -56,11 +58,9 @@ struct Gehoord {
 Gehoord hoor(const QByteArray& wav)
 {
     const std::vector<float> samples = decodeerGolfbeeld(wav);
-    double som = 0;
-    for (const float x : samples)
-        som += double(x) * x;
-    const double frames = double(samples.size()) / AudioOutput::Channels;
-    return {frames / AudioOutput::SampleRate, samples.empty() ? -999.0 : 10 * std::log10(som / double(samples.size()))};
+    const std::size_t frames = samples.size() / AudioOutput::Channels;
+    const double lufs = Luidheid::geintegreerd(samples.data(), frames, AudioOutput::Channels, AudioOutput::SampleRate);
+    return {double(frames) / AudioOutput::SampleRate, std::isfinite(lufs) ? lufs : -999.0};
 }
 
 // The mean loudness of the shipped voices.
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(hoogste > 0.03f);
         const Gehoord gehoord = hoor(Stemklank::naarWav(klank));
         QVERIFY2(std::abs(gehoord.seconden - woordDuur) < 0.03, qPrintable(QString::number(gehoord.seconden)));
-        QVERIFY2(std::abs(gehoord.db - stemmenDb_) <= 2.0, qPrintable(QString::number(gehoord.db)));
+        QVERIFY2(std::abs(gehoord.db - stemmenDb_) <= 1.0, qPrintable(QString::number(gehoord.db)));
         QVERIFY(*std::max_element(klank.begin(), klank.end()) <= 1.0f);
     }
 
@@ -226,7 +226,7 @@ private Q_SLOTS:
         vergelijkVorm(wav);
         const Gehoord gehoord = hoor(wav);
         QVERIFY2(std::abs(gehoord.seconden - 0.82) < 0.05, qPrintable(QString::number(gehoord.seconden)));
-        QVERIFY2(std::abs(gehoord.db - stemmenDb_) <= 2.0, qPrintable(QString::number(gehoord.db)));
+        QVERIFY2(std::abs(gehoord.db - stemmenDb_) <= 1.0, qPrintable(QString::number(gehoord.db)));
         QVERIFY(paneel.cmdAfspelen->isEnabled() && paneel.cmdStemWeg->isEnabled());
     }
 
@@ -336,7 +336,7 @@ private Q_SLOTS:
         QVERIFY2(gelezen.fout.isEmpty(), qPrintable(gelezen.fout));
         const Gehoord gehoord = hoor(Stemklank::naarWav(gelezen.klank));
         QVERIFY2(std::abs(gehoord.seconden - 0.72) < 0.05, qPrintable(QString::number(gehoord.seconden)));
-        QVERIFY2(std::abs(gehoord.db - stemmenDb_) <= 2.0, qPrintable(QString::number(gehoord.db)));
+        QVERIFY2(std::abs(gehoord.db - stemmenDb_) <= 1.0, qPrintable(QString::number(gehoord.db)));
     }
 
     // Over the shipped vegetables: the own voice goes where the quiz prefers

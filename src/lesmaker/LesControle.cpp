@@ -10,6 +10,7 @@
 
 #include "exercise/Oefeningen.h"
 #include "inhoud/Paden.h"
+#include "lesmaker/Computerstem.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/Vragenmaker.h"
 
@@ -112,6 +113,21 @@ QList<Melding> controleer(const Les& les, const QString& map)
             m.oefening = rij.nummer;
             if (p.regel > 0)
                 m.woord = woordVan(les, rij.soort, vragen.regels(rij.nummer), p.regel, p.veld);
+        }
+        uit.append(m);
+    }
+    // What the checker only remarks on (a word without a voice) is a warning
+    // here, so the lesson maker and kwekelo-controle name the same words.
+    const QString stemmen = QStringLiteral("Geluid/Woorden/");
+    for (const Probleem& p : verslag.opmerkingen) {
+        Melding m{QStringLiteral("let op: ") + p.controleRegel(), false, -1, 0, 0};
+        if (p.bestand.startsWith(stemmen) && p.bestand.endsWith(QStringLiteral(".wav"))) {
+            m.woord = les.index(p.bestand.mid(stemmen.size()).chopped(4));
+            const QString reden = m.woord < 0 ? QString() : Computerstem::probleem(les.woorden.at(m.woord).woord);
+            if (!reden.isEmpty())
+                m.tekst += QStringLiteral(" (de computer kan het niet uitspreken: %1; neem het zelf op of schrijf bij "
+                                          "\"Zo klinkt het\" hoe het klinkt)")
+                               .arg(reden);
         }
         uit.append(m);
     }

@@ -9,7 +9,8 @@
 // What is wrong with a lesson as it is being edited, before it is saved: the
 // question maker's reason when it cannot make questions, the words too wide
 // for an answer button, and the problems the content check finds in the
-// lesson folder with the question files as they would be saved.
+// lesson folder with the question files as they would be saved, with its
+// remarks (the words without a voice) as warnings.
 namespace LesControle {
 
 struct Melding {

@@ -6,6 +6,7 @@
 #include "KwekeloConfig.h"
 #include "controle/InhoudControle.h"
 #include "inhoud/Paden.h"
+#include "lesmaker/Computerstem.h"
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/UitMap.h"
@@ -43,6 +44,24 @@ LesmakerOpdracht fout(const QString& tekst)
 QString absoluut(const QString& pad)
 {
     return QDir::cleanPath(QDir().absoluteFilePath(pad));
+}
+
+// A computer voice for every word that has none, as the window makes them;
+// a word it cannot say is named with the reason.
+void maakStemmen(const QString& map, const Les& les, QTextStream& fout)
+{
+    QStringList woorden;
+    for (const Les::Woord& w : les.woorden)
+        woorden << w.woord;
+    if (Computerstem::programma().isEmpty()) {
+        fout << "kwekelo-lesmaker: espeak-ng ontbreekt: de woorden hebben geen computerstem.\n";
+        return;
+    }
+    for (const QString& woord : Computerstem::nodig(map, woorden)) {
+        QString reden;
+        if (!Computerstem::maakNu(map, woord, {}, &reden))
+            fout << woord << ": geen computerstem: " << reden << '\n';
+    }
 }
 
 } // namespace
@@ -156,12 +175,15 @@ int maakUitMap(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& 
     if (!LesMap::slaOp(opdracht.lesMap, les, &reden))
         return mislukt(reden);
     LesMap::ruimOp(opdracht.lesMap, les);
+    maakStemmen(opdracht.lesMap, les, fout);
 
     Paden::zetInhoudsMap(opdracht.lesMap);
     const InhoudControle::Verslag verslag = InhoudControle::controleer();
     uit << "De les \"" << les.naam << "\" is gemaakt in " << QDir::toNativeSeparators(opdracht.lesMap) << " met "
         << les.woorden.size() << " woorden.\n";
     for (const QString& regel : verslag.regels())
+        uit << regel << '\n';
+    for (const QString& regel : verslag.opmerkingRegels())
         uit << regel << '\n';
     uit << verslag.samenvatting() << '\n';
     return verslag.status() == InhoudControle::InOrde ? 0 : 1;

@@ -98,8 +98,7 @@ Klank verwerkt(const Klank& klank)
     Klank uit = bijgeknipt(klank);
     if (uit.empty())
         return uit;
-    // bijgeknipt keeps kMargeS before the word already.
-    uit.insert(uit.begin(), std::size_t((kVoorafS - kMargeS) * kRate), 0.0f);
+    uit.insert(uit.begin(), std::size_t(kVoorafS * kRate), 0.0f);
     return opSterkte(uit);
 }
 

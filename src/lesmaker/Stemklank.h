@@ -17,9 +17,9 @@ constexpr double kMaxSeconden = 3.0;
 // The loudness the shipped voices and the answer sounds are brought to, as
 // the ear hears it (BS.1770), in LUFS.
 constexpr double kDoelLufs = Luidheid::kDoelLufs;
-// The silence before the word, as the shipped voices have it: no sound
-// device cuts off its first sound.
-constexpr double kVoorafS = 0.025;
+// The silence before the word, as the shipped voices have it (20 to 30 ms):
+// no sound device cuts off its first sound.
+constexpr double kVoorafS = 0.020;
 // Quieter than this is silence: room noise, breathing.
 constexpr double kStilteDb = -40.0;
 
@@ -34,7 +34,8 @@ Klank bijgeknipt(const Klank& klank);
 // At kDoelLufs; peaks that would clip are limited softly instead.
 Klank opSterkte(const Klank& klank);
 
-// Both of the above, kVoorafS of silence before the word: what a recording,
+// Both of the above, kVoorafS of silence before the trimmed word (whose
+// first 10 ms are the quiet start kept by bijgeknipt): what a recording,
 // a chosen sound file or a computer voice becomes.
 Klank verwerkt(const Klank& klank);
 

@@ -7,12 +7,16 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "audio/Luidheid.h"
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "inhoud/Paden.h"
+#include "lesmaker/Computerstem.h"
+#include "lesmaker/LesControle.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/UitMap.h"
+#include "media/Golfbeeld.h"
 #include "shell/Verloop.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
@@ -220,6 +224,66 @@ private Q_SLOTS:
             closeAllScreens();
         }
         Paden::zetInhoudsMap({});
+    }
+
+    // Words the shipped voices do not have get a computer voice each, at the
+    // voices' loudness; one the computer cannot say is named, and the lesson
+    // maker's problems and kwekelo-controle name the same words.
+    void maakStemmen()
+    {
+        QTemporaryDir tmp;
+        const QString fotos = tmp.filePath(QStringLiteral("fotos"));
+        QDir().mkpath(fotos);
+        const QStringList woorden{QStringLiteral("bieslook"), QStringLiteral("kervel"), QStringLiteral("postelein"),
+                                  QStringLiteral("schorseneer"), QStringLiteral("3 uien")};
+        for (const QString& w : woorden)
+            schrijf(fotos + QLatin1Char('/') + w + QStringLiteral(".png"), beeld("PNG", {64, 64}, false));
+        const QString les = tmp.filePath(QStringLiteral("kruiden"));
+
+        const Uitkomst u = lesmaker({QStringLiteral("--maak"), les, fotos});
+        QVERIFY2(u.status == 0, qPrintable(u.uit + u.fout));
+        QVERIFY2(u.fout.contains(QStringLiteral("3 uien: geen computerstem: de computer kan \"3 uien\" niet "
+                                                "uitspreken: cijfers")),
+                 qPrintable(u.fout));
+        for (const QString& w : woorden.mid(0, 4)) {
+            const QString pad = les + QStringLiteral("/Geluid/Woorden/") + w + QStringLiteral(".wav");
+            const Computerstem::Stem stem = Computerstem::lees(pad);
+            QCOMPARE(int(stem.soort), int(Computerstem::Soort::Computer));
+            QCOMPARE(stem.woord, w);
+            QFile f(pad);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const std::vector<float> s = decodeerGolfbeeld(f.readAll());
+            const double lufs = Luidheid::geintegreerd(s.data(), s.size() / 2, 2, 44100) - 10 * std::log10(2.0);
+            QVERIFY2(std::fabs(lufs - Luidheid::kDoelLufs) < 0.5,
+                     qPrintable(QStringLiteral("%1: %2").arg(w).arg(lufs)));
+        }
+        QVERIFY(!QFile::exists(les + QStringLiteral("/Geluid/Woorden/3 uien.wav")));
+
+        // The same remark from the checker and, as a warning, from the lesson maker.
+        QProcess controle;
+        controle.start(QStringLiteral(KWEKELO_STAGE_DIR "/kwekelo-controle"), {les});
+        QVERIFY(controle.waitForFinished(30000));
+        QStringList vanControle;
+        for (const QString& r : QString::fromUtf8(controle.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            if (r.startsWith(QLatin1String("let op: Geluid/Woorden/")))
+                vanControle << r;
+        }
+        QCOMPARE(vanControle.size(), 1);
+        QVERIFY2(vanControle.first().contains(QStringLiteral("\"3 uien\" heeft geen stem")),
+                 qPrintable(vanControle.first()));
+        QVERIFY(u.uit.contains(vanControle.first()));
+
+        const LesMap::Geladen geladen = LesMap::laad(les);
+        QStringList vanLesmaker;
+        for (const LesControle::Melding& m : LesControle::controleer(geladen.les, les)) {
+            if (m.tekst.startsWith(QLatin1String("let op: Geluid/Woorden/"))) {
+                QVERIFY(!m.fout);
+                QCOMPARE(geladen.les.woorden.value(m.woord).woord, QStringLiteral("3 uien"));
+                QVERIFY2(m.tekst.contains(QStringLiteral("Zo klinkt het")), qPrintable(m.tekst));
+                vanLesmaker << m.tekst.left(vanControle.first().size());
+            }
+        }
+        QCOMPARE(vanLesmaker, vanControle);
     }
 
     void geenLes_data()

@@ -41,6 +41,7 @@
 #include "inhoud/Klaargezet.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Stemmen.h"
+#include "lesmaker/Computerstemmen.h"
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
@@ -51,6 +52,14 @@
 #include "lesmaker/Vragenmaker.h"
 
 namespace {
+
+QStringList woordenVan(const Les& les)
+{
+    QStringList uit;
+    for (const Les::Woord& w : les.woorden)
+        uit << w.woord;
+    return uit;
+}
 
 constexpr int kHerstelMs = 60 * 1000;
 constexpr int kControleMs = 300;
@@ -307,6 +316,13 @@ void frmLesmaker::maakScherm()
     detail->addLayout(plaatjeRij);
     stemPaneel = new StemPaneel(boven);
     detail->addWidget(stemPaneel);
+    computerstemmen = new Computerstemmen(boven, lstWoorden);
+    statusBar()->addPermanentWidget(computerstemmen->lblGeenEspeak, 1);
+    connect(computerstemmen, &Computerstemmen::stemGemaakt, this, &frmLesmaker::stemmenBijwerken);
+    connect(stemPaneel, &StemPaneel::stemVeranderd, this, [this] {
+        computerstemmen->bijwerken(map_, woordenVan(bewerking_.les()), alleenLezen_);
+        stemmenBijwerken();
+    });
     detail->addStretch();
     bovenRij->addLayout(detail, 2);
     // The checker notes the words without a voice.
@@ -323,6 +339,8 @@ void frmLesmaker::maakScherm()
     lblLijktOp->setBuddy(lstLijktOp);
     lijktKolom->addWidget(lblLijktOp);
     lijktKolom->addWidget(lstLijktOp);
+    // Below the look-alikes, where the column has room to spare.
+    lijktKolom->addWidget(computerstemmen->veld());
     bovenRij->addLayout(lijktKolom, 1);
     connect(lstLijktOp, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         const int i = gekozenWoord();
@@ -431,6 +449,7 @@ void frmLesmaker::lesVeranderd()
     if (txtNaam->text() != bewerking_.les().naam)
         txtNaam->setText(bewerking_.les().naam);
     vullen_ = false;
+    computerstemmen->bijwerken(map_, woordenVan(bewerking_.les()), alleenLezen_);
     vulWoorden();
     vulRegels();
     tmrControle->start();
@@ -451,6 +470,7 @@ void frmLesmaker::vulWoorden()
         const QStringList buren = bewerking_.les().lijktOp(w.woord);
         if (!buren.isEmpty())
             item->setToolTip(QStringLiteral("Lijkt op: %1").arg(buren.join(QStringLiteral(", "))));
+        computerstemmen->merk(item, w.woord);
     }
     vullen_ = false;
     lstWoorden->setCurrentRow(std::min(rij, lstWoorden->count() - 1));
@@ -492,6 +512,7 @@ void frmLesmaker::vulWoord()
 
 void frmLesmaker::toonStem(int i)
 {
+    computerstemmen->toon(i < 0 ? QString() : bewerking_.les().woorden.at(i).woord);
     if (i < 0) {
         stemPaneel->toon({}, {}, {});
         return;
@@ -505,6 +526,20 @@ void frmLesmaker::toonStem(int i)
         stemPaneel->toon(woord, Stemmen::gebruikersMap() + QLatin1Char('/') + bestand, inLes);
     else
         stemPaneel->toon(woord, inLes, {});
+}
+
+// A voice made or changed: the list's marks, the chosen word's voice and
+// the problems anew; what the teacher is typing is left alone.
+void frmLesmaker::stemmenBijwerken()
+{
+    const Les& les = bewerking_.les();
+    for (int r = 0; r < lstWoorden->count() && r < les.woorden.size(); ++r)
+        computerstemmen->merk(lstWoorden->item(r), les.woorden.at(r).woord);
+    if (!stemPaneel->neemtOp()) {
+        stemPaneel->toon({}, {}, {});
+        toonStem(gekozenWoord());
+    }
+    tmrControle->start();
 }
 
 void frmLesmaker::vulRegels()

@@ -17,6 +17,7 @@ class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class Computerstemmen;
 class PlaatjeVak;
 class StemPaneel;
 
@@ -59,6 +60,7 @@ public:
     QPushButton* cmdPlaatje;
     QPushButton* cmdVerwijderen;
     StemPaneel* stemPaneel;
+    Computerstemmen* computerstemmen;
     QListWidget* lstLijktOp;
     QTabWidget* tabOnder;
     QListWidget* lstProblemen;
@@ -103,6 +105,7 @@ private:
     int gekozenWoord() const;
     QString plaatjePad(const QString& bestand) const;
     void toonStem(int woord);
+    void stemmenBijwerken();
     QString nieuwPlaatje(const QString& woord, const QImage& beeld, QString* fout);
     bool magSpelen(const QString& wat);
     bool vraagOpslaan();

@@ -19,6 +19,8 @@
 #include <QtTest>
 
 #include "exercise/Oefeningen.h"
+#include "lesmaker/Computerstem.h"
+#include "lesmaker/Computerstemmen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/PlaatjeVak.h"
@@ -122,6 +124,8 @@ private Q_SLOTS:
         qputenv("XDG_CONFIG_HOME", thuis_.filePath(QStringLiteral("config")).toUtf8());
         initTestApplication();
         LesMap::zetGroentenMap(QStringLiteral(KWEKELO_STAGE_DIR));
+        // No computer voices but in the test of them: they come in the background.
+        Computerstem::zetProgramma(QStringLiteral("/nergens/espeak-ng"));
         fotos_ = thuis_.filePath(QStringLiteral("fotos"));
         QDir().mkpath(fotos_);
         int tint = 0;
@@ -324,6 +328,87 @@ private Q_SLOTS:
             QCOMPARE(w.les().woorden.at(1).woord, QStringLiteral("stoofpeer"));
             QVERIFY(stemVan(QStringLiteral("stoofpeer")));
         }
+    }
+
+    // Every word gets a computer voice in the background, and a new one when
+    // it is renamed or respelt ("Zo klinkt het"); the teacher's own voice is
+    // left alone; the list names each word's voice; a word the computer
+    // cannot say, and without eSpeak NG every word, is a warning.
+    void computerstemmen()
+    {
+        Computerstem::zetProgramma(QString());
+        const QString map = nieuweLes(QStringLiteral("Fruit"));
+        const QString stemmen = map + QStringLiteral("/Geluid/Woorden/");
+        QVERIFY(QDir().mkpath(stemmen));
+        QVERIFY(QFile::copy(QStringLiteral(KWEKELO_STAGE_DIR "/Geluid/Woorden/wortel.wav"),
+                            stemmen + QStringLiteral("kers.wav")));
+        frmLesmaker w;
+        w.show();
+        QVERIFY(w.open(map));
+        drop(w.lstWoorden->viewport(), fotos({"appel", "peer", "banaan", "kers", "pruim"}));
+        const auto soort = [&](const QString& woord) {
+            return int(Computerstem::lees(stemmen + woord + QStringLiteral(".wav")).soort);
+        };
+        const int computer = int(Computerstem::Soort::Computer);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.computerstemmen->maker().bezig(), 20000);
+        for (const char* woord : {"appel", "peer", "banaan", "pruim"})
+            QCOMPARE(soort(QLatin1String(woord)), computer);
+        QCOMPARE(soort(QStringLiteral("kers")), int(Computerstem::Soort::Eigen));
+        QVERIFY(w.lstWoorden->item(0)->toolTip().contains(QStringLiteral("Stem: computerstem")));
+        QVERIFY(w.lstWoorden->item(3)->toolTip().contains(QStringLiteral("Stem: eigen stem")));
+        w.lstWoorden->setCurrentRow(3);
+        QVERIFY(!w.computerstemmen->cmdKlinkt->isEnabled());
+
+        // Renamed: the voice of the new word.
+        w.lstWoorden->setCurrentRow(1);
+        w.txtWoord->setFocus();
+        w.txtWoord->selectAll();
+        QTest::keyClicks(w.txtWoord, QStringLiteral("stoofpeer"));
+        QTest::keyClick(w.txtWoord, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(Computerstem::lees(stemmen + QStringLiteral("stoofpeer.wav")).woord,
+                                  QStringLiteral("stoofpeer"), 20000);
+
+        // Respelt: made so, and the field shows it again.
+        w.lstWoorden->setCurrentRow(2);
+        QVERIFY(w.computerstemmen->cmdKlinkt->isEnabled());
+        w.computerstemmen->txtKlinkt->setText(QStringLiteral("ba-naan"));
+        QTest::mouseClick(w.computerstemmen->cmdKlinkt, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(Computerstem::lees(stemmen + QStringLiteral("banaan.wav")).klinkt,
+                                  QStringLiteral("ba-naan"), 20000);
+        w.lstWoorden->setCurrentRow(0);
+        w.lstWoorden->setCurrentRow(2);
+        QCOMPARE(w.computerstemmen->txtKlinkt->text(), QStringLiteral("ba-naan"));
+
+        // A word it cannot say: no voice, and a warning that says why.
+        w.lstWoorden->setCurrentRow(4);
+        w.txtWoord->setFocus();
+        w.txtWoord->selectAll();
+        QTest::keyClicks(w.txtWoord, QStringLiteral("2 pruimen"));
+        QTest::keyClick(w.txtWoord, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.computerstemmen->maker().bezig(), 20000);
+        w.controleerNu();
+        QStringList zonder;
+        for (const LesControle::Melding& m : w.meldingen()) {
+            if (m.tekst.contains(QStringLiteral("heeft geen stem"))) {
+                QVERIFY(!m.fout);
+                zonder << w.les().woorden.value(m.woord).woord;
+                QVERIFY2(m.tekst.contains(QStringLiteral("cijfers")), qPrintable(m.tekst));
+            }
+        }
+        QCOMPARE(zonder, QStringList{QStringLiteral("2 pruimen")});
+        QVERIFY(w.computerstemmen->lblGeenEspeak->isHidden());
+
+        // Without eSpeak NG: said once, and the word is added all the same.
+        Computerstem::zetProgramma(QStringLiteral("/nergens/espeak-ng"));
+        drop(w.lstWoorden->viewport(), fotos({"rode_bes"}));
+        QCOMPARE(w.les().woorden.size(), 6);
+        QVERIFY(w.computerstemmen->lblGeenEspeak->isVisibleTo(&w));
+        QVERIFY(!w.computerstemmen->cmdKlinkt->isEnabled());
+        w.controleerNu();
+        bool genoemd = false;
+        for (const LesControle::Melding& m : w.meldingen())
+            genoemd = genoemd || (m.tekst.contains(QStringLiteral("\"rode bes\" heeft geen stem")) && !m.fout);
+        QVERIFY(genoemd);
     }
 
     // A small laptop screen (1024 x 600, less the window's frame): the whole

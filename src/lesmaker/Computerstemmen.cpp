@@ -67,6 +67,7 @@ Computerstemmen::Computerstemmen(QWidget* ouder, QListWidget* lijst) : QObject(o
     cmdKlinkt->setObjectName(QStringLiteral("cmdKlinkt"));
     cmdKlinkt->setAccessibleName(QStringLiteral("Zo laten klinken en afspelen"));
     cmdKlinkt->setToolTip(QStringLiteral("Maak de computerstem zo en speel hem af"));
+    cmdKlinkt->setMaximumWidth(cmdKlinkt->fontMetrics().height() * 3);
     lblGeenEspeak = new QLabel(
         QStringLiteral("De lesmaker kan geen computerstemmen maken: espeak-ng ontbreekt. Al het andere werkt."), ouder);
     lblGeenEspeak->setObjectName(QStringLiteral("lblGeenEspeak"));

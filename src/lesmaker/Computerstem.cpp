@@ -65,6 +65,12 @@ bool schrijf(const QString& map, const QString& woord, const QString& klinkt, co
             *fout = QStringLiteral("de computer gaf geen geluid voor \"%1\"").arg(woord);
         return false;
     }
+    // Recorded or chosen while the computer was speaking: the teacher's voice stays.
+    if (lees(woordPad(map, woord)).soort == Soort::Eigen) {
+        if (fout)
+            *fout = QStringLiteral("\"%1\" heeft een eigen stem").arg(woord);
+        return false;
+    }
     QDir().mkpath(map + QStringLiteral("/Geluid/Woorden"));
     return VeiligSchrijven::schrijf(woordPad(map, woord), naarWav(klank, woord, klinkt), fout);
 }

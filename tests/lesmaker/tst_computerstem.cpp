@@ -190,6 +190,24 @@ private Q_SLOTS:
         QVERIFY2(g.beginMs >= 20 && g.beginMs <= 30, qPrintable(QString::number(g.beginMs)));
     }
 
+    // The teacher's own voice is never spoken over.
+    void eigenStemBlijft()
+    {
+        QTemporaryDir map;
+        QVERIFY(QDir(map.path()).mkpath(QStringLiteral("Geluid/Woorden")));
+        const QString pad = map.filePath(QStringLiteral("Geluid/Woorden/prei.wav"));
+        const QByteArray eigen = Stemklank::naarWav(toon(0.3));
+        {
+            QFile f(pad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(eigen);
+        }
+        QString fout;
+        QVERIFY(!Computerstem::maakNu(map.path(), QStringLiteral("prei"), QStringLiteral("prij"), &fout));
+        QVERIFY2(fout.contains(QStringLiteral("eigen stem")), qPrintable(fout));
+        QCOMPARE(lees(pad), eigen);
+    }
+
     void zonderEspeak()
     {
         Computerstem::zetProgramma(QStringLiteral("/nergens/espeak-ng"));

@@ -1,0 +1,173 @@
+// Exercise 1 after an answer, through the real screen and the recording
+// sound fake: however the answer is given (a key, a click after a rest or at
+// once, a tap, the time running out), the only word said is the right one; a
+// word the pointer, the focus or a finger was about to ask for is dropped. A
+// press held long enough asks for its word and answers nothing.
+#include <QApplication>
+#include <QEnterEvent>
+#include <QtTest>
+
+#include <algorithm>
+
+#include "exercise/Woordwijzer.h"
+#include "exercise/frmKwekelo1.h"
+#include "media/frmMuziek.h"
+#include "support/SchermOpzet.h"
+
+namespace {
+
+void klik(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void toets(QWidget* scherm, int key)
+{
+    QWidget* doel = QApplication::focusWidget();
+    QTest::keyClick(doel ? doel : scherm, Qt::Key(key));
+}
+
+void binnen(QWidget* w)
+{
+    QEnterEvent enter(w->rect().center(), w->mapTo(w->window(), w->rect().center()),
+                      w->mapToGlobal(w->rect().center()));
+    QApplication::sendEvent(w, &enter);
+}
+
+} // namespace
+
+class TestWoordwijzer : public QObject, protected SchermOpzet {
+    Q_OBJECT
+
+    frmOefening* open(int oefening)
+    {
+        frmOefening* s = maakOefening(oefening, env->environment, *muziek, geluid);
+        s->showScreen();
+        s->activateWindow();
+        if (!QTest::qWaitForWindowActive(s))
+            qWarning("window not active");
+        return s;
+    }
+
+    // {juist} and {0} to {3}: the right word and the four choices.
+    static QString vul(QString verwacht, frmKwekelo1* s)
+    {
+        verwacht.replace(QLatin1String("{juist}"), s->lblOplossing->caption());
+        for (int i = 0; i < 4; ++i)
+            verwacht.replace(QStringLiteral("{%1}").arg(i), s->lblAntwoord[i]->caption());
+        return verwacht;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { initTestApplication(); }
+
+    void init()
+    {
+        zetOp();
+        QVERIFY(QDir(content->root()).mkpath(QStringLiteral("Geluid/Woorden")));
+        content->schrijf(QStringLiteral("Geluid/Woorden/w1.wav"), FixtureContent::goedWav());
+    }
+
+    void cleanup() { closeAllScreens(); }
+
+    // With the setting off, every press answers.
+    void naHetAntwoord_data()
+    {
+        QTest::addColumn<QString>("handeling");
+        QTest::addColumn<QStringList>("aan");
+        QTest::addColumn<QStringList>("uit");
+
+        const QStringList antwoord{QStringLiteral("geluid"), QStringLiteral("zeg {juist}")};
+        const QStringList geluid{QStringLiteral("geluid")};
+        QTest::newRow("toets, pointer net binnen") << "binnen toets" << antwoord << geluid;
+        QTest::newRow("rust, dan klik") << "rust klik" << (QStringList{"zeg {f}"} + antwoord) << geluid;
+        QTest::newRow("snelle klik op de knop") << "binnen klik" << antwoord << geluid;
+        QTest::newRow("snelle klik op het woord") << "binnen klik woord" << antwoord << geluid;
+        QTest::newRow("tijd om, pointer net binnen") << "binnen tijd om" << antwoord << geluid;
+        QTest::newRow("focus, dan meteen een toets") << "tab toets" << antwoord << geluid;
+        QTest::newRow("tik op de knop") << "tik" << antwoord << geluid;
+        QTest::newRow("tik op het woord") << "tik woord" << antwoord << geluid;
+        QTest::newRow("rust na het antwoord") << "klik, rust op een ander" << antwoord << geluid;
+        QTest::newRow("vinger houdt de knop vast") << "vinger vast" << QStringList{"zeg {f}"} << geluid;
+        QTest::newRow("vinger houdt het woord vast") << "vinger vast woord" << QStringList{"zeg {f}"} << geluid;
+        QTest::newRow("muis houdt de knop vast") << "muis vast" << QStringList{"zeg {f}"} << geluid;
+        QTest::newRow("vinger te kort") << "vinger kort" << antwoord << geluid;
+    }
+    void naHetAntwoord()
+    {
+        QFETCH(QString, handeling);
+        QFETCH(QStringList, aan);
+        QFETCH(QStringList, uit);
+        QPointingDevice* scherm = QTest::createTouchDevice();
+
+        for (const bool voorlezen : {true, false}) {
+            frmOefening* s = open(1);
+            s->chkVoorlezen->setChecked(voorlezen);
+            klik(s->cmdStarten);
+            auto* s1 = qobject_cast<frmKwekelo1*>(s);
+            QVERIFY(s1);
+            int f = 0; // a wrong answer
+            while (s1->lblAntwoord[f]->caption() == s1->lblOplossing->caption())
+                ++f;
+            const bool woord = handeling.endsWith(QLatin1String("woord"));
+            QWidget* doel = woord ? static_cast<QWidget*>(s1->lblAntwoord[f]) : s->imgAntwoord[f];
+            // On the capsule beside its word, or on the word.
+            const QPoint midden = doel->mapTo(s, woord ? doel->rect().center() : QPoint(6, doel->height() / 2));
+            geluid.verloop.clear();
+
+            if (handeling.startsWith(QLatin1String("binnen")))
+                binnen(doel);
+            if (handeling == QLatin1String("binnen toets")) {
+                toets(s, Qt::Key_1 + f);
+            } else if (handeling.startsWith(QLatin1String("binnen klik"))) {
+                klik(doel);
+            } else if (handeling == QLatin1String("binnen tijd om")) {
+                for (int t = 0; t < 10 && s->reeks().MagAntwoorden(); ++t)
+                    s->tmrTijd_Timer();
+            } else if (handeling == QLatin1String("rust klik")) {
+                binnen(doel);
+                QTest::qWait(Woordwijzer::RustMs + 200);
+                klik(doel);
+            } else if (handeling == QLatin1String("tab toets")) {
+                for (int i = 0; i < 40 && QApplication::focusWidget() != s->imgAntwoord[0]; ++i)
+                    toets(s, Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), s->imgAntwoord[0]);
+                toets(s, Qt::Key_1 + f);
+            } else if (handeling.startsWith(QLatin1String("tik"))) {
+                QTest::touchEvent(s, scherm).press(0, midden, s);
+                QTest::touchEvent(s, scherm).release(0, midden, s);
+            } else if (handeling == QLatin1String("klik, rust op een ander")) {
+                klik(doel);
+                binnen(s->imgAntwoord[(f + 1) % 4]);
+            } else if (handeling.startsWith(QLatin1String("vinger"))) {
+                QTest::touchEvent(s, scherm).press(0, midden, s);
+                QTest::qWait(handeling.contains(QLatin1String("kort")) ? Woordwijzer::HoudMs / 3
+                                                                       : Woordwijzer::HoudMs + 200);
+                QTest::touchEvent(s, scherm).release(0, midden, s);
+            } else if (handeling == QLatin1String("muis vast")) {
+                QTest::mousePress(doel, Qt::LeftButton, Qt::NoModifier, doel->rect().center());
+                QTest::qWait(Woordwijzer::HoudMs + 200);
+                QTest::mouseRelease(doel, Qt::LeftButton, Qt::NoModifier, doel->rect().center());
+            }
+            // Whatever was waiting has had its time (with the setting off
+            // nothing waits to be said).
+            if (voorlezen)
+                QTest::qWait(std::max(Woordwijzer::RustMs, Woordwijzer::HoudMs) + 100);
+
+            QStringList verwacht;
+            for (QString r : voorlezen ? aan : uit)
+                verwacht << vul(r.replace(QLatin1String("{f}"), QStringLiteral("{%1}").arg(f)), s1);
+            QCOMPARE(geluid.verloop, verwacht);
+            // An answer was given, or the held press left the question open.
+            const bool beantwoord = verwacht.contains(QStringLiteral("geluid"));
+            QCOMPARE(s->reeks().Aantal(), beantwoord ? 1 : 0);
+            QCOMPARE(s->reeks().MagAntwoorden(), !beantwoord);
+            if (beantwoord && !handeling.contains(QLatin1String("tijd")))
+                QCOMPARE(s1->txtOplossing, s1->lblAntwoord[f]->caption());
+            closeAllScreens();
+        }
+    }
+};
+
+QTEST_MAIN(TestWoordwijzer)
+#include "tst_woordwijzer.moc"

@@ -97,7 +97,8 @@ Stem lees(const QString& pad)
     if (!QFileInfo(pad).isFile() || !f.open(QIODevice::ReadOnly))
         return stem;
     stem.soort = Soort::Eigen;
-    const QByteArray b = f.read(Stemmen::kMaxStem);
+    // The marker lies before the sound: the head of the file is enough.
+    const QByteArray b = f.read(4096);
     if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
         return stem;
     for (qsizetype i = 12; i + 8 <= b.size();) {

@@ -144,7 +144,8 @@ QString naam(Soort soort)
 
 QString probleem(const QString& tekst)
 {
-    if (tekst.trimmed().isEmpty())
+    if (std::none_of(tekst.begin(), tekst.end(), [](QChar c) { return c.isLetter(); }) &&
+        std::none_of(tekst.begin(), tekst.end(), [](QChar c) { return c.isDigit(); }))
         return QStringLiteral("er staat niets om uit te spreken");
     for (const QChar c : tekst) {
         if (c.isDigit())

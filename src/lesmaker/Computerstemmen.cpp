@@ -77,6 +77,11 @@ Computerstemmen::Computerstemmen(QWidget* ouder, QListWidget* lijst) : QObject(o
     rij->addWidget(txtKlinkt, 1);
     rij->addWidget(cmdKlinkt);
     kolom->addLayout(rij);
+    lblKlinkt = new QLabel(veld_);
+    lblKlinkt->setObjectName(QStringLiteral("lblKlinkt"));
+    lblKlinkt->setWordWrap(true);
+    lblKlinkt->hide();
+    kolom->addWidget(lblKlinkt);
 
     tmrSpelen = new QTimer(this);
     tmrSpelen->setInterval(kTikMs);
@@ -113,6 +118,7 @@ void Computerstemmen::bijwerken(const QString& map, const QStringList& woorden, 
 void Computerstemmen::toon(const QString& woord)
 {
     woord_ = woord;
+    lblKlinkt->hide();
     const Computerstem::Stem stem = woord.isEmpty() ? Computerstem::Stem() : Computerstem::lees(stemPad(map_, woord));
     txtKlinkt->setText(stem.soort == Computerstem::Soort::Computer ? stem.klinkt : QString());
     // The teacher's own voice is hers: the computer does not speak over it.
@@ -161,10 +167,10 @@ void Computerstemmen::klaar(const QString& woord, const QString& fout)
 {
     if (woord == teHoren_) {
         teHoren_.clear();
+        lblKlinkt->setText(fout);
+        lblKlinkt->setVisible(!fout.isEmpty());
         if (fout.isEmpty())
             speel(stemPad(map_, woord));
-        else
-            txtKlinkt->setToolTip(fout);
     }
     if (fout.isEmpty())
         Q_EMIT stemGemaakt(woord);

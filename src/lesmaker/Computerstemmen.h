@@ -34,6 +34,7 @@ public:
     QWidget* veld() const { return veld_; }
     QLineEdit* txtKlinkt;
     QPushButton* cmdKlinkt;
+    QLabel* lblKlinkt;     // why a respelling could not be said
     QLabel* lblGeenEspeak; // shown once eSpeak NG turns out to be missing
 
     // The lesson as it is now: queues the voices it lacks.

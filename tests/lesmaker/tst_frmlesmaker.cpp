@@ -378,6 +378,13 @@ private Q_SLOTS:
         w.lstWoorden->setCurrentRow(0);
         w.lstWoorden->setCurrentRow(2);
         QCOMPARE(w.computerstemmen->txtKlinkt->text(), QStringLiteral("ba-naan"));
+        // A respelling it cannot say: said why, and the voice stays as it was.
+        w.computerstemmen->txtKlinkt->setText(QStringLiteral("ba-naan 2"));
+        QTest::mouseClick(w.computerstemmen->cmdKlinkt, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.computerstemmen->lblKlinkt->isVisibleTo(&w), 20000);
+        QVERIFY2(w.computerstemmen->lblKlinkt->text().contains(QStringLiteral("cijfers")),
+                 qPrintable(w.computerstemmen->lblKlinkt->text()));
+        QCOMPARE(Computerstem::lees(stemmen + QStringLiteral("banaan.wav")).klinkt, QStringLiteral("ba-naan"));
 
         // A word it cannot say: no voice, and a warning that says why.
         w.lstWoorden->setCurrentRow(4);

@@ -98,7 +98,7 @@ bool Woordwijzer::eventFilter(QObject* watched, QEvent* event)
         rust_.stop();
         onderPointer_.clear();
         // On the press: a label that takes no clicks itself never sees the release.
-        if (volg.bij & Klik)
+        if ((volg.bij & Klik) && event->type() == QEvent::MouseButtonPress)
             zeg(volg.woord());
         if (volg.bij & Houd) {
             vast_ = control;

@@ -68,6 +68,18 @@ QImage indruk(const QImage& beeld)
     return plat.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// Its outline alone, whatever its colours, shrunk alike.
+QImage omtrek(const QImage& beeld)
+{
+    QImage vorm(beeld.size(), QImage::Format_RGB32);
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x) {
+            const int a = qAlpha(beeld.pixel(x, y));
+            vorm.setPixel(x, y, qRgb(a, a, a));
+        }
+    return vorm.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // Mean difference per channel, 0 (the same) to 255.
 double verschil(const QImage& a, const QImage& b)
 {
@@ -78,6 +90,24 @@ double verschil(const QImage& a, const QImage& b)
             som += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return som / (3.0 * a.width() * a.height());
+}
+
+struct Paar {
+    double verschil = 255;
+    QString namen;
+};
+
+// The two most alike of a list of shrunk pictures.
+Paar meestGelijk(const QList<QImage>& beelden, const QList<Symbool>& symbolen)
+{
+    Paar paar;
+    for (int i = 0; i < beelden.size(); ++i)
+        for (int j = i + 1; j < beelden.size(); ++j) {
+            const double d = verschil(beelden[i], beelden[j]);
+            if (d < paar.verschil)
+                paar = {d, symbolen[i].id + QStringLiteral(" and ") + symbolen[j].id};
+        }
+    return paar;
 }
 
 } // namespace
@@ -186,27 +216,27 @@ void TestSymbolen::tabelMeegeleverd()
 
 void TestSymbolen::geenTweeGelijk()
 {
-    // A copied drawing with a new name, or two symbols a child cannot tell
-    // apart at a glance: a class would hand out both.
-    constexpr double Minst = 12.0;
-    QList<QImage> indrukken;
+    // A copied drawing with a new name, the same outline in other colours, or
+    // two symbols a child cannot tell apart at a glance: a class would hand
+    // out both.
+    constexpr double MinstBeeld = 12.0; // the least pair now 17.8
+    constexpr double MinstOmtrek = 5.0; // round ones come closest: ball and lion 10.2
+    QList<QImage> indrukken, omtrekken;
     for (const Symbool& s : std::as_const(symbolen_)) {
-        const QImage beeld(Gebouwd + QLatin1Char('/') + s.id + QStringLiteral(".png"));
+        const QImage beeld =
+            QImage(Gebouwd + QLatin1Char('/') + s.id + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(!beeld.isNull(), qPrintable(s.id));
         indrukken << indruk(beeld);
+        omtrekken << omtrek(beeld);
     }
-    double kleinste = 255;
-    QString paar;
-    for (int i = 0; i < indrukken.size(); ++i)
-        for (int j = i + 1; j < indrukken.size(); ++j) {
-            const double d = verschil(indrukken[i], indrukken[j]);
-            if (d < kleinste) {
-                kleinste = d;
-                paar = symbolen_[i].id + QStringLiteral(" and ") + symbolen_[j].id;
-            }
-        }
-    qInfo("figure: most alike symbols %s, difference %.1f", qPrintable(paar), kleinste);
-    QVERIFY2(kleinste >= Minst, qPrintable(QStringLiteral("%1 differ by only %2").arg(paar).arg(kleinste)));
+    const Paar beeld = meestGelijk(indrukken, symbolen_);
+    const Paar vorm = meestGelijk(omtrekken, symbolen_);
+    qInfo("figure: most alike symbols %s, difference %.1f", qPrintable(beeld.namen), beeld.verschil);
+    qInfo("figure: most alike outlines %s, difference %.1f", qPrintable(vorm.namen), vorm.verschil);
+    QVERIFY2(beeld.verschil >= MinstBeeld,
+             qPrintable(QStringLiteral("%1 differ by only %2").arg(beeld.namen).arg(beeld.verschil)));
+    QVERIFY2(vorm.verschil >= MinstOmtrek,
+             qPrintable(QStringLiteral("the outlines of %1 differ by only %2").arg(vorm.namen).arg(vorm.verschil)));
 }
 
 QTEST_GUILESS_MAIN(TestSymbolen)

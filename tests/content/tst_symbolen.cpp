@@ -219,7 +219,7 @@ void TestSymbolen::geenTweeGelijk()
     // A copied drawing with a new name, the same outline in other colours, or
     // two symbols a child cannot tell apart at a glance: a class would hand
     // out both.
-    constexpr double MinstBeeld = 12.0; // the least pair now 17.8
+    constexpr double MinstBeeld = 12.0; // the least pair now 18.8
     constexpr double MinstOmtrek = 5.0; // round ones come closest: ball and lion 10.2
     QList<QImage> indrukken, omtrekken;
     for (const Symbool& s : std::as_const(symbolen_)) {

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void matteRamp();
     void gifReadsBack();
     void deterministicFile();
+    void pngKeepsSoftEdges();
     void drawingsKeepTheMargin_data();
     void drawingsKeepTheMargin();
     void collages_data();
@@ -211,6 +212,39 @@ void tst_Builder::deterministicFile()
     }
     QVERIFY(!runs[0].isEmpty());
     QCOMPARE(runs[0], runs[1]);
+}
+
+void tst_Builder::pngKeepsSoftEdges()
+{
+    // The symbols are PNGs so that their edges stay soft on any background:
+    // every pixel comes back as it was drawn, half-transparent ones included,
+    // and a second build writes the same bytes.
+    const QImage image = disc();
+    QTemporaryDir dir;
+    QByteArray runs[2];
+    for (QByteArray& bytes : runs) {
+        const QString out = dir.filePath(QStringLiteral("schijf.png"));
+        QFile::remove(out);
+        QString error;
+        QVERIFY2(writePng(image, out, &error), qPrintable(error));
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    QVERIFY(runs[0].startsWith("\x89PNG"));
+    QCOMPARE(runs[0], runs[1]);
+
+    const QImage back = QImage::fromData(runs[0], "PNG").convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = image.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(back.size(), drawn.size());
+    int soft = 0;
+    for (int y = 0; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x) {
+            QCOMPARE(back.pixel(x, y), drawn.pixel(x, y));
+            const int a = qAlpha(back.pixel(x, y));
+            soft += a > 0 && a < 255;
+        }
+    QVERIFY2(soft > 100, qPrintable(QString::number(soft)));
 }
 
 void tst_Builder::drawingsKeepTheMargin_data()

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void matteRamp();
     void gifReadsBack();
     void deterministicFile();
+    void pngKeepsSoftEdges();
     void drawingsKeepTheMargin_data();
     void drawingsKeepTheMargin();
     void collages_data();
@@ -212,6 +214,39 @@ void tst_Builder::deterministicFile()
     QCOMPARE(runs[0], runs[1]);
 }
 
+void tst_Builder::pngKeepsSoftEdges()
+{
+    // The symbols are PNGs so that their edges stay soft on any background:
+    // every pixel comes back as it was drawn, half-transparent ones included,
+    // and a second build writes the same bytes.
+    const QImage image = disc();
+    QTemporaryDir dir;
+    QByteArray runs[2];
+    for (QByteArray& bytes : runs) {
+        const QString out = dir.filePath(QStringLiteral("schijf.png"));
+        QFile::remove(out);
+        QString error;
+        QVERIFY2(writePng(image, out, &error), qPrintable(error));
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    QVERIFY(runs[0].startsWith("\x89PNG"));
+    QCOMPARE(runs[0], runs[1]);
+
+    const QImage back = QImage::fromData(runs[0], "PNG").convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = image.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(back.size(), drawn.size());
+    int soft = 0;
+    for (int y = 0; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x) {
+            QCOMPARE(back.pixel(x, y), drawn.pixel(x, y));
+            const int a = qAlpha(back.pixel(x, y));
+            soft += a > 0 && a < 255;
+        }
+    QVERIFY2(soft > 100, qPrintable(QString::number(soft)));
+}
+
 void tst_Builder::drawingsKeepTheMargin_data()
 {
     QTest::addColumn<QString>("svg");
@@ -220,31 +255,41 @@ void tst_Builder::drawingsKeepTheMargin_data()
     QVERIFY(files.size() >= 40);
     for (const QString& file : files)
         QTest::newRow(qPrintable(file)) << art.filePath(file);
+    // The children's symbols, on their own square canvas.
+    const QDir symbols(QStringLiteral(KWEKELO_SOURCE_DIR "/content/symbolen"));
+    const QStringList drawn = symbols.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+    QVERIFY(!drawn.isEmpty());
+    for (const QString& file : drawn)
+        QTest::newRow(qPrintable(QStringLiteral("symbolen/") + file)) << symbols.filePath(file);
 }
 
 void tst_Builder::drawingsKeepTheMargin()
 {
     // A drawing that runs to the canvas edge looks cut off on the screens and
-    // crowds its neighbours in a question: every pixel the GIF keeps lies at
-    // least 20 units inside.
+    // crowds its neighbours in a question or on the class screen: every pixel
+    // the GIF keeps lies at least 20 units inside the canvas the drawing names
+    // (its viewBox).
     constexpr int Margin = 20;
     QFETCH(QString, svg);
     QString error;
-    const QImage image = renderSvg(svg, QSize(ArtWidth, ArtHeight), &error).convertToFormat(QImage::Format_ARGB32);
+    const QSize canvas = QSvgRenderer(svg).viewBox().size();
+    QVERIFY2(!canvas.isEmpty(), "no viewBox");
+    const int width = canvas.width(), height = canvas.height();
+    const QImage image = renderSvg(svg, canvas, &error).convertToFormat(QImage::Format_ARGB32);
     QVERIFY2(!image.isNull(), qPrintable(error));
-    int left = ArtWidth, top = ArtHeight, right = ArtWidth, bottom = ArtHeight;
+    int left = width, top = height, right = width, bottom = height;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             if (qAlpha(line[x]) < 128) // below half opacity the GIF is transparent
                 continue;
             left = std::min(left, x);
-            right = std::min(right, ArtWidth - 1 - x);
+            right = std::min(right, width - 1 - x);
             top = std::min(top, y);
-            bottom = std::min(bottom, ArtHeight - 1 - y);
+            bottom = std::min(bottom, height - 1 - y);
         }
     }
-    QVERIFY2(left < ArtWidth, "nothing visible");
+    QVERIFY2(left < width, "nothing visible");
     const int least = std::min({left, top, right, bottom});
     qInfo("figure: %s margin %d (left %d, top %d, right %d, bottom %d)", qPrintable(QTest::currentDataTag()), least,
           left, top, right, bottom);

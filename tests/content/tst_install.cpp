@@ -151,6 +151,8 @@ void TestInstall::bestanden_data()
     QTest::newRow("lesbestand") << "share/mime/packages/org.example.kwekelo.lesmaker.xml" << false;
     QTest::newRow("vragen 1") << "share/kwekelo/Data/kwekelo1.txt" << false;
     QTest::newRow("landschap") << "share/kwekelo/Beeld/landschap12.jpg" << false;
+    QTest::newRow("symbool") << "share/kwekelo/Beeld/Symbolen/kikker.png" << false;
+    QTest::newRow("symbolen") << "share/kwekelo/Data/symbolen.tabel" << false;
     QTest::newRow("geluid") << "share/kwekelo/Geluid/goed.wav" << false;
     QTest::newRow("desktop") << "share/applications/org.example.kwekelo.desktop" << false;
     QTest::newRow("metainfo") << "share/metainfo/org.example.kwekelo.metainfo.xml" << false;

@@ -29,6 +29,18 @@ bool writeGif(const QImage& image, const Matte& matte, const QString& path, QStr
     return !bytes.isEmpty() && writeFile(path, bytes, error);
 }
 
+bool writePng(const QImage& image, const QString& path, QString* error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG")) {
+        *error = QStringLiteral("%1: cannot encode PNG").arg(path);
+        return false;
+    }
+    return writeFile(path, bytes, error);
+}
+
 bool writeJpeg(const QImage& image, const QString& path, int quality, QString* error)
 {
     QImage flat(image.size(), QImage::Format_RGB32);

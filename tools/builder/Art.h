@@ -21,6 +21,9 @@ QImage renderSvg(const QString& path, QSize size, QString* error);
 // Renders, quantises and writes a GIF.
 bool writeGif(const QImage& image, const Matte& matte, const QString& path, QString* error);
 
+// PNG with its transparency kept as it is (soft edges stay soft).
+bool writePng(const QImage& image, const QString& path, QString* error);
+
 // JPEG at the given quality (transparent parts become the screens' grey).
 bool writeJpeg(const QImage& image, const QString& path, int quality, QString* error);
 

@@ -16,10 +16,12 @@ int usage()
 {
     QTextStream(stderr) << "gebruik:\n"
                            "  kwekelo-bouw gif IN.svg OUT.gif W H [matte] [#RRGGBB]\n"
+                           "  kwekelo-bouw png IN.svg OUT.png W H\n"
                            "  kwekelo-bouw jpeg IN.svg OUT.jpg W H\n"
                            "  kwekelo-bouw collage NAAM ARTDIR OUT.gif\n"
                            "  kwekelo-bouw landscape N OUT.jpg\n"
-                           "  kwekelo-bouw sheet OUT.png FILES...\n";
+                           "  kwekelo-bouw sheet OUT.png FILES...\n"
+                           "  kwekelo-bouw symbolsheet OUT.png TABEL PNGDIR\n";
     return 2;
 }
 
@@ -81,6 +83,16 @@ int main(int argc, char** argv)
         return ok ? 0 : fail(error);
     }
 
+    if (command == QLatin1String("png")) {
+        QSize size;
+        if (args.size() != 5 || !parseSize(args[3], args[4], &size))
+            return usage();
+        const QImage image = renderSvg(args[1], size, &error);
+        if (image.isNull())
+            return fail(error);
+        return writePng(image, args[2], &error) ? 0 : fail(error);
+    }
+
     if (command == QLatin1String("collage")) {
         if (args.size() != 4 || !collageNames().contains(args[1]))
             return usage();
@@ -100,10 +112,24 @@ int main(int argc, char** argv)
         return writeJpeg(drawLandscape(n), args[2], 85, &error) ? 0 : fail(error);
     }
 
-    if (command == QLatin1String("sheet")) {
-        if (args.size() < 3)
+    if (command == QLatin1String("sheet") || command == QLatin1String("symbolsheet")) {
+        if (command == QLatin1String("sheet") ? args.size() < 3 : args.size() != 4)
             return usage();
-        const QImage sheet = contactSheet(args.mid(2));
+        QImage sheet;
+        if (command == QLatin1String("sheet")) {
+            sheet = contactSheet(args.mid(2));
+        } else {
+            // At the size the class screen shows them, with the name a child hears.
+            QList<Symbol> symbols;
+            if (!readSymbolTable(args[2], &symbols, &error))
+                return fail(error);
+            QStringList files, names;
+            for (const Symbol& symbol : symbols) {
+                files << QStringLiteral("%1/%2.png").arg(args[3], symbol.id);
+                names << symbol.name;
+            }
+            sheet = contactSheet(files, names, 120);
+        }
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);

@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <memory>
+
 #include "exercise/Oefeningen.h"
 #include "lesmaker/Computerstem.h"
 #include "lesmaker/Computerstemmen.h"
@@ -26,6 +28,7 @@
 #include "lesmaker/PlaatjeVak.h"
 #include "lesmaker/frmLesmaker.h"
 #include "support/TestSupport.h"
+#include "support/Vensters.h"
 
 namespace {
 
@@ -58,28 +61,34 @@ private:
     QString knop_;
 };
 
-void drop(QWidget* doel, const QStringList& paden)
+// The helpers say whether they did it, so that a test stops there rather
+// than go on with a window in a state it does not expect.
+bool drop(QWidget* doel, const QStringList& paden)
 {
-    auto* mime = new QMimeData;
+    QMimeData mime;
     QList<QUrl> urls;
     for (const QString& p : paden)
         urls << QUrl::fromLocalFile(p);
-    mime->setUrls(urls);
-    QDragEnterEvent binnen(QPoint(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    mime.setUrls(urls);
+    QDragEnterEvent binnen(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(doel, &binnen);
-    QVERIFY(binnen.isAccepted());
-    QDropEvent los(QPointF(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    if (!binnen.isAccepted())
+        return false;
+    QDropEvent los(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(doel, &los);
-    delete mime;
+    return los.isAccepted();
 }
 
-void klikWerkbalk(frmLesmaker& w, QAction* actie)
+bool klikWerkbalk(frmLesmaker& w, QAction* actie)
 {
     auto* balk = w.findChild<QToolBar*>(QStringLiteral("werkbalk"));
-    QWidget* knop = balk->widgetForAction(actie);
-    QVERIFY(knop && knop->isEnabled());
-    QCOMPARE(knop->accessibleName(), actie->text());
+    QWidget* knop = balk ? balk->widgetForAction(actie) : nullptr;
+    if (!knop || !knop->isEnabled() || knop->accessibleName() != actie->text()) {
+        qWarning() << "geen knop voor" << actie->text() << (knop ? knop->accessibleName() : QString());
+        return false;
+    }
     QTest::mouseClick(knop, Qt::LeftButton);
+    return true;
 }
 
 QStringList teksten(QListWidget* lijst)
@@ -139,15 +148,11 @@ private Q_SLOTS:
             QVERIFY(beeld.save(fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png")));
         }
     }
+    // Every window is the test's own and goes when its function ends; this
+    // takes what a failed check may still leave, without a question.
     void cleanup()
     {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* l = qobject_cast<frmLesmaker*>(w)) {
-                l->bewerking().markeerOpgeslagen();
-                l->close();
-                delete l;
-            }
-        }
+        ruimVenstersOp<frmLesmaker>([](frmLesmaker* l) { l->bewerking().markeerOpgeslagen(); });
     }
 
     // Every button of the tool bar is in a menu too: on a narrow screen the
@@ -179,7 +184,7 @@ private Q_SLOTS:
     void vijfWoordenOpslaanEnHeropenen()
     {
         const QString map = nieuweLes(QStringLiteral("Fruit"));
-        auto* w = new frmLesmaker;
+        auto w = std::make_unique<frmLesmaker>();
         w->show();
         QVERIFY(w->open(map));
         QVERIFY(!w->lblAlleenLezen->isVisible());
@@ -188,8 +193,8 @@ private Q_SLOTS:
         QVERIFY(!w->actKlaarzetten->isEnabled());
 
         const QStringList vijf = fotos({"appel", "peer", "banaan", "kers", "rode_bes"});
-        drop(w->lstWoorden->viewport(), vijf.mid(0, 2));
-        drop(w->lstWoorden->viewport(), vijf.mid(2));
+        QVERIFY(drop(w->lstWoorden->viewport(), vijf.mid(0, 2)));
+        QVERIFY(drop(w->lstWoorden->viewport(), vijf.mid(2)));
         QCOMPARE(teksten(w->lstWoorden), (QStringList{"appel", "peer", "banaan", "kers", "rode bes"}));
         QVERIFY(w->isWindowModified());
 
@@ -224,11 +229,11 @@ private Q_SLOTS:
             QVERIFY2(!(regel.contains(QStringLiteral("|peer")) && regel.contains(QStringLiteral("|groene appel"))),
                      qPrintable(regel));
 
-        klikWerkbalk(*w, w->actOpslaan);
+        QVERIFY(klikWerkbalk(*w, w->actOpslaan));
         QVERIFY(!w->isWindowModified());
         const Les bewaard = w->les();
         const QStringList regels1 = teksten(w->lstRegels[0]);
-        delete w;
+        w.reset();
 
         frmLesmaker opnieuw;
         opnieuw.show();
@@ -251,7 +256,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(w.open(map));
         const QStringList vier = fotos({"appel", "peer", "banaan", "kers"});
-        drop(w.lstWoorden->viewport(), vier);
+        QVERIFY(drop(w.lstWoorden->viewport(), vier));
         QCOMPARE(w.les().woorden.size(), 4);
         // The menu names the step to undo, the tool bar stays short.
         QCOMPARE(w.actOngedaan->text(), QStringLiteral("Ongedaan maken Woorden toevoegen"));
@@ -301,7 +306,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(w.open(map));
         const QStringList vier = fotos({"appel", "peer", "banaan", "kers"});
-        drop(w.lstWoorden->viewport(), vier);
+        QVERIFY(drop(w.lstWoorden->viewport(), vier));
         const QString stemmen = map + QStringLiteral("/Geluid/Woorden/");
         QVERIFY(QDir().mkpath(stemmen));
         QVERIFY(QFile::copy(QStringLiteral(KWEKELO_STAGE_DIR "/Geluid/Woorden/wortel.wav"),
@@ -462,7 +467,7 @@ private Q_SLOTS:
             const Les groenten = w.les();
             w.kiesMap = [this](const QString&) { return fotos_; };
             Antwoord ok(QStringLiteral("OK"));
-            klikWerkbalk(w, w.actUitMap);
+            QVERIFY(klikWerkbalk(w, w.actUitMap));
             QVERIFY(ok.gezien);
             QVERIFY(ok.tekst.startsWith(QStringLiteral("6 woorden toegevoegd")));
             QCOMPARE(w.les().naam, QStringLiteral("fotos"));
@@ -478,7 +483,7 @@ private Q_SLOTS:
         eigen.show();
         QVERIFY(eigen.open(map));
         const QStringList vier = fotos({"appel", "peer", "banaan", "kers"});
-        drop(eigen.lstWoorden->viewport(), vier);
+        QVERIFY(drop(eigen.lstWoorden->viewport(), vier));
         // "kers" alike to all others: no question can be made for it, nor
         // for "appel", the first word named.
         for (const char* ander : {"appel", "peer", "banaan"})
@@ -498,7 +503,7 @@ private Q_SLOTS:
 
         // A lesson with errors is saved, but not played.
         Antwoord ok(QStringLiteral("OK"));
-        klikWerkbalk(eigen, eigen.actSpelen);
+        QVERIFY(klikWerkbalk(eigen, eigen.actSpelen));
         QVERIFY(ok.gezien);
         QVERIFY(ok.tekst.contains(QStringLiteral("kan nog niet gespeeld worden")));
         QVERIFY(!eigen.isWindowModified());
@@ -522,7 +527,7 @@ private Q_SLOTS:
         frmLesmaker w;
         w.show();
         QVERIFY(w.open(map));
-        drop(w.lstWoorden->viewport(), fotos({"appel", "peer", "banaan", "kers", "pruim"}));
+        QVERIFY(drop(w.lstWoorden->viewport(), fotos({"appel", "peer", "banaan", "kers", "pruim"})));
         QCOMPARE(w.tabOnder->count(), 1 + int(Oefeningen::alle().size()));
         QCOMPARE(w.lstRegels.size(), qsizetype(Oefeningen::alle().size()));
         QCOMPARE(w.tabOnder->tabText(oefening), QStringLiteral("Vragen oefening %1").arg(oefening));
@@ -555,7 +560,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(w.open(map));
         const QStringList vier = fotos({"appel", "peer", "banaan", "kers"});
-        drop(w.lstWoorden->viewport(), vier);
+        QVERIFY(drop(w.lstWoorden->viewport(), vier));
         QString voorgesteld;
         const QString bestand = thuis_.filePath(QStringLiteral("stick/Delen.kwekeles"));
         w.kiesDeelBestand = [&](const QString& voorstel) {
@@ -564,7 +569,7 @@ private Q_SLOTS:
         };
         {
             Antwoord ok(QStringLiteral("OK"));
-            klikWerkbalk(w, w.actDelen);
+            QVERIFY(klikWerkbalk(w, w.actDelen));
             QVERIFY(ok.gezien);
             QVERIFY2(ok.tekst.contains(QDir::toNativeSeparators(bestand)), qPrintable(ok.tekst));
         }
@@ -577,7 +582,7 @@ private Q_SLOTS:
         ander.kiesGedeeldBestand = [&] { return bestand; };
         {
             Antwoord ok(QStringLiteral("OK"));
-            klikWerkbalk(ander, ander.actLesOpenen);
+            QVERIFY(klikWerkbalk(ander, ander.actLesOpenen));
             QVERIFY(ok.gezien);
             QVERIFY2(ok.tekst.contains(QStringLiteral("\"Delen 2\"")), qPrintable(ok.tekst));
         }

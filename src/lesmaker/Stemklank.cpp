@@ -9,6 +9,7 @@
 namespace Stemklank {
 namespace {
 
+constexpr double kBlokS = 0.01;    // the level is judged per block of 10 ms
 constexpr double kMargeS = 0.01;   // kept of the silence before and after the word
 constexpr double kInFadeS = 0.005; // as the shipped voices
 constexpr double kUitFadeS = 0.02;
@@ -58,16 +59,30 @@ double rmsDb(const Klank& klank)
 
 Klank bijgeknipt(const Klank& klank)
 {
-    const float drempel = float(std::pow(10.0, kStilteDb / 20.0));
-    const auto luid = [drempel](float x) { return std::fabs(x) > drempel; };
-    const auto begin = std::find_if(klank.begin(), klank.end(), luid);
-    if (begin == klank.end())
+    // Judged per block, as the level of silence is an RMS level: a
+    // microphone's hiss just below it has single samples far above it.
+    const auto blok = std::size_t(kBlokS * kRate);
+    const std::size_t blokken = (klank.size() + blok - 1) / blok;
+    const auto luid = [&](std::size_t b) {
+        const std::size_t van = b * blok;
+        const std::size_t tot = std::min(klank.size(), van + blok);
+        double som = 0;
+        for (std::size_t i = van; i < tot; ++i)
+            som += double(klank[i]) * klank[i];
+        return naarDb(std::sqrt(som / double(tot - van))) > kStilteDb;
+    };
+    std::size_t eerste = 0;
+    while (eerste < blokken && !luid(eerste))
+        ++eerste;
+    if (eerste == blokken)
         return {};
-    const auto eind = std::find_if(klank.rbegin(), klank.rend(), luid).base();
-    const auto marge = std::ptrdiff_t(kMargeS * kRate);
-    const auto van = std::max(std::ptrdiff_t(0), (begin - klank.begin()) - marge);
-    const auto tot = std::min(std::ptrdiff_t(klank.size()), (eind - klank.begin()) + marge);
-    Klank uit(klank.begin() + van, klank.begin() + tot);
+    std::size_t laatste = blokken - 1;
+    while (!luid(laatste))
+        --laatste;
+    const auto marge = std::size_t(kMargeS * kRate);
+    const std::size_t van = eerste * blok > marge ? eerste * blok - marge : 0;
+    const std::size_t tot = std::min(klank.size(), (laatste + 1) * blok + marge);
+    Klank uit(klank.begin() + std::ptrdiff_t(van), klank.begin() + std::ptrdiff_t(tot));
     const std::size_t in = std::min(uit.size(), std::size_t(kInFadeS * kRate));
     const std::size_t weg = std::min(uit.size(), std::size_t(kUitFadeS * kRate));
     for (std::size_t i = 0; i < in; ++i)

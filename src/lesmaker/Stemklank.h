@@ -20,7 +20,8 @@ constexpr double kDoelLufs = Luidheid::kDoelLufs;
 // The silence before the word, as the shipped voices have it (20 to 30 ms):
 // no sound device cuts off its first sound.
 constexpr double kVoorafS = 0.020;
-// Quieter than this is silence: room noise, breathing.
+// Quieter than this (RMS, over a few milliseconds) is silence: room noise,
+// a microphone's hiss and hum, breathing.
 constexpr double kStilteDb = -40.0;
 
 using Klank = std::vector<float>;
@@ -29,6 +30,7 @@ double rmsDb(const Klank& klank); // -inf dB for nothing or silence
 
 // Without the silence at both ends (a few milliseconds of it kept, the edges
 // faded so they do not click); empty when nothing is louder than kStilteDb.
+// The word starts and ends where a block of 10 ms is louder than that.
 Klank bijgeknipt(const Klank& klank);
 
 // At kDoelLufs; peaks that would clip are limited softly instead.

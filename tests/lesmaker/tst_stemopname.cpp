@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <deque>
+#include <random>
 #include <sndfile.h>
 
 #include "audio/AudioOutput.h"
@@ -38,6 +39,27 @@ Stemklank::Klank woord(double voor, double lengte, double na, float amplitude, i
     const auto begin = std::size_t(voor * rate);
     for (std::size_t i = 0; i < std::size_t(lengte * rate); ++i)
         uit[begin + i] = amplitude * float(std::sin(2 * kPi * 330.0 * double(i) / rate));
+    return uit;
+}
+
+// A word as a microphone gives it: hiss and a little mains hum at vloerDb
+// (RMS) all through, a tone at amplitude for lengte seconds, then a soft
+// ending of staart seconds that fades to a tenth of it (about -37 dB for
+// the loud word: still above silence).
+Stemklank::Klank metRuis(double voor, double lengte, double staart, double na, float amplitude, double vloerDb)
+{
+    Stemklank::Klank uit = woord(voor, lengte + staart, na, amplitude);
+    const auto eind = std::size_t((voor + lengte) * Stemklank::kRate);
+    const auto tot = std::size_t((voor + lengte + staart) * Stemklank::kRate);
+    for (std::size_t i = eind; i < tot; ++i)
+        uit[i] *= float(std::pow(0.1, double(i - eind) / double(tot - eind)));
+    const double vloer = std::pow(10.0, vloerDb / 20.0);
+    std::mt19937 toeval(std::uint32_t(-vloerDb * 1000));
+    std::normal_distribution<double> ruis(0.0, vloer * std::sqrt(0.9));
+    for (std::size_t i = 0; i < uit.size(); ++i) {
+        const double brom = vloer * std::sqrt(0.1 * 2) * std::sin(2 * kPi * 50.0 * double(i) / Stemklank::kRate);
+        uit[i] += float(ruis(toeval) + brom);
+    }
     return uit;
 }
 
@@ -192,6 +214,49 @@ private Q_SLOTS:
         QVERIFY2(std::abs(gehoord.seconden - woordDuur) < 0.03, qPrintable(QString::number(gehoord.seconden)));
         QVERIFY2(std::abs(gehoord.db - stemmenDb_) <= 1.0, qPrintable(QString::number(gehoord.db)));
         QVERIFY(*std::max_element(klank.begin(), klank.end()) <= 1.0f);
+    }
+
+    void ruisvloer_data()
+    {
+        QTest::addColumn<Stemklank::Klank>("invoer");
+        QTest::addColumn<double>("klaarNa");   // seconds fed when it ended
+        QTest::addColumn<double>("woordDuur"); // seconds stored
+        for (const double vloer : {-45.0, -50.0, -55.0, -60.0, -70.0})
+            QTest::addRow("ruis op %g dB", vloer) << metRuis(0.5, 0.6, 0, 2.0, 0.3f, vloer) << 1.8 << 0.62;
+        for (const double vloer : {-45.0, -55.0})
+            QTest::addRow("zachte staart, ruis op %g dB", vloer)
+                << metRuis(0.5, 0.5, 0.3, 2.0, 0.3f, vloer) << 2.0 << 0.82;
+        QTest::newRow("zacht woord, ruis op -55 dB") << metRuis(0.5, 0.6, 0, 2.0, 0.05f, -55) << 1.8 << 0.62;
+    }
+
+    // A microphone is never digitally silent: its own hiss and hum below the
+    // level of silence neither start the word nor keep it going, are trimmed
+    // off both ends, and do not count in its loudness. A soft ending above
+    // that level stays.
+    void ruisvloer()
+    {
+        QFETCH(Stemklank::Klank, invoer);
+        QFETCH(double, klaarNa);
+        QFETCH(double, woordDuur);
+        const std::vector<std::int16_t> samples = naar16(invoer);
+        Opname opname;
+        for (std::size_t i = 0; i < samples.size() && !opname.klaar(); i += 512) {
+            const std::size_t n = std::min<std::size_t>(512, samples.size() - i);
+            opname.voeg(samples.data() + i, n);
+            if (double(i + n) / Stemklank::kRate < 0.45)
+                QCOMPARE(opname.stand(), Opname::Stand::Wachten);
+        }
+        QVERIFY(opname.klaar());
+        QVERIFY2(std::abs(opname.seconden() - klaarNa) < 0.03, qPrintable(QString::number(opname.seconden())));
+        // The same word cut to where the recording stopped, and whole, as
+        // from a chosen sound file: both stored alike.
+        const Stemklank::Klank opgenomen = opname.klank();
+        const Stemklank::Klank gekozen = Stemklank::verwerkt(invoer);
+        for (const Stemklank::Klank& klank : {opgenomen, gekozen}) {
+            const Gehoord gehoord = hoor(Stemklank::naarWav(klank));
+            QVERIFY2(std::abs(gehoord.seconden - woordDuur) < 0.03, qPrintable(QString::number(gehoord.seconden)));
+            QVERIFY2(std::abs(gehoord.db - stemmenDb_) <= 2.0, qPrintable(QString::number(gehoord.db)));
+        }
     }
 
     // SDL's disk driver reads the microphone from a file: the word is

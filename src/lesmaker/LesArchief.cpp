@@ -171,8 +171,10 @@ bool pak(const QString& map, const QString& top, QByteArray* zip, QString* fout)
     if (lijst.size() + mappen.size() + 1 > kMaxOnderdelen)
         return mislukt(QStringLiteral("de les heeft meer dan %1 bestanden").arg(kMaxOnderdelen));
 
-    std::unique_ptr<archive, SchrijfArchief> a(archive_write_new());
+    // Before the writer: freeing a writer that was not closed (a refusal
+    // halfway) still writes its last bytes here.
     QByteArray uit;
+    std::unique_ptr<archive, SchrijfArchief> a(archive_write_new());
     // Names in UTF-8 whatever the locale, and no padding after the last entry.
     if (archive_write_set_format_zip(a.get()) != ARCHIVE_OK ||
         archive_write_set_options(a.get(), "zip:hdrcharset=UTF-8") != ARCHIVE_OK ||

@@ -9,13 +9,18 @@
 // A ZIP made entry by entry with libarchive's own writer, as any tool would.
 class Zip {
 public:
-    explicit Zip(const char* opties = nullptr)
+    // In memory, for klaar(); or straight into the file naar, for an
+    // archive too large to hold.
+    explicit Zip(const char* opties = nullptr, const char* naar = nullptr)
     {
         archive_write_set_format_zip(a_);
         if (opties)
             archive_write_set_options(a_, opties);
         archive_write_set_bytes_per_block(a_, 0);
-        archive_write_open(a_, &bytes_, nullptr, &Zip::schrijf, nullptr);
+        if (naar)
+            archive_write_open_filename(a_, naar);
+        else
+            archive_write_open(a_, &bytes_, nullptr, &Zip::schrijf, nullptr);
         e_ = archive_entry_new();
     }
     ~Zip()

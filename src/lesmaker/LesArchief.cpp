@@ -1,5 +1,6 @@
 #include "lesmaker/LesArchief.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -70,6 +71,19 @@ QString deelProbleem(const QString& deel)
             return QStringLiteral("de naam bevat een teken dat niet in een bestandsnaam hoort");
     }
     return {};
+}
+
+// Why the quiz would not show this picture file, by its size in points;
+// empty when it would (or when it is no picture it can read at all).
+QString puntenProbleem(QIODevice* plaatje)
+{
+    const QSize punten = QImageReader(plaatje).size();
+    if (punten.width() <= Inlezen::kMaxPixels && punten.height() <= Inlezen::kMaxPixels)
+        return {};
+    return QStringLiteral("het plaatje is %1 x %2 punten; Kwekelo toont er hoogstens %3 x %3")
+        .arg(punten.width())
+        .arg(punten.height())
+        .arg(Inlezen::kMaxPixels);
 }
 
 Uitgepakt weiger(Weigering w, const QString& onderdeel, const QString& reden)
@@ -206,6 +220,12 @@ bool pak(const QString& map, const QString& top, QByteArray* zip, QString* fout)
         totaal += bestand.bytes.size();
         if (totaal > kMaxUitgepakt)
             return mislukt(QStringLiteral("de les is groter dan %1").arg(megabytes(kMaxUitgepakt)));
+        if (naam.startsWith(QLatin1String("Beeld/"))) {
+            QBuffer plaatje(const_cast<QByteArray*>(&bestand.bytes));
+            const QString probleem = puntenProbleem(&plaatje);
+            if (!probleem.isEmpty())
+                return mislukt(QStringLiteral("%1: %2").arg(naam, probleem));
+        }
         if (!kop(naam, AE_IFREG, bestand.bytes.size(), QFileInfo(pad).lastModified()) ||
             archive_write_data(a.get(), bestand.bytes.constData(), size_t(bestand.bytes.size())) !=
                 la_ssize_t(bestand.bytes.size()))
@@ -365,13 +385,10 @@ Uitgepakt pakUit(const QString& bestand, const QString& map)
         if (::close(fd) != 0)
             return weiger(Weigering::OnbruikbareNaam, naam, QStringLiteral("kan niet geschreven worden"));
         if (sleutel.startsWith(QLatin1String("Beeld/"))) {
-            const QSize punten = QImageReader(doel).size();
-            if (punten.width() > Inlezen::kMaxPixels || punten.height() > Inlezen::kMaxPixels)
-                return weiger(Weigering::TeGroot, naam,
-                              QStringLiteral("het plaatje is %1 x %2 punten; Kwekelo toont er hoogstens %3 x %3")
-                                  .arg(punten.width())
-                                  .arg(punten.height())
-                                  .arg(Inlezen::kMaxPixels));
+            QFile plaatje(doel);
+            const QString probleem = puntenProbleem(&plaatje);
+            if (!probleem.isEmpty())
+                return weiger(Weigering::TeGroot, naam, probleem);
         }
     }
     if (top.isEmpty())

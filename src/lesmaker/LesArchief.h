@@ -57,7 +57,8 @@ QStringList bestanden(const QString& map);
 
 // The archive of the lesson in map with every entry under top/; false with
 // the reason in Dutch when a file cannot be read or the lesson would be
-// refused on opening (too many files, too large).
+// refused on opening (too many files, a file or the whole too large, a
+// picture of more points than the quiz shows): the same limits as pakUit.
 bool pak(const QString& map, const QString& top, QByteArray* zip, QString* fout);
 
 // Unpacks the archive file into map, an empty folder; the lesson then lies in

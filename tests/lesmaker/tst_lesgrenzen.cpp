@@ -227,7 +227,7 @@ private Q_SLOTS:
 
     void grenzen_data()
     {
-        QTest::addColumn<QStringList>("erbij");   // "path=size", added to the lesson
+        QTest::addColumn<QStringList>("erbij");   // "path=size" ("path=breed": too wide), added to the lesson
         QTest::addColumn<Weigering>("weigering"); // Geen: shared and opened whole
         QTest::addColumn<QString>("noemt");       // in the reason on both sides
 
@@ -243,6 +243,10 @@ private Q_SLOTS:
             QTest::addRow("%s een byte erover", pad)
                 << QStringList{rij(QLatin1String(pad), grens + 1)} << Weigering::TeGroot << QString::fromLatin1(pad);
         }
+
+        // A picture file as small as any, of more points than the quiz shows.
+        QTest::newRow("plaatje met te veel punten") << QStringList{QStringLiteral("Beeld/breed.png=breed")}
+                                                    << Weigering::TeGroot << QStringLiteral("Beeld/breed.png");
 
         // Small pictures up to the number of entries.
         QStringList veel;
@@ -277,8 +281,12 @@ private Q_SLOTS:
         quint32 zaad = 1;
         for (const QString& regel : erbij) {
             const QString pad = regel.section(QLatin1Char('='), 0, 0);
-            QVERIFY(schrijf(map + QLatin1Char('/') + pad,
-                            eerlijk(pad, regel.section(QLatin1Char('='), 1).toLongLong(), zaad++)));
+            const QString maat = regel.section(QLatin1Char('='), 1);
+            QImage breed(Inlezen::kMaxPixels + 1, 8, QImage::Format_RGB32);
+            breed.fill(Qt::darkGreen);
+            QVERIFY(schrijf(map + QLatin1Char('/') + pad, maat == QLatin1String("breed")
+                                                              ? PlaatjePassen::png(breed)
+                                                              : eerlijk(pad, maat.toLongLong(), zaad++)));
         }
         const QString bestand = plek.filePath(QStringLiteral("Fruit.kwekeles"));
         const QString lessen = plek.filePath(QStringLiteral("lessen"));

@@ -315,6 +315,89 @@ private Q_SLOTS:
         QVERIFY2(geopend.fout.contains(noemt), qPrintable(geopend.fout));
         QCOMPARE(QDir(lessen).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
+
+    void namen_data()
+    {
+        QTest::addColumn<QString>("pad"); // inside the lesson; a folder ends in "/"
+        QTest::addColumn<bool>("mag");
+        const QString lang(251, QLatin1Char('a'));
+        const struct {
+            const char* map;
+            std::initializer_list<const char*> goed;
+            std::initializer_list<const char*> fout;
+        } mappen[] = {
+            {"", {"les.json"}, {"Les.json", "les.txt", "kwekelo1.txt", "wortel.png", "goed.wav", ".les.json"}},
+            {"Beeld/",
+             {"wortel.png", "wortel.PNG", "foto.jpg", "foto.jpeg", "rups.gif", "oud.bmp", "rode kool.png", "maïs.png"},
+             {"wortel.svg", "wortel", "wortel.png.exe", ".wortel.png", "wor\\tel.png", "wor\ttel.png", "sub/wortel.png",
+              "/wortel.png", "les.json"}},
+            {"Data/",
+             {"kwekelo1.txt", "Help.txt", "eigen.TXT", "vragen van juf.txt"},
+             {"les.json", "notities.doc", "kwekelo1.txt~", ".kwekelo1.txt", "oud/kwekelo1.txt"}},
+            {"Geluid/",
+             {"goed.wav", "Fout.WAV", "deuntje1.mid", "deuntje1.MID"},
+             {"lied.mp3", "lied.ogg", "deuntje1.midi", ".goed.wav", "Muziek/lied.mid"}},
+            {"Geluid/Woorden/",
+             {"wortel.wav", "rode kool.wav", "maïs.wav", "crème fraîche.wav"},
+             {"Wortel.WAV", "wortel.mid", "wortel.ogg", "a..b.wav", ".wav", ".wortel.wav", "kool/rode.wav"}},
+        };
+        for (const auto& m : mappen) {
+            for (const char* naam : m.goed)
+                QTest::addRow("%s%s", m.map, naam) << QString::fromUtf8(m.map) + QString::fromUtf8(naam) << true;
+            for (const char* naam : m.fout)
+                QTest::addRow("%s%s", m.map, naam) << QString::fromUtf8(m.map) + QString::fromUtf8(naam) << false;
+        }
+        // A name of 255 bytes is the most a file system takes.
+        QTest::newRow("Beeld/ 255 bytes") << QStringLiteral("Beeld/") + lang + QStringLiteral(".png") << true;
+        QTest::newRow("Beeld/ 256 bytes") << QStringLiteral("Beeld/a") + lang + QStringLiteral(".png") << false;
+        for (const char* map : {"Beeld/", "Data/", "Geluid/", "Geluid/Woorden/"})
+            QTest::addRow("map %s", map) << QString::fromLatin1(map) << true;
+        for (const char* map : {"beeld/", "Muziek/", "Beeld/Extra/", "Geluid/Woorden/Oud/", "Data/Geluid/", ".Beeld/"})
+            QTest::addRow("map %s", map) << QString::fromLatin1(map) << false;
+    }
+
+    // Each folder takes the names the quiz reads there and no others: a name
+    // it refuses stays behind when a lesson is shared, and an archive that
+    // holds it is refused, naming it.
+    void namen()
+    {
+        QFETCH(QString, pad);
+        QFETCH(bool, mag);
+        const QString probleem = LesArchief::naamProbleem(pad);
+        QVERIFY2(probleem.isEmpty() == mag, qPrintable(probleem));
+
+        const bool isMap = pad.endsWith(QLatin1Char('/'));
+        const QByteArray inhoud = pad.startsWith(QLatin1String("Beeld/")) ? klein(Qt::red) : QByteArray("inhoud\r\n");
+        QTemporaryDir plek;
+        const QString les = plek.filePath(QStringLiteral("Les"));
+        for (const QString& sub : kMappen)
+            QVERIFY(QDir().mkpath(les + QLatin1Char('/') + sub));
+        // Shared: listed, or left behind. Some names no file system holds.
+        if (!isMap && !pad.contains(QStringLiteral("//")) && !pad.startsWith(QLatin1Char('/')) &&
+            schrijf(les + QLatin1Char('/') + pad, inhoud))
+            QCOMPARE(LesArchief::bestanden(les).contains(pad), mag);
+
+        // Opened: unpacked, or refused with its name.
+        const QString bestand = plek.filePath(QStringLiteral("naam.kwekeles"));
+        {
+            Zip zip(nullptr, QFile::encodeName(bestand).constData());
+            zip.bestand("Les/", {});
+            zip.bestand("Les/" + pad.toUtf8(), isMap ? QByteArray() : inhoud);
+            zip.klaar();
+        }
+        QTemporaryDir uit;
+        const LesArchief::Uitgepakt uitgepakt = LesArchief::pakUit(bestand, uit.path());
+        if (mag) {
+            QVERIFY2(uitgepakt.ok(), qPrintable(uitgepakt.melding()));
+            const QFileInfo info(uitgepakt.les + QLatin1Char('/') + pad);
+            QVERIFY(isMap ? info.isDir() : info.isFile() && info.size() == inhoud.size());
+        } else {
+            QVERIFY(!uitgepakt.ok());
+            QVERIFY2(uitgepakt.weigering == Weigering::OnbruikbareNaam || uitgepakt.weigering == Weigering::AbsoluutPad,
+                     qPrintable(uitgepakt.melding()));
+            QVERIFY2(uitgepakt.onderdeel == QStringLiteral("Les/") + pad, qPrintable(uitgepakt.melding()));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLesGrenzen)

@@ -44,14 +44,14 @@ quint32 crc32(const char* bytes, qsizetype lengte)
     return c ^ 0xffffffffu;
 }
 
-// Bytes that compress about as well as a real picture's or sound's (a
-// seventh or so, far from a bomb), and quickly: 8 KB of noise in every 64 KB,
-// repeated over the rest of it.
+// Bytes that compress, and quickly, but to nothing like a bomb (to about a
+// fourteenth, as an uncompressed photo might): 8 KB of noise in every
+// 128 KB, repeated over the rest of it.
 void vul(char* doel, qint64 lengte, quint32 zaad, bool tekst)
 {
     QRandomGenerator toeval(zaad);
     constexpr qint64 kVers = 8 * 1024;
-    constexpr qint64 kStuk = 64 * 1024;
+    constexpr qint64 kStuk = 128 * 1024;
     std::array<quint32, kVers / 4> ruis{};
     auto* vers = reinterpret_cast<char*>(ruis.data());
     for (qint64 at = 0; at < lengte; at += kStuk) {

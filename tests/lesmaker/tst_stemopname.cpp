@@ -255,7 +255,7 @@ private Q_SLOTS:
         for (const Stemklank::Klank& klank : {opgenomen, gekozen}) {
             const Gehoord gehoord = hoor(Stemklank::naarWav(klank));
             QVERIFY2(std::abs(gehoord.seconden - woordDuur) < 0.03, qPrintable(QString::number(gehoord.seconden)));
-            QVERIFY2(std::abs(gehoord.db - stemmenDb_) <= 2.0, qPrintable(QString::number(gehoord.db)));
+            QVERIFY2(std::abs(gehoord.db - stemmenDb_) <= 1.0, qPrintable(QString::number(gehoord.db)));
         }
     }
 

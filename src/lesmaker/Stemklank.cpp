@@ -79,9 +79,18 @@ Klank bijgeknipt(const Klank& klank)
     std::size_t laatste = blokken - 1;
     while (!luid(laatste))
         --laatste;
+    // Within those blocks, to the sample: the first and the last above the
+    // level (a block louder than it has one).
+    const float drempel = float(std::pow(10.0, kStilteDb / 20.0));
+    std::size_t begin = eerste * blok;
+    while (begin + 1 < std::min(klank.size(), (eerste + 1) * blok) && std::fabs(klank[begin]) <= drempel)
+        ++begin;
+    std::size_t eind = std::min(klank.size(), (laatste + 1) * blok);
+    while (eind - 1 > laatste * blok && std::fabs(klank[eind - 1]) <= drempel)
+        --eind;
     const auto marge = std::size_t(kMargeS * kRate);
-    const std::size_t van = eerste * blok > marge ? eerste * blok - marge : 0;
-    const std::size_t tot = std::min(klank.size(), (laatste + 1) * blok + marge);
+    const std::size_t van = begin > marge ? begin - marge : 0;
+    const std::size_t tot = std::min(klank.size(), eind + marge);
     Klank uit(klank.begin() + std::ptrdiff_t(van), klank.begin() + std::ptrdiff_t(tot));
     const std::size_t in = std::min(uit.size(), std::size_t(kInFadeS * kRate));
     const std::size_t weg = std::min(uit.size(), std::size_t(kUitFadeS * kRate));

@@ -28,11 +28,12 @@ Opdracht fout(const QString& tekst)
 
 Opdracht leesOpdrachtregel(const QStringList& args, const QString& contentRoot)
 {
-    CommandLine regel(QStringLiteral("kwekelo"),
-                      QStringLiteral("Kwekelo is een kwis voor kinderen van 4 tot 8 jaar over de namen van groenten\n"
-                                     "en fruit. Zonder --inhoud speelt Kwekelo de les die met de lesmaker is klaargezet,\n"
-                                     "en anders de map %1")
-                          .arg(QDir::toNativeSeparators(contentRoot)));
+    CommandLine regel(
+        QStringLiteral("kwekelo"),
+        QStringLiteral("Kwekelo is een kwis voor kinderen van 4 tot 8 jaar over de namen van groenten\n"
+                       "en fruit. Zonder --inhoud speelt Kwekelo de les die met de lesmaker is klaargezet,\n"
+                       "en anders de map %1")
+            .arg(QDir::toNativeSeparators(contentRoot)));
     const QCommandLineOption inhoud(QStringLiteral("inhoud"),
                                     QStringLiteral("speel met de plaatjes, vragen, uitleg en muziek in MAP, zoals "
                                                    "een eigen kopie in je persoonlijke map; controleer die eerst met "

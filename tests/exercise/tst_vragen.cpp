@@ -7,8 +7,6 @@
 #include "exercise/Vraagvolgorde.h"
 #include "support/TestSupport.h"
 
-using Vraagbestand::Oefening;
-
 class TestVragen : public QObject {
     Q_OBJECT
 
@@ -150,11 +148,12 @@ private Q_SLOTS:
         FixtureContent content;
         content.schrijf(QStringLiteral("Data/kwekelo1.txt"), FixtureContent::vragen1(36));
         const Problemen kort =
-            Vraagbestand::controleer(content.pad(QStringLiteral("Data/kwekelo1.txt")), Oefening::Plaatje);
+            Vraagbestand::controleer(content.pad(QStringLiteral("Data/kwekelo1.txt")), Vraagsoort::Plaatje);
         QCOMPARE(kort.size(), 1);
         QVERIFY(kort[0].tekst.contains(QStringLiteral("maar 36 regels")));
         QCOMPARE(kort[0].regel, 0);
-        const Problemen weg = Vraagbestand::controleer(content.pad(QStringLiteral("Data/weg.txt")), Oefening::Plaatje);
+        const Problemen weg =
+            Vraagbestand::controleer(content.pad(QStringLiteral("Data/weg.txt")), Vraagsoort::Plaatje);
         QCOMPARE(weg.size(), 1);
         QVERIFY(weg[0].tekst.contains(QStringLiteral("ontbreekt")));
         // Many faults: the message names a dozen and counts the rest.

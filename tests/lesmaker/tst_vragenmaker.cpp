@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kGespeeld = Vraagbestand::kGespeeldeRegels;
-using Soort = Vraagbestand::Oefening;
+using Soort = Vraagsoort;
 
 QString willekeurigWoord(std::mt19937& gen)
 {

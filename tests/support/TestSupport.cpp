@@ -194,7 +194,7 @@ QByteArray FixtureContent::vragen2(int regels)
 
 QByteArray FixtureContent::vragen(int nummer, int regels)
 {
-    return vraagSoort(nummer) == Vraagbestand::Oefening::Plaatje ? vragen1(regels) : vragen2(regels);
+    return vraagSoort(nummer) == Vraagsoort::Plaatje ? vragen1(regels) : vragen2(regels);
 }
 
 QByteArray FixtureContent::goedWav()
@@ -260,7 +260,7 @@ QString vraagBestand(int nummer)
     return QStringLiteral("Data/") + QLatin1String(oefening(nummer).vraagBestand);
 }
 
-Vraagbestand::Oefening vraagSoort(int nummer)
+Vraagsoort vraagSoort(int nummer)
 {
     return oefening(nummer).soort;
 }

@@ -163,7 +163,7 @@ int schermNummer(const QString& objectName);
 // Exercise `nummer`'s question file under the content folder: "Data/kwekelo1.txt".
 QString vraagBestand(int nummer);
 // Exercise `nummer`'s kind of question.
-Vraagbestand::Oefening vraagSoort(int nummer);
+Vraagsoort vraagSoort(int nummer);
 
 // Applies the application style and fonts the program uses.
 void initTestApplication();

@@ -216,7 +216,7 @@ private Q_SLOTS:
                 QVERIFY(woorden.contains(s1->lblOplossing->caption()));
                 QVERIFY(!s1->imgAfbeelding->picture().isNull());
             } else {
-                auto* s2 = qobject_cast<frmKwekelo2*>(scherm);
+                auto* s2 = als<frmKwekelo2>(scherm);
                 QVERIFY(woorden.contains(s2->lblAntwoord->caption()));
                 for (int i = 0; i < 4; ++i)
                     QVERIFY(!s2->imgAntwoord[i]->picture().isNull());

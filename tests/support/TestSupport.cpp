@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QTest>
 
 #include "exercise/Oefeningen.h"
+#include "exercise/frmOefening.h"
 #include "inhoud/Bestanden.h"
 #include "inhoud/Paden.h"
 #include "toolkit/Screen.h"
@@ -258,6 +260,26 @@ int schermNummer(const QString& objectName)
 QString vraagBestand(int nummer)
 {
     return QStringLiteral("Data/") + QLatin1String(oefening(nummer).vraagBestand);
+}
+
+int juistePlek(frmOefening& scherm)
+{
+    const Vraagvelden& v = vraagvelden(vraagSoort(schermNummer(scherm.objectName())));
+    const QStringList velden = Vraagbestand::lees(scherm.VraagBestand, scherm.reeks().RegelNr()).velden;
+    if (v.veld(v.antwoord) == Veld::Nummer)
+        return velden.value(v.antwoord).toInt() - 1;
+    for (int i = 0; i < Vraagvelden::kKeuzes; ++i) {
+        if (velden.value(v.keuze(i)) == velden.value(v.antwoord))
+            return i;
+    }
+    return -1;
+}
+
+void elkeOefening()
+{
+    QTest::addColumn<int>("oefening");
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+        QTest::addRow("oefening %d", rij.nummer) << rij.nummer;
 }
 
 Vraagsoort vraagSoort(int nummer)

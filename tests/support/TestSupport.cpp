@@ -196,7 +196,13 @@ QByteArray FixtureContent::vragen2(int regels)
 
 QByteArray FixtureContent::vragen(int nummer, int regels)
 {
-    return vraagSoort(nummer) == Vraagsoort::Plaatje ? vragen1(regels) : vragen2(regels);
+    switch (vraagSoort(nummer)) {
+    case Vraagsoort::Plaatje:
+        return vragen1(regels);
+    case Vraagsoort::Woord:
+        return vragen2(regels);
+    }
+    qFatal("no fixture lines for the kind of question of exercise %d", nummer);
 }
 
 QByteArray FixtureContent::goedWav()

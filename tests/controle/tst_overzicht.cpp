@@ -93,8 +93,9 @@ QString plaatje(const QString& veld)
 // Each played line of both files against its row of the page.
 void vergelijk(const Pagina& pagina, const QString& paginaMap)
 {
-    for (int oefening : {1, 2}) {
-        const QString pad = Paden::inhoudsPad({QStringLiteral("\\Data\\kwekelo%1.txt").arg(oefening)});
+    for (const Oefeningen::Oefening& oef : Oefeningen::alle()) {
+        const int oefening = oef.nummer;
+        const QString pad = Paden::inhoudsPad({QStringLiteral("\\Data\\") + QLatin1String(oef.vraagBestand)});
         const Tekst::Bestand bestand = Tekst::lees(pad);
         QVERIFY(bestand.ok);
         const int aantal = std::min<int>(Vraagbestand::kGespeeldeRegels, bestand.regels.size());
@@ -104,16 +105,19 @@ void vergelijk(const Pagina& pagina, const QString& paginaMap)
             QVERIFY2(pagina.value(oefening).contains(nr),
                      qPrintable(QStringLiteral("oefening %1, regel %2").arg(oefening).arg(nr)));
             const Rij rij = pagina.value(oefening).value(nr);
-            if (oefening == 1) {
+            switch (oef.soort) {
+            case Vraagsoort::Plaatje:
                 QCOMPARE(doel(paginaMap, rij.vraag), plaatje(velden.at(0)));
                 QCOMPARE(rij.keuzes, velden.mid(2, 4));
                 QCOMPARE(rij.keuzes.value(rij.juist), velden.at(1));
-            } else {
+                break;
+            case Vraagsoort::Woord:
                 QCOMPARE(rij.vraag, velden.at(0));
                 QCOMPARE(rij.keuzes.size(), 4);
                 for (int i = 0; i < 4; ++i)
                     QCOMPARE(doel(paginaMap, rij.keuzes.at(i)), plaatje(velden.at(i + 1)));
                 QCOMPARE(QString::number(rij.juist + 1), velden.at(5));
+                break;
             }
         }
     }

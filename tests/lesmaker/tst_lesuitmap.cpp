@@ -188,9 +188,10 @@ private Q_SLOTS:
         quiz.kill();
         quiz.waitForFinished();
 
-        // ... and plays it: both exercises up to their first question.
+        // ... and plays it: every exercise up to its first question.
         Paden::zetInhoudsMap(les);
-        for (int oefening = 1; oefening <= 2; ++oefening) {
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+            const int oefening = rij.nummer;
             ScriptedDialogs dialogs;
             FakePlatform platform;
             ScriptedRandom toeval;

@@ -556,7 +556,7 @@ private Q_SLOTS:
             content.schrijf(bestand, oud);
         else
             content.verwijder(bestand);
-        klik(menu->cmdOefening(oefening % 2 + 1)); // the other exercise
+        klik(menu->cmdOefening(oefening % int(Oefeningen::alle().size()) + 1)); // another exercise
         frmOefening* ander = openOefening();
         QVERIFY(ander);
         klik(ander->cmdStarten);

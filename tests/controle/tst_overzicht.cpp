@@ -20,8 +20,8 @@ namespace {
 
 // One question row of the page as read back.
 struct Rij {
-    QString vraag;         // exercise 1: the picture's src; exercise 2: the word
-    QStringList keuzes;    // exercise 1: the words; exercise 2: the pictures' src
+    QString vraag;         // a picture's src, or a word
+    QStringList keuzes;    // the words, or the pictures' src
     int juist = -1;        // index of the marked choice; -1: none
     QStringList problemen; // the red texts beside the line
 };
@@ -41,6 +41,7 @@ Pagina leesTerug(const QString& html, QString* fout)
     int sectie = 0;
     int regel = 0;
     bool inProblemen = false;
+    bool woordKeuzes = false; // the choices are words, not pictures
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement() && xml.name() == QLatin1String("ul"))
@@ -55,6 +56,8 @@ Pagina leesTerug(const QString& html, QString* fout)
             pagina[sectie][regel] = Rij{};
         } else if (naam == QLatin1String("ul") && heeftKlasse(xml, "problemen")) {
             inProblemen = true;
+        } else if (naam == QLatin1String("ul") && heeftKlasse(xml, "keuzes")) {
+            woordKeuzes = heeftKlasse(xml, "woorden");
         } else if (regel > 0 && sectie > 0) {
             Rij& rij = pagina[sectie][regel];
             if (naam == QLatin1String("li") && inProblemen) {
@@ -63,7 +66,7 @@ Pagina leesTerug(const QString& html, QString* fout)
                 if (heeftKlasse(xml, "juist"))
                     rij.juist = int(rij.keuzes.size());
                 // The word's text; a play control for its voice may follow it.
-                if (sectie == 1)
+                if (woordKeuzes)
                     rij.keuzes << xml.readElementText(QXmlStreamReader::SkipChildElements);
             } else if (naam == QLatin1String("img") && heeftKlasse(xml, "keuzeplaatje")) {
                 rij.keuzes << xml.attributes().value(QLatin1String("src")).toString();

@@ -27,6 +27,43 @@ private Q_SLOTS:
         QCOMPARE(Vraagbestand::splits(regel), velden);
     }
 
+    // The word a line is about and the picture that shows it, which the
+    // lesson maker takes from a content folder's lines.
+    void woordEnPlaatje_data()
+    {
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<QString>("regel");
+        QTest::addColumn<QString>("woord");
+        QTest::addColumn<QString>("plaatje");
+        const int plaatje = int(Vraagsoort::Plaatje);
+        const int woord = int(Vraagsoort::Woord);
+        QTest::newRow("plaatje gevraagd") << plaatje << QStringLiteral("\\Beeld\\ui.gif|ui|prei|ui|sla|kool")
+                                          << QStringLiteral("ui") << QStringLiteral("\\Beeld\\ui.gif");
+        QTest::newRow("het derde plaatje")
+            << woord << QStringLiteral("ui|\\Beeld\\prei.gif|\\Beeld\\sla.gif|\\Beeld\\ui.gif|\\Beeld\\kool.gif|3")
+            << QStringLiteral("ui") << QStringLiteral("\\Beeld\\ui.gif");
+        QTest::newRow("het eerste plaatje")
+            << woord << QStringLiteral("ui|\\Beeld\\ui.gif|\\Beeld\\sla.gif|\\Beeld\\prei.gif|\\Beeld\\kool.gif|1")
+            << QStringLiteral("ui") << QStringLiteral("\\Beeld\\ui.gif");
+        QTest::newRow("nummer buiten de vier")
+            << woord << QStringLiteral("ui|\\Beeld\\prei.gif|\\Beeld\\sla.gif|\\Beeld\\ui.gif|\\Beeld\\kool.gif|5")
+            << QStringLiteral("ui") << QString();
+        QTest::newRow("geen nummer") << woord
+                                     << QStringLiteral(
+                                            "ui|\\Beeld\\prei.gif|\\Beeld\\sla.gif|\\Beeld\\ui.gif|\\Beeld\\kool.gif|")
+                                     << QStringLiteral("ui") << QString();
+    }
+    void woordEnPlaatje()
+    {
+        QFETCH(int, soort);
+        QFETCH(QString, regel);
+        QFETCH(QString, woord);
+        QFETCH(QString, plaatje);
+        const QStringList velden = Vraagbestand::splits(regel);
+        QCOMPARE(Vraagbestand::woord(Vraagsoort(soort), velden), woord);
+        QCOMPARE(Vraagbestand::woordPlaatje(Vraagsoort(soort), velden), plaatje);
+    }
+
     void lezen_data()
     {
         QTest::addColumn<QByteArray>("bestand");

@@ -185,6 +185,7 @@ class TestContentSources : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void voicesReadAsTheTables();
     void questionFile_data();
     void questionFile();
     void exercise1AsksVegetablesOnly();
@@ -193,6 +194,21 @@ private Q_SLOTS:
     void helpText();
     void agreement();
 };
+
+// The content build reads the question files and their kinds' word fields
+// for the voices from the sources of the two tables; what it read is what
+// the program's tables hold.
+void TestContentSources::voicesReadAsTheTables()
+{
+#ifndef KWEKELO_WOORDVELDEN
+    QSKIP("the content build did not run in this tree");
+#else
+    QStringList verwacht;
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+        verwacht << QLatin1String(rij.vraagBestand) + QLatin1Char(':') + QLatin1String(vraagvelden(rij.soort).velden);
+    QCOMPARE(QStringLiteral(KWEKELO_WOORDVELDEN).split(QLatin1Char(' ')), verwacht);
+#endif
+}
 
 void TestContentSources::questionFile_data()
 {

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!vraag.ok)
             continue;
         FUZZ_EIS(vraag.velden.size() == Vraagbestand::kMinVelden);
-        for (auto oefening : {Vraagbestand::Oefening::Plaatje, Vraagbestand::Oefening::Woord}) {
+        for (const Vraagvelden& vorm : kVraagvelden) {
+            const Vraagsoort oefening = vorm.soort;
             for (const Probleem& probleem : Vraagbestand::regelProblemen(oefening, vraag.velden, pad, nr)) {
                 FUZZ_EIS(!probleem.tekst.isEmpty() && probleem.regel == nr);
                 FUZZ_EIS(probleem.veld >= 0 && probleem.veld < Vraagbestand::kMinVelden);
@@ -47,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString regel = QString::fromUtf8(bytesVan(data, size));
     const QStringList velden = Vraagbestand::splits(regel);
     FUZZ_EIS(velden.join(QLatin1Char('|')) == regel);
-    for (auto oefening : {Vraagbestand::Oefening::Plaatje, Vraagbestand::Oefening::Woord}) {
+    for (const Vraagvelden& vorm : kVraagvelden) {
+        const Vraagsoort oefening = vorm.soort;
         Vraagbestand::regelProblemen(oefening, velden);
         controleerPaden(Vraagbestand::plaatjes(oefening, velden));
         const Problemen problemen = Vraagbestand::controleer(pad, oefening);

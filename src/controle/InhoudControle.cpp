@@ -27,9 +27,9 @@ Probleem bestandsProbleem(const QString& rel, Soort soort, qint64 maxBytes)
     return Probleem{rel, 0, -1, soort, bestandsFout(soort, maxBytes)};
 }
 
-void vragen(::Problemen& problemen, const QString& naam, Vraagbestand::Oefening oefening)
+void vragen(::Problemen& problemen, const QString& naam, Vraagsoort soort)
 {
-    problemen << Vraagbestand::controleer(Paden::inhoudsPad({QStringLiteral("\\Data\\") + naam}), oefening);
+    problemen << Vraagbestand::controleer(Paden::inhoudsPad({QStringLiteral("\\Data\\") + naam}), soort);
 }
 
 // Without SDL no sound can be decoded: its lack is said once (see
@@ -143,18 +143,18 @@ QStringList Verslag::opmerkingRegels() const
 QStringList woorden()
 {
     QStringList uit;
-    auto neem = [&uit](const QString& naam, int van, int tot) {
-        const Tekst::Bestand bestand = Tekst::lees(Paden::inhoudsPad({QStringLiteral("\\Data\\") + naam}));
+    for (const Oefeningen::Oefening& oefening : Oefeningen::alle()) {
+        const QList<int> woordVelden = Vraagbestand::woordVelden(oefening.soort);
+        const Tekst::Bestand bestand =
+            Tekst::lees(Paden::inhoudsPad({QStringLiteral("\\Data\\") + QLatin1String(oefening.vraagBestand)}));
         for (const QString& regel : bestand.regels) {
-            const QStringList velden = regel.split(QLatin1Char('|'));
-            for (int i = van; i <= tot && i < velden.size(); ++i) {
-                if (!velden.at(i).isEmpty() && !uit.contains(velden.at(i)))
+            const QStringList velden = Vraagbestand::splits(regel);
+            for (const int i : woordVelden) {
+                if (i < velden.size() && !velden.at(i).isEmpty() && !uit.contains(velden.at(i)))
                     uit << velden.at(i);
             }
         }
-    };
-    neem(QStringLiteral("kwekelo1.txt"), 1, 5);
-    neem(QStringLiteral("kwekelo2.txt"), 0, 0);
+    }
     return uit;
 }
 

@@ -50,8 +50,9 @@ QStringList bibliotheekMelding(bool geluid, bool muziek);
 // "Data/Help.txt", "Beeld/landschap1.jpg" ...
 QStringList vasteBestanden();
 
-// Every word a question file lets the child hear, in the order of the file:
-// the choices of exercise 1, the asked word of exercise 2; each once.
+// Every word the question files let the child hear, in the order of the
+// exercise table and of each file: the word fields of each file's kind
+// (Vraagsoort.h); each once.
 QStringList woorden();
 
 } // namespace InhoudControle

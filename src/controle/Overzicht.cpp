@@ -16,8 +16,6 @@
 namespace Overzicht {
 namespace {
 
-using Vraagbestand::Oefening;
-
 // Every text from a question file is outside input.
 QString e(const QString& tekst)
 {
@@ -70,39 +68,35 @@ QString problemenLijst(const Problemen& problemen)
     return uit + QStringLiteral("</ul>");
 }
 
-// Exercise 1: the picture and its four words, two by two as on the screen,
+// A line: what is asked, and its four choices two by two as on the screen,
 // the right one marked.
-QString vraag1(const QStringList& velden, const QString& paginaMap)
+QString vraag(Vraagsoort soort, const QStringList& velden, const QString& paginaMap)
 {
-    QString uit = QStringLiteral("<td class=\"afbeelding\">%1</td><td><ul class=\"keuzes woorden\">")
-                      .arg(plaatje(velden.value(0), paginaMap, QStringLiteral("vraagplaatje")));
-    for (int i = 2; i <= 5; ++i) {
-        const bool juist = velden.value(i) == velden.value(1);
-        uit += QStringLiteral("<li class=\"keuze%1\">%2%3</li>")
-                   .arg(juist ? QStringLiteral(" juist") : QString(), e(velden.value(i)),
-                        stemKnop(velden.value(i), paginaMap));
-    }
-    return uit + QStringLiteral("</ul></td>");
-}
-
-// Exercise 2: the word and its four pictures, two by two as on the screen,
-// the right one marked.
-QString vraag2(const QStringList& velden, const QString& paginaMap)
-{
-    QString uit = QStringLiteral("<td class=\"woord\">%1%2</td><td><ul class=\"keuzes plaatjes\">")
-                      .arg(e(velden.value(0)), stemKnop(velden.value(0), paginaMap));
-    for (int i = 1; i <= 4; ++i) {
-        const bool juist = velden.value(5) == QString::number(i);
+    const Vraagvelden& v = vraagvelden(soort);
+    const QString& gevraagd = velden.value(v.vraag);
+    QString uit = v.veld(v.vraag) == Veld::Plaatje
+                      ? QStringLiteral("<td class=\"afbeelding\">%1</td>")
+                            .arg(plaatje(gevraagd, paginaMap, QStringLiteral("vraagplaatje")))
+                      : QStringLiteral("<td class=\"woord\">%1%2</td>").arg(e(gevraagd), stemKnop(gevraagd, paginaMap));
+    const bool plaatjes = v.keuzes() == Veld::Plaatje;
+    uit += QStringLiteral("<td><ul class=\"keuzes %1\">")
+               .arg(plaatjes ? QStringLiteral("plaatjes") : QStringLiteral("woorden"));
+    const QString& antwoord = velden.value(v.antwoord);
+    for (int i = 0; i < Vraagvelden::kKeuzes; ++i) {
+        const QString& keuze = velden.value(v.keuze(i));
+        const bool juist = v.veld(v.antwoord) == Veld::Nummer ? antwoord == QString::number(i + 1) : keuze == antwoord;
         uit += QStringLiteral("<li class=\"keuze%1\">%2</li>")
                    .arg(juist ? QStringLiteral(" juist") : QString(),
-                        plaatje(velden.value(i), paginaMap, QStringLiteral("keuzeplaatje")));
+                        plaatjes ? plaatje(keuze, paginaMap, QStringLiteral("keuzeplaatje"))
+                                 : e(keuze) + stemKnop(keuze, paginaMap));
     }
     return uit + QStringLiteral("</ul></td>");
 }
 
 QString oefening(const Oefeningen::Oefening& rij, const Problemen& alle, const QString& paginaMap)
 {
-    const Oefening soort = rij.soort;
+    const Vraagsoort soort = rij.soort;
+    const bool plaatjeGevraagd = vraagvelden(soort).veld(vraagvelden(soort).vraag) == Veld::Plaatje;
     const QString pad = Paden::inhoudsPad({QStringLiteral("\\Data\\") + QLatin1String(rij.vraagBestand)});
     const QString rel = Paden::relatief(pad);
     auto vanRegel = [&](int regel) {
@@ -124,14 +118,14 @@ QString oefening(const Oefeningen::Oefening& rij, const Problemen& alle, const Q
         return uit + QStringLiteral("<p>Geen regels om te tonen.</p>\n</section>\n");
 
     uit += QStringLiteral("<table>\n<tr><th>regel</th><th>%1</th><th>keuzes</th><th>problemen</th></tr>\n")
-               .arg(soort == Oefening::Plaatje ? QStringLiteral("plaatje") : QStringLiteral("woord"));
+               .arg(plaatjeGevraagd ? QStringLiteral("plaatje") : QStringLiteral("woord"));
     for (int nr = 1; nr <= aantal; ++nr) {
         const QStringList velden = Vraagbestand::splits(bestand.regels.at(nr - 1));
         const Problemen problemen = vanRegel(nr);
         uit += QStringLiteral("<tr class=\"vraag%1\" data-regel=\"%2\"><td class=\"nummer\">%2</td>")
                    .arg(problemen.isEmpty() ? QString() : QStringLiteral(" fout"))
                    .arg(nr);
-        uit += soort == Oefening::Plaatje ? vraag1(velden, paginaMap) : vraag2(velden, paginaMap);
+        uit += vraag(soort, velden, paginaMap);
         uit += QStringLiteral("<td>%1</td></tr>\n").arg(problemenLijst(problemen));
     }
     uit += QStringLiteral("</table>\n");

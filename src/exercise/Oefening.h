@@ -3,7 +3,7 @@
 #include <QRgb>
 #include <QString>
 
-#include "exercise/Vraagbestand.h"
+#include "exercise/Vraagsoort.h"
 
 struct Environment;
 class IGeluidSpeler;
@@ -16,12 +16,12 @@ namespace Oefeningen {
 // exercise. Apart from the table, so the screens that the rows make can be
 // handed their own row without including the table.
 struct Oefening {
-    int nummer;                   // 1, 2, ...: the menu button's key and the screen's title
-    const char* vraagBestand;     // its question file in Data
-    Vraagbestand::Oefening soort; // which fields of a line are pictures
-    const char* knop;             // the menu button's caption
-    QRgb knopKleur;               // its face
-    int knopLinks;                // its place on the menu, in twips
+    int nummer;               // 1, 2, ...: the menu button's key and the screen's title
+    const char* vraagBestand; // its question file in Data
+    Vraagsoort soort;         // what the fields of its lines hold (Vraagsoort.h)
+    const char* knop;         // the menu button's caption
+    QRgb knopKleur;           // its face
+    int knopLinks;            // its place on the menu, in twips
     int knopBoven;
     const char* overzicht; // the heading of its part of the overview page
     // A new exercise screen for this row (`rij`), not yet shown.

@@ -12,13 +12,13 @@ frmOefening* maak(const Oefening& rij, Environment& environment, frmMuziek& muzi
 {
     return new Scherm(rij, environment, muziek, geluid);
 }
-using Soort = Vraagbestand::Oefening;
-
+// The content build reads each row's question file and kind (the voices of
+// its word fields), so both stay on the row's first line in this form.
 // clang-format off
 constexpr Oefening kOefeningen[] = {
-    {1, "kwekelo1.txt", Soort::Plaatje, "oefening 1", 0xFFFFFF00, 240, 1920,
+    {1, "kwekelo1.txt", Vraagsoort::Plaatje, "oefening 1", 0xFFFFFF00, 240, 1920,
      "Oefening 1: welk woord hoort bij het plaatje?", &maak<frmKwekelo1>, &frmKwekelo1::laadLetters},
-    {2, "kwekelo2.txt", Soort::Woord, "oefening 2", 0xFF00FF00, 2760, 1920,
+    {2, "kwekelo2.txt", Vraagsoort::Woord, "oefening 2", 0xFF00FF00, 2760, 1920,
      "Oefening 2: welk plaatje hoort bij het woord?", &maak<frmKwekelo2>, &frmKwekelo2::laadLetters},
 };
 // clang-format on

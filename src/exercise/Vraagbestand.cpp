@@ -88,26 +88,58 @@ Vraag lees(const QString& pad, int regelNr)
     return vraag;
 }
 
-QList<int> plaatjeVelden(Oefening oefening)
+namespace {
+
+QList<int> veldenMet(Vraagsoort vraagsoort, Veld veld)
 {
-    switch (oefening) {
-    case Oefening::Plaatje:
-        return {0};
-    case Oefening::Woord:
-        return {1, 2, 3, 4};
+    const Vraagvelden& v = vraagvelden(vraagsoort);
+    QList<int> nummers;
+    for (int i = 0; i < v.aantal(); ++i) {
+        if (v.veld(i) == veld)
+            nummers << i;
     }
-    Q_UNREACHABLE();
+    return nummers;
 }
 
-QStringList plaatjes(Oefening oefening, const QStringList& velden)
+} // namespace
+
+QList<int> plaatjeVelden(Vraagsoort vraagsoort)
+{
+    return veldenMet(vraagsoort, Veld::Plaatje);
+}
+
+QList<int> woordVelden(Vraagsoort vraagsoort)
+{
+    return veldenMet(vraagsoort, Veld::Woord);
+}
+
+QString woord(Vraagsoort vraagsoort, const QStringList& velden)
+{
+    return velden.value(vraagvelden(vraagsoort).woord);
+}
+
+QString woordPlaatje(Vraagsoort vraagsoort, const QStringList& velden)
+{
+    const Vraagvelden& v = vraagvelden(vraagsoort);
+    if (v.veld(v.vraag) == Veld::Plaatje)
+        return velden.value(v.vraag);
+    if (v.keuzes() == Veld::Plaatje && v.veld(v.antwoord) == Veld::Nummer) {
+        const int plaats = velden.value(v.antwoord).toInt();
+        if (plaats >= 1 && plaats <= Vraagvelden::kKeuzes)
+            return velden.value(v.keuze(plaats - 1));
+    }
+    return {};
+}
+
+QStringList plaatjes(Vraagsoort vraagsoort, const QStringList& velden)
 {
     QStringList paden;
-    for (const int veld : plaatjeVelden(oefening))
+    for (const int veld : plaatjeVelden(vraagsoort))
         paden << Paden::vraagPlaatje(velden.value(veld));
     return paden;
 }
 
-Problemen regelProblemen(Oefening oefening, const QStringList& velden, const QString& pad, int regelNr)
+Problemen regelProblemen(Vraagsoort vraagsoort, const QStringList& velden, const QString& pad, int regelNr)
 {
     Problemen problemen;
     if (velden.size() < kMinVelden) {
@@ -115,35 +147,33 @@ Problemen regelProblemen(Oefening oefening, const QStringList& velden, const QSt
                           QStringLiteral("de regel heeft %1 velden in plaats van 6").arg(velden.size()));
         return problemen;
     }
-    switch (oefening) {
-    case Oefening::Plaatje: {
-        const QStringList keuzes = velden.mid(2, 4);
-        if (!keuzes.contains(velden.at(1)))
+    const Vraagvelden& v = vraagvelden(vraagsoort);
+    const QString& antwoord = velden.at(v.antwoord);
+    if (v.veld(v.antwoord) == Veld::Woord) {
+        if (!velden.mid(v.eersteKeuze, Vraagvelden::kKeuzes).contains(antwoord))
             problemen << maak(
                 pad, regelNr, Soort::JuistWoordOntbreekt,
-                QStringLiteral("het juiste woord \"%1\" staat niet bij de vier keuzes").arg(geciteerd(velden.at(1))),
-                1);
-        break;
-    }
-    case Oefening::Woord: {
+                QStringLiteral("het juiste woord \"%1\" staat niet bij de vier keuzes").arg(geciteerd(antwoord)),
+                v.antwoord);
+    } else {
         static const QStringList kNummers = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                              QStringLiteral("4")};
-        if (!kNummers.contains(velden.at(5)))
-            problemen << maak(pad, regelNr, Soort::FoutNummer,
-                              QStringLiteral("het nummer van het juiste plaatje is \"%1\" in plaats van 1, 2, 3 of 4")
-                                  .arg(geciteerd(velden.at(5))),
-                              5);
-        break;
-    }
+        if (!kNummers.contains(antwoord))
+            problemen << maak(
+                pad, regelNr, Soort::FoutNummer,
+                QStringLiteral("het nummer van het juiste %1 is \"%2\" in plaats van 1, 2, 3 of 4")
+                    .arg(v.keuzes() == Veld::Plaatje ? QStringLiteral("plaatje") : QStringLiteral("woord"),
+                         geciteerd(antwoord)),
+                v.antwoord);
     }
     return problemen;
 }
 
-Plaatjes leesPlaatjes(Oefening oefening, const QStringList& velden, const QString& pad, int regelNr)
+Plaatjes leesPlaatjes(Vraagsoort vraagsoort, const QStringList& velden, const QString& pad, int regelNr)
 {
     Plaatjes uit;
-    const QStringList paden = plaatjes(oefening, velden);
-    const QList<int> nummers = plaatjeVelden(oefening);
+    const QStringList paden = plaatjes(vraagsoort, velden);
+    const QList<int> nummers = plaatjeVelden(vraagsoort);
     for (int i = 0; i < paden.size(); ++i) {
         const QString& tekst = velden.value(nummers.at(i));
         Soort soort = plaatjeSoort(tekst, paden.at(i));
@@ -160,7 +190,7 @@ Plaatjes leesPlaatjes(Oefening oefening, const QStringList& velden, const QStrin
     return uit;
 }
 
-Problemen controleer(const QString& pad, Oefening oefening)
+Problemen controleer(const QString& pad, Vraagsoort vraagsoort)
 {
     const Tekst::Bestand bestand = Tekst::lees(pad);
     if (!bestand.ok)
@@ -175,14 +205,14 @@ Problemen controleer(const QString& pad, Oefening oefening)
     }
     // Each picture is decoded once, however many lines name it.
     QHash<QString, Soort> geladen;
-    const QList<int> nummers = plaatjeVelden(oefening);
+    const QList<int> nummers = plaatjeVelden(vraagsoort);
     const int aantal = std::min<int>(kGespeeldeRegels, bestand.regels.size());
     for (int nr = 1; nr <= aantal; ++nr) {
         const QStringList velden = splits(bestand.regels.at(nr - 1));
-        problemen << regelProblemen(oefening, velden, pad, nr);
+        problemen << regelProblemen(vraagsoort, velden, pad, nr);
         if (velden.size() < kMinVelden)
             continue;
-        const QStringList paden = plaatjes(oefening, velden);
+        const QStringList paden = plaatjes(vraagsoort, velden);
         for (int i = 0; i < paden.size(); ++i) {
             const QString& tekst = velden.at(nummers.at(i));
             Soort soort = plaatjeSoort(tekst, paden.at(i));

@@ -5,12 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "exercise/Vraagsoort.h"
 #include "inhoud/Probleem.h"
 
 // Question files: one question a line, fields separated by "|".
 namespace Vraagbestand {
-
-enum class Oefening { Plaatje, Woord }; // exercise 1: name the picture; exercise 2: find the picture
 
 constexpr int kGespeeldeRegels = 37; // only lines 1 to 37 are ever played
 constexpr int kMinVelden = 6;
@@ -27,16 +26,22 @@ struct Vraag {
 // Opens the file anew, skips regelNr - 1 lines and splits the next one.
 Vraag lees(const QString& pad, int regelNr);
 
-// The picture fields of a line: exercise 1 field 0, exercise 2 fields 1 to 4.
-QList<int> plaatjeVelden(Oefening oefening);
+// The fields of a line that hold a picture, or a word, in field order.
+QList<int> plaatjeVelden(Vraagsoort soort);
+QList<int> woordVelden(Vraagsoort soort);
+
+// The word a line is about, and the picture field that shows it (the picture
+// asked about, or the right one of the choices); empty when there is none.
+QString woord(Vraagsoort soort, const QStringList& velden);
+QString woordPlaatje(Vraagsoort soort, const QStringList& velden);
 
 // The paths of a line's pictures under the content folder, in field order,
 // empty for a field that is blank or refused.
-QStringList plaatjes(Oefening oefening, const QStringList& velden);
+QStringList plaatjes(Vraagsoort soort, const QStringList& velden);
 
 // The problems of one line already split (shared by the check and by each
 // question), pictures not included. pad is the question file.
-Problemen regelProblemen(Oefening oefening, const QStringList& velden, const QString& pad = {}, int regelNr = 0);
+Problemen regelProblemen(Vraagsoort soort, const QStringList& velden, const QString& pad = {}, int regelNr = 0);
 
 // The pictures of one line, read and decoded in field order; those that
 // cannot be shown give their problem instead.
@@ -44,10 +49,10 @@ struct Plaatjes {
     QList<QImage> beelden;
     Problemen problemen;
 };
-Plaatjes leesPlaatjes(Oefening oefening, const QStringList& velden, const QString& pad, int regelNr);
+Plaatjes leesPlaatjes(Vraagsoort soort, const QStringList& velden, const QString& pad, int regelNr);
 
 // Checks lines 1 to 37 and the pictures they name before a series starts.
-Problemen controleer(const QString& pad, Oefening oefening);
+Problemen controleer(const QString& pad, Vraagsoort soort);
 
 // The Dutch message for a list of problems with a question file.
 QString bericht(const Problemen& problemen);

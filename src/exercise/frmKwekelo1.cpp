@@ -2,6 +2,7 @@
 
 #include "exercise/OefeningIndeling.h"
 
+#include "exercise/Vraagsoort.h"
 #include "exercise/Woordwijzer.h"
 #include "media/MuziekBediening.h"
 
@@ -129,9 +130,10 @@ void frmKwekelo1::toonEigenVraag()
 
 void frmKwekelo1::vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes)
 {
-    lblOplossing->setCaption(velden.at(1));
+    constexpr const Vraagvelden& v = vraagvelden(Vraagsoort::Plaatje);
+    lblOplossing->setCaption(velden.at(v.antwoord));
     for (int i = 0; i < 4; ++i)
-        lblAntwoord[i]->setCaption(velden.at(2 + i));
+        lblAntwoord[i]->setCaption(velden.at(v.keuze(i)));
     imgAfbeelding->setPicture(plaatjes.value(0));
 }
 

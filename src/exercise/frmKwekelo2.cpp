@@ -2,6 +2,7 @@
 
 #include "exercise/OefeningIndeling.h"
 
+#include "exercise/Vraagsoort.h"
 #include "exercise/Woordwijzer.h"
 #include "media/MuziekBediening.h"
 
@@ -106,8 +107,9 @@ void frmKwekelo2::toonEigenVraag()
 
 void frmKwekelo2::vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes)
 {
-    lblAntwoord->setCaption(velden.at(0));
-    txtAntwoord = velden.at(5);
+    constexpr const Vraagvelden& v = vraagvelden(Vraagsoort::Woord);
+    lblAntwoord->setCaption(velden.at(v.vraag));
+    txtAntwoord = velden.at(v.antwoord);
     for (int i = 0; i < 4; ++i)
         imgAntwoord[i]->setPicture(plaatjes.value(i));
     const int juist = Reeks::waarde(txtAntwoord);

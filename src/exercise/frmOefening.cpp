@@ -189,8 +189,7 @@ void frmOefening::maakVoorlezen()
     // for just before an answer is not said over the right word, and with
     // the setting off a held press answers as any press does.
     woordwijzer_ = new Woordwijzer(
-        this, [this](const QString& woord) { zeg({woord}); },
-        [this] { return voorlezen() && reeks_.MagAntwoorden(); });
+        this, [this](const QString& woord) { zeg({woord}); }, [this] { return voorlezen() && reeks_.MagAntwoorden(); });
 }
 
 bool frmOefening::voorlezen() const

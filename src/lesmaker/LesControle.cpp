@@ -33,7 +33,7 @@ QString bewaar(const QString& pad, const QStringList& regels)
 }
 
 // The word a line asks, or whose picture a picture field shows.
-int woordVan(const Les& les, Vraagbestand::Oefening soort, const QStringList& regels, int regel, int veld)
+int woordVan(const Les& les, Vraagsoort soort, const QStringList& regels, int regel, int veld)
 {
     const QString tekst = regels.value(regel - 1);
     if (veld >= 0 && Vraagbestand::plaatjeVelden(soort).contains(veld)) {

@@ -104,9 +104,10 @@ Geladen laad(const QString& map)
             uit.les.naam = QFileInfo(map).fileName();
         return uit;
     }
-    // A content folder of the quiz: its words are the right words of
-    // exercise 1, each with the picture it is asked with.
-    const Tekst::Bestand vragen = Tekst::lees(pad(map, Oefeningen::met(1)->bestand()));
+    // A content folder of the quiz: its words are the words the lines of
+    // exercise 1 are about, each with the picture that shows it.
+    const Oefeningen::Oefening& eerste = *Oefeningen::met(1);
+    const Tekst::Bestand vragen = Tekst::lees(pad(map, eerste.bestand()));
     if (!vragen.ok) {
         uit.fout = QStringLiteral("in deze map staat geen les");
         return uit;
@@ -115,13 +116,14 @@ Geladen laad(const QString& map)
     uit.les.naam = map == groentenMap() ? QStringLiteral("Groenten") : QFileInfo(map).fileName();
     for (const QString& regel : vragen.regels) {
         const QStringList velden = Vraagbestand::splits(regel);
-        if (velden.size() < Vraagbestand::kMinVelden || !uit.les.woordProbleem(velden.at(1)).isEmpty())
+        const QString woord = Vraagbestand::woord(eerste.soort, velden);
+        if (velden.size() < Vraagbestand::kMinVelden || !uit.les.woordProbleem(woord).isEmpty())
             continue;
-        QString plaatje = velden.at(0);
+        QString plaatje = Vraagbestand::woordPlaatje(eerste.soort, velden);
         plaatje.replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (!plaatje.startsWith(QLatin1String("/Beeld/")) || plaatje.count(QLatin1Char('/')) != 2)
             continue;
-        uit.les.woorden.append({velden.at(1), plaatje.section(QLatin1Char('/'), -1)});
+        uit.les.woorden.append({woord, plaatje.section(QLatin1Char('/'), -1)});
     }
     return uit;
 }

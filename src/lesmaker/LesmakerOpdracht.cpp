@@ -24,23 +24,6 @@ const char* const kUitleg = "Zonder opties opent de lesmaker een venster om een 
                             "met problemen, 2 er kon geen les gemaakt worden. Van --exporteer en\n"
                             "--importeer: 0 gelukt, 2 niet gelukt.";
 
-LesmakerOpdracht tonen(const QString& tekst)
-{
-    LesmakerOpdracht o;
-    o.soort = LesmakerOpdracht::Tonen;
-    o.tekst = tekst;
-    return o;
-}
-
-LesmakerOpdracht fout(const QString& tekst)
-{
-    LesmakerOpdracht o;
-    o.soort = LesmakerOpdracht::Fout;
-    o.status = 2;
-    o.tekst = tekst;
-    return o;
-}
-
 QString absoluut(const QString& pad)
 {
     return QDir::cleanPath(QDir().absoluteFilePath(pad));
@@ -86,32 +69,24 @@ LesmakerOpdracht LesmakerOpdracht::lees(const QStringList& args)
     regel.parser().addPositionalArgument(QStringLiteral("LESMAP"),
                                          QStringLiteral("de les om te openen: een lesmap of een .kwekeles-bestand"),
                                          QStringLiteral("[LESMAP | BESTAND.kwekeles]"));
-    switch (regel.parse(args)) {
-    case CommandLine::Outcome::Help:
-        return tonen(regel.helpText());
-    case CommandLine::Outcome::Version:
-        return tonen(regel.versionText());
-    case CommandLine::Outcome::Error:
-        return fout(regel.errorText(regel.parserError()));
-    case CommandLine::Outcome::Run:
-        break;
-    }
+    if (const std::optional<LesmakerOpdracht> antwoord = regel.answer<LesmakerOpdracht>(regel.parse(args)))
+        return *antwoord;
     const QCommandLineParser& p = regel.parser();
     const QStringList vrij = p.positionalArguments();
     LesmakerOpdracht o;
     if (p.isSet(naam)) {
         o.naam = p.value(naam).trimmed();
         if (o.naam.isEmpty())
-            return fout(regel.errorText(QStringLiteral("na --naam hoort een naam")));
+            return regel.failed<LesmakerOpdracht>(QStringLiteral("na --naam hoort een naam"));
     }
     if (p.isSet(exporteer) || p.isSet(importeer)) {
         o.soort = p.isSet(exporteer) ? Exporteer : Importeer;
         if (p.isSet(maak) || (p.isSet(exporteer) && p.isSet(importeer)) || (o.soort == Exporteer && vrij.size() != 2) ||
             (o.soort == Importeer && vrij.size() > 2) || vrij.isEmpty() || !o.naam.isEmpty())
-            return fout(regel.errorText(o.soort == Exporteer
-                                            ? QStringLiteral("--exporteer heeft een lesmap en een bestand nodig")
-                                            : QStringLiteral("--importeer heeft een bestand nodig, en hoogstens "
-                                                             "een map om de les in te zetten")));
+            return regel.failed<LesmakerOpdracht>(
+                o.soort == Exporteer ? QStringLiteral("--exporteer heeft een lesmap en een bestand nodig")
+                                     : QStringLiteral("--importeer heeft een bestand nodig, en hoogstens "
+                                                      "een map om de les in te zetten"));
         o.bestand = absoluut(vrij.at(o.soort == Exporteer ? 1 : 0));
         if (o.soort == Exporteer)
             o.lesMap = absoluut(vrij.at(0));
@@ -121,16 +96,16 @@ LesmakerOpdracht LesmakerOpdracht::lees(const QStringList& args)
     }
     if (p.isSet(maak)) {
         if (vrij.size() != 2)
-            return fout(regel.errorText(QStringLiteral("--maak heeft een lesmap en een plaatjesmap nodig")));
+            return regel.failed<LesmakerOpdracht>(QStringLiteral("--maak heeft een lesmap en een plaatjesmap nodig"));
         o.soort = Maak;
         o.lesMap = absoluut(vrij.at(0));
         o.plaatjesMap = absoluut(vrij.at(1));
         return o;
     }
     if (!o.naam.isEmpty())
-        return fout(regel.errorText(QStringLiteral("--naam hoort bij --maak")));
+        return regel.failed<LesmakerOpdracht>(QStringLiteral("--naam hoort bij --maak"));
     if (vrij.size() > 1)
-        return fout(regel.errorText(QStringLiteral("geef hoogstens één lesmap")));
+        return regel.failed<LesmakerOpdracht>(QStringLiteral("geef hoogstens één lesmap"));
     if (!vrij.isEmpty())
         o.lesMap = absoluut(vrij.at(0));
     return o;

@@ -13,7 +13,6 @@ namespace Vragenmaker {
 namespace {
 
 using Keuze = std::array<int, 4>; // word indexes in the order shown
-using Soort = Vraagbestand::Oefening;
 
 class Maker {
 public:
@@ -50,31 +49,36 @@ public:
         return std::nullopt;
     }
 
-    QString regel(Soort soort, int w, int plaats, const std::array<int, 3>& anderen)
+    QString regel(Vraagsoort soort, int w, int plaats, const std::array<int, 3>& anderen)
     {
         Keuze keuze{};
         int j = 0;
         for (int p = 0; p < 4; ++p)
             keuze[p] = p == plaats ? w : anderen[j++];
-        const auto woord = [&](int i) { return les_.woorden.at(i).woord; };
-        const auto plaatje = [&](int i) { return plaatjeVeld(les_.woorden.at(i).plaatje); };
+        const Vraagvelden& v = vraagvelden(soort);
+        // Each field as its kind has it: the word of the line or of a choice,
+        // as a word or as its picture, and the right choice by its word or place.
         QStringList velden;
-        if (soort == Soort::Plaatje) {
-            velden << plaatje(w) << woord(w);
-            for (int i : keuze)
-                velden << woord(i);
-        } else {
-            velden << woord(w);
-            for (int i : keuze)
-                velden << plaatje(i);
-            velden << QString::number(plaats + 1);
+        for (int f = 0; f < v.aantal(); ++f) {
+            const int i = f >= v.keuze(0) && f < v.keuze(Vraagvelden::kKeuzes) ? keuze[f - v.eersteKeuze] : w;
+            switch (v.veld(f)) {
+            case Veld::Plaatje:
+                velden << plaatjeVeld(les_.woorden.at(i).plaatje);
+                break;
+            case Veld::Woord:
+                velden << les_.woorden.at(i).woord;
+                break;
+            case Veld::Nummer:
+                velden << QString::number(plaats + 1);
+                break;
+            }
         }
         return velden.join(QLatin1Char('|'));
     }
 
     QStringList bestand(const Oefeningen::Oefening& rij)
     {
-        const Soort soort = rij.soort;
+        const Vraagsoort soort = rij.soort;
         const int n = les_.woorden.size();
         const QMap<int, QString> eigen = les_.eigen(rij.nummer);
         const int laatste = eigen.isEmpty() ? 0 : eigen.lastKey();
@@ -138,19 +142,20 @@ public:
         return uit;
     }
 
-    static int plaatsVan(Soort soort, const QString& r)
+    static int plaatsVan(Vraagsoort soort, const QString& r)
     {
         const QStringList velden = Vraagbestand::splits(r);
         if (velden.size() < Vraagbestand::kMinVelden)
             return -1;
-        if (soort == Soort::Plaatje) {
+        const Vraagvelden& v = vraagvelden(soort);
+        if (v.veld(v.antwoord) == Veld::Woord) {
             for (int p = 0; p < 4; ++p) {
-                if (velden.at(2 + p) == velden.at(1))
+                if (velden.at(v.keuze(p)) == velden.at(v.antwoord))
                     return p;
             }
             return -1;
         }
-        const int p = velden.at(5).toInt() - 1;
+        const int p = velden.at(v.antwoord).toInt() - 1;
         return p >= 0 && p < 4 ? p : -1;
     }
 
@@ -178,9 +183,9 @@ QString plaatjeVeld(const QString& bestand)
     return QStringLiteral("\\Beeld\\") + bestand;
 }
 
-QString gevraagd(Vraagbestand::Oefening soort, const QString& regel)
+QString gevraagd(Vraagsoort soort, const QString& regel)
 {
-    return Vraagbestand::splits(regel).value(soort == Soort::Plaatje ? 1 : 0);
+    return Vraagbestand::woord(soort, Vraagbestand::splits(regel));
 }
 
 Vragen maak(const Les& les)

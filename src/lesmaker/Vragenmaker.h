@@ -33,7 +33,7 @@ Vragen maak(const Les& les);
 // The picture field of a word's picture file: "\Beeld\wortel.png".
 QString plaatjeVeld(const QString& bestand);
 
-// The word a line asks for (a picture question: field 1, a word question: field 0).
-QString gevraagd(Vraagbestand::Oefening soort, const QString& regel);
+// The word a line asks for (Vraagbestand::woord).
+QString gevraagd(Vraagsoort soort, const QString& regel);
 
 } // namespace Vragenmaker

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The command line of each of our programs on Qt's parser, so that they all
@@ -38,11 +39,47 @@ public:
     // The parser's own complaint after Outcome::Error.
     QString parserError() const { return parser_.errorText(); }
 
+    // What a program does instead of running, as its own result type
+    // (Opdracht: members soort, tekst and status, with soort Tonen or Fout):
+    // after parse(), the help or the version to show on stdout, or the
+    // parser's complaint as a failure; nothing for Outcome::Run.
+    template <class Opdracht> std::optional<Opdracht> answer(Outcome outcome) const
+    {
+        switch (outcome) {
+        case Outcome::Help:
+            return shown<Opdracht>(helpText());
+        case Outcome::Version:
+            return shown<Opdracht>(versionText());
+        case Outcome::Error:
+            return failed<Opdracht>(parserError());
+        case Outcome::Run:
+            break;
+        }
+        return std::nullopt;
+    }
+    // A wrong command line: errorText(problem) for stderr, exit status 2.
+    template <class Opdracht> Opdracht failed(const QString& problem) const
+    {
+        Opdracht opdracht;
+        opdracht.soort = Opdracht::Fout;
+        opdracht.status = 2;
+        opdracht.tekst = errorText(problem);
+        return opdracht;
+    }
+
     // The program name and Qt's own options as QApplication reads them
     // ("-platform", "offscreen"), whatever form they were given in.
     QStringList qtArguments() const;
 
 private:
+    template <class Opdracht> static Opdracht shown(const QString& text)
+    {
+        Opdracht opdracht;
+        opdracht.soort = Opdracht::Tonen;
+        opdracht.tekst = text;
+        return opdracht;
+    }
+
     QString program_;
     QCommandLineParser parser_;
     QCommandLineOption help_;

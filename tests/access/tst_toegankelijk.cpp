@@ -96,29 +96,21 @@ class TestToegankelijk : public QObject, protected SchermOpzet {
 
     template <typename T> T* open()
     {
-        T* s = nullptr;
-        if constexpr (std::is_same_v<T, frmMenu>)
-            s = new T(env->environment, *muziek);
-        else if constexpr (std::is_same_v<T, frmGebruik>)
-            s = new T(env->environment);
-        else
-            s = static_cast<T*>(maakOefening(schermNummer(QLatin1String(T::staticMetaObject.className())),
-                                             env->environment, *muziek, geluid));
-        s->showScreen();
-        s->activateWindow();
-        if (!QTest::qWaitForWindowActive(s))
-            qWarning("window not active");
-        return s;
-    }
-
-    frmOefening* open(int oefening)
-    {
-        frmOefening* s = maakOefening(oefening, env->environment, *muziek, geluid);
-        s->showScreen();
-        s->activateWindow();
-        if (!QTest::qWaitForWindowActive(s))
-            qWarning("window not active");
-        return s;
+        if constexpr (std::is_base_of_v<frmOefening, T>) {
+            return static_cast<T*>(
+                openOefening(schermNummer(QLatin1String(T::staticMetaObject.className())), Opening::Actief));
+        } else {
+            T* s = nullptr;
+            if constexpr (std::is_same_v<T, frmMenu>)
+                s = new T(env->environment, *muziek);
+            else
+                s = new T(env->environment);
+            s->showScreen();
+            s->activateWindow();
+            if (!QTest::qWaitForWindowActive(s))
+                qWarning("window not active");
+            return s;
+        }
     }
 
     Screen* openScherm(const QString& soort)
@@ -128,7 +120,7 @@ class TestToegankelijk : public QObject, protected SchermOpzet {
         if (soort == QLatin1String("info"))
             return open<frmGebruik>();
         if (soort.startsWith(QLatin1String("oefening")))
-            return open(soort.mid(8).toInt());
+            return openOefening(soort.mid(8).toInt(), Opening::Actief);
         return nullptr;
     }
 
@@ -282,12 +274,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("scherm");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("verwacht");
-        QTest::newRow("oefening 1") << "menu"
-                                    << "cmdOefening1"
-                                    << "oefening1";
-        QTest::newRow("oefening 2") << "menu"
-                                    << "cmdOefening2"
-                                    << "oefening2";
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+            QTest::addRow("oefening %d", rij.nummer) << "menu" << QStringLiteral("cmdOefening%1").arg(rij.nummer)
+                                                     << QStringLiteral("oefening%1").arg(rij.nummer);
+        }
         QTest::newRow("info") << "menu"
                               << "imgInfo"
                               << "info";
@@ -330,18 +320,13 @@ private Q_SLOTS:
         QVERIFY(speler.toestand != voor);
     }
 
-    void antwoordenAlleenBijOpenHek_data()
-    {
-        QTest::addColumn<int>("oefening");
-        QTest::newRow("oefening 1") << 1;
-        QTest::newRow("oefening 2") << 2;
-    }
+    void antwoordenAlleenBijOpenHek_data() { elkeOefening(); }
     void antwoordenAlleenBijOpenHek()
     {
         // Answers report themselves disabled whenever the gate is closed, and
         // their press action then does nothing, like their click.
         QFETCH(int, oefening);
-        frmOefening* s = open(oefening);
+        frmOefening* s = openOefening(oefening, Opening::Actief);
         QList<QWidget*> antwoorden(s->imgAntwoord.begin(), s->imgAntwoord.end());
         if (auto* s1 = qobject_cast<frmKwekelo1*>(s))
             antwoorden << QList<QWidget*>(s1->lblAntwoord.begin(), s1->lblAntwoord.end());
@@ -389,9 +374,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         // On both screens the answers stand top left, top right, bottom
         // left, bottom right as index 0 to 3.
-        for (int oef : {1, 2}) {
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
             for (int n = 1; n <= 4; ++n)
-                QTest::addRow("oefening %d toets %d", oef, n) << oef << int(Qt::Key_0 + n) << n - 1;
+                QTest::addRow("oefening %d toets %d", rij.nummer, n) << rij.nummer << int(Qt::Key_0 + n) << n - 1;
         }
     }
     void cijfers()
@@ -399,7 +384,7 @@ private Q_SLOTS:
         QFETCH(int, oefening);
         QFETCH(int, toets);
         QFETCH(int, index);
-        frmOefening* s = open(oefening);
+        frmOefening* s = openOefening(oefening, Opening::Actief);
         ::toets(s, Qt::Key_Return);
         QVERIFY(s->reeks().MagAntwoorden());
         ::toets(s, toets);
@@ -444,16 +429,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("oefening");
         QTest::addColumn<int>("verder");
-        QTest::newRow("oefening 1, Enter") << 1 << int(Qt::Key_Return);
-        QTest::newRow("oefening 2, spatie") << 2 << int(Qt::Key_Space);
-        QTest::newRow("oefening 2, Enter op het cijferblok") << 2 << int(Qt::Key_Enter);
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+            QTest::addRow("oefening %d, Enter", rij.nummer) << rij.nummer << int(Qt::Key_Return);
+            QTest::addRow("oefening %d, spatie", rij.nummer) << rij.nummer << int(Qt::Key_Space);
+            QTest::addRow("oefening %d, Enter op het cijferblok", rij.nummer) << rij.nummer << int(Qt::Key_Enter);
+        }
     }
     void eenReeksMetToetsen()
     {
         // Enter (or Space), then a digit and Enter, ten times: the end message.
         QFETCH(int, oefening);
         QFETCH(int, verder);
-        frmOefening* s = open(oefening);
+        frmOefening* s = openOefening(oefening, Opening::Actief);
         env->dialogs.janee = {false};
         ::toets(s, verder);
         for (int vraag = 1; vraag <= 10; ++vraag) {
@@ -473,9 +460,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("toets");
         QTest::addColumn<QStringList>("verwacht");
-        QTest::newRow("1") << int(Qt::Key_1) << QStringList{QStringLiteral("oefening1")};
-        QTest::newRow("2") << int(Qt::Key_2) << QStringList{QStringLiteral("oefening2")};
-        QTest::newRow("3") << int(Qt::Key_3) << QStringList();
+        const int oefeningen = int(Oefeningen::alle().size());
+        for (int n = 1; n <= oefeningen; ++n)
+            QTest::addRow("%d", n) << int(Qt::Key_0 + n) << QStringList{QStringLiteral("oefening%1").arg(n)};
+        // The first digit past the last exercise opens nothing.
+        QTest::addRow("%d", oefeningen + 1) << int(Qt::Key_1 + oefeningen) << QStringList();
         // Without the focus mark nothing is pressed unseen.
         QTest::newRow("Enter zonder focus") << int(Qt::Key_Return) << QStringList();
         QTest::newRow("spatie zonder focus") << int(Qt::Key_Space) << QStringList();
@@ -691,13 +680,19 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("stil"); // digits that must do nothing here
         const QList<int> alle = {1, 2, 3, 4, 5, 6, 7, 8, 9};
         QTest::newRow("opstartscherm") << "intro" << false << alle;
-        QTest::newRow("menu") << "menu" << true << QList<int>{3, 4, 5, 6, 7, 8, 9};
+        QList<int> naDeOefeningen; // the menu's digits past the last exercise
+        for (int n = int(Oefeningen::alle().size()) + 1; n <= 9; ++n)
+            naDeOefeningen << n;
+        QTest::newRow("menu") << "menu" << true << naDeOefeningen;
         QTest::newRow("info") << "info" << true << alle;
         QTest::newRow("afscheid") << "einde" << true << alle;
         QTest::newRow("uitleg") << "help" << false << alle;
-        QTest::newRow("oefening 1, startscherm") << "oefening1" << true << alle;
-        QTest::newRow("oefening 1, vraag") << "oefening1 vraag" << true << QList<int>{5, 6, 7, 8, 9};
-        QTest::newRow("oefening 2, vraag") << "oefening2 vraag" << true << QList<int>{5, 6, 7, 8, 9};
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+            const QString oefening = QStringLiteral("oefening%1").arg(rij.nummer);
+            QTest::addRow("oefening %d, startscherm", rij.nummer) << oefening << true << alle;
+            QTest::addRow("oefening %d, vraag", rij.nummer)
+                << oefening + QStringLiteral(" vraag") << true << QList<int>{5, 6, 7, 8, 9};
+        }
     }
     void toetsenOpElkSchermsoort()
     {

@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <QtTest>
 
+#include "exercise/Oefeningen.h"
 #include "help/HelpRol.h"
 
 namespace {
@@ -125,25 +126,29 @@ bool leesVragen(int oefening, QList<Vraag>& vragen, QString& fout, bool alleRege
 {
     QString text;
     QStringList lines;
-    if (!leesRegels(QStringLiteral("content/data/kwekelo%1.txt").arg(oefening), text, lines, fout))
+    const Oefeningen::Oefening& rij = *Oefeningen::met(oefening);
+    if (!leesRegels(QStringLiteral("content/data/") + QLatin1String(rij.vraagBestand), text, lines, fout))
         return false;
     if (!alleRegels)
         lines = lines.mid(0, Gespeeld);
     for (const QString& line : std::as_const(lines)) {
         const QStringList f = line.split(QLatin1Char('|'));
         if (f.size() < 6) {
-            fout = QStringLiteral("kwekelo%1.txt: %2").arg(oefening).arg(line);
+            fout = QLatin1String(rij.vraagBestand) + QStringLiteral(": ") + line;
             return false;
         }
         Vraag vraag;
-        if (oefening == 1) {
+        switch (rij.soort) {
+        case Vraagsoort::Plaatje:
             vraag.gevraagd = plaatje(f[0]);
             for (int k = 2; k <= 5; ++k)
                 vraag.keuzes << woorden().key(f[k]);
-        } else {
+            break;
+        case Vraagsoort::Woord:
             for (int k = 1; k <= 4; ++k)
                 vraag.keuzes << plaatje(f[k]);
             vraag.gevraagd = vraag.keuzes.value(f[5].toInt() - 1);
+            break;
         }
         vragen << vraag;
     }
@@ -180,6 +185,7 @@ class TestContentSources : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void voicesReadAsTheTables();
     void questionFile_data();
     void questionFile();
     void exercise1AsksVegetablesOnly();
@@ -189,11 +195,26 @@ private Q_SLOTS:
     void agreement();
 };
 
+// The content build reads the question files and their kinds' word fields
+// for the voices from the sources of the two tables; what it read is what
+// the program's tables hold.
+void TestContentSources::voicesReadAsTheTables()
+{
+#ifndef KWEKELO_WOORDVELDEN
+    QSKIP("the content build did not run in this tree");
+#else
+    QStringList verwacht;
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+        verwacht << QLatin1String(rij.vraagBestand) + QLatin1Char(':') + QLatin1String(vraagvelden(rij.soort).velden);
+    QCOMPARE(QStringLiteral(KWEKELO_WOORDVELDEN).split(QLatin1Char(' ')), verwacht);
+#endif
+}
+
 void TestContentSources::questionFile_data()
 {
     QTest::addColumn<int>("oefening");
-    QTest::newRow("kwekelo1.txt: picture and four words") << 1;
-    QTest::newRow("kwekelo2.txt: word and four pictures") << 2;
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+        QTest::newRow(rij.vraagBestand) << rij.nummer;
 }
 
 void TestContentSources::questionFile()
@@ -201,7 +222,8 @@ void TestContentSources::questionFile()
     QFETCH(int, oefening);
     QString text, fout;
     QStringList lines;
-    QVERIFY2(leesRegels(QStringLiteral("content/data/kwekelo%1.txt").arg(oefening), text, lines, fout),
+    const Oefeningen::Oefening& rij = *Oefeningen::met(oefening);
+    QVERIFY2(leesRegels(QStringLiteral("content/data/") + QLatin1String(rij.vraagBestand), text, lines, fout),
              qPrintable(fout));
     QVERIFY2(lines.size() >= Gespeeld, qPrintable(QString::number(lines.size()) + " lines"));
 
@@ -215,7 +237,8 @@ void TestContentSources::questionFile()
         QString woord;      // the word asked or to be chosen
         QStringList keuzes; // the four choices: words (ex. 1) or picture names (ex. 2)
         int juist = -1;     // index of the right choice
-        if (oefening == 1) {
+        switch (rij.soort) {
+        case Vraagsoort::Plaatje: {
             const QString naam = plaatje(f[0]);
             QVERIFY2(woorden().contains(naam), qPrintable(where));
             woord = f[1];
@@ -225,7 +248,9 @@ void TestContentSources::questionFile()
                 QVERIFY2(woorden().values().contains(k), qPrintable(where + " (unknown word " + k + ")"));
             QVERIFY2(keuzes.count(woord) == 1, qPrintable(where + " (right word not once among the choices)"));
             juist = keuzes.indexOf(woord);
-        } else {
+            break;
+        }
+        case Vraagsoort::Woord:
             woord = f[0];
             for (int k = 1; k <= 4; ++k) {
                 const QString naam = plaatje(f[k]);
@@ -237,6 +262,7 @@ void TestContentSources::questionFile()
             juist = f[5].toInt() - 1;
             QVERIFY2(woorden().value(keuzes[juist]) == woord,
                      qPrintable(where + " (the numbered picture does not show the word)"));
+            break;
         }
         QVERIFY2(QSet<QString>(keuzes.cbegin(), keuzes.cend()).size() == 4, qPrintable(where + " (choices repeat)"));
 
@@ -278,13 +304,13 @@ void TestContentSources::everyPictureIsAsked()
     // Every picture offered in a played line, and every drawing we ship, is
     // itself asked in a played line of one of the two files.
     QSet<QString> gevraagd, aangeboden;
-    for (int oefening : {1, 2}) {
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
         QList<Vraag> vragen;
         QString fout;
-        QVERIFY2(leesVragen(oefening, vragen, fout), qPrintable(fout));
+        QVERIFY2(leesVragen(rij.nummer, vragen, fout), qPrintable(fout));
         for (const Vraag& vraag : std::as_const(vragen)) {
             gevraagd.insert(vraag.gevraagd);
-            if (oefening == 2)
+            if (vraagvelden(rij.soort).keuzes() == Veld::Plaatje)
                 aangeboden.unite(QSet<QString>(vraag.keuzes.cbegin(), vraag.keuzes.cend()));
         }
     }
@@ -314,16 +340,16 @@ void TestContentSources::lookalikesNeverTogether()
     // In every line of both files, spare lines too: among the asked picture
     // and the four offered, no pair of the table.
     QStringList samen;
-    for (int oefening : {1, 2}) {
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
         QList<Vraag> vragen;
-        QVERIFY2(leesVragen(oefening, vragen, fout, true), qPrintable(fout));
+        QVERIFY2(leesVragen(rij.nummer, vragen, fout, true), qPrintable(fout));
         for (int i = 0; i < vragen.size(); ++i) {
             QStringList namen = vragen[i].keuzes;
             namen << vragen[i].gevraagd;
             for (const auto& paar : std::as_const(paren))
                 if (namen.contains(paar.first) && namen.contains(paar.second))
-                    samen << QStringLiteral("kwekelo%1.txt:%2 %3/%4")
-                                 .arg(oefening)
+                    samen << QStringLiteral("%1:%2 %3/%4")
+                                 .arg(QLatin1String(rij.vraagBestand))
                                  .arg(i + 1)
                                  .arg(paar.first, paar.second);
         }

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "exercise/Oefeningen.h"
+
 namespace {
 
 constexpr int Gespeeld = 37; // lines 1..37 are the ones asked
@@ -81,9 +83,9 @@ QString plaatje(const QString& veld)
 }
 
 // Every line of the question file the build put beside the program.
-bool leesGebouwd(int oefening, const Soorten& soorten, QList<Vraag>& vragen, QString& fout)
+bool leesGebouwd(const Oefeningen::Oefening& rij, const Soorten& soorten, QList<Vraag>& vragen, QString& fout)
 {
-    QFile file(QStringLiteral(KWEKELO_STAGE_DIR "/Data/kwekelo%1.txt").arg(oefening));
+    QFile file(QStringLiteral(KWEKELO_STAGE_DIR "/Data/") + QLatin1String(rij.vraagBestand));
     if (!file.open(QIODevice::ReadOnly)) {
         fout = file.fileName() + QStringLiteral(": cannot be opened");
         return false;
@@ -98,21 +100,26 @@ bool leesGebouwd(int oefening, const Soorten& soorten, QList<Vraag>& vragen, QSt
     for (const QString& regel : std::as_const(regels)) {
         const QStringList f = regel.split(QLatin1Char('|'));
         Vraag vraag;
-        if (f.size() == 6 && oefening == 1) {
-            for (int k = 2; k <= 5; ++k)
-                vraag.keuzes << soorten.plaatjeVoor.value(f[k]);
-            vraag.juist = int(f.mid(2).indexOf(f[1]));
-            if (soorten.plaatjeVoor.value(f[1]) != plaatje(f[0]))
-                vraag.juist = -1;
-        } else if (f.size() == 6) {
-            for (int k = 1; k <= 4; ++k)
-                vraag.keuzes << plaatje(f[k]);
-            vraag.juist = f[5].toInt() - 1;
-            if (soorten.plaatjeVoor.value(f[0]) != vraag.gevraagd())
-                vraag.juist = -1;
+        if (f.size() == 6) {
+            switch (rij.soort) {
+            case Vraagsoort::Plaatje:
+                for (int k = 2; k <= 5; ++k)
+                    vraag.keuzes << soorten.plaatjeVoor.value(f[k]);
+                vraag.juist = int(f.mid(2).indexOf(f[1]));
+                if (soorten.plaatjeVoor.value(f[1]) != plaatje(f[0]))
+                    vraag.juist = -1;
+                break;
+            case Vraagsoort::Woord:
+                for (int k = 1; k <= 4; ++k)
+                    vraag.keuzes << plaatje(f[k]);
+                vraag.juist = f[5].toInt() - 1;
+                if (soorten.plaatjeVoor.value(f[0]) != vraag.gevraagd())
+                    vraag.juist = -1;
+                break;
+            }
         }
         if (vraag.juist < 0 || vraag.juist > 3 || vraag.keuzes.contains(QString())) {
-            fout = QStringLiteral("kwekelo%1.txt: ").arg(oefening) + regel;
+            fout = QLatin1String(rij.vraagBestand) + QStringLiteral(": ") + regel;
             return false;
         }
         vragen << vraag;
@@ -196,7 +203,7 @@ class TestVraagBalans : public QObject {
 
     Soorten soorten;
     QList<QPair<QString, QString>> paren;
-    QList<Vraag> vragen[2]; // every built line of kwekelo1.txt and kwekelo2.txt
+    QMap<int, QList<Vraag>> vragen; // every built line of each exercise's question file, by its number
 
 private Q_SLOTS:
     void initTestCase();
@@ -212,9 +219,9 @@ void TestVraagBalans::initTestCase()
     QString fout;
     QVERIFY2(leesSoorten(soorten, fout), qPrintable(fout));
     QVERIFY2(leesGelijkende(paren, fout), qPrintable(fout));
-    for (int oefening : {1, 2}) {
-        QVERIFY2(leesGebouwd(oefening, soorten, vragen[oefening - 1], fout), qPrintable(fout));
-        QVERIFY2(vragen[oefening - 1].size() >= Gespeeld, qPrintable(QString::number(vragen[oefening - 1].size())));
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+        QVERIFY2(leesGebouwd(rij, soorten, vragen[rij.nummer], fout), qPrintable(fout));
+        QVERIFY2(vragen[rij.nummer].size() >= Gespeeld, qPrintable(QString::number(vragen[rij.nummer].size())));
     }
 }
 
@@ -234,14 +241,14 @@ void TestVraagBalans::everyDrawingHasAKind()
 void TestVraagBalans::builtFiles_data()
 {
     QTest::addColumn<int>("oefening");
-    QTest::newRow("kwekelo1.txt") << 1;
-    QTest::newRow("kwekelo2.txt") << 2;
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+        QTest::newRow(rij.vraagBestand) << rij.nummer;
 }
 
 void TestVraagBalans::builtFiles()
 {
     QFETCH(int, oefening);
-    const QList<Vraag>& alle = vragen[oefening - 1];
+    const QList<Vraag> alle = vragen.value(oefening);
     const QList<Vraag> gespeeld = alle.mid(0, Gespeeld);
 
     const QStringList soort = gemengd(gespeeld, soorten);
@@ -254,10 +261,10 @@ void TestVraagBalans::builtFiles()
     QStringList keer;
     for (auto it = verdeling.cbegin(); it != verdeling.cend(); ++it)
         keer << QStringLiteral("%1 choices %2 times").arg(it.value()).arg(it.key());
-    qInfo("figure: kwekelo%d.txt, lines 1-%d: %lld of mixed kind; offered as a wrong answer: %s; right answer in "
+    qInfo("figure: %s, lines 1-%d: %lld of mixed kind; offered as a wrong answer: %s; right answer in "
           "places 1-4: %d %d %d %d; look-alike pairs in one question (all lines): %lld",
-          oefening, Gespeeld, qlonglong(soort.size()), qPrintable(keer.join(", ")), plaatsen[0], plaatsen[1],
-          plaatsen[2], plaatsen[3], qlonglong(gelijk.size()));
+          Oefeningen::met(oefening)->vraagBestand, Gespeeld, qlonglong(soort.size()), qPrintable(keer.join(", ")),
+          plaatsen[0], plaatsen[1], plaatsen[2], plaatsen[3], qlonglong(gelijk.size()));
     QVERIFY2(soort.isEmpty(), qPrintable(soort.join("; ")));
     QVERIFY2(aanbod.isEmpty(), qPrintable(aanbod.join("; ")));
     QVERIFY2(plaats.isEmpty(), qPrintable(plaats.join("; ")));
@@ -304,7 +311,7 @@ void TestVraagBalans::plantedGiveAways()
 {
     QFETCH(Bederf, bederf);
     QFETCH(QString, verwacht);
-    QList<Vraag> v = vragen[1].mid(0, Gespeeld);
+    QList<Vraag> v = vragen.value(2).mid(0, Gespeeld);
     int plaatsen[4];
     const auto alles = [&] {
         return gemengd(v, soorten) + scheefAangeboden(v) + scheefGeplaatst(v, plaatsen) + gelijkendSamen(v, paren);

@@ -20,8 +20,8 @@ namespace {
 
 // One question row of the page as read back.
 struct Rij {
-    QString vraag;         // exercise 1: the picture's src; exercise 2: the word
-    QStringList keuzes;    // exercise 1: the words; exercise 2: the pictures' src
+    QString vraag;         // a picture's src, or a word
+    QStringList keuzes;    // the words, or the pictures' src
     int juist = -1;        // index of the marked choice; -1: none
     QStringList problemen; // the red texts beside the line
 };
@@ -41,6 +41,7 @@ Pagina leesTerug(const QString& html, QString* fout)
     int sectie = 0;
     int regel = 0;
     bool inProblemen = false;
+    bool woordKeuzes = false; // the choices are words, not pictures
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement() && xml.name() == QLatin1String("ul"))
@@ -55,6 +56,8 @@ Pagina leesTerug(const QString& html, QString* fout)
             pagina[sectie][regel] = Rij{};
         } else if (naam == QLatin1String("ul") && heeftKlasse(xml, "problemen")) {
             inProblemen = true;
+        } else if (naam == QLatin1String("ul") && heeftKlasse(xml, "keuzes")) {
+            woordKeuzes = heeftKlasse(xml, "woorden");
         } else if (regel > 0 && sectie > 0) {
             Rij& rij = pagina[sectie][regel];
             if (naam == QLatin1String("li") && inProblemen) {
@@ -63,7 +66,7 @@ Pagina leesTerug(const QString& html, QString* fout)
                 if (heeftKlasse(xml, "juist"))
                     rij.juist = int(rij.keuzes.size());
                 // The word's text; a play control for its voice may follow it.
-                if (sectie == 1)
+                if (woordKeuzes)
                     rij.keuzes << xml.readElementText(QXmlStreamReader::SkipChildElements);
             } else if (naam == QLatin1String("img") && heeftKlasse(xml, "keuzeplaatje")) {
                 rij.keuzes << xml.attributes().value(QLatin1String("src")).toString();
@@ -93,8 +96,9 @@ QString plaatje(const QString& veld)
 // Each played line of both files against its row of the page.
 void vergelijk(const Pagina& pagina, const QString& paginaMap)
 {
-    for (int oefening : {1, 2}) {
-        const QString pad = Paden::inhoudsPad({QStringLiteral("\\Data\\kwekelo%1.txt").arg(oefening)});
+    for (const Oefeningen::Oefening& oef : Oefeningen::alle()) {
+        const int oefening = oef.nummer;
+        const QString pad = Paden::inhoudsPad({QStringLiteral("\\Data\\") + QLatin1String(oef.vraagBestand)});
         const Tekst::Bestand bestand = Tekst::lees(pad);
         QVERIFY(bestand.ok);
         const int aantal = std::min<int>(Vraagbestand::kGespeeldeRegels, bestand.regels.size());
@@ -104,16 +108,19 @@ void vergelijk(const Pagina& pagina, const QString& paginaMap)
             QVERIFY2(pagina.value(oefening).contains(nr),
                      qPrintable(QStringLiteral("oefening %1, regel %2").arg(oefening).arg(nr)));
             const Rij rij = pagina.value(oefening).value(nr);
-            if (oefening == 1) {
+            switch (oef.soort) {
+            case Vraagsoort::Plaatje:
                 QCOMPARE(doel(paginaMap, rij.vraag), plaatje(velden.at(0)));
                 QCOMPARE(rij.keuzes, velden.mid(2, 4));
                 QCOMPARE(rij.keuzes.value(rij.juist), velden.at(1));
-            } else {
+                break;
+            case Vraagsoort::Woord:
                 QCOMPARE(rij.vraag, velden.at(0));
                 QCOMPARE(rij.keuzes.size(), 4);
                 for (int i = 0; i < 4; ++i)
                     QCOMPARE(doel(paginaMap, rij.keuzes.at(i)), plaatje(velden.at(i + 1)));
                 QCOMPARE(QString::number(rij.juist + 1), velden.at(5));
+                break;
             }
         }
     }

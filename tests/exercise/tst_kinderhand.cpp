@@ -105,11 +105,10 @@ class TestKinderhand : public QObject, protected SchermOpzet {
     std::unique_ptr<Environment> echteBerichten;
     Hand hand;
 
-    frmOefening* open(int oefening, bool echtBericht = false)
+    // The exercise's screen with its first question, started by the hand.
+    frmOefening* openEnStart(int oefening, bool echtBericht = false)
     {
-        Environment& omgeving = echtBericht ? *echteBerichten : env->environment;
-        frmOefening* s = maakOefening(oefening, omgeving, *muziek, geluid);
-        s->showScreen();
+        frmOefening* s = openOefening(oefening, Opening::Getoond, echtBericht ? echteBerichten.get() : nullptr);
         hand.klik(s, midden(s->cmdStarten));
         verwerk();
         return s;
@@ -152,10 +151,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("oefening");
         QTest::addColumn<int>("antwoord");
         QTest::addColumn<int>("tweede");
-        QTest::newRow("oefening 1, 1 dan Enter") << 1 << int(Qt::Key_1) << int(Qt::Key_Return);
-        QTest::newRow("oefening 1, 4 dan spatie") << 1 << int(Qt::Key_4) << int(Qt::Key_Space);
-        QTest::newRow("oefening 2, 2 dan Enter") << 2 << int(Qt::Key_2) << int(Qt::Key_Return);
-        QTest::newRow("oefening 2, 3 dan spatie") << 2 << int(Qt::Key_3) << int(Qt::Key_Space);
+        // Another answer key for each exercise: 1 and 4, 2 and 3, ...
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+            const int eerste = 1 + (rij.nummer - 1) % 4;
+            QTest::addRow("oefening %d, %d dan Enter", rij.nummer, eerste)
+                << rij.nummer << int(Qt::Key_0 + eerste) << int(Qt::Key_Return);
+            QTest::addRow("oefening %d, %d dan spatie", rij.nummer, 5 - eerste)
+                << rij.nummer << int(Qt::Key_0 + 5 - eerste) << int(Qt::Key_Space);
+        }
     }
     void toetsDanToetsTijdensHetGeluid()
     {
@@ -164,7 +167,7 @@ private Q_SLOTS:
         QFETCH(int, oefening);
         QFETCH(int, antwoord);
         QFETCH(int, tweede);
-        frmOefening* s = open(oefening);
+        frmOefening* s = openEnStart(oefening);
         QVERIFY(s->reeks().MagAntwoorden());
         tijdensGeluid([&] { hand.toets(s, tweede); });
         hand.toets(s, antwoord);
@@ -194,7 +197,7 @@ private Q_SLOTS:
         // judging, must not press it.
         QFETCH(int, antwoord);
         QFETCH(bool, geluiden);
-        frmOefening* s = open(2);
+        frmOefening* s = openEnStart(2);
         s->chkGeluid->setChecked(geluiden);
         QWidget* knop = s->imgAntwoord[antwoord];
         const QPoint plek =
@@ -221,7 +224,7 @@ private Q_SLOTS:
         // The first half opens the next question; the second half lands on
         // the picture that "Volgende" covered and answers nothing.
         QFETCH(int, onder);
-        frmOefening* s = open(2);
+        frmOefening* s = openEnStart(2);
         s->chkGeluid->setChecked(false);
         QWidget* plaatje = s->imgAntwoord[onder];
         QVERIFY(plaatje->geometry().intersects(s->cmdVolgende->geometry()));
@@ -246,9 +249,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("oefening");
         QTest::addColumn<int>("toets");
-        for (int oefening = 1; oefening <= 2; ++oefening) {
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
             for (int k = 0; k < 4; ++k)
-                QTest::addRow("oefening %d, toets %d", oefening, k + 1) << oefening << int(Qt::Key_1 + k);
+                QTest::addRow("oefening %d, toets %d", rij.nummer, k + 1) << rij.nummer << int(Qt::Key_1 + k);
         }
     }
     void toetsVastgehouden()
@@ -257,7 +260,7 @@ private Q_SLOTS:
         // and then nothing new is there to take it.
         QFETCH(int, oefening);
         QFETCH(int, toets);
-        frmOefening* s = open(oefening);
+        frmOefening* s = openEnStart(oefening);
         tijdensGeluid([&] {
             for (int i = 0; i < 5; ++i)
                 hand.toetsOmlaag(s, toets, true);
@@ -281,7 +284,7 @@ private Q_SLOTS:
         // The tenth answer opens the end message; the press that began before
         // it opened never answers it. A press of its own does.
         QFETCH(bool, enterVast);
-        frmOefening* s = open(2, true);
+        frmOefening* s = openEnStart(2, true);
         for (int vraag = 1; vraag <= 9; ++vraag) {
             s->imgAntwoord_Click(0);
             s->cmdVolgende_Click();

@@ -35,18 +35,6 @@ QString scoreRegel(const frmOefening& s)
     return s.lblScore->caption() + QStringLiteral(" op ") + s.lblMaxScore->caption();
 }
 
-// The program's draws from a seeded generator: real random values, the same
-// at every run.
-class ZaadToeval final : public IRandom {
-public:
-    explicit ZaadToeval(quint32 zaad) : gen_(zaad) {}
-    double next() override { return double(gen_() >> 8) / double(1u << 24); }
-    void reseed() override {}
-
-private:
-    std::mt19937 gen_;
-};
-
 QImage beeld(const QPixmap& plaatje)
 {
     return plaatje.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -70,13 +58,6 @@ class TestOefening : public QObject, protected SchermOpzet {
 
     std::unique_ptr<ZaadToeval> zaad;
     std::unique_ptr<Environment> zaadOmgeving;
-
-    frmOefening* openOefening(int oefening, Environment& omgeving)
-    {
-        frmOefening* s = maakOefening(oefening, omgeving, *muziek, geluid);
-        s->showScreen();
-        return s;
-    }
 
     // The landscape the set-up drew: the number of the file its picture
     // equals, 0 when it equals none.
@@ -102,7 +83,7 @@ class TestOefening : public QObject, protected SchermOpzet {
             QCOMPARE(s1->lblAntwoord[plek]->caption(), woord);
             QCOMPARE(beeld(s1->imgAfbeelding->picture()), plaatje((regel - 1) % 8 + 1));
         } else {
-            auto* s2 = qobject_cast<frmKwekelo2*>(s);
+            auto* s2 = als<frmKwekelo2>(s);
             QCOMPARE(s2->lblAntwoord->caption(), woord);
             QCOMPARE(s2->txtAntwoord, QString::number(plek + 1));
             for (int k = 0; k < 4; ++k)
@@ -112,17 +93,7 @@ class TestOefening : public QObject, protected SchermOpzet {
 
     template <typename T> T* open()
     {
-        auto* s = static_cast<T*>(maakOefening(schermNummer(QLatin1String(T::staticMetaObject.className())),
-                                               env->environment, *muziek, geluid));
-        s->showScreen();
-        return s;
-    }
-
-    frmOefening* open(int oefening)
-    {
-        frmOefening* s = maakOefening(oefening, env->environment, *muziek, geluid);
-        s->showScreen();
-        return s;
+        return static_cast<T*>(openOefening(schermNummer(QLatin1String(T::staticMetaObject.className()))));
     }
 
     QStringList problemen() const
@@ -160,18 +131,13 @@ private Q_SLOTS:
         QVERIFY(!s->reeks().MagAntwoorden());
     }
 
-    void iconenBovenop_data()
-    {
-        QTest::addColumn<int>("oefening");
-        QTest::newRow("oefening 1") << 1;
-        QTest::newRow("oefening 2") << 2;
-    }
+    void iconenBovenop_data() { elkeOefening(); }
     void iconenBovenop()
     {
         // Each icon of the bar is what a click at its centre hits, on the
         // start screen and during a question.
         QFETCH(int, oefening);
-        frmOefening* s = open(oefening);
+        frmOefening* s = openOefening(oefening);
         for (int stap = 0; stap < 2; ++stap) {
             for (QWidget* icoon :
                  {static_cast<QWidget*>(s->muziekBediening()->imgMuziek),
@@ -299,11 +265,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("oefening");
         QTest::addColumn<double>("r");
         QTest::addColumn<int>("nummer");
+        const int oefeningen = int(Oefeningen::alle().size());
         for (int n = 1; n <= 12; ++n)
-            QTest::addRow("landschap %d", n) << (n % 2 + 1) << (n - 0.5) / 12 << n;
+            QTest::addRow("landschap %d", n) << (n % oefeningen + 1) << (n - 0.5) / 12 << n;
         QTest::newRow("r 0, oefening 1") << 1 << 0.0 << 1;
-        QTest::newRow("r net onder 1, oefening 1") << 1 << 0.99999 << 12;
-        QTest::newRow("r net onder 1, oefening 2") << 2 << 0.99999 << 12;
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+            QTest::addRow("r net onder 1, oefening %d", rij.nummer) << rij.nummer << 0.99999 << 12;
     }
     void landschappen()
     {
@@ -311,7 +278,7 @@ private Q_SLOTS:
         QFETCH(double, r);
         QFETCH(int, nummer);
         env->random.trekkingen = {r};
-        frmOefening* s = openOefening(oefening, env->environment);
+        frmOefening* s = openOefening(oefening);
         QVERIFY(problemen().isEmpty());
         QVERIFY(s->img01->isVisible());
         QCOMPARE(landschap(*s), nummer);
@@ -329,8 +296,8 @@ private Q_SLOTS:
         // Seeds 1, 2, 6 and 12 alone reach every line and every place; the
         // others play what a child meets between those.
         const QList<quint32> zaden = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-        QTest::newRow("oefening 1") << 1 << zaden;
-        QTest::newRow("oefening 2") << 2 << zaden;
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+            QTest::addRow("oefening %d", rij.nummer) << rij.nummer << zaden;
     }
     void reeksenMetEchteTrekkingen()
     {
@@ -347,7 +314,7 @@ private Q_SLOTS:
             std::mt19937 kind(z);               // the child's answers
             env->dialogs.janee = {true, false}; // a second series, then back to the menu
             env->navigator.log.clear();
-            frmOefening* s = openOefening(oefening, *zaadOmgeving);
+            frmOefening* s = openOefening(oefening, Opening::Getoond, zaadOmgeving.get());
             for (int reeks = 0; reeks < 2; ++reeks) {
                 QVERIFY2(landschap(*s) > 0, wie.constData());
                 klik(s->cmdStarten);
@@ -380,7 +347,7 @@ private Q_SLOTS:
                                 QCOMPARE(s1->imgAntwoord[k]->picture().cacheKey(), merk.cacheKey());
                             }
                         } else {
-                            auto* s2 = qobject_cast<frmKwekelo2*>(s);
+                            auto* s2 = als<frmKwekelo2>(s);
                             QVERIFY(s2->imgOplossing->isVisible());
                             QCOMPARE(beeld(s2->imgOplossing->picture()),
                                      beeld(content->pad(QStringLiteral("Beeld/p%1.gif").arg((regel + plek) % 8 + 1))));
@@ -464,16 +431,11 @@ private Q_SLOTS:
         QVERIFY(s->reeks().MagAntwoorden());
     }
 
-    void aftellen_data()
-    {
-        QTest::addColumn<int>("oefening");
-        QTest::newRow("oefening 1") << 1;
-        QTest::newRow("oefening 2") << 2;
-    }
+    void aftellen_data() { elkeOefening(); }
     void aftellen()
     {
         QFETCH(int, oefening);
-        frmOefening* s = open(oefening);
+        frmOefening* s = openOefening(oefening);
         klik(s->cmdStarten);
         QVERIFY(s->tmrTijd->isActive());
         QVERIFY(s->lblTijd->isVisible() && s->lblTijd3->isVisible());
@@ -497,7 +459,7 @@ private Q_SLOTS:
             for (ImageControl* knop : s1->imgAntwoord)
                 QCOMPARE(knop->picture().cacheKey(), s1->imgStart.cacheKey()); // no button marked
         } else {
-            QVERIFY(qobject_cast<frmKwekelo2*>(s)->imgOplossing->isVisible());
+            QVERIFY(als<frmKwekelo2>(s)->imgOplossing->isVisible());
         }
         // A click that comes after the time-out is not judged again.
         klik(s->imgAntwoord[0]);
@@ -515,11 +477,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("oefening");
         QTest::addColumn<int>("over"); // seconds left when the answer comes; 0: none came
         QTest::addColumn<QString>("klok");
+        const int oefeningen = int(Oefeningen::alle().size());
         for (int t = 10; t >= 2; --t)
             QTest::addRow("antwoord bij %d", t)
-                << (t % 2 + 1) << t << QStringLiteral("Je hebt nog %1 seconden over").arg(t);
-        QTest::newRow("antwoord bij 1, oefening 1") << 1 << 1 << "Je hebt nog 1 seconde over";
-        QTest::newRow("antwoord bij 1, oefening 2") << 2 << 1 << "Je hebt nog 1 seconde over";
+                << (t % oefeningen + 1) << t << QStringLiteral("Je hebt nog %1 seconden over").arg(t);
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+            QTest::addRow("antwoord bij 1, oefening %d", rij.nummer)
+                << rij.nummer << 1 << QStringLiteral("Je hebt nog 1 seconde over");
         QTest::newRow("tijd om") << 1 << 0 << "Je hebt nog 0 seconden over";
     }
     void aftellenOpElkMoment()
@@ -527,7 +491,7 @@ private Q_SLOTS:
         QFETCH(int, oefening);
         QFETCH(int, over);
         QFETCH(QString, klok);
-        frmOefening* s = openOefening(oefening, env->environment);
+        frmOefening* s = openOefening(oefening);
         const QString start = QStringLiteral("Je hebt nog 10 seconden over");
         klik(s->cmdStarten);
         QCOMPARE(::klok(*s), start);
@@ -619,7 +583,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tijd");
         QTest::addColumn<bool>("geluiden");
         QTest::addColumn<int>("voorlezen"); // -1: no voices, so no box; 0: off; 1: on
-        for (int oef : {1, 2}) {
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+            const int oef = rij.nummer;
             for (bool tijd : {true, false}) {
                 for (bool geluiden : {true, false}) {
                     for (int voorlezen : {1, 0, -1}) {
@@ -644,7 +609,7 @@ private Q_SLOTS:
             QVERIFY(QDir(content->root()).mkpath(QStringLiteral("Geluid/Woorden")));
             content->schrijf(QStringLiteral("Geluid/Woorden/w1.wav"), FixtureContent::goedWav());
         }
-        frmOefening* s = openOefening(oefening, env->environment);
+        frmOefening* s = openOefening(oefening);
         klik(s->imgInstellen);
         if (!tijd)
             s->chkTijd->click();

@@ -32,13 +32,6 @@ QByteArray alleRegels(const QByteArray& regel)
 class TestOordeel : public QObject, protected SchermOpzet {
     Q_OBJECT
 
-    frmOefening* open(int oefening)
-    {
-        frmOefening* s = maakOefening(oefening, env->environment, *muziek, geluid);
-        s->showScreen();
-        return s;
-    }
-
 private Q_SLOTS:
     void initTestCase() { initTestApplication(); }
 
@@ -64,7 +57,7 @@ private Q_SLOTS:
         QFETCH(bool, juist);
         content->schrijf(QStringLiteral("Data/kwekelo1.txt"),
                          alleRegels("\\Beeld\\p1.gif|wortel|Wortel|wortel |wortel|wortel"));
-        auto* s = static_cast<frmKwekelo1*>(open(1));
+        auto* s = static_cast<frmKwekelo1*>(openOefening(1));
         klik(s->cmdStarten);
         QCOMPARE(s->lblAntwoord[1]->caption(), QStringLiteral("wortel "));
         klik(s->lblAntwoord[knop]);
@@ -82,10 +75,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("oefening");
         QTest::addColumn<QByteArray>("regel");
-        QTest::newRow("oefening 1: woorden") << 1 << QByteArray("\\Beeld\\p1.gif|twee|een|twee|drie|vier");
-        QTest::newRow("oefening 2: plaatjes") << 2
-                                              << QByteArray("twee|\\Beeld\\p5.gif|\\Beeld\\p6.gif|\\Beeld\\p7.gif|"
-                                                            "\\Beeld\\p8.gif|2");
+        // A line of each exercise's kind whose right choice is the second.
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+            switch (rij.soort) {
+            case Vraagsoort::Plaatje:
+                QTest::addRow("oefening %d: woorden", rij.nummer)
+                    << rij.nummer << QByteArray("\\Beeld\\p1.gif|twee|een|twee|drie|vier");
+                break;
+            case Vraagsoort::Woord:
+                QTest::addRow("oefening %d: plaatjes", rij.nummer)
+                    << rij.nummer
+                    << QByteArray("twee|\\Beeld\\p5.gif|\\Beeld\\p6.gif|\\Beeld\\p7.gif|\\Beeld\\p8.gif|2");
+                break;
+            }
+        }
     }
 
     // The four choices of a line go to buttons 0 to 3 in their order.
@@ -93,8 +96,8 @@ private Q_SLOTS:
     {
         QFETCH(int, oefening);
         QFETCH(QByteArray, regel);
-        content->schrijf(QStringLiteral("Data/kwekelo%1.txt").arg(oefening), alleRegels(regel));
-        frmOefening* s = open(oefening);
+        content->schrijf(vraagBestand(oefening), alleRegels(regel));
+        frmOefening* s = openOefening(oefening);
         klik(s->cmdStarten);
         QVERIFY(s->reeks().MagAntwoorden());
         const QStringList velden = QString::fromLatin1(regel).split(QLatin1Char('|'));
@@ -125,7 +128,7 @@ private Q_SLOTS:
     void geluidVoorHetMerkteken()
     {
         QFETCH(bool, juist);
-        auto* s = static_cast<frmKwekelo1*>(open(1));
+        auto* s = static_cast<frmKwekelo1*>(openOefening(1));
         klik(s->cmdStarten);
         int knop = 0;
         while (knop < 4 && (s->lblAntwoord[knop]->caption() == s->lblOplossing->caption()) != juist)
@@ -143,9 +146,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("oefening");
         QTest::addColumn<QString>("via");
-        for (int oefening : {1, 2}) {
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
             for (const char* via : {"Ja", "Sluiten"})
-                QTest::addRow("oefening %d, %s", oefening, via) << oefening << QString::fromLatin1(via);
+                QTest::addRow("oefening %d, %s", rij.nummer, via) << rij.nummer << QString::fromLatin1(via);
         }
     }
 
@@ -155,7 +158,7 @@ private Q_SLOTS:
     {
         QFETCH(int, oefening);
         QFETCH(QString, via);
-        frmOefening* s = open(oefening);
+        frmOefening* s = openOefening(oefening);
         env->dialogs.janee = {true};
         klik(s->cmdStarten);
         const int vragen = via == QLatin1String("Ja") ? 10 : 1;
@@ -191,7 +194,7 @@ private Q_SLOTS:
                 QVERIFY(!woord->isEnabled());
             }
         } else {
-            auto* s2 = qobject_cast<frmKwekelo2*>(s);
+            auto* s2 = als<frmKwekelo2>(s);
             verborgen << s2->imgOplossing << s2->lblAntwoord;
             QVERIFY(s2->imgOplossing->picture().isNull());
         }

@@ -55,16 +55,6 @@ QStringList gezegd(const QStringList& verloop)
 class TestVoorlezen : public QObject, protected SchermOpzet {
     Q_OBJECT
 
-    frmOefening* open(int oefening)
-    {
-        frmOefening* s = maakOefening(oefening, env->environment, *muziek, geluid);
-        s->showScreen();
-        s->activateWindow();
-        if (!QTest::qWaitForWindowActive(s))
-            qWarning("window not active");
-        return s;
-    }
-
     // The words a row's expectation names, as the open question holds them.
     static QString vul(QString verwacht, frmOefening* s)
     {
@@ -77,7 +67,7 @@ class TestVoorlezen : public QObject, protected SchermOpzet {
             for (int i = 0; i < 4; ++i)
                 verwacht.replace(QStringLiteral("{%1}").arg(i), alle[i]);
         } else {
-            verwacht.replace(QLatin1String("{juist}"), static_cast<frmKwekelo2*>(s)->lblAntwoord->caption());
+            verwacht.replace(QLatin1String("{juist}"), als<frmKwekelo2>(s)->lblAntwoord->caption());
         }
         return verwacht;
     }
@@ -132,7 +122,7 @@ private Q_SLOTS:
 
         for (const bool aan : {true, false}) {
             geluid.verloop.clear();
-            frmOefening* s = open(oefening);
+            frmOefening* s = openOefening(oefening, Opening::Actief);
             QVERIFY(s->chkVoorlezen && s->chkVoorlezen->isChecked());
             s->chkVoorlezen->setChecked(aan);
             klik(s->cmdStarten);
@@ -141,21 +131,13 @@ private Q_SLOTS:
             if (trigger != QLatin1String("openen"))
                 geluid.verloop.clear();
 
-            auto* s1 = qobject_cast<frmKwekelo1*>(s);
-            auto* s2 = qobject_cast<frmKwekelo2*>(s);
             const int n = trigger.back().digitValue();
             auto antwoord = [&](bool juist) {
-                for (int i = 0; i < 4; ++i) {
-                    const bool isJuist = s1 ? s1->lblAntwoord[i]->caption() == s1->lblOplossing->caption()
-                                            : s2->imgAntwoord[i]->tag() == s2->txtAntwoord;
-                    if (isJuist == juist) {
-                        klik(s->imgAntwoord[i]);
-                        return;
-                    }
-                }
+                const int plek = juistePlek(*s);
+                klik(s->imgAntwoord[juist ? plek : plek == 0 ? 1 : 0]);
             };
             if (trigger == QLatin1String("klik woord")) {
-                klik(s2->lblAntwoord);
+                klik(als<frmKwekelo2>(s)->lblAntwoord);
             } else if (trigger == QLatin1String("luidspreker")) {
                 if (aan)
                     klik(s->cmdVoorlezen);
@@ -187,18 +169,18 @@ private Q_SLOTS:
                 binnen(s->imgAntwoord[n]);
                 QTest::qWait(Woordwijzer::RustMs + 200);
             } else if (trigger.startsWith(QLatin1String("rust"))) {
-                binnen(s1->lblAntwoord[n]);
+                binnen(als<frmKwekelo1>(s)->lblAntwoord[n]);
                 QTest::qWait(Woordwijzer::RustMs + 200);
             } else if (trigger.startsWith(QLatin1String("knop naar woord"))) {
                 binnen(s->imgAntwoord[n]);
                 QTest::qWait(Woordwijzer::RustMs / 2);
                 buiten(s->imgAntwoord[n]);
-                binnen(s1->lblAntwoord[n]);
+                binnen(als<frmKwekelo1>(s)->lblAntwoord[n]);
                 QTest::qWait(Woordwijzer::RustMs + 200);
             } else if (trigger.startsWith(QLatin1String("kort"))) {
-                binnen(s1->lblAntwoord[n]);
+                binnen(als<frmKwekelo1>(s)->lblAntwoord[n]);
                 QTest::qWait(Woordwijzer::RustMs / 2);
-                buiten(s1->lblAntwoord[n]);
+                buiten(als<frmKwekelo1>(s)->lblAntwoord[n]);
                 QTest::qWait(Woordwijzer::RustMs + 200);
             } else if (trigger == QLatin1String("tab")) {
                 for (int i = 0; i < 40 && QApplication::focusWidget() != s->imgAntwoord[0]; ++i)
@@ -234,7 +216,7 @@ private Q_SLOTS:
         QFETCH(bool, aan);
         QFETCH(bool, klinktBijOpenen);
         QFETCH(int, tijdNaDrieTikken);
-        frmOefening* s = open(2);
+        frmOefening* s = openOefening(2, Opening::Actief);
         s->chkVoorlezen->setChecked(aan);
         geluid.klinkt = klinktBijOpenen;
         klik(s->cmdStarten);
@@ -254,7 +236,7 @@ private Q_SLOTS:
     // for the screen's life; the loudspeaker is a push button in Tab order.
     void instelling()
     {
-        frmOefening* s = open(2);
+        frmOefening* s = openOefening(2, Opening::Actief);
         klik(s->imgInstellen);
         QVERIFY(s->fraVoorlezen->isVisible());
         QCOMPARE(s->fraVoorlezen->title(), QStringLiteral("voorlezen ?"));
@@ -284,23 +266,17 @@ private Q_SLOTS:
         QVERIFY(bereikt);
         geluid.verloop.clear();
         toets(s, Qt::Key_Space);
-        QCOMPARE(geluid.verloop,
-                 QStringList{QStringLiteral("zeg ") + static_cast<frmKwekelo2*>(s)->lblAntwoord->caption()});
+        QCOMPARE(geluid.verloop, QStringList{QStringLiteral("zeg ") + als<frmKwekelo2>(s)->lblAntwoord->caption()});
     }
 
     // Without a single voice there is nothing to read aloud: no setting, no
     // loudspeaker, and the screens are exactly as they were.
-    void zonderStemmen_data()
-    {
-        QTest::addColumn<int>("oefening");
-        QTest::newRow("oefening 1") << 1;
-        QTest::newRow("oefening 2") << 2;
-    }
+    void zonderStemmen_data() { elkeOefening(); }
     void zonderStemmen()
     {
         QFETCH(int, oefening);
         content->verwijder(QStringLiteral("Geluid/Woorden/w1.wav"));
-        frmOefening* s = open(oefening);
+        frmOefening* s = openOefening(oefening, Opening::Actief);
         QVERIFY(!s->fraVoorlezen && !s->chkVoorlezen && !s->cmdVoorlezen);
         klik(s->cmdStarten);
         toets(s, Qt::Key_0);
@@ -311,7 +287,7 @@ private Q_SLOTS:
     // Leaving the screen silences a word that is still being said.
     void verlatenZwijgt()
     {
-        frmOefening* s = open(2);
+        frmOefening* s = openOefening(2, Opening::Actief);
         klik(s->cmdStarten);
         geluid.verloop.clear();
         klik(s->imgSluiten);

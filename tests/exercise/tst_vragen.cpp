@@ -7,8 +7,6 @@
 #include "exercise/Vraagvolgorde.h"
 #include "support/TestSupport.h"
 
-using Vraagbestand::Oefening;
-
 class TestVragen : public QObject {
     Q_OBJECT
 
@@ -27,6 +25,43 @@ private Q_SLOTS:
         QFETCH(QString, regel);
         QFETCH(QStringList, velden);
         QCOMPARE(Vraagbestand::splits(regel), velden);
+    }
+
+    // The word a line is about and the picture that shows it, which the
+    // lesson maker takes from a content folder's lines.
+    void woordEnPlaatje_data()
+    {
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<QString>("regel");
+        QTest::addColumn<QString>("woord");
+        QTest::addColumn<QString>("plaatje");
+        const int plaatje = int(Vraagsoort::Plaatje);
+        const int woord = int(Vraagsoort::Woord);
+        QTest::newRow("plaatje gevraagd") << plaatje << QStringLiteral("\\Beeld\\ui.gif|ui|prei|ui|sla|kool")
+                                          << QStringLiteral("ui") << QStringLiteral("\\Beeld\\ui.gif");
+        QTest::newRow("het derde plaatje")
+            << woord << QStringLiteral("ui|\\Beeld\\prei.gif|\\Beeld\\sla.gif|\\Beeld\\ui.gif|\\Beeld\\kool.gif|3")
+            << QStringLiteral("ui") << QStringLiteral("\\Beeld\\ui.gif");
+        QTest::newRow("het eerste plaatje")
+            << woord << QStringLiteral("ui|\\Beeld\\ui.gif|\\Beeld\\sla.gif|\\Beeld\\prei.gif|\\Beeld\\kool.gif|1")
+            << QStringLiteral("ui") << QStringLiteral("\\Beeld\\ui.gif");
+        QTest::newRow("nummer buiten de vier")
+            << woord << QStringLiteral("ui|\\Beeld\\prei.gif|\\Beeld\\sla.gif|\\Beeld\\ui.gif|\\Beeld\\kool.gif|5")
+            << QStringLiteral("ui") << QString();
+        QTest::newRow("geen nummer") << woord
+                                     << QStringLiteral(
+                                            "ui|\\Beeld\\prei.gif|\\Beeld\\sla.gif|\\Beeld\\ui.gif|\\Beeld\\kool.gif|")
+                                     << QStringLiteral("ui") << QString();
+    }
+    void woordEnPlaatje()
+    {
+        QFETCH(int, soort);
+        QFETCH(QString, regel);
+        QFETCH(QString, woord);
+        QFETCH(QString, plaatje);
+        const QStringList velden = Vraagbestand::splits(regel);
+        QCOMPARE(Vraagbestand::woord(Vraagsoort(soort), velden), woord);
+        QCOMPARE(Vraagbestand::woordPlaatje(Vraagsoort(soort), velden), plaatje);
     }
 
     void lezen_data()
@@ -150,11 +185,12 @@ private Q_SLOTS:
         FixtureContent content;
         content.schrijf(QStringLiteral("Data/kwekelo1.txt"), FixtureContent::vragen1(36));
         const Problemen kort =
-            Vraagbestand::controleer(content.pad(QStringLiteral("Data/kwekelo1.txt")), Oefening::Plaatje);
+            Vraagbestand::controleer(content.pad(QStringLiteral("Data/kwekelo1.txt")), Vraagsoort::Plaatje);
         QCOMPARE(kort.size(), 1);
         QVERIFY(kort[0].tekst.contains(QStringLiteral("maar 36 regels")));
         QCOMPARE(kort[0].regel, 0);
-        const Problemen weg = Vraagbestand::controleer(content.pad(QStringLiteral("Data/weg.txt")), Oefening::Plaatje);
+        const Problemen weg =
+            Vraagbestand::controleer(content.pad(QStringLiteral("Data/weg.txt")), Vraagsoort::Plaatje);
         QCOMPARE(weg.size(), 1);
         QVERIFY(weg[0].tekst.contains(QStringLiteral("ontbreekt")));
         // Many faults: the message names a dozen and counts the rest.

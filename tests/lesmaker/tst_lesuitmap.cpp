@@ -188,9 +188,10 @@ private Q_SLOTS:
         quiz.kill();
         quiz.waitForFinished();
 
-        // ... and plays it: both exercises up to their first question.
+        // ... and plays it: every exercise up to its first question.
         Paden::zetInhoudsMap(les);
-        for (int oefening = 1; oefening <= 2; ++oefening) {
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+            const int oefening = rij.nummer;
             ScriptedDialogs dialogs;
             FakePlatform platform;
             ScriptedRandom toeval;
@@ -216,7 +217,7 @@ private Q_SLOTS:
                 QVERIFY(woorden.contains(s1->lblOplossing->caption()));
                 QVERIFY(!s1->imgAfbeelding->picture().isNull());
             } else {
-                auto* s2 = qobject_cast<frmKwekelo2*>(scherm);
+                auto* s2 = als<frmKwekelo2>(scherm);
                 QVERIFY(woorden.contains(s2->lblAntwoord->caption()));
                 for (int i = 0; i < 4; ++i)
                     QVERIFY(!s2->imgAntwoord[i]->picture().isNull());

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kGespeeld = Vraagbestand::kGespeeldeRegels;
-using Soort = Vraagbestand::Oefening;
+using Soort = Vraagsoort;
 
 QString willekeurigWoord(std::mt19937& gen)
 {
@@ -46,15 +46,18 @@ QString eigenRegel(const Les& les, Soort soort, std::mt19937& gen)
     const int juist = keuze.at(gen() % 4);
     QStringList velden;
     const auto plaatje = [&](int i) { return Vragenmaker::plaatjeVeld(les.woorden.at(i).plaatje); };
-    if (soort == Soort::Plaatje) {
+    switch (soort) {
+    case Soort::Plaatje:
         velden << plaatje(juist) << les.woorden.at(juist).woord;
         for (int i : keuze)
             velden << les.woorden.at(i).woord;
-    } else {
+        break;
+    case Soort::Woord:
         velden << les.woorden.at(juist).woord;
         for (int i : keuze)
             velden << plaatje(i);
         velden << QString::number(keuze.indexOf(juist) + 1);
+        break;
     }
     return velden.join(QLatin1Char('|'));
 }
@@ -114,11 +117,13 @@ class TestVragenmaker : public QObject {
                 gevraagdGespeeld.insert(woord);
             int plaats = -1;
             QStringList vier;
-            if (rij.soort == Soort::Plaatje) {
+            switch (rij.soort) {
+            case Soort::Plaatje:
                 vier = v.mid(2, 4);
                 plaats = int(vier.indexOf(v.at(1)));
                 QCOMPARE(v.at(0), Vragenmaker::plaatjeVeld(les.woorden.value(les.index(woord)).plaatje));
-            } else {
+                break;
+            case Soort::Woord:
                 for (int i = 1; i <= 4; ++i) {
                     for (const Les::Woord& w : les.woorden) {
                         if (Vragenmaker::plaatjeVeld(w.plaatje) == v.at(i))
@@ -127,6 +132,7 @@ class TestVragenmaker : public QObject {
                 }
                 plaats = v.at(5).toInt() - 1;
                 QCOMPARE(vier.value(plaats), woord);
+                break;
             }
             if (eigen.contains(nr)) {
                 QCOMPARE(regel, eigen.value(nr));

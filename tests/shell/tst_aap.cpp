@@ -10,8 +10,7 @@
 #include <algorithm>
 #include <random>
 
-#include "exercise/frmKwekelo1.h"
-#include "exercise/frmKwekelo2.h"
+#include "exercise/frmOefening.h"
 #include "help/frmHelp.h"
 #include "media/frmMuziek.h"
 #include "shell/Verloop.h"
@@ -23,17 +22,6 @@
 #include "toolkit/Controls.h"
 
 namespace {
-
-// The program's draws from a seeded generator, so a run can be repeated.
-class ZaadToeval final : public IRandom {
-public:
-    explicit ZaadToeval(quint32 zaad) : gen_(zaad) {}
-    double next() override { return double(gen_() >> 8) / double(1u << 24); }
-    void reseed() override {}
-
-private:
-    std::mt19937 gen_;
-};
 
 quint32 zaadUitOmgeving()
 {
@@ -271,11 +259,7 @@ class TestAap : public QObject {
         }
         QVERIFY(verloop->menu() == nullptr || deMuziek);
 
-        QList<frmOefening*> oefeningen;
-        for (frmKwekelo1* s : levend<frmKwekelo1>())
-            oefeningen << s;
-        for (frmKwekelo2* s : levend<frmKwekelo2>())
-            oefeningen << s;
+        const QList<frmOefening*> oefeningen = levend<frmOefening>();
         QVERIFY(oefeningen.size() <= 1);
         for (frmOefening* s : std::as_const(oefeningen)) {
             QVERIFY(s->reeks().Aantal() >= 0 && s->reeks().Aantal() <= 10);

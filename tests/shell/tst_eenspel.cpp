@@ -70,8 +70,8 @@ private Q_SLOTS:
         {
             EenSpel spel(naam);
             QCOMPARE(spel.begin(lessen.path()), EenSpel::Uitkomst::Eerste);
-            const QFile::Permissions anderen = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+            const QFile::Permissions anderen = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
             QVERIFY(QFile::exists(naam));
             QCOMPARE(QFile::permissions(naam) & anderen, QFile::Permissions());
         }

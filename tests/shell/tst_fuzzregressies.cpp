@@ -118,7 +118,8 @@ private Q_SLOTS:
             const Vraagbestand::Vraag vraag = Vraagbestand::lees(pad, nr);
             QCOMPARE(vraag.ok, vraag.probleem.soort == Probleem::Soort::Geen);
         }
-        for (auto oefening : {Vraagbestand::Oefening::Plaatje, Vraagbestand::Oefening::Woord}) {
+        for (const Vraagvelden& vorm : kVraagvelden) {
+            const Vraagsoort oefening = vorm.soort;
             const Problemen problemen = Vraagbestand::controleer(pad, oefening);
             QVERIFY(!problemen.isEmpty());
             // Bytes that are no text are said once, not as a broken line each.

@@ -123,10 +123,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("omloop");
         QTest::newRow("menu") << "frmMenu"
                               << "  KWEKELO" << 39;
-        QTest::newRow("oefening 1") << "frmKwekelo1"
-                                    << "  KWEKELO  1" << 42;
-        QTest::newRow("oefening 2") << "frmKwekelo2"
-                                    << "  KWEKELO  2" << 42;
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+            QTest::addRow("oefening %d", rij.nummer) << QStringLiteral("frmKwekelo%1").arg(rij.nummer)
+                                                     << QStringLiteral("  KWEKELO  %1").arg(rij.nummer) << 42;
+        }
     }
 
     void titel()

@@ -19,7 +19,6 @@
 #include "audio/FluidPlayer.h"
 #include "controle/InhoudControle.h"
 #include "exercise/frmKwekelo1.h"
-#include "exercise/frmKwekelo2.h"
 #include "help/frmHelp.h"
 #include "media/Muziek.h"
 #include "media/MuziekBediening.h"
@@ -147,9 +146,7 @@ template <typename T> T* enigeOpen()
 
 frmOefening* openOefening()
 {
-    if (auto* s = enigeOpen<frmKwekelo1>())
-        return s;
-    return enigeOpen<frmKwekelo2>();
+    return enigeOpen<frmOefening>();
 }
 
 void klik(QWidget* w)
@@ -160,17 +157,9 @@ void klik(QWidget* w)
 // Clicks the right answer of the open question.
 void antwoordJuist(frmOefening* s)
 {
-    if (auto* s1 = qobject_cast<frmKwekelo1*>(s)) {
-        for (int i = 0; i < 4; ++i) {
-            if (s1->lblAntwoord[i]->caption() == s1->lblOplossing->caption()) {
-                klik(s1->lblAntwoord[i]);
-                return;
-            }
-        }
-        QFAIL("geen juist antwoord bij de keuzes");
-    }
-    auto* s2 = qobject_cast<frmKwekelo2*>(s);
-    klik(s2->imgAntwoord[s2->txtAntwoord.toInt() - 1]);
+    const int plek = juistePlek(*s);
+    QVERIFY2(plek >= 0, "geen juist antwoord bij de keuzes");
+    klik(s->imgAntwoord[plek]);
 }
 
 QByteArray le32(quint32 v)
@@ -567,7 +556,7 @@ private Q_SLOTS:
             content.schrijf(bestand, oud);
         else
             content.verwijder(bestand);
-        klik(menu->cmdOefening(oefening % 2 + 1)); // the other exercise
+        klik(menu->cmdOefening(oefening % int(Oefeningen::alle().size()) + 1)); // another exercise
         frmOefening* ander = openOefening();
         QVERIFY(ander);
         klik(ander->cmdStarten);

@@ -10,8 +10,7 @@
 
 #include "audio/AudioOutput.h"
 #include "audio/MediaPlayer.h"
-#include "exercise/frmKwekelo1.h"
-#include "exercise/frmKwekelo2.h"
+#include "exercise/frmOefening.h"
 #include "help/frmHelp.h"
 #include "media/Geluid.h"
 #include "shell/Verloop.h"
@@ -76,10 +75,7 @@ void speelReeks(frmOefening* s)
     klik(s->cmdStarten);
     for (int vraag = 1; vraag <= 10; ++vraag) {
         QVERIFY(s->reeks().MagAntwoorden());
-        if (auto* s1 = qobject_cast<frmKwekelo1*>(s))
-            klik(s1->lblAntwoord[0]);
-        else
-            klik(s->imgAntwoord[0]);
+        klik(s->imgAntwoord[0]);
         if (vraag < 10)
             klik(s->cmdVolgende);
     }
@@ -114,7 +110,7 @@ private Q_SLOTS:
             frmMenu* menu = verloop.menu();
 
             klik(menu->cmdOefening(1));
-            auto* een = enigeOpen<frmKwekelo1>();
+            auto* een = enigeOpen<frmOefening>();
             QVERIFY(een);
             klik(een->imgHelp);
             QCOMPARE(verloop.openHelpVensters().size(), 1);
@@ -124,7 +120,7 @@ private Q_SLOTS:
             QVERIFY(een->isClosed() || !een->isVisible());
 
             klik(menu->cmdOefening(2));
-            auto* twee = enigeOpen<frmKwekelo2>();
+            auto* twee = enigeOpen<frmOefening>();
             QVERIFY(twee);
             speelReeks(twee); // Yes: a new series
             speelReeks(twee); // No

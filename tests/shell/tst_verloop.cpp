@@ -169,12 +169,7 @@ private Q_SLOTS:
         QVERIFY(enigeOpen<frmMenu>() != nullptr);
     }
 
-    void oefeningHeenEnTerug_data()
-    {
-        QTest::addColumn<int>("oefening");
-        QTest::newRow("oefening 1") << 1;
-        QTest::newRow("oefening 2") << 2;
-    }
+    void oefeningHeenEnTerug_data() { elkeOefening(); }
 
     void oefeningHeenEnTerug()
     {

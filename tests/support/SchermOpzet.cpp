@@ -1,5 +1,7 @@
 #include "support/SchermOpzet.h"
 
+#include <QTest>
+
 #include "exercise/frmOefening.h"
 #include "help/frmHelp.h"
 #include "media/frmMuziek.h"
@@ -37,4 +39,16 @@ Screen* SchermOpzet::maakScherm(const QString& naam)
     if (naam == QLatin1String("frmHelp"))
         return new frmHelp(o);
     return maakOefening(schermNummer(naam), o, *muziek, geluid);
+}
+
+frmOefening* SchermOpzet::openOefening(int nummer, Opening opening, Environment* omgeving)
+{
+    frmOefening* s = maakOefening(nummer, omgeving ? *omgeving : env->environment, *muziek, geluid);
+    s->showScreen();
+    if (opening == Opening::Actief) {
+        s->activateWindow();
+        if (!QTest::qWaitForWindowActive(s))
+            qWarning("window not active");
+    }
+    return s;
 }

@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QTest>
 
 #include "exercise/Oefeningen.h"
+#include "exercise/frmOefening.h"
 #include "inhoud/Bestanden.h"
 #include "inhoud/Paden.h"
 #include "toolkit/Screen.h"
@@ -194,7 +196,13 @@ QByteArray FixtureContent::vragen2(int regels)
 
 QByteArray FixtureContent::vragen(int nummer, int regels)
 {
-    return vraagSoort(nummer) == Vraagbestand::Oefening::Plaatje ? vragen1(regels) : vragen2(regels);
+    switch (vraagSoort(nummer)) {
+    case Vraagsoort::Plaatje:
+        return vragen1(regels);
+    case Vraagsoort::Woord:
+        return vragen2(regels);
+    }
+    qFatal("no fixture lines for the kind of question of exercise %d", nummer);
 }
 
 QByteArray FixtureContent::goedWav()
@@ -260,7 +268,27 @@ QString vraagBestand(int nummer)
     return QStringLiteral("Data/") + QLatin1String(oefening(nummer).vraagBestand);
 }
 
-Vraagbestand::Oefening vraagSoort(int nummer)
+int juistePlek(frmOefening& scherm)
+{
+    const Vraagvelden& v = vraagvelden(vraagSoort(schermNummer(scherm.objectName())));
+    const QStringList velden = Vraagbestand::lees(scherm.VraagBestand, scherm.reeks().RegelNr()).velden;
+    if (v.veld(v.antwoord) == Veld::Nummer)
+        return velden.value(v.antwoord).toInt() - 1;
+    for (int i = 0; i < Vraagvelden::kKeuzes; ++i) {
+        if (velden.value(v.keuze(i)) == velden.value(v.antwoord))
+            return i;
+    }
+    return -1;
+}
+
+void elkeOefening()
+{
+    QTest::addColumn<int>("oefening");
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+        QTest::addRow("oefening %d", rij.nummer) << rij.nummer;
+}
+
+Vraagsoort vraagSoort(int nummer)
 {
     return oefening(nummer).soort;
 }

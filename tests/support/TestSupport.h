@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -11,8 +12,10 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <random>
 
 #include "audio/MediaPlayer.h"
+#include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "media/Geluid.h"
 #include "toolkit/Dialogs.h"
@@ -63,6 +66,18 @@ public:
     std::deque<double> trekkingen;
     int herzaaid = 0;
     int getrokken = 0;
+};
+
+// The program's draws from a seeded generator: real random values, the same
+// at every run.
+class ZaadToeval final : public IRandom {
+public:
+    explicit ZaadToeval(quint32 zaad) : gen_(zaad) {}
+    double next() override { return double(gen_() >> 8) / double(1u << 24); }
+    void reseed() override {}
+
+private:
+    std::mt19937 gen_;
 };
 
 // A music player that follows its commands at once, as one with its file
@@ -163,7 +178,27 @@ int schermNummer(const QString& objectName);
 // Exercise `nummer`'s question file under the content folder: "Data/kwekelo1.txt".
 QString vraagBestand(int nummer);
 // Exercise `nummer`'s kind of question.
-Vraagbestand::Oefening vraagSoort(int nummer);
+Vraagsoort vraagSoort(int nummer);
+
+// The screen as the class a test's branch is for; the test program stops,
+// naming both, on a screen of another class (a new exercise whose screen the
+// branch does not know yet) instead of crashing or skipping its checks.
+template <class T> T* als(QObject* scherm)
+{
+    auto* t = qobject_cast<T*>(scherm);
+    if (!t)
+        qFatal("%s is no %s: give this test a branch for it", scherm ? scherm->metaObject()->className() : "nullptr",
+               T::staticMetaObject.className());
+    return t;
+}
+
+// The place, 0 to 3, of the right choice of the question an exercise screen
+// shows, read from its line as the line's kind of question has it.
+int juistePlek(frmOefening& scherm);
+
+// In a _data() function: the column "oefening" and a row "oefening N" for
+// every exercise of the table, so a test of every exercise covers a new one.
+void elkeOefening();
 
 // Applies the application style and fonts the program uses.
 void initTestApplication();

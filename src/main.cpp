@@ -1,13 +1,16 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "audio/MediaPlayer.h"
+#include "inhoud/Klaargezet.h"
 #include "inhoud/Paden.h"
 #include "media/Geluid.h"
 #include "shell/EenSpel.h"
+#include "shell/KlasSpel.h"
 #include "shell/Opdrachtregel.h"
 #include "shell/StartInhoud.h"
 #include "shell/Toepassing.h"
@@ -72,6 +75,16 @@ int main(int argc, char** argv)
     Verloop verloop(defaultDialogs(), defaultPlatform(), defaultRandom(), defaultMediaPlayer(),
                     standaardGeluidSpeler());
     QObject::connect(&eenSpel, &EenSpel::naarVoren, &verloop, &Verloop::naarVoren);
+    // A class given, else the one put ready, else none.
+    const QString klasMap = opdracht.klas.isEmpty() ? Klaargezet::leesKlas() : opdracht.klas;
+    std::unique_ptr<KlasSpel> klas;
+    if (!klasMap.isEmpty()) {
+        QString melding;
+        klas = KlasSpel::open(klasMap, &melding);
+        if (!melding.isEmpty())
+            defaultDialogs().reportProblem(nullptr, melding, QStringLiteral("Kwekelo"));
+    }
+    verloop.zetKlas(klas.get());
     verloop.start();
     return QApplication::exec();
 }

@@ -10,6 +10,19 @@ namespace {
 
 const QString kSleutel = QStringLiteral("les=");
 
+QString waarde(const QString& sleutel)
+{
+    const Inlezen::Bytes bestand = Inlezen::lees(confPad(), Inlezen::kMaxTekst);
+    if (!bestand.ok())
+        return {};
+    QString map;
+    for (const QString& regel : Tekst::splitsRegels(Tekst::decodeer(bestand.bytes))) {
+        if (regel.startsWith(sleutel))
+            map = regel.mid(sleutel.size()).trimmed();
+    }
+    return map;
+}
+
 } // namespace
 
 QString confPad()
@@ -20,15 +33,12 @@ QString confPad()
 
 QString lees()
 {
-    const Inlezen::Bytes bestand = Inlezen::lees(confPad(), Inlezen::kMaxTekst);
-    if (!bestand.ok())
-        return {};
-    QString map;
-    for (const QString& regel : Tekst::splitsRegels(Tekst::decodeer(bestand.bytes))) {
-        if (regel.startsWith(kSleutel))
-            map = regel.mid(kSleutel.size()).trimmed();
-    }
-    return map;
+    return waarde(kSleutel);
+}
+
+QString leesKlas()
+{
+    return waarde(QStringLiteral("klas="));
 }
 
 QByteArray metLes(const QByteArray& oud, const QString& map)

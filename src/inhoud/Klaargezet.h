@@ -13,6 +13,9 @@ QString confPad();
 // The folder put ready, or empty when none is.
 QString lees();
 
+// The class folder put ready ("klas=MAP"), or empty.
+QString leesKlas();
+
 // The conf file's bytes with the lesson set to map (empty: no lesson), every
 // other line of oud kept.
 QByteArray metLes(const QByteArray& oud, const QString& map);

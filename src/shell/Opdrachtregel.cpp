@@ -18,7 +18,13 @@ Opdracht leesOpdrachtregel(const QStringList& args, const QString& contentRoot)
                                                    "een eigen kopie in je persoonlijke map; controleer die eerst met "
                                                    "kwekelo-controle MAP"),
                                     QStringLiteral("MAP"));
+    const QCommandLineOption klas(QStringLiteral("klas"),
+                                  QStringLiteral("speel met de klas in KLASMAP: elk kind kiest zijn eigen symbool, "
+                                                 "oefent de woorden die het nog niet kent, en de antwoorden worden "
+                                                 "in KLASMAP bewaard"),
+                                  QStringLiteral("KLASMAP"));
     regel.parser().addOption(inhoud);
+    regel.parser().addOption(klas);
     regel.acceptQtGuiOptions();
 
     if (const std::optional<Opdracht> antwoord = regel.answer<Opdracht>(regel.parse(args)))
@@ -43,6 +49,16 @@ Opdracht leesOpdrachtregel(const QStringList& args, const QString& contentRoot)
         if (!info.isDir())
             return regel.failed<Opdracht>(QStringLiteral("de map '%1' bestaat niet").arg(map));
         opdracht.inhoud = QDir::cleanPath(info.absoluteFilePath());
+    }
+    if (regel.parser().isSet(klas)) {
+        const QStringList mappen = regel.parser().values(klas);
+        if (mappen.size() > 1)
+            return fout(regel.errorText(QStringLiteral("geef --klas maar één keer")));
+        if (mappen.constFirst().isEmpty())
+            return fout(regel.errorText(QStringLiteral("na --klas hoort een map")));
+        // A shared folder that is not there now is told to the adult at the
+        // start, and the game plays without the class.
+        opdracht.klas = QDir::cleanPath(QFileInfo(mappen.constFirst()).absoluteFilePath());
     }
     return opdracht;
 }

@@ -10,6 +10,7 @@ struct Opdracht {
     enum Soort { Spelen, Tonen, Fout };
     Soort soort = Spelen;
     QString inhoud;           // --inhoud MAP as an absolute path; empty: the usual content folder
+    QString klas;             // --klas KLASMAP as an absolute path; empty: the class put ready, if any
     QStringList qtArgumenten; // the program name and Qt's own options (-platform, -style), for QApplication
     QString stijl;            // Qt's -style, which the program's own look is drawn over; empty: Fusion
     QString tekst;            // Tonen: for stdout; Fout: for stderr

@@ -8,13 +8,16 @@
 #include "exercise/Oefeningen.h"
 #include "exercise/frmOefening.h"
 #include "help/frmHelp.h"
+#include "klas/Symbolen.h"
 #include "media/Muziek.h"
 #include "media/frmMuziek.h"
 #include "resources/BuiltinPictures.h"
+#include "shell/KlasSpel.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
+#include "shell/frmWieBenJij.h"
 #include "state/Algemeen.h"
 #include "toolkit/Memory.h"
 
@@ -73,9 +76,37 @@ void Verloop::startUp()
             rij.laadLetters(menu->scale());
     });
 
+    if (klas_ && !klas_->klas().kinderen.isEmpty()) {
+        // The class's symbols instead of the name prompt; the name prompt
+        // still for a child who is not in the class.
+        wieBenJij_ = new frmWieBenJij(environment_, geluid_, klas_->klas(), klas_->map(), Symbolen::map());
+        wieBenJij_->setWindowModality(Qt::ApplicationModal);
+        connect(wieBenJij_, &frmWieBenJij::bevestigd, this, [this](const QString& kindId) {
+            klas_->kies(kindId);
+            if (const auto* kind = klas_->kind())
+                Algemeen::Naam = kind->naam;
+            wieBenJij_->closeScreen();
+            naNaam();
+        });
+        connect(wieBenJij_, &frmWieBenJij::nietBij, this, [this] {
+            wieBenJij_->closeScreen();
+            vraagNaam();
+        });
+        wieBenJij_->showScreen();
+        return;
+    }
+    vraagNaam();
+}
+
+void Verloop::vraagNaam()
+{
     const QString antwoord = environment_.dialogs.inputBox(menu_, naamVraag(), QStringLiteral("JE NAAM IS ..."));
     Algemeen::Naam = antwoord.isEmpty() ? QStringLiteral("vriendje") : antwoord;
+    naNaam();
+}
 
+void Verloop::naNaam()
+{
     if (intro_)
         intro_->closeScreen();
     // After the splash is gone and the start's pictures are made.
@@ -88,6 +119,8 @@ void Verloop::openExercise(int nummer)
     if (!rij)
         return;
     frmOefening* oefening = rij->maak(*rij, environment_, *muziek_, geluid_);
+    if (klas_)
+        klas_->koppel(*oefening, *rij);
     // An exercise whose pictures are missing reports it and gives up at once.
     if (oefening->showScreen())
         menu_->hideScreen();
@@ -167,6 +200,11 @@ frmIntro* Verloop::intro() const
 frmMenu* Verloop::menu() const
 {
     return menu_;
+}
+
+frmWieBenJij* Verloop::wieBenJij() const
+{
+    return wieBenJij_;
 }
 
 QList<frmHelp*> Verloop::openHelpVensters() const

@@ -8,6 +8,7 @@
 #include "toolkit/Navigator.h"
 
 class IGeluidSpeler;
+class KlasSpel;
 class IMediaPlayer;
 class frmEinde;
 class frmGebruik;
@@ -15,6 +16,7 @@ class frmHelp;
 class frmIntro;
 class frmMenu;
 class frmMuziek;
+class frmWieBenJij;
 
 // The screen flow of the whole program in one place: it owns the lifetimes
 // (the one menu, the music host, the open help windows) and performs every
@@ -28,6 +30,9 @@ public:
 
     // Process start: the splash screen, nothing else.
     void start();
+    // Play with a class: "Wie ben jij?" instead of the name prompt, and the
+    // answers kept. `klas` outlives the flow; nullptr: no class.
+    void zetKlas(KlasSpel* klas) { klas_ = klas; }
 
     void startUp() override;
     void openExercise(int nummer) override;
@@ -45,11 +50,14 @@ public:
     frmMenu* menu() const;
     frmMuziek* muziek() const { return muziek_; }
     QList<frmHelp*> openHelpVensters() const;
+    frmWieBenJij* wieBenJij() const;
 
     static const QString& naamVraag();
 
 private:
     void sluitHelpVensters();
+    void vraagNaam();
+    void naNaam();
 
     Environment environment_;
     IMediaPlayer& speler_;
@@ -58,4 +66,6 @@ private:
     QPointer<frmMenu> menu_;
     frmMuziek* muziek_ = nullptr;
     QList<QPointer<frmHelp>> help_;
+    KlasSpel* klas_ = nullptr;
+    QPointer<frmWieBenJij> wieBenJij_;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+#include "exercise/Regelkeuze.h"
+#include "exercise/Vraagbestand.h"
+#include "klas/Voortgang.h"
+
+// "Oefenen op maat": the lines of each series chosen for the child who plays
+// (klas/Oefenplan) from the question file's played lines, in place of the
+// walk. The child's standing is asked anew at every "Starten", so the answers
+// of the series before count.
+class RegelsOpMaat final : public IRegelkeuze {
+public:
+    RegelsOpMaat(QString vraagBestand, Vraagbestand::Oefening soort, std::function<Voortgang::Kind()> stand,
+                 std::function<QDate()> vandaag, int aantal);
+
+    void begin(IRandom& toeval) override;
+    std::int32_t volgende(IRandom& toeval, bool eerste) override;
+
+    // The word a line asks: exercise 1's right name, exercise 2's word.
+    static QString woord(Vraagbestand::Oefening soort, const QStringList& velden);
+
+private:
+    QString pad_;
+    Vraagbestand::Oefening soort_;
+    std::function<Voortgang::Kind()> stand_;
+    std::function<QDate()> vandaag_;
+    int aantal_;
+    std::vector<int> plan_;
+    std::size_t volgende_ = 0;
+};

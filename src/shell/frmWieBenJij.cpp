@@ -1,0 +1,159 @@
+#include "shell/frmWieBenJij.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include "inhoud/Inlezen.h"
+#include "klas/Klas.h"
+#include "klas/Symbolen.h"
+#include "media/Geluid.h"
+#include "toolkit/Palette.h"
+
+namespace {
+
+constexpr DesignFont kVraag{Face::Arial, 24, true};
+constexpr DesignFont kNaam{Face::Arial, 10, true};
+constexpr DesignFont kKnop{Face::Arial, 14.25, true};
+
+// The grid: eight symbols a row under the question.
+constexpr int kKolommen = 8;
+constexpr int kLinks = 240;
+constexpr int kBoven = 960;
+constexpr int kBreed = 1440;
+constexpr int kHoog = 1200;
+
+// A symbol whose picture is missing keeps its place: a plain tile.
+QPixmap leegSymbool()
+{
+    QPixmap tegel(120, 120);
+    tegel.fill(Qt::transparent);
+    QPainter p(&tegel);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Palette::PanelYellow);
+    p.setPen(QPen(Palette::Navy, 3));
+    p.drawRoundedRect(QRectF(6, 6, 108, 108), 18, 18);
+    return tegel;
+}
+
+// "Ik sta er niet bij": an empty coat hook.
+QPixmap nietBijSymbool()
+{
+    QPixmap tegel(120, 120);
+    tegel.fill(Qt::transparent);
+    QPainter p(&tegel);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(Palette::Navy, 3));
+    p.drawRoundedRect(QRectF(6, 6, 108, 108), 18, 18);
+    p.setPen(QPen(Palette::Navy, 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(60, 28), QPointF(60, 70));
+    p.drawArc(QRectF(60, 54, 30, 34), 180 * 16, 180 * 16);
+    return tegel;
+}
+
+} // namespace
+
+frmWieBenJij::frmWieBenJij(Environment& environment, IGeluidSpeler& geluid, const Klas& klas, const QString& klasMap,
+                           const QString& symboolMap)
+    : AccessibleScreen(environment, Kind::Maximised),
+      geluid_(geluid),
+      klasMap_(klasMap)
+{
+    setObjectName(QStringLiteral("frmWieBenJij"));
+    setCaption(QStringLiteral("Wie ben jij?"));
+    setBackColor(Palette::ScreenGrey);
+
+    lblVraag = new Label(this, QStringLiteral("lblVraag"), QStringLiteral("Wie ben jij?"));
+    lblVraag->setForeColor(Palette::Navy);
+    setFontPt(lblVraag, kVraag);
+    place(lblVraag, {kLinks, 180, 7200, 600});
+
+    cmdKlaar = new Button(this, QStringLiteral("cmdKlaar"), QString::fromUtf8("\u2714"), QColor(0x20, 0xC0, 0x20));
+    cmdKlaar->setAccessibleName(QStringLiteral("Dat ben ik"));
+    cmdKlaar->setToolTip(QStringLiteral("Dat ben ik"));
+    setFontPt(cmdKlaar, kKnop);
+    place(cmdKlaar, {9960, 120, 1800, 720});
+    cmdKlaar->setEnabled(false);
+    connect(cmdKlaar, &QAbstractButton::clicked, this, [this] { cmdKlaar_Click(); });
+
+    struct Plek {
+        QString naam;
+        QPixmap plaatje;
+    };
+    QList<Plek> plekken;
+    for (const Klas::Kind& k : klas.kinderen.mid(0, kMaxKinderen)) {
+        const QPixmap plaatje =
+            k.symbool.isEmpty() ? QPixmap() : Inlezen::pixmap(Symbolen::plaatje(k.symbool, symboolMap));
+        plekken.append({k.naam, plaatje.isNull() ? leegSymbool() : plaatje});
+        ids_ << k.id;
+    }
+    plekken.append({QStringLiteral("Ik sta er niet bij"), nietBijSymbool()});
+
+    for (int i = 0; i < plekken.size(); ++i) {
+        const int links = kLinks + (i % kKolommen) * kBreed;
+        const int boven = kBoven + (i / kKolommen) * kHoog;
+        auto* symbool = new ImageControl(this, indexedName("imgSymbool", i));
+        symbool->setStretch(true);
+        symbool->setPicture(plekken.at(i).plaatje);
+        place(symbool, {links + 300, boven, 840, 840});
+        auto* naam = new Label(this, indexedName("lblNaam", i), plekken.at(i).naam);
+        naam->setForeColor(Palette::Navy);
+        naam->setHorizontalAlignment(Qt::AlignHCenter);
+        naam->setShrinkToFit(true);
+        setFontPt(naam, kNaam);
+        place(naam, {links + 30, boven + 870, kBreed - 60, 300});
+        symbool->nameAfter(naam);
+        symbool->setCursor(Qt::PointingHandCursor);
+        naam->setCursor(Qt::PointingHandCursor);
+        connect(symbool, &ImageControl::clicked, this, [this, i] { imgSymbool_Click(i); });
+        connect(naam, &Label::clicked, this, [this, i] { imgSymbool_Click(i); });
+        symbolen_ << symbool;
+        namen_ << naam;
+    }
+}
+
+void frmWieBenJij::Load() {}
+
+void frmWieBenJij::closeRequested()
+{
+    // Closing the window is not choosing: the name prompt instead.
+    Q_EMIT nietBij();
+}
+
+void frmWieBenJij::imgSymbool_Click(int index)
+{
+    if (index == ids_.size()) {
+        Q_EMIT nietBij();
+        return;
+    }
+    if (index < 0 || index > ids_.size())
+        return;
+    if (index == gekozen_) {
+        cmdKlaar_Click();
+        return;
+    }
+    kies(index);
+}
+
+void frmWieBenJij::kies(int index)
+{
+    if (gekozen_ >= 0) {
+        symbolen_.at(gekozen_)->setBorder(false);
+        namen_.at(gekozen_)->setForeColor(Palette::Navy);
+    }
+    gekozen_ = index;
+    symbolen_.at(index)->setBorder(true);
+    namen_.at(index)->setForeColor(Palette::Red);
+    cmdKlaar->setEnabled(true);
+    // A name has no voice of its own unless the teacher made one.
+    const Inlezen::Bytes stem = Inlezen::lees(
+        QDir(klasMap_).filePath(QStringLiteral("stemmen/%1.wav").arg(ids_.at(index))), Inlezen::kMaxGeluid);
+    if (stem.ok())
+        geluid_.speel(stem.bytes);
+}
+
+void frmWieBenJij::cmdKlaar_Click()
+{
+    if (gekozen_ >= 0 && gekozen_ < ids_.size())
+        Q_EMIT bevestigd(ids_.at(gekozen_));
+}

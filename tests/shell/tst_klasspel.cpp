@@ -1,0 +1,370 @@
+// The quiz with a class: "Wie ben jij?" in place of the name prompt, every
+// answer kept in the class folder as it is given, each child's series chosen
+// for it; and without a class, or with a child not in it, the name prompt
+// and the walk as before.
+#include <QAccessible>
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "exercise/Vraagvolgorde.h"
+#include "exercise/frmKwekelo1.h"
+#include "exercise/frmKwekelo2.h"
+#include "klas/Antwoorden.h"
+#include "klas/Klas.h"
+#include "shell/KlasSpel.h"
+#include "shell/Verloop.h"
+#include "shell/frmIntro.h"
+#include "shell/frmMenu.h"
+#include "shell/frmWieBenJij.h"
+#include "state/Algemeen.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+void klik(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+QByteArray png(int breed, int hoog, QColor kleur)
+{
+    QImage beeld(breed, hoog, QImage::Format_RGB32);
+    beeld.fill(kleur);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, "PNG");
+    return bytes;
+}
+
+template <typename T> T* enigeOpen()
+{
+    T* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* s = qobject_cast<T*>(w);
+        if (s && !s->isClosed())
+            found = s;
+    }
+    return found;
+}
+
+// The index of the answer control that is right, or wrong.
+int knop(frmOefening& scherm, bool goed)
+{
+    int juist = -1;
+    if (auto* een = qobject_cast<frmKwekelo1*>(&scherm)) {
+        for (int i = 0; i < 4; ++i) {
+            if (een->lblAntwoord[i]->caption() == een->lblOplossing->caption())
+                juist = i;
+        }
+    } else if (auto* twee = qobject_cast<frmKwekelo2*>(&scherm)) {
+        juist = twee->txtAntwoord.toInt() - 1;
+    }
+    return goed ? juist : (juist + 1) % 4;
+}
+
+// The word of line n of the fixture's question files.
+QString woordVanRegel(int n)
+{
+    return QStringLiteral("w%1").arg(n);
+}
+
+} // namespace
+
+class tst_klasspel : public QObject {
+    Q_OBJECT
+
+private:
+    ScriptedDialogs dialogs;
+    FakePlatform platform;
+    ScriptedRandom toeval;
+    FakeMediaPlayer speler;
+    RecordingGeluid geluid;
+    std::unique_ptr<FixtureContent> content;
+    std::unique_ptr<QTemporaryDir> klasMap;
+    std::unique_ptr<KlasSpel> klas;
+    std::unique_ptr<Verloop> verloop;
+    QTemporaryDir config;
+
+    void maakKlas()
+    {
+        Klas k;
+        k.voegToe(QStringLiteral("Noor"), QStringLiteral("appel"));
+        k.voegToe(QStringLiteral("Sem"), QStringLiteral("bal"));
+        k.voegToe(QStringLiteral("Lina"), QStringLiteral("wolk")); // a symbol not drawn yet
+        QString fout;
+        QVERIFY(k.schrijf(klasMap->path(), &fout));
+        QString melding;
+        klas = KlasSpel::open(klasMap->path(), &melding);
+        QVERIFY(klas);
+        QVERIFY2(melding.isEmpty(), qPrintable(melding));
+        verloop->zetKlas(klas.get());
+    }
+
+    void opstarten()
+    {
+        verloop->start();
+        verloop->intro()->Timer1_Timer();
+    }
+
+    // "Wie ben jij?" answered with child `index`, tapped twice.
+    void kiesKind(int index)
+    {
+        frmWieBenJij* wie = verloop->wieBenJij();
+        QVERIFY(wie && wie->isVisible());
+        klik(wie->symbolen().at(index));
+        klik(wie->symbolen().at(index));
+    }
+
+    // One series of exercise `nummer`: question i right when goed[i]. The
+    // lines asked, in order.
+    QList<int> speelReeks(frmOefening& scherm, const QList<bool>& goed)
+    {
+        QList<int> regels;
+        klik(scherm.cmdStarten);
+        for (int vraag = 0; vraag < goed.size(); ++vraag) {
+            regels << scherm.reeks().RegelNr();
+            klik(scherm.imgAntwoord[knop(scherm, goed.at(vraag))]);
+            if (vraag < goed.size() - 1)
+                klik(scherm.cmdVolgende);
+        }
+        return regels;
+    }
+
+    frmOefening* openOefening(int nummer)
+    {
+        verloop->menu()->cmdOefening(nummer)->click();
+        return enigeOpen<frmOefening>();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // This computer's id goes to a config folder of the test's own.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        initTestApplication();
+    }
+
+    void init()
+    {
+        content = std::make_unique<FixtureContent>();
+        QDir().mkpath(content->pad(QStringLiteral("Beeld/Symbolen")));
+        content->schrijf(QStringLiteral("Data/symbolen.tabel"), "appel\tappel\nbal\tbal\nwolk\twolk\n");
+        content->schrijf(QStringLiteral("Beeld/Symbolen/appel.png"), png(90, 60, Qt::red));
+        content->schrijf(QStringLiteral("Beeld/Symbolen/bal.png"), png(70, 70, Qt::blue));
+        klasMap = std::make_unique<QTemporaryDir>();
+        dialogs = ScriptedDialogs();
+        speler = FakeMediaPlayer();
+        geluid.gespeeld.clear();
+        Algemeen::Naam.clear();
+        verloop = std::make_unique<Verloop>(dialogs, platform, toeval, speler, geluid);
+    }
+
+    void cleanup()
+    {
+        verloop.reset();
+        klas.reset();
+        closeAllScreens();
+    }
+
+    void wieBenJijInPlaatsVanDeNaamvraag()
+    {
+        maakKlas();
+        QFile stem(klasMap->filePath(QStringLiteral("stemmen/%1.wav").arg(klas->klas().kinderen.at(1).id)));
+        QDir().mkpath(QFileInfo(stem).path());
+        QVERIFY(stem.open(QIODevice::WriteOnly));
+        stem.write(FixtureContent::goedWav());
+        stem.close();
+        opstarten();
+
+        // No name prompt: the class's symbols over the menu, the splash still there.
+        QVERIFY(dialogs.gevraagd.isEmpty());
+        frmWieBenJij* wie = verloop->wieBenJij();
+        QVERIFY(wie && wie->isVisible());
+        QVERIFY(verloop->menu() && verloop->menu()->isVisible());
+        QCOMPARE(wie->symbolen().size(), 4);
+        QStringList namen;
+        for (ImageControl* s : wie->symbolen()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s);
+            QVERIFY(a);
+            QCOMPARE(a->role(), QAccessible::Button);
+            namen << a->text(QAccessible::Name);
+            QVERIFY(s->focusPolicy() & Qt::TabFocus);
+        }
+        QCOMPARE(namen, (QStringList{"Noor", "Sem", "Lina", "Ik sta er niet bij"}));
+        // Each child's own picture; one not drawn yet keeps its place.
+        QCOMPARE(wie->symbolen().at(0)->picture().size(), QSize(90, 60));
+        QCOMPARE(wie->symbolen().at(1)->picture().size(), QSize(70, 70));
+        QVERIFY(!wie->symbolen().at(2)->picture().isNull());
+
+        // A tap chooses and says the name (Sem has a voice, Noor none); the
+        // green mark waits for a choice.
+        QVERIFY(!wie->cmdKlaar->isEnabled());
+        klik(wie->symbolen().at(0));
+        QVERIFY(geluid.gespeeld.isEmpty());
+        klik(wie->symbolen().at(1));
+        QCOMPARE(geluid.gespeeld, QList<QByteArray>{FixtureContent::goedWav()});
+        QCOMPARE(wie->gekozen(), 1);
+        QVERIFY(wie->isVisible());
+        QVERIFY(Algemeen::Naam.isEmpty());
+        QVERIFY(wie->cmdKlaar->isEnabled());
+        klik(wie->cmdKlaar);
+        QCOMPARE(Algemeen::Naam, QStringLiteral("Sem"));
+        QVERIFY(wie->isClosed());
+        QVERIFY(verloop->intro()->isClosed());
+        QCOMPARE(klas->kind()->naam, QStringLiteral("Sem"));
+        QVERIFY(dialogs.gevraagd.isEmpty());
+    }
+
+    void tweedeTikBevestigt()
+    {
+        maakKlas();
+        opstarten();
+        kiesKind(2);
+        QCOMPARE(Algemeen::Naam, QStringLiteral("Lina"));
+        QCOMPARE(klas->kind()->id, klas->klas().kinderen.at(2).id);
+    }
+
+    void nietBijGeeftDeNaamvraag()
+    {
+        maakKlas();
+        dialogs.invoer = {QStringLiteral("Bezoeker")};
+        opstarten();
+        klik(verloop->wieBenJij()->symbolen().constLast());
+        QCOMPARE(dialogs.gevraagd.size(), 1);
+        QCOMPARE(dialogs.gevraagd[0].titel, QStringLiteral("JE NAAM IS ..."));
+        QCOMPARE(dialogs.gevraagd[0].tekst, Verloop::naamVraag());
+        QCOMPARE(Algemeen::Naam, QStringLiteral("Bezoeker"));
+        QVERIFY(!klas->kind());
+        QVERIFY(verloop->intro()->isClosed());
+    }
+
+    void antwoordenBewaardEnOpMaat_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::newRow("oefening 1") << 1;
+        QTest::newRow("oefening 2") << 2;
+    }
+
+    void antwoordenBewaardEnOpMaat()
+    {
+        QFETCH(int, oefening);
+        maakKlas();
+        opstarten();
+        kiesKind(0);
+        const QString noor = klas->kind()->id;
+        frmOefening* scherm = openOefening(oefening);
+        QVERIFY(scherm);
+
+        const QList<bool> eerste{false, true, false, false, true, false, false, true, false, false};
+        dialogs.janee = {true};
+        // Draws that differ from series to series, as the clock's would.
+        for (int i = 0; i < 400; ++i)
+            toeval.trekkingen.push_back(((i * 7919) % 1000) / 1000.0);
+        const QList<int> regels = speelReeks(*scherm, eerste);
+        QSet<QString> fout;
+        for (int i = 0; i < regels.size(); ++i) {
+            if (!eerste.at(i))
+                fout.insert(woordVanRegel(regels.at(i)));
+        }
+        QCOMPARE(fout.size(), 7);
+
+        // Every answer is in the class folder, as given, in Noor's files only.
+        Antwoorden::Lezing lezing = Antwoorden::lees(klasMap->path(), {noor});
+        QCOMPARE(lezing.overgeslagen, 0);
+        QCOMPARE(lezing.antwoorden.size(), 10);
+        for (int i = 0; i < 10; ++i) {
+            const Antwoorden::Antwoord& a = lezing.antwoorden.at(i);
+            QCOMPARE(a.woord, woordVanRegel(regels.at(i)));
+            QCOMPARE(a.oefening, oefening);
+            QCOMPARE(a.uitkomst, eerste.at(i) ? Antwoorden::Uitkomst::Goed : Antwoorden::Uitkomst::Fout);
+            QVERIFY(!a.gekozen.isEmpty());
+            if (oefening == 1)
+                QCOMPARE(a.gekozen == a.woord, eerste.at(i));
+            else
+                QVERIFY(a.gekozen.endsWith(QLatin1String(".gif")));
+            QVERIFY(a.seconden >= 0 && a.seconden < 60);
+            QCOMPARE(a.lesNaam, klas->lesNaam());
+        }
+        QCOMPARE(Antwoorden::lees(klasMap->path(), {klas->klas().kinderen.at(1).id}).antwoorden.size(), 0);
+
+        // "Ja": the next series asks at least five of the seven again.
+        const QList<int> tweede = speelReeks(*scherm, QList<bool>(10, true));
+        int terug = 0;
+        QSet<int> gezien;
+        for (int r : tweede) {
+            QVERIFY2(!gezien.contains(r), "a line asked twice in a series");
+            gezien.insert(r);
+            terug += fout.contains(woordVanRegel(r));
+        }
+        QVERIFY2(terug >= 5, qPrintable(QString::number(terug)));
+        QCOMPARE(Antwoorden::lees(klasMap->path(), {noor}).antwoorden.size(), 20);
+    }
+
+    void zonderKindDeWandelingZoalsVoorheen_data()
+    {
+        QTest::addColumn<bool>("metKlas");
+        QTest::newRow("zonder klas") << false;
+        QTest::newRow("kind staat er niet bij") << true;
+    }
+
+    void zonderKindDeWandelingZoalsVoorheen()
+    {
+        QFETCH(bool, metKlas);
+        if (metKlas)
+            maakKlas();
+        dialogs.invoer = {QStringLiteral("Tom")};
+        opstarten();
+        if (metKlas)
+            klik(verloop->wieBenJij()->symbolen().constLast());
+        else
+            QVERIFY(!verloop->wieBenJij());
+        QCOMPARE(dialogs.gevraagd.size(), 1);
+        QCOMPARE(Algemeen::Naam, QStringLiteral("Tom"));
+
+        const std::deque<double> trekkingen{0.31, 0.62, 0.05, 0.77, 0.48, 0.93, 0.12};
+        frmOefening* scherm = openOefening(1);
+        QVERIFY(scherm);
+        toeval.trekkingen = trekkingen;
+        dialogs.janee = {false};
+        const QList<int> regels = speelReeks(*scherm, QList<bool>(10, false));
+
+        // The same draws through the walk alone give the same lines.
+        ScriptedRandom zelfde;
+        zelfde.trekkingen = trekkingen;
+        Vraagvolgorde wandeling;
+        wandeling.begin(zelfde);
+        QList<int> verwacht;
+        for (int i = 0; i < 10; ++i)
+            verwacht << wandeling.volgende(zelfde, i == 0);
+        QCOMPARE(regels, verwacht);
+        if (metKlas)
+            QVERIFY(!QDir(klasMap->filePath(QStringLiteral("antwoorden"))).exists() ||
+                    QDir(klasMap->filePath(QStringLiteral("antwoorden")))
+                        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                        .isEmpty());
+    }
+
+    void onbereikbareKlas()
+    {
+        QString melding;
+        QVERIFY(!KlasSpel::open(klasMap->filePath(QStringLiteral("weg")), &melding));
+        QVERIFY(melding.contains(QStringLiteral("zonder klas")));
+        // A damaged line is told once, and the class plays.
+        maakKlas();
+        QDir().mkpath(klasMap->filePath(QStringLiteral("antwoorden/kind-1")));
+        QFile kapot(klasMap->filePath(QStringLiteral("antwoorden/kind-1/2027-01-04-aaaa.tsv")));
+        QVERIFY(kapot.open(QIODevice::WriteOnly));
+        kapot.write("rommel\n");
+        kapot.close();
+        QVERIFY(KlasSpel::open(klasMap->path(), &melding));
+        QVERIFY(melding.contains(QStringLiteral("1 regel")));
+    }
+};
+
+QTEST_MAIN(tst_klasspel)
+#include "tst_klasspel.moc"

@@ -2,10 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "KwekeloConfig.h"
 #include "controle/InhoudControle.h"
 #include "inhoud/Paden.h"
+#include "klas/Antwoorden.h"
+#include "klas/Klas.h"
+#include "klas/Symbolen.h"
+#include "klas/Voortgang.h"
 #include "lesmaker/Computerstem.h"
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
@@ -20,6 +25,8 @@ const char* const kUitleg = "Zonder opties opent de lesmaker een venster om een 
                             "  kwekelo-lesmaker --maak LESMAP PLAATJESMAP [--naam NAAM]\n"
                             "  kwekelo-lesmaker --exporteer LESMAP BESTAND\n"
                             "  kwekelo-lesmaker --importeer BESTAND [LESSENMAP]\n"
+                            "  kwekelo-lesmaker --klas KLASMAP --kind NAAM [--kind NAAM ...]\n"
+                            "  kwekelo-lesmaker --voortgang KLASMAP [--csv BESTAND]\n"
                             "Afsluitstatus van --maak: 0 de les is gemaakt en in orde, 1 gemaakt maar\n"
                             "met problemen, 2 er kon geen les gemaakt worden. Van --exporteer en\n"
                             "--importeer: 0 gelukt, 2 niet gelukt.";
@@ -65,7 +72,21 @@ LesmakerOpdracht LesmakerOpdracht::lees(const QStringList& args)
     const QCommandLineOption importeer(QStringLiteral("importeer"),
                                        QStringLiteral("zet de gedeelde les BESTAND in een nieuwe map in LESSENMAP "
                                                       "(anders de map met lessen)"));
-    regel.parser().addOptions({maak, naam, exporteer, importeer});
+    const QCommandLineOption klas(QStringLiteral("klas"),
+                                  QStringLiteral("maak de klas in KLASMAP, of zet er kinderen bij (met --kind)"),
+                                  QStringLiteral("KLASMAP"));
+    const QCommandLineOption kind(QStringLiteral("kind"),
+                                  QStringLiteral("een kind om bij de klas te zetten; elk kind krijgt het volgende "
+                                                 "vrije symbool"),
+                                  QStringLiteral("NAAM"));
+    const QCommandLineOption voortgangOptie(QStringLiteral("voortgang"),
+                                            QStringLiteral("schrijf als CSV wat elk kind van KLASMAP kent: "
+                                                           "kind;woord;gevraagd;goed;fout;laatst;doos"),
+                                            QStringLiteral("KLASMAP"));
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 QStringLiteral("schrijf de voortgang in BESTAND in plaats van op het scherm"),
+                                 QStringLiteral("BESTAND"));
+    regel.parser().addOptions({maak, naam, exporteer, importeer, klas, kind, voortgangOptie, csv});
     regel.parser().addPositionalArgument(QStringLiteral("LESMAP"),
                                          QStringLiteral("de les om te openen: een lesmap of een .kwekeles-bestand"),
                                          QStringLiteral("[LESMAP | BESTAND.kwekeles]"));
@@ -78,6 +99,34 @@ LesmakerOpdracht LesmakerOpdracht::lees(const QStringList& args)
         o.naam = p.value(naam).trimmed();
         if (o.naam.isEmpty())
             return regel.failed<LesmakerOpdracht>(QStringLiteral("na --naam hoort een naam"));
+    }
+    const bool klasWerk = p.isSet(klas) || p.isSet(kind) || p.isSet(voortgangOptie) || p.isSet(csv);
+    if (klasWerk) {
+        if (p.isSet(maak) || p.isSet(exporteer) || p.isSet(importeer) || !o.naam.isEmpty() || !vrij.isEmpty() ||
+            p.isSet(klas) == p.isSet(voortgangOptie) || p.values(klas).size() > 1 ||
+            p.values(voortgangOptie).size() > 1 || p.values(csv).size() > 1)
+            return regel.failed<LesmakerOpdracht>(
+                QStringLiteral("gebruik --klas KLASMAP --kind NAAM ... of --voortgang "
+                               "KLASMAP [--csv BESTAND]"));
+        if (p.isSet(klas)) {
+            if (p.isSet(csv))
+                return regel.failed<LesmakerOpdracht>(QStringLiteral("--csv hoort bij --voortgang"));
+            o.soort = Klas;
+            o.kinderen = p.values(kind);
+            if (o.kinderen.isEmpty())
+                return regel.failed<LesmakerOpdracht>(QStringLiteral("--klas heeft minstens één --kind NAAM nodig"));
+        } else {
+            if (p.isSet(kind))
+                return regel.failed<LesmakerOpdracht>(QStringLiteral("--kind hoort bij --klas"));
+            o.soort = Voortgang;
+            if (p.isSet(csv))
+                o.csv = absoluut(p.value(csv));
+        }
+        const QString map = p.value(o.soort == Klas ? klas : voortgangOptie);
+        if (map.isEmpty())
+            return regel.failed<LesmakerOpdracht>(QStringLiteral("geef een klasmap"));
+        o.klasMap = absoluut(map);
+        return o;
     }
     if (p.isSet(exporteer) || p.isSet(importeer)) {
         o.soort = p.isSet(exporteer) ? Exporteer : Importeer;
@@ -185,5 +234,81 @@ int importeer(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& f
         return 2;
     }
     uit << "De les \"" << geopend.naam << "\" staat in " << QDir::toNativeSeparators(geopend.map) << ".\n";
+    return 0;
+}
+
+int maakKlas(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& fout)
+{
+    ::Klas klas;
+    const bool bestaat = QFileInfo::exists(QDir(opdracht.klasMap).filePath(::Klas::bestandsNaam()));
+    if (bestaat) {
+        const ::Klas::Lezing lezing = ::Klas::lees(opdracht.klasMap);
+        // Never write over a class file this version cannot read whole.
+        if (!lezing.gevonden || lezing.overgeslagen > 0) {
+            fout << "kwekelo-lesmaker: "
+                 << (lezing.melding.isEmpty() ? QStringLiteral("de klas is onleesbaar") : lezing.melding) << '\n'
+                 << "Er is niets veranderd.\n";
+            return 2;
+        }
+        klas = lezing.klas;
+    }
+    QStringList symbolen;
+    for (const Symbolen::Symbool& s : Symbolen::lees())
+        symbolen << s.id;
+    int geweigerd = 0;
+    QStringList toegevoegd;
+    for (const QString& naam : opdracht.kinderen) {
+        const QStringList vrij = klas.vrijeSymbolen(symbolen);
+        QString reden;
+        if (!klas.voegToe(naam, vrij.value(0), &reden)) {
+            fout << "kwekelo-lesmaker: \"" << naam << "\" niet toegevoegd: " << reden << '\n';
+            ++geweigerd;
+            continue;
+        }
+        toegevoegd << naam.trimmed();
+        if (vrij.isEmpty())
+            fout << "kwekelo-lesmaker: er is geen vrij symbool meer voor \"" << naam.trimmed() << "\".\n";
+    }
+    QString reden;
+    if (!toegevoegd.isEmpty() && !klas.schrijf(opdracht.klasMap, &reden)) {
+        fout << "kwekelo-lesmaker: " << reden << '\n' << "Er is niets veranderd.\n";
+        return 2;
+    }
+    uit << "De klas in " << QDir::toNativeSeparators(opdracht.klasMap) << " heeft " << klas.kinderen.size()
+        << (klas.kinderen.size() == 1 ? " kind" : " kinderen") << ".\n";
+    for (const ::Klas::Kind& k : std::as_const(klas.kinderen)) {
+        if (toegevoegd.contains(k.naam))
+            uit << "  " << k.naam << (k.symbool.isEmpty() ? QString() : QStringLiteral(" (") + k.symbool + ')') << '\n';
+    }
+    return geweigerd > 0 ? 1 : 0;
+}
+
+int voortgang(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& fout)
+{
+    const ::Klas::Lezing lezing = ::Klas::lees(opdracht.klasMap);
+    if (!lezing.gevonden) {
+        fout << "kwekelo-lesmaker: " << lezing.melding << '\n';
+        return 2;
+    }
+    if (!lezing.melding.isEmpty())
+        fout << "kwekelo-lesmaker: " << lezing.melding << '\n';
+    QStringList ids;
+    for (const ::Klas::Kind& k : lezing.klas.kinderen)
+        ids << k.id;
+    const Antwoorden::Lezing antwoorden = Antwoorden::lees(opdracht.klasMap, ids);
+    if (!antwoorden.melding().isEmpty())
+        fout << "kwekelo-lesmaker: " << antwoorden.melding() << '\n';
+    const QByteArray tabel = Voortgang::csv(lezing.klas, antwoorden.antwoorden);
+    if (opdracht.csv.isEmpty()) {
+        uit << QString::fromUtf8(tabel);
+        return 0;
+    }
+    QSaveFile bestand(opdracht.csv);
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(tabel) != tabel.size() || !bestand.commit()) {
+        fout << "kwekelo-lesmaker: " << QDir::toNativeSeparators(opdracht.csv)
+             << " kan niet geschreven worden: " << bestand.errorString() << '\n';
+        return 2;
+    }
+    uit << "De voortgang staat in " << QDir::toNativeSeparators(opdracht.csv) << ".\n";
     return 0;
 }

@@ -9,17 +9,22 @@
 //   kwekelo-lesmaker --maak LESMAP PLAATJESMAP [--naam NAAM]
 //   kwekelo-lesmaker --exporteer LESMAP BESTAND
 //   kwekelo-lesmaker --importeer BESTAND [LESSENMAP]
+//   kwekelo-lesmaker --klas KLASMAP --kind NAAM [--kind NAAM ...]
+//   kwekelo-lesmaker --voortgang KLASMAP [--csv BESTAND]
 struct LesmakerOpdracht {
-    enum Soort { Venster, Maak, Exporteer, Importeer, Tonen, Fout };
+    enum Soort { Venster, Maak, Exporteer, Importeer, Klas, Voortgang, Tonen, Fout };
     Soort soort = Venster;
     // Venster: the lesson folder or shared lesson file to open (may be empty);
     // Maak: where to make it; Exporteer: the lesson to share; Importeer: the
     // folder to put it in (the lessons folder unless given).
     QString lesMap;
-    QString plaatjesMap; // Maak
-    QString bestand;     // Exporteer, Importeer: the shared lesson file
-    QString naam;        // Maak: the lesson's name; empty: the folder's name
-    QString tekst;       // Tonen: for stdout; Fout: for stderr
+    QString plaatjesMap;  // Maak
+    QString bestand;      // Exporteer, Importeer: the shared lesson file
+    QString naam;         // Maak: the lesson's name; empty: the folder's name
+    QString klasMap;      // Klas, Voortgang
+    QStringList kinderen; // Klas: the names to add
+    QString csv;          // Voortgang: the file to write; empty: stdout
+    QString tekst;        // Tonen: for stdout; Fout: for stderr
     int status = 0;
 
     static LesmakerOpdracht lees(const QStringList& args);
@@ -34,3 +39,11 @@ int maakUitMap(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& 
 // The batch forms of sharing: 0 when done, else a Dutch message and 2.
 int exporteer(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& fout);
 int importeer(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& fout);
+
+// Makes the class in opdracht.klasMap or adds the children to it, each with
+// the next free symbol: 0 when all were added, 1 when some names were
+// refused (named with the reason), 2 when the class could not be written.
+int maakKlas(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& fout);
+// The class's progress as CSV, on stdout or into opdracht.csv; 0 when done,
+// 2 when there is no class to be read or the file cannot be written.
+int voortgang(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& fout);

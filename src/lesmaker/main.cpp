@@ -49,6 +49,10 @@ int main(int argc, char** argv)
             return exporteer(opdracht, uit, fout);
         if (opdracht.soort == LesmakerOpdracht::Importeer)
             return importeer(opdracht, uit, fout);
+        if (opdracht.soort == LesmakerOpdracht::Klas)
+            return maakKlas(opdracht, uit, fout);
+        if (opdracht.soort == LesmakerOpdracht::Voortgang)
+            return voortgang(opdracht, uit, fout);
         return maakUitMap(opdracht, uit, fout);
     }
     QApplication app(argc, argv);

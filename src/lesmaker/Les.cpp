@@ -144,6 +144,8 @@ QByteArray Les::naarJson() const
         {QStringLiteral("lijkenOp"), paren},
         {QStringLiteral("zaad"), static_cast<qint64>(zaad)},
     };
+    if (!id.isEmpty())
+        les.insert(QStringLiteral("id"), id);
     // Every exercise of the table has its key, as a lesson always had for
     // exercises 1 and 2; lines of an exercise this build does not know (a
     // lesson from a newer one) are kept.
@@ -171,6 +173,7 @@ bool Les::uitJson(const QByteArray& json, Les* les, QString* fout)
     }
     Les uit;
     uit.naam = o.value(QStringLiteral("naam")).toString();
+    uit.id = o.value(QStringLiteral("id")).toString();
     for (const QJsonValue& v : o.value(QStringLiteral("woorden")).toArray()) {
         const QJsonObject w = v.toObject();
         uit.woorden.append(

@@ -20,6 +20,9 @@ struct Les {
     };
 
     QString naam;
+    // Stays the same when the lesson is renamed, so a class's answers keep
+    // their lesson; given at the first save (LesMap::slaOp). Not part of ==.
+    QString id;
     QList<Woord> woorden;
     // Look-alike pairs, each stored once with the smaller word first.
     QList<std::pair<QString, QString>> lijkenOp;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -39,6 +40,27 @@ bool kopieerBestand(const QString& van, const QString& naar, QString* fout)
 QString pad(const QString& map, const QString& relatief)
 {
     return map + QLatin1Char('/') + relatief;
+}
+
+// The lesson with its id: its own, else the one its folder's description
+// already has, else a new one.
+Les metId(const QString& map, const Les& les)
+{
+    Les uit = les;
+    if (!uit.id.isEmpty())
+        return uit;
+    const Inlezen::Bytes oud = Inlezen::lees(pad(map, Les::bestandsNaam()), Inlezen::kMaxTekst);
+    Les vorige;
+    QString reden;
+    if (oud.ok() && Les::uitJson(oud.bytes, &vorige, &reden) && !vorige.id.isEmpty()) {
+        uit.id = vorige.id;
+        return uit;
+    }
+    static const char tekens[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    uit.id = QStringLiteral("les-");
+    for (int i = 0; i < 16; ++i)
+        uit.id += QLatin1Char(tekens[QRandomGenerator::system()->bounded(36)]);
+    return uit;
 }
 
 } // namespace
@@ -144,7 +166,7 @@ bool slaOp(const QString& map, const Les& les, QString* fout, Vragenmaker::Vrage
         if (!VeiligSchrijven::schrijf(pad(map, rij.bestand()), tekstBestand(gemaakt.regels(rij.nummer)), fout))
             return false;
     }
-    return VeiligSchrijven::schrijf(pad(map, Les::bestandsNaam()), les.naarJson(), fout);
+    return VeiligSchrijven::schrijf(pad(map, Les::bestandsNaam()), metId(map, les).naarJson(), fout);
 }
 
 bool kopieer(const QString& van, const Les& les, const QString& naar, QString* fout)

@@ -70,8 +70,8 @@ std::pair<QString, QString> KlasSpel::lesVan(const QString& inhoudsMap)
     const QJsonObject les = bestand.ok() ? QJsonDocument::fromJson(bestand.bytes).object() : QJsonObject();
     QString id = les.value(QStringLiteral("id")).toString();
     QString naam = les.value(QStringLiteral("naam")).toString();
-    const bool eigen =
-        QFileInfo(inhoudsMap).canonicalFilePath() == QFileInfo(Paden::standaardInhoudsMap()).canonicalFilePath();
+    const QString hier = QFileInfo(inhoudsMap).canonicalFilePath();
+    const bool eigen = !hier.isEmpty() && hier == QFileInfo(Paden::standaardInhoudsMap()).canonicalFilePath();
     if (id.isEmpty() && eigen)
         id = kEigenLesId;
     if (naam.isEmpty())

@@ -12,7 +12,9 @@
 #include "klas/Antwoorden.h"
 #include "klas/Computer.h"
 #include "klas/Klas.h"
+#include "lesmaker/LesMap.h"
 #include "lesmaker/LesmakerOpdracht.h"
+#include "shell/KlasSpel.h"
 
 namespace {
 
@@ -85,6 +87,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        LesMap::zetGroentenMap(QStringLiteral(KWEKELO_STAGE_DIR));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         // Symbols of a content folder of the test's own, in the table's order.
         QDir(inhoud.path()).mkpath(QStringLiteral("Data"));
@@ -161,6 +164,30 @@ private Q_SLOTS:
         QVERIFY(lezing.klas.opMaat);
         QCOMPARE(QDir(map.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("klas.json")});
+    }
+
+    // A class's answers keep their lesson when the teacher renames it.
+    void lesIdBlijftBijHernoemen()
+    {
+        QTemporaryDir map;
+        Les les;
+        les.naam = QStringLiteral("Fruit");
+        for (const char* w : {"appel", "peer", "kers", "pruim"})
+            les.woorden.append({QString::fromLatin1(w), QString::fromLatin1(w) + QStringLiteral(".png")});
+        QString reden;
+        QVERIFY2(LesMap::slaOp(map.path(), les, &reden), qPrintable(reden));
+        const auto [id, naam] = KlasSpel::lesVan(map.path());
+        QVERIFY(id.startsWith(QStringLiteral("les-")));
+        QCOMPARE(naam, QStringLiteral("Fruit"));
+        les.naam = QStringLiteral("Fruit van de markt");
+        QVERIFY(LesMap::slaOp(map.path(), les, &reden));
+        QCOMPARE(KlasSpel::lesVan(map.path()), std::make_pair(id, QStringLiteral("Fruit van de markt")));
+        // Another lesson, another id.
+        QTemporaryDir ander;
+        QVERIFY(LesMap::slaOp(ander.path(), les, &reden));
+        QVERIFY(KlasSpel::lesVan(ander.path()).first != id);
+        // A teacher's copy of content without a description: no id, the folder's name.
+        QCOMPARE(KlasSpel::lesVan(inhoud.path()), std::make_pair(QString(), QDir(inhoud.path()).dirName()));
     }
 
     void kapotteKlasBlijftStaan()

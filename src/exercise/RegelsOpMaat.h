@@ -9,6 +9,7 @@
 
 #include "exercise/Regelkeuze.h"
 #include "exercise/Vraagbestand.h"
+#include "exercise/Vraagvolgorde.h"
 #include "klas/Voortgang.h"
 
 // "Oefenen op maat": the lines of each series chosen for the child who plays
@@ -17,8 +18,9 @@
 // of the series before count.
 class RegelsOpMaat final : public IRegelkeuze {
 public:
-    RegelsOpMaat(QString vraagBestand, Vraagbestand::Oefening soort, std::function<Voortgang::Kind()> stand,
-                 std::function<QDate()> vandaag, int aantal);
+    // `vraagBestand` names the question file when a series starts.
+    RegelsOpMaat(std::function<QString()> vraagBestand, Vraagbestand::Oefening soort,
+                 std::function<Voortgang::Kind()> stand, std::function<QDate()> vandaag, int aantal);
 
     void begin(IRandom& toeval) override;
     std::int32_t volgende(IRandom& toeval, bool eerste) override;
@@ -27,11 +29,13 @@ public:
     static QString woord(Vraagbestand::Oefening soort, const QStringList& velden);
 
 private:
-    QString pad_;
+    std::function<QString()> pad_;
     Vraagbestand::Oefening soort_;
     std::function<Voortgang::Kind()> stand_;
     std::function<QDate()> vandaag_;
     int aantal_;
     std::vector<int> plan_;
     std::size_t volgende_ = 0;
+    // A file with no line to choose from: the walk.
+    Vraagvolgorde wandeling_;
 };

@@ -104,12 +104,15 @@ void KlasSpel::koppel(frmOefening& scherm, const Oefeningen::Oefening& rij)
     std::unique_ptr<RegelsOpMaat> keuze;
     if (klas_.opMaat)
         keuze = std::make_unique<RegelsOpMaat>(
-            scherm.VraagBestand, rij.soort, [this] { return stand_; }, [] { return QDate::currentDate(); },
-            scherm.reeks().AantalOef());
+            [bestand = rij.vraagBestand] {
+                return Paden::inhoudsPad({QStringLiteral("\\Data\\") + QLatin1String(bestand)});
+            },
+            rij.soort, [this] { return stand_; }, [] { return QDate::currentDate(); }, scherm.reeks().AantalOef());
     auto* koppeling = new Koppeling(&scherm, std::move(keuze));
     if (koppeling->keuze)
         scherm.reeks().kiesRegelsMet(*koppeling->keuze);
     Reeks& reeks = scherm.reeks();
+    // The screen names its question file only once the first line is chosen.
     // A new question sets the countdown back to its full seconds.
     connect(&reeks, &Reeks::tijdVeranderd, koppeling, [koppeling](int tijd) {
         if (tijd == Reeks::kSeconden)

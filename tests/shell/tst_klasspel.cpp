@@ -15,6 +15,7 @@
 #include "exercise/frmKwekelo2.h"
 #include "klas/Antwoorden.h"
 #include "klas/Klas.h"
+#include "klas/Voortgang.h"
 #include "shell/KlasSpel.h"
 #include "shell/Verloop.h"
 #include "shell/frmIntro.h"
@@ -303,6 +304,71 @@ private Q_SLOTS:
         }
         QVERIFY2(terug >= 5, qPrintable(QString::number(terug)));
         QCOMPARE(Antwoorden::lees(klasMap->path(), {noor}).antwoorden.size(), 20);
+    }
+
+    // Three children play in turn, each a run of its own: every series of
+    // both exercises is kept under the right child, and a child with nothing
+    // wrong gets new words beside two or three it knows.
+    void drieKinderen()
+    {
+        maakKlas();
+        for (int i = 0; i < 400; ++i)
+            toeval.trekkingen.push_back(((i * 6007) % 1000) / 1000.0);
+        const QList<bool> zevenFout{false, false, true, false, false, true, false, true, false, false};
+        const QList<bool> allesGoed(10, true);
+        QList<int> naAllesGoed;
+        QSet<QString> eerderGoed;
+        for (int k = 0; k < 3; ++k) {
+            QString melding;
+            klas = KlasSpel::open(klasMap->path(), &melding);
+            verloop = std::make_unique<Verloop>(dialogs, platform, toeval, speler, geluid);
+            verloop->zetKlas(klas.get());
+            opstarten();
+            kiesKind(k);
+            for (int oefening : {1, 2}) {
+                frmOefening* scherm = openOefening(oefening);
+                QVERIFY(scherm);
+                dialogs.janee = {k == 1 && oefening == 1, false};
+                const QList<int> regels = speelReeks(*scherm, k == 1 ? allesGoed : zevenFout);
+                if (k == 1 && oefening == 1) {
+                    for (int r : regels)
+                        eerderGoed.insert(woordVanRegel(r));
+                    naAllesGoed = speelReeks(*scherm, allesGoed);
+                }
+                QTest::mouseClick(scherm->imgSluiten, Qt::LeftButton);
+            }
+            verloop.reset();
+            closeAllScreens();
+        }
+        QStringList ids;
+        for (const Klas::Kind& kind : klas->klas().kinderen)
+            ids << kind.id;
+        const Antwoorden::Lezing lezing = Antwoorden::lees(klasMap->path(), ids);
+        QCOMPARE(lezing.overgeslagen, 0);
+        QMap<QString, int> perKind;
+        QMap<QString, QSet<int>> oefeningen;
+        for (const Antwoorden::Antwoord& a : lezing.antwoorden) {
+            ++perKind[a.kind];
+            oefeningen[a.kind].insert(a.oefening);
+        }
+        QCOMPARE(perKind.value(ids.at(0)), 20);
+        QCOMPARE(perKind.value(ids.at(1)), 30);
+        QCOMPARE(perKind.value(ids.at(2)), 20);
+        for (const QString& id : std::as_const(ids))
+            QCOMPARE(oefeningen.value(id), (QSet<int>{1, 2}));
+        // The progress table counts the same.
+        const QList<QByteArray> tabel = Voortgang::csv(klas->klas(), lezing.antwoorden).split('\n');
+        QMap<QString, int> gevraagd;
+        for (const QByteArray& r : tabel.mid(1))
+            gevraagd[QString::fromUtf8(r.split(';').value(0))] += r.split(';').value(2).toInt();
+        QCOMPARE(gevraagd.value(QStringLiteral("Noor")), 20);
+        QCOMPARE(gevraagd.value(QStringLiteral("Sem")), 30);
+        QCOMPARE(gevraagd.value(QStringLiteral("Lina")), 20);
+
+        int bekend = 0;
+        for (int r : std::as_const(naAllesGoed))
+            bekend += eerderGoed.contains(woordVanRegel(r));
+        QVERIFY2(bekend >= 2 && bekend <= 3, qPrintable(QString::number(bekend)));
     }
 
     void zonderKindDeWandelingZoalsVoorheen_data()

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "inhoud/Inlezen.h"
 #include "klas/Klas.h"
 #include "klas/Symbolen.h"
@@ -12,15 +14,32 @@
 namespace {
 
 constexpr DesignFont kVraag{Face::Arial, 24, true};
-constexpr DesignFont kNaam{Face::Arial, 10, true};
 constexpr DesignFont kKnop{Face::Arial, 14.25, true};
 
-// The grid: eight symbols a row under the question.
-constexpr int kKolommen = 8;
+// The grid under the question: as few columns (at most eight) as give the
+// largest symbols, so a small class sees big pictures.
 constexpr int kLinks = 240;
 constexpr int kBoven = 960;
-constexpr int kBreed = 1440;
-constexpr int kHoog = 1200;
+constexpr int kVeldBreed = 11520;
+constexpr int kVeldHoog = 7200;
+constexpr int kMaxKolommen = 8;
+
+struct Raster {
+    int kolommen;
+    int cel; // a cell's width and height, in twips
+};
+
+Raster raster(int aantal)
+{
+    Raster beste{kMaxKolommen, 0};
+    for (int kolommen = 1; kolommen <= kMaxKolommen; ++kolommen) {
+        const int rijen = (aantal + kolommen - 1) / kolommen;
+        const int cel = std::min({kVeldBreed / kolommen, kVeldHoog / rijen, 2880});
+        if (cel >= beste.cel)
+            beste = {kolommen, cel};
+    }
+    return beste;
+}
 
 // A symbol whose picture is missing keeps its place: a plain tile.
 QPixmap leegSymbool()
@@ -89,19 +108,23 @@ frmWieBenJij::frmWieBenJij(Environment& environment, IGeluidSpeler& geluid, cons
     }
     plekken.append({QStringLiteral("Ik sta er niet bij"), nietBijSymbool()});
 
+    const Raster r = raster(int(plekken.size()));
+    const int naamHoog = std::max(300, r.cel / 5);
+    const int beeld = r.cel - naamHoog - 120;
+    const DesignFont naamLetter{Face::Arial, naamHoog >= 450 ? 14.0 : 10.0, true};
     for (int i = 0; i < plekken.size(); ++i) {
-        const int links = kLinks + (i % kKolommen) * kBreed;
-        const int boven = kBoven + (i / kKolommen) * kHoog;
+        const int links = kLinks + (i % r.kolommen) * r.cel;
+        const int boven = kBoven + (i / r.kolommen) * r.cel;
         auto* symbool = new ImageControl(this, indexedName("imgSymbool", i));
         symbool->setStretch(true);
         symbool->setPicture(plekken.at(i).plaatje);
-        place(symbool, {links + 300, boven, 840, 840});
+        place(symbool, {links + (r.cel - beeld) / 2, boven, beeld, beeld});
         auto* naam = new Label(this, indexedName("lblNaam", i), plekken.at(i).naam);
         naam->setForeColor(Palette::Navy);
         naam->setHorizontalAlignment(Qt::AlignHCenter);
         naam->setShrinkToFit(true);
-        setFontPt(naam, kNaam);
-        place(naam, {links + 30, boven + 870, kBreed - 60, 300});
+        setFontPt(naam, naamLetter);
+        place(naam, {links + 30, boven + beeld + 30, r.cel - 60, naamHoog});
         symbool->nameAfter(naam);
         symbool->setCursor(Qt::PointingHandCursor);
         naam->setCursor(Qt::PointingHandCursor);

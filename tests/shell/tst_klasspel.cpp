@@ -221,6 +221,45 @@ private Q_SLOTS:
         QVERIFY(dialogs.gevraagd.isEmpty());
     }
 
+    // From a few children to a full screen: every symbol and name on the
+    // screen, none over another.
+    void elkSymboolOpZijnPlek_data()
+    {
+        QTest::addColumn<int>("kinderen");
+        QTest::newRow("een") << 1;
+        QTest::newRow("drie") << 3;
+        QTest::newRow("een kleuterklas") << 26;
+        QTest::newRow("vol") << frmWieBenJij::kMaxKinderen;
+        QTest::newRow("te veel") << frmWieBenJij::kMaxKinderen + 5;
+    }
+
+    void elkSymboolOpZijnPlek()
+    {
+        QFETCH(int, kinderen);
+        Klas k;
+        for (int i = 0; i < kinderen; ++i)
+            QVERIFY(k.voegToe(QStringLiteral("Kind met een lange naam %1").arg(i), QStringLiteral("appel")));
+        FakeEnvironment omgeving;
+        frmWieBenJij wie(omgeving.environment, geluid, k, klasMap->path(), content->root());
+        wie.showScreen();
+        const int verwacht = std::min(kinderen, frmWieBenJij::kMaxKinderen) + 1;
+        QCOMPARE(wie.symbolen().size(), verwacht);
+        QList<QRect> plekken;
+        for (ImageControl* s : wie.symbolen()) {
+            const auto* naam = qobject_cast<const QWidget*>(s->nameLabel());
+            QVERIFY(naam);
+            plekken << s->geometry() << naam->geometry();
+            QVERIFY(s->width() >= 40);
+        }
+        plekken << wie.cmdKlaar->geometry() << wie.lblVraag->geometry();
+        for (int i = 0; i < plekken.size(); ++i) {
+            QVERIFY2(wie.rect().contains(plekken.at(i)), qPrintable(QString::number(i)));
+            for (int j = i + 1; j < plekken.size(); ++j)
+                QVERIFY2(!plekken.at(i).intersects(plekken.at(j)), qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
+        }
+        wie.closeScreen();
+    }
+
     void tweedeTikBevestigt()
     {
         maakKlas();

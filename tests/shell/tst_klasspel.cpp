@@ -244,16 +244,17 @@ private Q_SLOTS:
         wie.showScreen();
         const int verwacht = std::min(kinderen, frmWieBenJij::kMaxKinderen) + 1;
         QCOMPARE(wie.symbolen().size(), verwacht);
-        QList<QRect> plekken;
+        // In twips, within the design field.
+        QList<QRectF> plekken;
         for (ImageControl* s : wie.symbolen()) {
             const auto* naam = qobject_cast<const QWidget*>(s->nameLabel());
             QVERIFY(naam);
-            plekken << s->geometry() << naam->geometry();
-            QVERIFY(s->width() >= 40);
+            plekken << wie.twipsOf(s) << wie.twipsOf(naam);
+            QVERIFY(wie.twipsOf(s).width() >= 600);
         }
-        plekken << wie.cmdKlaar->geometry() << wie.lblVraag->geometry();
+        plekken << wie.twipsOf(wie.cmdKlaar) << wie.twipsOf(wie.lblVraag);
         for (int i = 0; i < plekken.size(); ++i) {
-            QVERIFY2(wie.rect().contains(plekken.at(i)), qPrintable(QString::number(i)));
+            QVERIFY2(QRectF(0, 0, 12000, 8400).contains(plekken.at(i)), qPrintable(QString::number(i)));
             for (int j = i + 1; j < plekken.size(); ++j)
                 QVERIFY2(!plekken.at(i).intersects(plekken.at(j)), qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
         }

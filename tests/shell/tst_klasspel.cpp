@@ -18,6 +18,7 @@
 #include "klas/Voortgang.h"
 #include "shell/KlasSpel.h"
 #include "shell/Verloop.h"
+#include "shell/frmEinde.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "shell/frmWieBenJij.h"
@@ -261,13 +262,55 @@ private Q_SLOTS:
         wie.closeScreen();
     }
 
-    void tweedeTikBevestigt()
+    void tweedeTikBevestigtEnHetAfscheidNoemtDeNaam()
     {
         maakKlas();
         opstarten();
         kiesKind(2);
         QCOMPARE(Algemeen::Naam, QStringLiteral("Lina"));
         QCOMPARE(klas->kind()->id, klas->klas().kinderen.at(2).id);
+        verloop->quit();
+        auto* einde = enigeOpen<frmEinde>();
+        QVERIFY(einde);
+        QCOMPARE(einde->lblNaam->caption(), QStringLiteral("Lina"));
+    }
+
+    // Without a mouse: Tab to a child's symbol, Space chooses, Space again confirms.
+    void metHetToetsenbord()
+    {
+        maakKlas();
+        opstarten();
+        frmWieBenJij* wie = verloop->wieBenJij();
+        wie->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(wie));
+        QWidget* sem = wie->symbolen().at(1);
+        for (int i = 0; i < 12 && QApplication::focusWidget() != sem; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : wie, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), sem);
+        QTest::keyClick(sem, Qt::Key_Space);
+        QCOMPARE(wie->gekozen(), 1);
+        QVERIFY(Algemeen::Naam.isEmpty());
+        QTest::keyClick(sem, Qt::Key_Space);
+        QCOMPARE(Algemeen::Naam, QStringLiteral("Sem"));
+    }
+
+    // A question left to time out is kept as "tijd om", with no answer.
+    void tijdOmBewaard()
+    {
+        maakKlas();
+        opstarten();
+        kiesKind(0);
+        frmOefening* scherm = openOefening(1);
+        QVERIFY(scherm);
+        klik(scherm->cmdStarten);
+        const int regel = scherm->reeks().RegelNr();
+        for (int tel = 0; tel < Reeks::kSeconden; ++tel)
+            scherm->tmrTijd_Timer();
+        const Antwoorden::Lezing lezing = Antwoorden::lees(klasMap->path(), {klas->kind()->id});
+        QCOMPARE(lezing.antwoorden.size(), 1);
+        QCOMPARE(lezing.antwoorden.at(0).uitkomst, Antwoorden::Uitkomst::TijdOm);
+        QCOMPARE(lezing.antwoorden.at(0).woord, woordVanRegel(regel));
+        QVERIFY(lezing.antwoorden.at(0).gekozen.isEmpty());
     }
 
     void nietBijGeeftDeNaamvraag()

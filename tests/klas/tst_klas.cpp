@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "inhoud/Klaargezet.h"
 #include "klas/Antwoorden.h"
 #include "klas/Klas.h"
 #include "klas/Voortgang.h"
@@ -58,6 +59,9 @@ private Q_SLOTS:
     void klasHeenEnTerug();
     void alleenLezenMap();
     void voortgangAlsCsv();
+    void standaardMap_data();
+    void standaardMap();
+    void klasKlaargezet();
 };
 
 void tst_klas::regelHeenEnTerug_data()
@@ -328,6 +332,43 @@ void tst_klas::voortgangAlsCsv()
                              "\"Noor; de \"\"eerste\"\"\";wortel;4;3;1;2027-01-07;2\n"
                              "Sem;prei;0;0;0;;0\n"
                              "Sem;wortel;0;0;0;;0\n"));
+}
+
+void tst_klas::standaardMap_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QString>("map");
+    QTest::newRow("gewoon") << "Groep 1 Vlinders"
+                            << "Groep 1 Vlinders";
+    QTest::newRow("schuine strepen") << "../../etc"
+                                     << "______etc";
+    QTest::newRow("verborgen") << ".klas"
+                               << "_klas";
+    QTest::newRow("alleen punten") << ".."
+                                   << "__";
+    QTest::newRow("leeg") << ""
+                          << "klas";
+    QTest::newRow("stuurtekens") << "a\nb\tc"
+                                 << "a_b_c";
+}
+
+void tst_klas::standaardMap()
+{
+    QFETCH(QString, naam);
+    QFETCH(QString, map);
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    QCOMPARE(Klas::standaardMap(naam), data.path() + QStringLiteral("/kwekelo/klassen/") + map);
+}
+
+void tst_klas::klasKlaargezet()
+{
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QCOMPARE(Klaargezet::leesKlas(), QString());
+    schrijfBestand(Klaargezet::confPad(), "les=/lessen/fruit\nklas= /school/klassen/vlinders \n");
+    QCOMPARE(Klaargezet::leesKlas(), QStringLiteral("/school/klassen/vlinders"));
+    QCOMPARE(Klaargezet::lees(), QStringLiteral("/lessen/fruit"));
 }
 
 QTEST_GUILESS_MAIN(tst_klas)

@@ -17,6 +17,7 @@
 #include "klas/Klas.h"
 #include "klas/Voortgang.h"
 #include "shell/KlasSpel.h"
+#include "shell/Opdrachtregel.h"
 #include "shell/Verloop.h"
 #include "shell/frmEinde.h"
 #include "shell/frmIntro.h"
@@ -496,6 +497,45 @@ private Q_SLOTS:
                     QDir(klasMap->filePath(QStringLiteral("antwoorden")))
                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
                         .isEmpty());
+    }
+
+    void opdrachtregel_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<QString>("klas");
+        QTest::addColumn<QString>("inTekst");
+        QTest::newRow("geen klas") << QStringList{} << int(Opdracht::Spelen) << ""
+                                   << "";
+        QTest::newRow("klas") << QStringList{"--klas", "klassen/../vlinders"} << int(Opdracht::Spelen)
+                              << "/tmp/vlinders"
+                              << "";
+        QTest::newRow("klas met =") << QStringList{"--klas=/school/vlinders"} << int(Opdracht::Spelen)
+                                    << "/school/vlinders"
+                                    << "";
+        // A shared folder out of reach now is told at the start, not refused here.
+        QTest::newRow("map die er niet is") << QStringList{"--klas", "/nergens"} << int(Opdracht::Spelen) << "/nergens"
+                                            << "";
+        QTest::newRow("twee keer") << QStringList{"--klas", "a", "--klas", "b"} << int(Opdracht::Fout) << ""
+                                   << "geef --klas maar één keer";
+        QTest::newRow("leeg") << QStringList{"--klas="} << int(Opdracht::Fout) << ""
+                              << "na --klas hoort een map";
+        QTest::newRow("met inhoud") << QStringList{"--inhoud", "/tmp", "--klas", "k"} << int(Opdracht::Spelen)
+                                    << "/tmp/k"
+                                    << "";
+    }
+
+    void opdrachtregel()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, soort);
+        QFETCH(QString, klas);
+        QFETCH(QString, inTekst);
+        QVERIFY(QDir::setCurrent(QStringLiteral("/tmp")));
+        const Opdracht o = leesOpdrachtregel(args, QStringLiteral("/usr/share/kwekelo"));
+        QCOMPARE(int(o.soort), soort);
+        QCOMPARE(o.klas, klas);
+        QVERIFY2(o.tekst.contains(inTekst), qPrintable(o.tekst));
     }
 
     void onbereikbareKlas()

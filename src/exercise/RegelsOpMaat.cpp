@@ -2,7 +2,7 @@
 
 #include "klas/Oefenplan.h"
 
-RegelsOpMaat::RegelsOpMaat(std::function<QString()> vraagBestand, Vraagbestand::Oefening soort,
+RegelsOpMaat::RegelsOpMaat(std::function<QString()> vraagBestand, Vraagsoort soort,
                            std::function<Voortgang::Kind()> stand, std::function<QDate()> vandaag, int aantal)
     : pad_(std::move(vraagBestand)),
       soort_(soort),
@@ -11,9 +11,9 @@ RegelsOpMaat::RegelsOpMaat(std::function<QString()> vraagBestand, Vraagbestand::
       aantal_(aantal)
 {}
 
-QString RegelsOpMaat::woord(Vraagbestand::Oefening soort, const QStringList& velden)
+QString RegelsOpMaat::woord(Vraagsoort soort, const QStringList& velden)
 {
-    return velden.value(soort == Vraagbestand::Oefening::Plaatje ? 1 : 0).trimmed();
+    return velden.value(vraagvelden(soort).woord).trimmed();
 }
 
 void RegelsOpMaat::begin(IRandom& toeval)

@@ -9,6 +9,7 @@
 
 #include "exercise/Regelkeuze.h"
 #include "exercise/Vraagbestand.h"
+#include "exercise/Vraagsoort.h"
 #include "exercise/Vraagvolgorde.h"
 #include "klas/Voortgang.h"
 
@@ -19,18 +20,18 @@
 class RegelsOpMaat final : public IRegelkeuze {
 public:
     // `vraagBestand` names the question file when a series starts.
-    RegelsOpMaat(std::function<QString()> vraagBestand, Vraagbestand::Oefening soort,
-                 std::function<Voortgang::Kind()> stand, std::function<QDate()> vandaag, int aantal);
+    RegelsOpMaat(std::function<QString()> vraagBestand, Vraagsoort soort, std::function<Voortgang::Kind()> stand,
+                 std::function<QDate()> vandaag, int aantal);
 
     void begin(IRandom& toeval) override;
     std::int32_t volgende(IRandom& toeval, bool eerste) override;
 
-    // The word a line asks: exercise 1's right name, exercise 2's word.
-    static QString woord(Vraagbestand::Oefening soort, const QStringList& velden);
+    // The word a line is about.
+    static QString woord(Vraagsoort soort, const QStringList& velden);
 
 private:
     std::function<QString()> pad_;
-    Vraagbestand::Oefening soort_;
+    Vraagsoort soort_;
     std::function<Voortgang::Kind()> stand_;
     std::function<QDate()> vandaag_;
     int aantal_;

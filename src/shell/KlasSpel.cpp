@@ -119,7 +119,7 @@ void KlasSpel::koppel(frmOefening& scherm, const Oefeningen::Oefening& rij)
             koppeling->sinds.start();
     });
     const int nummer = rij.nummer;
-    const Vraagbestand::Oefening soort = rij.soort;
+    const Vraagsoort soort = rij.soort;
     connect(&reeks, &Reeks::oordeel, koppeling, [this, &scherm, koppeling, nummer, soort](Reeks::Uitkomst uitkomst) {
         const Vraagbestand::Vraag vraag = Vraagbestand::lees(scherm.VraagBestand, scherm.reeks().RegelNr());
         Antwoorden::Antwoord a;
@@ -134,11 +134,12 @@ void KlasSpel::koppel(frmOefening& scherm, const Oefeningen::Oefening& rij)
                      : uitkomst == Reeks::Uitkomst::Fout ? Antwoorden::Uitkomst::Fout
                                                          : Antwoorden::Uitkomst::TijdOm;
         if (uitkomst != Reeks::Uitkomst::TijdOm) {
-            // Exercise 1 names the word chosen; exercise 2 the picture chosen.
-            if (soort == Vraagbestand::Oefening::Plaatje) {
+            // The word chosen, or the picture chosen (its file's name) by its place.
+            const Vraagvelden& velden = vraagvelden(soort);
+            if (velden.keuzes() == Veld::Woord) {
                 a.gekozen = scherm.txtOplossing;
-            } else {
-                const QString veld = vraag.velden.value(scherm.txtOplossing.toInt());
+            } else if (const int plek = scherm.txtOplossing.toInt(); plek >= 1 && plek <= Vraagvelden::kKeuzes) {
+                const QString veld = vraag.velden.value(velden.keuze(plek - 1));
                 a.gekozen = QFileInfo(QString(veld).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
             }
         }

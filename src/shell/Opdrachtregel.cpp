@@ -53,9 +53,9 @@ Opdracht leesOpdrachtregel(const QStringList& args, const QString& contentRoot)
     if (regel.parser().isSet(klas)) {
         const QStringList mappen = regel.parser().values(klas);
         if (mappen.size() > 1)
-            return fout(regel.errorText(QStringLiteral("geef --klas maar één keer")));
+            return regel.failed<Opdracht>(QStringLiteral("geef --klas maar één keer"));
         if (mappen.constFirst().isEmpty())
-            return fout(regel.errorText(QStringLiteral("na --klas hoort een map")));
+            return regel.failed<Opdracht>(QStringLiteral("na --klas hoort een map"));
         // A shared folder that is not there now is told to the adult at the
         // start, and the game plays without the class.
         opdracht.klas = QDir::cleanPath(QFileInfo(mappen.constFirst()).absoluteFilePath());

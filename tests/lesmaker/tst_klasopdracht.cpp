@@ -206,6 +206,40 @@ private Q_SLOTS:
         QCOMPARE(lesmaker({"--voortgang", map.path()}).status, 2);
     }
 
+    // The checker reads a class folder as a class: what it cannot read is
+    // counted, the rest is fine.
+    void controleVanEenKlas()
+    {
+        QTemporaryDir map;
+        QCOMPARE(lesmaker({"--klas", map.path(), "--kind", "Noor"}).status, 0);
+        QProcess controle;
+        controle.start(QStringLiteral(KWEKELO_STAGE_DIR "/kwekelo-controle"), {map.path()});
+        QVERIFY(controle.waitForFinished(60000));
+        QCOMPARE(controle.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(controle.readAllStandardOutput()).contains(QStringLiteral("alles is in orde")));
+
+        QDir().mkpath(map.filePath(QStringLiteral("antwoorden/kind-1")));
+        QFile kapot(map.filePath(QStringLiteral("antwoorden/kind-1/2027-01-04-aaaa.tsv")));
+        QVERIFY(kapot.open(QIODevice::WriteOnly));
+        kapot.write("1\t2027-01-04T10:00:00\tl\tLes\t1\tui\tui\tgoed\t1.0\nrommel\nnog meer\n");
+        kapot.close();
+        controle.start(QStringLiteral(KWEKELO_STAGE_DIR "/kwekelo-controle"), {map.path()});
+        QVERIFY(controle.waitForFinished(60000));
+        QCOMPARE(controle.exitCode(), 1);
+        const QString uit = QString::fromUtf8(controle.readAllStandardOutput());
+        QVERIFY2(uit.contains(QStringLiteral("2 regels")) && uit.contains(QStringLiteral("1 kind en 1 antwoord;")),
+                 qPrintable(uit));
+
+        QFile::remove(map.filePath(QStringLiteral("klas.json")));
+        QFile leeg(map.filePath(QStringLiteral("klas.json")));
+        QVERIFY(leeg.open(QIODevice::WriteOnly));
+        leeg.write("{kapot");
+        leeg.close();
+        controle.start(QStringLiteral(KWEKELO_STAGE_DIR "/kwekelo-controle"), {map.path()});
+        QVERIFY(controle.waitForFinished(60000));
+        QCOMPARE(controle.exitCode(), 2);
+    }
+
     // Two games with homes of their own write one child's answers into one
     // folder at the same time; none is lost, and each wrote its own file.
     void tweeSpellenTegelijk()

@@ -3,6 +3,7 @@
 // wrong; with --overzicht it also writes a page of all questions.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include "audio/AudioLibraries.h"
@@ -11,7 +12,38 @@
 #include "controle/Overzicht.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Stemmen.h"
+#include "klas/Antwoorden.h"
+#include "klas/Klas.h"
 #include "toolkit/CommandLine.h"
+
+namespace {
+
+// A class folder instead of content: what cannot be read of the class and
+// its answers, which the quiz and the lesson maker skip.
+int controleerKlas(const QString& map, QTextStream& uit, QTextStream& fout)
+{
+    const Klas::Lezing klas = Klas::lees(map);
+    if (!klas.gevonden) {
+        fout << "kwekelo-controle: " << klas.melding << '\n';
+        return InhoudControle::Onleesbaar;
+    }
+    QStringList ids;
+    for (const Klas::Kind& k : klas.klas.kinderen)
+        ids << k.id;
+    const Antwoorden::Lezing antwoorden = Antwoorden::lees(map, ids);
+    if (!klas.melding.isEmpty())
+        uit << Klas::bestandsNaam() << ": " << klas.melding << '\n';
+    if (!antwoorden.melding().isEmpty())
+        uit << "antwoorden: " << antwoorden.melding() << '\n';
+    const bool inOrde = klas.overgeslagen == 0 && antwoorden.overgeslagen == 0;
+    const qsizetype kinderen = klas.klas.kinderen.size(), gegeven = antwoorden.antwoorden.size();
+    uit << "De klas heeft " << kinderen << (kinderen == 1 ? " kind" : " kinderen") << " en " << gegeven
+        << (gegeven == 1 ? " antwoord; " : " antwoorden; ")
+        << (inOrde ? "alles is in orde." : "wat niet gelezen kon worden, wordt overgeslagen.") << '\n';
+    return inOrde ? InhoudControle::InOrde : InhoudControle::Problemen;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -33,6 +65,7 @@ int main(int argc, char** argv)
                        "stemmen van de woorden in MAP (standaard de map die Kwekelo zelf leest: %1).\n"
                        "Eigen stemmen in %2 gaan voor en worden ook gecontroleerd;\n"
                        "een woord zonder stem staat er als \"let op\" bij.\n"
+                       "Een klasmap (met klas.json) wordt als klas gecontroleerd: de kinderen en hun antwoorden.\n"
                        "Afsluitstatus: 0 alles in orde, 1 problemen gevonden, 2 de map kan niet gecontroleerd worden.")
             .arg(QDir::toNativeSeparators(Paden::inhoudsMap()), QDir::toNativeSeparators(Stemmen::gebruikersMap())));
     const QCommandLineOption overzichtOptie(
@@ -69,6 +102,9 @@ int main(int argc, char** argv)
     const QString map = mappen.value(0);
     const QString overzicht = overzichten.value(0);
 
+    if (!map.isEmpty() && QFileInfo::exists(QDir(map).filePath(Klas::bestandsNaam())) &&
+        !QFileInfo(QDir(map).filePath(QStringLiteral("Data"))).isDir())
+        return controleerKlas(map, uit, fout);
     if (!map.isEmpty())
         Paden::zetInhoudsMap(QDir(map).absolutePath());
 

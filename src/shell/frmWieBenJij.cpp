@@ -108,6 +108,8 @@ frmWieBenJij::frmWieBenJij(Environment& environment, IGeluidSpeler& geluid, cons
     }
     plekken.append({QStringLiteral("Ik sta er niet bij"), nietBijSymbool()});
 
+    shpGekozen_ = new Shape(this, QStringLiteral("shpGekozen"), Palette::Yellow);
+    shpGekozen_->hide();
     const Raster r = raster(int(plekken.size()));
     const int naamHoog = std::max(300, r.cel / 5);
     const int beeld = r.cel - naamHoog - 120;
@@ -132,6 +134,7 @@ frmWieBenJij::frmWieBenJij(Environment& environment, IGeluidSpeler& geluid, cons
         connect(naam, &Label::clicked, this, [this, i] { imgSymbool_Click(i); });
         symbolen_ << symbool;
         namen_ << naam;
+        cellen_.append({links, boven - 60, r.cel, r.cel});
     }
 }
 
@@ -161,11 +164,12 @@ void frmWieBenJij::imgSymbool_Click(int index)
 void frmWieBenJij::kies(int index)
 {
     if (gekozen_ >= 0) {
-        symbolen_.at(gekozen_)->setBorder(false);
         namen_.at(gekozen_)->setForeColor(Palette::Navy);
     }
     gekozen_ = index;
-    symbolen_.at(index)->setBorder(true);
+    place(shpGekozen_, cellen_.at(index));
+    shpGekozen_->show();
+    shpGekozen_->lower();
     namen_.at(index)->setForeColor(Palette::Red);
     cmdKlaar->setEnabled(true);
     // A name has no voice of its own unless the teacher made one.

@@ -52,5 +52,8 @@ private:
     QStringList ids_;
     QList<ImageControl*> symbolen_;
     QList<Label*> namen_;
+    QList<TwipRect> cellen_;
+    // Behind the chosen child's symbol and name.
+    Shape* shpGekozen_ = nullptr;
     int gekozen_ = -1;
 };

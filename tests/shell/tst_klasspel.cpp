@@ -212,6 +212,13 @@ private Q_SLOTS:
         klik(wie->symbolen().at(1));
         QCOMPARE(geluid.gespeeld, QList<QByteArray>{FixtureContent::goedWav()});
         QCOMPARE(wie->gekozen(), 1);
+        // The choice stands out: a yellow field behind the symbol and its name.
+        const auto* gekozen = wie->findChild<QWidget*>(QStringLiteral("shpGekozen"));
+        QVERIFY(gekozen && gekozen->isVisible());
+        QVERIFY(gekozen->geometry().contains(wie->symbolen().at(1)->geometry()));
+        QVERIFY(
+            gekozen->geometry().contains(qobject_cast<const QWidget*>(wie->symbolen().at(1)->nameLabel())->geometry()));
+        QVERIFY(!gekozen->geometry().intersects(wie->symbolen().at(0)->geometry()));
         QVERIFY(wie->isVisible());
         QVERIFY(Algemeen::Naam.isEmpty());
         QVERIFY(wie->cmdKlaar->isEnabled());

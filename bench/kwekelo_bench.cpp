@@ -28,6 +28,8 @@
 #include "exercise/frmKwekelo2.h"
 #include "help/frmHelp.h"
 #include "inhoud/Paden.h"
+#include "klas/Antwoorden.h"
+#include "klas/Voortgang.h"
 #include "media/Geluid.h"
 #include "media/frmMuziek.h"
 #include "shell/Verloop.h"
@@ -564,6 +566,49 @@ void stilleMeldingen(QtMsgType type, const QMessageLogContext&, const QString& t
 }
 
 } // namespace
+
+// A class's answers read at the game's start and by --voortgang: 25
+// children, two computers, `dagen` days of 20 answers each, on the local disk
+// (a shared folder adds its round trips per file).
+void BM_KlasAntwoordenLezen(benchmark::State& state)
+{
+    const int dagen = int(state.range(0));
+    QTemporaryDir map;
+    QStringList kinderen;
+    for (int k = 1; k <= 25; ++k) {
+        const QString kind = QStringLiteral("kind-%1").arg(k);
+        kinderen << kind;
+        for (const char* computer : {"aaaa", "bbbb"}) {
+            for (int dag = 0; dag < dagen; ++dag) {
+                const QDate datum = QDate(2027, 1, 4).addDays(dag);
+                QByteArray bytes;
+                for (int n = 0; n < 20; ++n) {
+                    Antwoorden::Antwoord a;
+                    a.tijd = QDateTime(datum, QTime(10, 0).addSecs(n * 7));
+                    a.lesId = QStringLiteral("les-1");
+                    a.lesNaam = QStringLiteral("Groenten");
+                    a.oefening = 1 + n % 2;
+                    a.woord = QStringLiteral("woord%1").arg((n * 7 + dag) % 24);
+                    a.gekozen = a.woord;
+                    a.uitkomst = n % 3 ? Antwoorden::Uitkomst::Goed : Antwoorden::Uitkomst::Fout;
+                    a.seconden = 2.5;
+                    bytes += Antwoorden::regel(a);
+                }
+                const QString pad = Antwoorden::bestand(map.path(), kind, QString::fromLatin1(computer), datum);
+                QDir().mkpath(QFileInfo(pad).path());
+                QFile f(pad);
+                f.open(QIODevice::WriteOnly);
+                f.write(bytes);
+            }
+        }
+    }
+    for (auto _ : state) {
+        const Antwoorden::Lezing lezing = Antwoorden::lees(map.path(), kinderen);
+        benchmark::DoNotOptimize(Voortgang::bereken(lezing.antwoorden));
+    }
+    state.counters["antwoorden"] = 25.0 * 2 * dagen * 20;
+}
+BENCHMARK(BM_KlasAntwoordenLezen)->Arg(10)->Arg(180)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

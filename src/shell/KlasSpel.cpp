@@ -48,12 +48,9 @@ std::unique_ptr<KlasSpel> KlasSpel::open(const QString& map, QString* melding)
     QStringList delen;
     if (!lezing.melding.isEmpty())
         delen << lezing.melding;
-    QStringList ids;
-    for (const Klas::Kind& k : lezing.klas.kinderen)
-        ids << k.id;
-    const Antwoorden::Lezing antwoorden = Antwoorden::lees(map, ids);
-    if (!antwoorden.melding().isEmpty())
-        delen << antwoorden.melding();
+    // The answers are read for the child who plays, once chosen; what cannot
+    // be read of them is the checker's and the lesson maker's to report, not
+    // a message at every start.
     const bool schrijft = Antwoorden::Schrijver(map, QStringLiteral("x")).kanSchrijven();
     if (!schrijft)
         delen << QStringLiteral("In de klasmap %1 kan niet geschreven worden: de antwoorden worden deze keer niet "

@@ -23,8 +23,8 @@ class KlasSpel final : public QObject {
     Q_OBJECT
 public:
     // The class in `map`; nullptr when there is none to be read. `melding`
-    // gets the one message for the adult (unreadable, answers not kept,
-    // lines skipped), or stays empty.
+    // gets the one message for the adult (unreadable, children skipped,
+    // answers not kept), or stays empty. No answer is read yet.
     static std::unique_ptr<KlasSpel> open(const QString& map, QString* melding);
 
     const Klas& klas() const { return klas_; }

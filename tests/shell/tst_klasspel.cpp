@@ -550,15 +550,19 @@ private Q_SLOTS:
         QString melding;
         QVERIFY(!KlasSpel::open(klasMap->filePath(QStringLiteral("weg")), &melding));
         QVERIFY(melding.contains(QStringLiteral("zonder klas")));
-        // A damaged line is told once, and the class plays.
+        // A damaged answer line does not stop the class, nor is it told at
+        // the start (kwekelo-controle names it).
         maakKlas();
         QDir().mkpath(klasMap->filePath(QStringLiteral("antwoorden/kind-1")));
         QFile kapot(klasMap->filePath(QStringLiteral("antwoorden/kind-1/2027-01-04-aaaa.tsv")));
         QVERIFY(kapot.open(QIODevice::WriteOnly));
         kapot.write("rommel\n");
         kapot.close();
-        QVERIFY(KlasSpel::open(klasMap->path(), &melding));
-        QVERIFY(melding.contains(QStringLiteral("1 regel")));
+        klas = KlasSpel::open(klasMap->path(), &melding);
+        QVERIFY(klas);
+        QVERIFY2(melding.isEmpty(), qPrintable(melding));
+        klas->kies(QStringLiteral("kind-1"));
+        QCOMPARE(klas->stand().speeldagen.size(), 0);
     }
 };
 

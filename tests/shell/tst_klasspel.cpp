@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -78,8 +79,43 @@ QString woordVanRegel(int n)
 
 } // namespace
 
+// The test program started again as one game on a computer of its own: it
+// plays series of exercise 1 with a child of the class, as a child would.
+constexpr const char* kSpel = "KWEKELO_TEST_SPEL";
+
 class tst_klasspel : public QObject {
     Q_OBJECT
+
+public:
+    // KLASMAP|child index|series: the game's run; 0 when every series was played.
+    int speelAlsSpel(const QString& taak)
+    {
+        const QStringList delen = taak.split(QLatin1Char('|'));
+        initTestApplication();
+        content = std::make_unique<FixtureContent>();
+        klasMap.reset();
+        QString melding;
+        klas = KlasSpel::open(delen.value(0), &melding);
+        if (!klas || !klas->schrijft())
+            return 3;
+        verloop = std::make_unique<Verloop>(dialogs, platform, toeval, speler, geluid);
+        verloop->zetKlas(klas.get());
+        opstarten();
+        kiesKind(delen.value(1).toInt());
+        if (!klas->kind())
+            return 4;
+        frmOefening* scherm = openOefening(1);
+        if (!scherm)
+            return 5;
+        const int reeksen = delen.value(2).toInt();
+        for (int r = 0; r < reeksen; ++r) {
+            dialogs.janee = {r < reeksen - 1};
+            speelReeks(*scherm, {false, true, false, true, true, false, true, false, true, true});
+        }
+        verloop.reset();
+        closeAllScreens();
+        return 0;
+    }
 
 private:
     ScriptedDialogs dialogs;
@@ -545,6 +581,41 @@ private Q_SLOTS:
         QVERIFY2(o.tekst.contains(inTekst), qPrintable(o.tekst));
     }
 
+    // Two games, each with a home of its own (so a computer of its own), play
+    // the same child at once into one class folder: no answer is lost.
+    void tweeSpellenTegelijk()
+    {
+        maakKlas();
+        QTemporaryDir thuis1, thuis2;
+        constexpr int kReeksen = 6;
+        QList<QProcess*> spellen;
+        for (const QString& thuis : {thuis1.path(), thuis2.path()}) {
+            auto* p = new QProcess(this);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOME"), thuis);
+            env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+            env.insert(QString::fromLatin1(kSpel), klasMap->path() + QStringLiteral("|0|%1").arg(kReeksen));
+            p->setProcessEnvironment(env);
+            p->start(QCoreApplication::applicationFilePath(), {});
+            spellen << p;
+        }
+        for (QProcess* p : std::as_const(spellen)) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+            delete p;
+        }
+        const QString noor = klas->klas().kinderen.at(0).id;
+        QCOMPARE(QDir(klasMap->filePath(QStringLiteral("antwoorden/") + noor)).entryList(QDir::Files).size(), 2);
+        const Antwoorden::Lezing lezing = Antwoorden::lees(klasMap->path(), {noor});
+        QCOMPARE(lezing.overgeslagen, 0);
+        int gevraagd = 0;
+        const QList<QByteArray> tabel = Voortgang::csv(klas->klas(), lezing.antwoorden).split('\n');
+        for (const QByteArray& r : tabel.mid(1))
+            gevraagd += r.split(';').value(2).toInt();
+        qInfo("figure: two games at once, %d answers given, %d counted", 2 * kReeksen * 10, gevraagd);
+        QCOMPARE(gevraagd, 2 * kReeksen * 10);
+    }
+
     void onbereikbareKlas()
     {
         QString melding;
@@ -566,5 +637,12 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_klasspel)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    tst_klasspel t;
+    if (qEnvironmentVariableIsSet(kSpel))
+        return t.speelAlsSpel(qEnvironmentVariable(kSpel));
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_klasspel.moc"

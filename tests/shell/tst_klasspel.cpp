@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+
 #include "exercise/Vraagvolgorde.h"
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
@@ -107,6 +109,11 @@ public:
         frmOefening* scherm = openOefening(1);
         if (!scherm)
             return 5;
+        // Said once the game has written it: the class's own handler runs first.
+        connect(&scherm->reeks(), &Reeks::oordeel, this, [] {
+            std::printf("antwoord\n");
+            std::fflush(stdout);
+        });
         const int reeksen = delen.value(2).toInt();
         for (int r = 0; r < reeksen; ++r) {
             dialogs.janee = {r < reeksen - 1};
@@ -614,6 +621,36 @@ private Q_SLOTS:
             gevraagd += r.split(';').value(2).toInt();
         qInfo("figure: two games at once, %d answers given, %d counted", 2 * kReeksen * 10, gevraagd);
         QCOMPARE(gevraagd, 2 * kReeksen * 10);
+    }
+
+    // A game killed (kill -9) in the middle of play loses at most the answer
+    // it was writing.
+    void killTijdensHetSpel()
+    {
+        maakKlas();
+        QTemporaryDir thuis;
+        int gezegd = 0;
+        for (int ronde = 0; ronde < 3; ++ronde) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOME"), thuis.path());
+            env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+            env.insert(QString::fromLatin1(kSpel), klasMap->path() + QStringLiteral("|1|100000"));
+            p.setProcessEnvironment(env);
+            p.start(QCoreApplication::applicationFilePath(), {});
+            QByteArray uit;
+            QTRY_VERIFY_WITH_TIMEOUT((uit += p.readAllStandardOutput()).count('\n') >= 20 + 37 * ronde, 60000);
+            p.kill();
+            QVERIFY(p.waitForFinished(10000));
+            uit += p.readAllStandardOutput();
+            gezegd += int(uit.count("antwoord\n"));
+        }
+        const Antwoorden::Lezing lezing = Antwoorden::lees(klasMap->path(), {klas->klas().kinderen.at(1).id});
+        qInfo("figure: 3 games killed while playing: %d answers said, %d kept, %d cut short", gezegd,
+              int(lezing.antwoorden.size()), lezing.overgeslagen);
+        QVERIFY(lezing.antwoorden.size() >= gezegd);
+        QVERIFY(lezing.antwoorden.size() <= gezegd + 3);
+        QVERIFY(lezing.overgeslagen <= 3);
     }
 
     void onbereikbareKlas()

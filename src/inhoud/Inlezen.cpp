@@ -27,33 +27,47 @@ Soort openFout(int fout)
 
 } // namespace
 
-Bytes lees(const QString& pad, qint64 maxBytes)
+namespace {
+
+// A regular file (or a link to one) opened without blocking, or -1 and why
+// not; st holds what the open file says of itself.
+int openGewoon(const QString& pad, Soort& fout, struct stat& st)
 {
-    Bytes uit;
     const QByteArray naam = QFile::encodeName(pad);
-    struct stat st {};
     // A NUL would cut the name short for the system: "p1.gif\0x" is not p1.gif.
     const bool geldig = !naam.isEmpty() && !naam.contains('\0');
     // Looked at before it is opened: opening a FIFO waits for a writer.
     if (!geldig || ::stat(naam.constData(), &st) != 0) {
-        uit.fout = !geldig ? Soort::Ontbreekt : openFout(errno);
-        return uit;
+        fout = !geldig ? Soort::Ontbreekt : openFout(errno);
+        return -1;
     }
     if (!S_ISREG(st.st_mode)) {
-        uit.fout = Soort::GeenGewoonBestand;
-        return uit;
+        fout = Soort::GeenGewoonBestand;
+        return -1;
     }
     // Without blocking, and looked at again: it may have been swapped meanwhile.
     const int fd = ::open(naam.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        uit.fout = openFout(errno);
-        return uit;
+        fout = openFout(errno);
+        return -1;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        uit.fout = S_ISREG(st.st_mode) ? Soort::Onleesbaar : Soort::GeenGewoonBestand;
+        fout = S_ISREG(st.st_mode) ? Soort::Onleesbaar : Soort::GeenGewoonBestand;
         ::close(fd);
-        return uit;
+        return -1;
     }
+    return fd;
+}
+
+} // namespace
+
+Bytes lees(const QString& pad, qint64 maxBytes)
+{
+    Bytes uit;
+    struct stat st {};
+    const int fd = openGewoon(pad, uit.fout, st);
+    if (fd < 0)
+        return uit;
     if (st.st_size > maxBytes) {
         uit.fout = Soort::TeGroot;
         ::close(fd);

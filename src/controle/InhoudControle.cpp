@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 #include "audio/AudioLibraries.h"
 #include "audio/MidiImage.h"
 #include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "help/HelpRol.h"
+#include "inhoud/Bekeken.h"
 #include "inhoud/Bestanden.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
@@ -27,9 +30,9 @@ Probleem bestandsProbleem(const QString& rel, Soort soort, qint64 maxBytes)
     return Probleem{rel, 0, -1, soort, bestandsFout(soort, maxBytes)};
 }
 
-void vragen(::Problemen& problemen, const QString& naam, Vraagsoort soort)
+void vragen(::Problemen& problemen, const QString& naam, Vraagsoort soort, Inlezen::Toets toets)
 {
-    problemen << Vraagbestand::controleer(Paden::inhoudsPad({QStringLiteral("\\Data\\") + naam}), soort);
+    problemen << Vraagbestand::controleer(Paden::inhoudsPad({QStringLiteral("\\Data\\") + naam}), soort, toets);
 }
 
 // Without SDL no sound can be decoded: its lack is said once (see
@@ -39,17 +42,32 @@ bool geenGeluid(const QByteArray& bytes)
     return sdlLibrary() && !isWaveImage(bytes);
 }
 
-void geluid(::Problemen& problemen, const QString& naam)
+// What is wrong with a sound file, read as the program reads it, so a FIFO
+// or a huge file is named here while the program stays silent. With Kop, a
+// sound found in order is not decoded again while the file is unchanged.
+Soort geluidFout(const QString& pad, qint64 maxBytes, Inlezen::Toets toets)
+{
+    const std::optional<Bekeken::Stempel> stempel = toets == Inlezen::Toets::Kop ? Bekeken::stempel(pad) : std::nullopt;
+    if (stempel) {
+        if (const std::optional<Soort> eerder = Bekeken::gevonden(Bekeken::Wat::Geluid, pad, *stempel))
+            return *eerder;
+    }
+    const Inlezen::Bytes bestand = Inlezen::lees(pad, maxBytes);
+    if (!bestand.ok())
+        return bestand.fout;
+    const Soort soort = geenGeluid(bestand.bytes) ? Soort::GeenGeluid : Soort::Geen;
+    // Without SDL nothing was decoded, and there is nothing to remember.
+    if (stempel && sdlLibrary())
+        Bekeken::onthoud(Bekeken::Wat::Geluid, pad, *stempel, soort);
+    return soort;
+}
+
+void geluid(::Problemen& problemen, const QString& naam, Inlezen::Toets toets)
 {
     const QString rel = QStringLiteral("Geluid/") + naam;
-    // Read as the program reads it, so a FIFO or a huge file is named here
-    // while the program stays silent.
-    const Inlezen::Bytes bestand =
-        Inlezen::lees(Paden::inhoudsPad({QStringLiteral("\\Geluid\\") + naam}), Inlezen::kMaxGeluid);
-    if (!bestand.ok())
-        problemen << bestandsProbleem(rel, bestand.fout, Inlezen::kMaxGeluid);
-    else if (geenGeluid(bestand.bytes))
-        problemen << bestandsProbleem(rel, Soort::GeenGeluid, 0);
+    const Soort fout = geluidFout(Paden::inhoudsPad({QStringLiteral("\\Geluid\\") + naam}), Inlezen::kMaxGeluid, toets);
+    if (fout != Soort::Geen)
+        problemen << bestandsProbleem(rel, fout, Inlezen::kMaxGeluid);
 }
 
 void muziek(::Problemen& problemen, int nummer)
@@ -74,16 +92,16 @@ void help(::Problemen& problemen)
         problemen << probleem;
 }
 
-void plaatje(::Problemen& problemen, const QString& naam)
+void plaatje(::Problemen& problemen, const QString& naam, Inlezen::Toets toets)
 {
-    const Inlezen::Plaatje plaatje = Inlezen::leesPlaatje(Paden::inhoudsPad({QStringLiteral("\\Beeld\\") + naam}));
-    if (!plaatje.ok())
-        problemen << Probleem{QStringLiteral("Beeld/") + naam, 0, -1, plaatje.fout, Inlezen::plaatjeFout(plaatje.fout)};
+    const Soort fout = Inlezen::toetsPlaatje(Paden::inhoudsPad({QStringLiteral("\\Beeld\\") + naam}), toets);
+    if (fout != Soort::Geen)
+        problemen << Probleem{QStringLiteral("Beeld/") + naam, 0, -1, fout, Inlezen::plaatjeFout(fout)};
 }
 
 // The word's voice, read as the quiz reads it. A word may have no voice at
 // all: a remark, since the quiz then just stays silent.
-void stem(Verslag& verslag, const QString& woord)
+void stem(Verslag& verslag, const QString& woord, Inlezen::Toets toets)
 {
     const QString pad = Stemmen::pad(woord);
     if (pad.isEmpty()) {
@@ -94,11 +112,9 @@ void stem(Verslag& verslag, const QString& woord)
     }
     // The user's own voices lie outside the folder: named in full.
     const QString rel = pad.startsWith(Stemmen::inhoudsStemmen() + QLatin1Char('/')) ? Paden::relatief(pad) : pad;
-    const Inlezen::Bytes bestand = Inlezen::lees(pad, Stemmen::kMaxStem);
-    if (!bestand.ok())
-        verslag.problemen << bestandsProbleem(rel, bestand.fout, Stemmen::kMaxStem);
-    else if (geenGeluid(bestand.bytes))
-        verslag.problemen << bestandsProbleem(rel, Soort::GeenGeluid, 0);
+    const Soort fout = geluidFout(pad, Stemmen::kMaxStem, toets);
+    if (fout != Soort::Geen)
+        verslag.problemen << bestandsProbleem(rel, fout, Stemmen::kMaxStem);
 }
 
 QString mapProbleem(const QString& root)
@@ -176,7 +192,7 @@ QString Verslag::samenvatting() const
     return QStringLiteral("%1 problemen gevonden.").arg(problemen.size());
 }
 
-Verslag controleer()
+Verslag controleer(Inlezen::Toets toets)
 {
     Verslag verslag;
     verslag.onleesbaar = mapProbleem(Paden::inhoudsMap());
@@ -185,20 +201,20 @@ Verslag controleer()
 
     ::Problemen& p = verslag.problemen;
     for (const Oefeningen::Oefening& oefening : Oefeningen::alle())
-        vragen(p, QLatin1String(oefening.vraagBestand), oefening.soort);
+        vragen(p, QLatin1String(oefening.vraagBestand), oefening.soort, toets);
     help(p);
     for (const char* naam : Bestanden::kGroenten)
-        plaatje(p, QLatin1String(naam));
+        plaatje(p, QLatin1String(naam), toets);
     for (int n = 1; n <= Bestanden::aantalLandschappen(); ++n)
-        plaatje(p, Bestanden::landschap(n));
-    geluid(p, QLatin1String(Bestanden::kGoed));
-    geluid(p, QLatin1String(Bestanden::kFout));
+        plaatje(p, Bestanden::landschap(n), toets);
+    geluid(p, QLatin1String(Bestanden::kGoed), toets);
+    geluid(p, QLatin1String(Bestanden::kFout), toets);
     for (const Deuntje& deuntje : kDeuntjes)
         muziek(p, deuntje.nummer);
     // Without a single voice nothing is read aloud, and there is nothing to say.
     if (Stemmen::zijnEr()) {
         for (const QString& woord : woorden())
-            stem(verslag, woord);
+            stem(verslag, woord, toets);
     }
     return verslag;
 }

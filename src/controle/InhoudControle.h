@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "inhoud/Inlezen.h"
 #include "inhoud/Probleem.h"
 
 // Checks a whole content folder the way the program checks each part when it
@@ -32,8 +33,9 @@ struct Verslag {
 
 // Checks the folder the program reads (Paden::inhoudsMap()): the question
 // files, the sound effects, the tunes, the help text, the fixed pictures and
-// the voice of every word (the user's own where it has one).
-Verslag controleer();
+// the voice of every word (the user's own where it has one). Each picture is
+// decoded in full, or looked at as toets says.
+Verslag controleer(Inlezen::Toets toets = Inlezen::Toets::Geheel);
 
 // The music needs a General MIDI SoundFont of the system, not of the folder.
 // Empty when one of `plaatsen` is a readable file; otherwise the lines that

@@ -190,7 +190,7 @@ Plaatjes leesPlaatjes(Vraagsoort vraagsoort, const QStringList& velden, const QS
     return uit;
 }
 
-Problemen controleer(const QString& pad, Vraagsoort vraagsoort)
+Problemen controleer(const QString& pad, Vraagsoort vraagsoort, Inlezen::Toets toets)
 {
     const Tekst::Bestand bestand = Tekst::lees(pad);
     if (!bestand.ok)
@@ -203,7 +203,7 @@ Problemen controleer(const QString& pad, Vraagsoort vraagsoort)
                               .arg(bestand.regels.size())
                               .arg(kGespeeldeRegels));
     }
-    // Each picture is decoded once, however many lines name it.
+    // Each picture is looked at once, however many lines name it.
     QHash<QString, Soort> geladen;
     const QList<int> nummers = plaatjeVelden(vraagsoort);
     const int aantal = std::min<int>(kGespeeldeRegels, bestand.regels.size());
@@ -219,7 +219,7 @@ Problemen controleer(const QString& pad, Vraagsoort vraagsoort)
             if (soort == Soort::Geen) {
                 auto it = geladen.find(paden.at(i));
                 if (it == geladen.end())
-                    it = geladen.insert(paden.at(i), Inlezen::leesPlaatje(paden.at(i)).fout);
+                    it = geladen.insert(paden.at(i), Inlezen::toetsPlaatje(paden.at(i), toets));
                 soort = it.value();
             }
             if (soort != Soort::Geen)

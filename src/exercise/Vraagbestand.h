@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "exercise/Vraagsoort.h"
+#include "inhoud/Inlezen.h"
 #include "inhoud/Probleem.h"
 
 // Question files: one question a line, fields separated by "|".
@@ -51,8 +52,9 @@ struct Plaatjes {
 };
 Plaatjes leesPlaatjes(Vraagsoort soort, const QStringList& velden, const QString& pad, int regelNr);
 
-// Checks lines 1 to 37 and the pictures they name before a series starts.
-Problemen controleer(const QString& pad, Vraagsoort soort);
+// Checks lines 1 to 37 and the pictures they name before a series starts;
+// toets says how far each picture is looked at.
+Problemen controleer(const QString& pad, Vraagsoort soort, Inlezen::Toets toets = Inlezen::Toets::Kop);
 
 // The Dutch message for a list of problems with a question file.
 QString bericht(const Problemen& problemen);

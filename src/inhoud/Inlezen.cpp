@@ -9,9 +9,12 @@
 #include <QImageReader>
 #include <QPixmapCache>
 
+#include "inhoud/Bekeken.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,9 +118,8 @@ QByteArray soortVan(const QByteArray& bytes)
     return {};
 }
 
-} // namespace
-
-Plaatje leesPlaatje(const QString& pad)
+// The picture decoded, without looking at what is remembered.
+Plaatje ontcijfer(const QString& pad)
 {
     Plaatje uit;
     Bytes bestand = lees(pad, kMaxPlaatje);
@@ -142,6 +144,94 @@ Plaatje leesPlaatje(const QString& pad)
     else if (uit.beeld.width() > kMaxPixels || uit.beeld.height() > kMaxPixels)
         uit = Plaatje{Soort::TeGroot, {}};
     return uit;
+}
+
+} // namespace
+
+Plaatje leesPlaatje(const QString& pad)
+{
+    const std::optional<Bekeken::Stempel> stempel = Bekeken::stempel(pad);
+    Plaatje uit = ontcijfer(pad);
+    if (stempel)
+        Bekeken::onthoud(Bekeken::Wat::Plaatje, pad, *stempel, uit.fout);
+    return uit;
+}
+
+namespace {
+
+// The bytes from `vanaf` to the end, at most `max`.
+QByteArray leesStuk(int fd, qint64 vanaf, qint64 max)
+{
+    QByteArray uit(qsizetype(max), Qt::Uninitialized);
+    qint64 klaar = 0;
+    while (klaar < max) {
+        const ssize_t n = ::pread(fd, uit.data() + klaar, size_t(max - klaar), off_t(vanaf + klaar));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        klaar += n;
+    }
+    uit.truncate(qsizetype(klaar));
+    return uit;
+}
+
+// Whether the file ends the way a whole file of its format ends: cut short
+// in copying, it would not.
+bool heelEinde(const QByteArray& soort, const QByteArray& einde)
+{
+    if (soort == "png")
+        return einde.endsWith(QByteArrayLiteral("\0\0\0\0IEND\xae\x42\x60\x82"));
+    if (soort == "gif")
+        return einde.endsWith(';');
+    if (soort == "jpeg")
+        return einde.endsWith("\xff\xd9");
+    return false;
+}
+
+// What the header and the end of the file say; none when only decoding can tell.
+std::optional<Soort> bekijkKop(const QString& pad)
+{
+    Soort fout = Soort::Geen;
+    struct stat st {};
+    const int fd = openGewoon(pad, fout, st);
+    if (fd < 0)
+        return fout;
+    QFile bestand;
+    if (st.st_size > kMaxPlaatje || !bestand.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return st.st_size > kMaxPlaatje ? std::optional(Soort::TeGroot) : std::nullopt;
+    }
+    const QByteArray soort = soortVan(leesStuk(fd, 0, 8));
+    if (soort.isEmpty() || !heelEinde(soort, leesStuk(fd, std::max<qint64>(0, st.st_size - 16), 16)))
+        return std::nullopt;
+    QImageReader reader(&bestand, soort);
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    const QSize grootte = reader.size();
+    if (grootte.isEmpty())
+        return std::nullopt;
+    if (grootte.width() > kMaxPixels || grootte.height() > kMaxPixels)
+        return Soort::TeGroot;
+    return Soort::Geen;
+}
+
+} // namespace
+
+Soort toetsPlaatje(const QString& pad, Toets toets)
+{
+    if (toets == Toets::Geheel)
+        return ontcijfer(pad).fout;
+    const std::optional<Bekeken::Stempel> stempel = Bekeken::stempel(pad);
+    if (!stempel)
+        return ontcijfer(pad).fout; // says why: missing, a folder, a FIFO ...
+    if (const std::optional<Soort> eerder = Bekeken::gevonden(Bekeken::Wat::Plaatje, pad, *stempel))
+        return *eerder;
+    if (const std::optional<Soort> kop = bekijkKop(pad)) {
+        Bekeken::onthoud(Bekeken::Wat::Plaatje, pad, *stempel, *kop);
+        return *kop;
+    }
+    return leesPlaatje(pad).fout;
 }
 
 QStringList bestandenMet(const QString& map, const QString& extensie)

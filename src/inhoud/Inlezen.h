@@ -36,8 +36,24 @@ struct Plaatje {
 };
 
 // A picture file, decoded from the bytes read; a picture larger than
-// kMaxPixels either way is refused before it is decoded.
+// kMaxPixels either way is refused before it is decoded. What it finds is
+// remembered for toetsPlaatje(Kop), so a picture found broken when shown
+// stops the next series before it starts.
 Plaatje leesPlaatje(const QString& pad);
+
+// How far a picture is looked at to know whether it can be shown.
+enum class Toets {
+    // Its header (format, size) and whether the file ends as a whole file
+    // of its format does; only what looks odd there is decoded. What was
+    // found is remembered while the file stays the same (Bekeken). A picture
+    // whose data are broken inside is then found when it is shown.
+    Kop,
+    // Decoded in full, as leesPlaatje does, every time.
+    Geheel,
+};
+
+// Why the picture file cannot be shown; Geen when it can.
+Probleem::Soort toetsPlaatje(const QString& pad, Toets toets);
 
 // The paths of the files in `map` whose names end in `extensie` (".mid"),
 // in any case, sorted by name. Matched by hand: a name filter is a regular

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "controle/InhoudControle.h"
+#include "inhoud/Bekeken.h"
 #include "inhoud/Klaargezet.h"
 #include "inhoud/Paden.h"
 
@@ -15,7 +16,12 @@ QString bezwaar(const QString& map)
 {
     const QString vorige = Paden::inhoudsMap();
     Paden::zetInhoudsMap(map);
-    const InhoudControle::Verslag verslag = InhoudControle::controleer();
+    // A lesson put ready is looked at in full once after it changes; then
+    // its pictures cost a stat each (what was found is in the cache folder).
+    const QString cache = Bekeken::cacheBestand();
+    Bekeken::laad(cache);
+    const InhoudControle::Verslag verslag = InhoudControle::controleer(Inlezen::Toets::Kop);
+    Bekeken::bewaar(cache);
     Paden::zetInhoudsMap(vorige == Paden::standaardInhoudsMap() ? QString() : vorige);
     if (verslag.status() == InhoudControle::InOrde)
         return {};

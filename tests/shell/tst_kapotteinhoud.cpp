@@ -198,6 +198,27 @@ QByteArray halveJpeg()
     return bytes.left(bytes.size() / 2);
 }
 
+// A PNG whose signature, header and end are whole, with its image data
+// overwritten in the middle: only decoding it finds the fault.
+QByteArray pngKapotBinnenin()
+{
+    QImage beeld(64, 48, QImage::Format_RGB32);
+    quint32 ruis = 12345;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x) {
+            ruis = ruis * 1103515245u + 12345u;
+            beeld.setPixel(x, y, ruis >> 8);
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, "PNG");
+    const qsizetype midden = (bytes.indexOf("IDAT") + bytes.lastIndexOf("IEND")) / 2;
+    for (qsizetype i = midden - 40; i < midden + 40; ++i)
+        bytes[i] = char(0x55);
+    return bytes;
+}
+
 QByteArray gifKop()
 {
     // The 1 x 1 GIF of the fixture, cut off after its colour table.
@@ -315,6 +336,12 @@ private Q_SLOTS:
         QTest::newRow("afgebroken gif") << "Beeld/p5.gif" << gifKop() << 2 << reeks << "p5.gif\" is geen plaatje"
                                         << ""
                                         << "-";
+        // The series' check looks at the header and the end only: the
+        // question that shows it says what the full check would have said.
+        QTest::newRow("png kapot binnenin")
+            << "Beeld/p5.gif" << pngKapotBinnenin() << 2 << reeks << "p5.gif\" is geen plaatje"
+            << ""
+            << "is geen plaatje";
         // A JPEG cut in its picture data still shows (grey below the cut).
         QTest::newRow("halve jpeg") << "Beeld/landschap1.jpg" << halveJpeg() << 2 << reeks << ""
                                     << ""

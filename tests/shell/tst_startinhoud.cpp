@@ -5,6 +5,11 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "controle/InhoudControle.h"
+#include "inhoud/Bekeken.h"
 #include "inhoud/Klaargezet.h"
 #include "inhoud/Paden.h"
 #include "media/Deuntjes.h"
@@ -34,15 +39,39 @@ void zetKlaar(const QString& map)
     conf.write(Klaargezet::metLes("# van de juf\nander=1\n", map));
 }
 
+// New bytes in the same file, its modification time put back: only what
+// was remembered of it can still call it whole.
+void vervangStil(const QString& pad, const QByteArray& bytes)
+{
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(pad).constData(), &st), 0);
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+    f.close();
+    const struct timespec tijden[2] = {st.st_atim, st.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(pad).constData(), tijden, 0), 0);
+}
+
+qint64 grootte(const QString& pad)
+{
+    return QFileInfo(pad).size();
+}
+
 } // namespace
 
 class TestStartInhoud : public QObject {
     Q_OBJECT
 
     QTemporaryDir config_;
+    QTemporaryDir cache_;
 
 private Q_SLOTS:
-    void initTestCase() { qputenv("XDG_CONFIG_HOME", config_.path().toUtf8()); }
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+        qputenv("XDG_CACHE_HOME", cache_.path().toUtf8());
+    }
     void cleanup()
     {
         QFile::remove(Klaargezet::confPad());
@@ -128,6 +157,52 @@ private Q_SLOTS:
         QFile::remove(Klaargezet::confPad());
         const StartInhoud niets = StartInhoud::kies({});
         QVERIFY(niets.map.isEmpty() && niets.melding.isEmpty() && niets.fout.isEmpty());
+    }
+
+    // A folder is looked at once; the next start (a new process: nothing in
+    // memory) takes the pictures and sounds from the cache file while they
+    // are unchanged, sees a change, and ignores a cache file that is broken.
+    void eenKeerBekeken()
+    {
+        FixtureContent content;
+        maakSpeelbaar(content);
+        Bekeken::vergeet();
+        QCOMPARE(StartInhoud::kies(content.root()).map, content.root());
+        const QString cache = cache_.filePath(QStringLiteral("kwekelo/plaatjes"));
+        QCOMPARE(Bekeken::cacheBestand(), cache);
+        QVERIFY(QFileInfo::exists(cache));
+
+        const QString plaatje = content.pad(QStringLiteral("Beeld/p1.gif"));
+        const QString geluid = content.pad(QStringLiteral("Geluid/goed.wav"));
+        Bekeken::vergeet();
+        vervangStil(plaatje, QByteArray(grootte(plaatje), 'x'));
+        vervangStil(geluid, QByteArray(grootte(geluid), 'x'));
+        QCOMPARE(StartInhoud::kies(content.root()).map, content.root());
+
+        Bekeken::vergeet();
+        QFile kapot(cache);
+        QVERIFY(kapot.open(QIODevice::Append));
+        kapot.write("p ok 1 2 3 /ergens\n");
+        kapot.close();
+        const StartInhoud opnieuw = StartInhoud::kies(content.root());
+        QVERIFY(opnieuw.map.isEmpty());
+        QVERIFY2(opnieuw.fout.contains(QStringLiteral("p1.gif")), qPrintable(opnieuw.fout));
+        // As many problems as the full check finds, the sound's among them.
+        Paden::zetInhoudsMap(content.root());
+        const InhoudControle::Verslag geheel = InhoudControle::controleer();
+        Paden::zetInhoudsMap({});
+        QVERIFY(!geheel.regels().filter(QStringLiteral("Geluid/goed.wav")).isEmpty());
+        QVERIFY2(opnieuw.fout.contains(geheel.samenvatting()), qPrintable(opnieuw.fout));
+
+        // Mended, and broken again later with a new time: seen at once.
+        content.schrijf(QStringLiteral("Beeld/p1.gif"), {});
+        QFile::remove(plaatje);
+        QVERIFY(QFile::copy(content.pad(QStringLiteral("Beeld/p2.gif")), plaatje));
+        content.schrijf(QStringLiteral("Geluid/goed.wav"), FixtureContent::goedWav());
+        QCOMPARE(StartInhoud::kies(content.root()).map, content.root());
+        QThread::msleep(10);
+        content.schrijf(QStringLiteral("Beeld/p1.gif"), QByteArray("GIF89a kapot;"));
+        QVERIFY(StartInhoud::kies(content.root()).fout.contains(QStringLiteral("p1.gif")));
     }
 
     // The real program, without a display: refused before any window.

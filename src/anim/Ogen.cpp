@@ -1,7 +1,10 @@
 #include "anim/Ogen.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include "anim/OogLogica.h"
 #include "resources/BuiltinPictures.h"
@@ -35,6 +38,31 @@ void OogDoos::paintEvent(QPaintEvent*)
     }
 }
 
+namespace {
+
+// Sees every move of the pointer over a window of the program, whichever
+// widget is under it, and wakes the pupil tick.
+class OogWekker final : public QObject {
+public:
+    OogWekker(QObject* parent, Ogen& ogen) : QObject(parent), ogen_(ogen)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove && object->isWindowType())
+            ogen_.wek();
+        return false;
+    }
+
+private:
+    Ogen& ogen_;
+};
+
+} // namespace
+
 Ogen::Ogen(Screen& screen, int left, int top, int width, int height) : screen_(screen)
 {
     fraOgen = new Frame(&screen, QStringLiteral("fraOgen"));
@@ -67,6 +95,16 @@ Ogen::Ogen(Screen& screen, int left, int top, int width, int height) : screen_(s
 
     tmrOgen1 = screen.makeTimer("tmrOgen1", 100, true, [this] { tmrOgen1_Timer(); });
     tmrOgen2 = screen.makeTimer("tmrOgen2", OogLogica::kOpenMs, true, [this] { tmrOgen2_Timer(); });
+    new OogWekker(fraOgen, *this);
+}
+
+void Ogen::wek()
+{
+    stil_ = 0;
+    if (tmrOgen1->isActive())
+        return;
+    tmrOgen1->start();
+    tmrOgen1_Timer();
 }
 
 void Ogen::setUp()
@@ -112,6 +150,11 @@ void Ogen::tmrOgen1_Timer()
     g.SchermHoogte = SchermHoogte;
 
     const QPoint pointer = screen_.environment().platform.pointer();
+    stil_ = pointer == vorige_ ? stil_ + 1 : 0;
+    vorige_ = pointer;
+    // At rest over a window of ours, the next move there wakes the tick.
+    if (stil_ >= kRustTikken && QGuiApplication::topLevelAt(pointer))
+        tmrOgen1->stop();
     for (int i = 0; i < 2; ++i) {
         const OogLogica::PupilPlek plek = OogLogica::pupilPlek(g, i, pointer);
         const QRectF nu = screen_.twipsOf(Pupil[i]);

@@ -27,7 +27,10 @@ private:
 // The pair of eyes beside the question of an exercise screen: the pupils
 // follow the pointer over the whole screen, the lids blink every 3.5 s.
 // The screen owns it, calls setUp() as the first step of its set-up and shows
-// or hides fraOgen itself; both timers run from creation to the screen's close.
+// or hides fraOgen itself. The blink timer runs from creation to the screen's
+// close; the pupil tick from creation until the pointer rests over one of the
+// program's windows, and again from the next move the program sees there
+// (over another program's window it cannot see the moves, and goes on).
 class Ogen {
 public:
     // Place and size of fraOgen in twips on the screen.
@@ -59,6 +62,16 @@ public:
     qint16 KnipFase = 0;
     qint16 KnipRichting = 0; // the set-up makes it +1
 
+    // Ticks the pointer stood still over a window of the program before the
+    // pupil tick stops.
+    static constexpr int kRustTikken = 3;
+
+    // A move of the pointer over a window of the program: the pupil tick
+    // follows it at once, and runs again.
+    void wek();
+
 private:
     Screen& screen_;
+    QPoint vorige_{-1, -1};
+    int stil_ = 0;
 };

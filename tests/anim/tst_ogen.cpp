@@ -4,10 +4,12 @@
 #include "support/TestSupport.h"
 #include "toolkit/Screen.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -69,6 +71,8 @@ private Q_SLOTS:
     void tekentOgen_data();
     void tekentOgen();
     void setUpHoudtLidVast();
+    void rustendeWijzer_data();
+    void rustendeWijzer();
 };
 
 void tst_Ogen::geometrie_data()
@@ -297,6 +301,48 @@ void tst_Ogen::setUpHoudtLidVast()
     }
     QCOMPARE(fasen, (QList<int>{3, 2, 1, 0}));
     QCOMPARE(ogen.imgOgen->picture().toImage(), BuiltinPictures::lid(0).toImage());
+}
+
+// The pupil tick stops once the pointer rests over a window of the program,
+// the next move there wakes it and the pupils follow at once; over no window
+// of ours it keeps ticking, for it would not see the moves.
+void tst_Ogen::rustendeWijzer_data()
+{
+    QTest::addColumn<bool>("overOnsVenster");
+    QTest::newRow("over het scherm") << true;
+    QTest::newRow("daarbuiten") << false;
+}
+
+void tst_Ogen::rustendeWijzer()
+{
+    QFETCH(bool, overOnsVenster);
+    Fixture f;
+    Ogen ogen(f.scherm, 4200, 3960, 1455, 735);
+    f.scherm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.scherm));
+    ogen.setUp();
+    const QRect venster = f.scherm.geometry();
+    f.platform.pointerPos = overOnsVenster ? venster.center() : venster.bottomRight() + QPoint(50, 50);
+    // The first tick sees the pointer there, the next ones see it still.
+    for (int i = 0; i <= Ogen::kRustTikken; ++i) {
+        QVERIFY(ogen.tmrOgen1->isActive());
+        ogen.tmrOgen1_Timer();
+    }
+    QCOMPARE(ogen.tmrOgen1->isActive(), !overOnsVenster);
+    QVERIFY(ogen.tmrOgen2->isActive()); // the blink goes on
+
+    const QPoint naar = venster.topLeft() + QPoint(10, 10);
+    f.platform.pointerPos = naar;
+    QMouseEvent beweging(QEvent::MouseMove, QPointF(10, 10), QPointF(naar), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.scherm.windowHandle(), &beweging);
+    QVERIFY(ogen.tmrOgen1->isActive());
+    if (!overOnsVenster)
+        return; // the tick that runs follows it
+    const OogLogica::Geometrie g = OogLogica::zetOp(zoalsOntworpen(1024, 768));
+    for (int i = 0; i < 2; ++i) {
+        const OogLogica::PupilPlek p = OogLogica::pupilPlek(g, i, naar);
+        QCOMPARE(f.scherm.twipsOf(ogen.Pupil[i]).topLeft(), QPointF(p.left, p.top));
+    }
 }
 
 QTEST_MAIN(tst_Ogen)

@@ -25,6 +25,9 @@ public:
     // Calls `fill` again after sleep; false when the device is gone meanwhile
     // (then it is closed and opened anew).
     virtual bool wake() { return true; }
+    // The frames each call of `fill` should ask for from the next open or
+    // wake on: each call is a wakeup of the device's thread.
+    virtual void setPeriod(int frames) { (void)frames; }
 };
 
 // The system's default output through SDL.

@@ -25,9 +25,10 @@ AudioOutput::~AudioOutput()
         sdlLibrary()->SDL_DestroySemaphore(effectDone_);
 }
 
-void AudioOutput::request()
+void AudioOutput::request(bool forMusic)
 {
     std::lock_guard state(keeperMutex_);
+    forMusic_ = forMusic;
     if (!keeper_.joinable())
         keeper_ = std::thread(&AudioOutput::keep, this);
 }
@@ -46,8 +47,10 @@ bool AudioOutput::asleep() const
 
 bool AudioOutput::waitForDevice(std::chrono::milliseconds timeout)
 {
-    request();
     std::unique_lock state(keeperMutex_);
+    // Asked for as it was last asked for.
+    if (!keeper_.joinable())
+        keeper_ = std::thread(&AudioOutput::keep, this);
     return deviceOpened_.wait_for(state, timeout, [this] { return open_; });
 }
 
@@ -58,7 +61,9 @@ void AudioOutput::keep()
     while (!stopping_) {
         if (!open_) {
             // The device is opened without our locks held: it may take long.
+            const bool forMusic = forMusic_;
             state.unlock();
+            device_->setPeriod(period(forMusic));
             const bool opened = device_->open(&AudioOutput::callback, this);
             state.lock();
             if (opened) {
@@ -115,9 +120,19 @@ void AudioOutput::watch(std::unique_lock<std::mutex>& state)
     }
 }
 
+int AudioOutput::period(bool forMusic)
+{
+    AudioLock guard(this);
+    if (mixer_.effectActive() || mixer_.wordActive())
+        return SoundPeriod;
+    return forMusic ? MusicPeriod : SoundPeriod;
+}
+
 void AudioOutput::wakeDevice(std::unique_lock<std::mutex>& state)
 {
+    // Woken by a start with no effect or word to mix: the music's.
     state.unlock();
+    device_->setPeriod(period(true));
     const bool awake = device_->wake();
     if (!awake)
         device_->close();

@@ -28,6 +28,13 @@ struct SDL_semaphore;
 // Once the mix has been silent for SleepAfter, the keeper puts the device to
 // sleep, so that a quiet program does not wake the processor; a sound that
 // starts (soundStarts) wakes it, and sounds from its first sample on.
+//
+// A device opened or woken for the music alone fills its buffer in periods
+// of MusicPeriod frames, four times fewer wakeups than the SoundPeriod it
+// takes for an effect or a word, whose start should follow a click closely.
+// The period stays until the device sleeps: an effect that starts while the
+// music plays waits for the next period (at most 93 ms), and the music is
+// never broken off to open the device anew.
 class AudioOutput {
 public:
     static constexpr int SampleRate = Mixer::SampleRate;
@@ -40,6 +47,10 @@ public:
     static constexpr std::chrono::milliseconds WatchInterval{500};
     // How long the mix is silent before the device sleeps.
     static constexpr std::chrono::milliseconds SleepAfter{1000};
+    // The device's period in frames: for sounds, and for the music alone
+    // (93 ms at 44.1 kHz).
+    static constexpr int SoundPeriod = 1024;
+    static constexpr int MusicPeriod = 4096;
 
     // Renders `frames` stereo frames into `out`; runs on the audio thread
     // with the output locked. False when it wrote silence.
@@ -54,8 +65,9 @@ public:
     AudioOutput& operator=(const AudioOutput&) = delete;
     ~AudioOutput();
 
-    // Asks for the device and returns at once; the keeper opens it.
-    void request();
+    // Asks for the device and returns at once; the keeper opens it. With
+    // forMusic, for music that is about to play.
+    void request(bool forMusic = false);
     // True while the device is open and playing the mix, or asleep.
     bool hasDevice() const;
     // True while the device sleeps.
@@ -95,6 +107,9 @@ private:
     void keep();
     void watch(std::unique_lock<std::mutex>& state);
     void wakeDevice(std::unique_lock<std::mutex>& state);
+    // The period for what is to be mixed now: an effect's or a word's, else
+    // the music's when the device is wanted for music.
+    int period(bool forMusic);
 
     std::unique_ptr<IAudioDevice> device_;
     SDL_semaphore* effectDone_ = nullptr;
@@ -107,6 +122,7 @@ private:
     bool open_ = false;
     bool asleep_ = false;
     bool stopping_ = false;
+    bool forMusic_ = false; // the device was last asked for for music
     unsigned asleepAt_ = 0; // starts_ when the device fell asleep
 
     // Counts soundStarts; the callback notes the count it has mixed.

@@ -89,7 +89,7 @@ void DeferredPlayer::play()
     if (player_)
         return player_->play();
     // The device opens while the SoundFont loads.
-    output_.request();
+    output_.request(true);
     started_ = !file_.isEmpty();
 }
 

@@ -217,7 +217,7 @@ void FluidPlayer::play()
     if (!player_)
         return;
     if (output_)
-        output_->request();
+        output_->request(true);
 
     AudioLock guard(output_);
     const bool endedByItself = started_ && fluid_->fluid_player_get_status(player_) == FLUID_PLAYER_DONE;

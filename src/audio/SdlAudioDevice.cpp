@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr Uint16 BufferFrames = 1024;
-
 class SdlAudioDevice final : public IAudioDevice {
 public:
     ~SdlAudioDevice() override { close(); }
@@ -60,6 +58,8 @@ public:
         return subsystem_ && openDevice(held);
     }
 
+    void setPeriod(int frames) override { period_ = Uint16(frames); }
+
 private:
     bool openDevice(const SdlAudioLock&)
     {
@@ -67,7 +67,7 @@ private:
         want.freq = AudioOutput::SampleRate;
         want.format = AUDIO_F32SYS;
         want.channels = AudioOutput::Channels;
-        want.samples = BufferFrames;
+        want.samples = period_;
         want.callback = &SdlAudioDevice::callback;
         want.userdata = this;
         SDL_AudioSpec have{};
@@ -94,6 +94,7 @@ private:
     }
 
     SDL_AudioDeviceID device_ = 0;
+    Uint16 period_ = AudioOutput::SoundPeriod;
     bool subsystem_ = false;
     Fill fill_ = nullptr;
     void* context_ = nullptr;

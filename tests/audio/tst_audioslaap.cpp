@@ -110,22 +110,26 @@ private Q_SLOTS:
 
     // Whatever starts while the device sleeps wakes it and is heard from its
     // first sample to its last; once it is over and silence has lasted, the
-    // device sleeps again.
+    // device sleeps again. The music alone wakes it with the long period, an
+    // effect or a word with the short one.
     void soundWakes_data()
     {
         QTest::addColumn<QString>("source");
-        QTest::newRow("effect") << QStringLiteral("effect");
-        QTest::newRow("word") << QStringLiteral("word");
-        QTest::newRow("music") << QStringLiteral("music");
+        QTest::addColumn<int>("period");
+        QTest::newRow("effect") << QStringLiteral("effect") << AudioOutput::SoundPeriod;
+        QTest::newRow("word") << QStringLiteral("word") << AudioOutput::SoundPeriod;
+        QTest::newRow("music") << QStringLiteral("music") << AudioOutput::MusicPeriod;
     }
     void soundWakes()
     {
         QFETCH(QString, source);
+        QFETCH(int, period);
         auto* device = new FakeAudioDevice(FakeAudioDevice::Sleep::Yes);
         AudioOutput output{std::unique_ptr<IAudioDevice>(device)};
         FakeMusic music;
         output.setMusic(&FakeMusic::render, &music);
         QVERIFY(output.waitForDevice(10s));
+        QCOMPARE(device->period.load(), AudioOutput::SoundPeriod); // asked for for a sound
         QTRY_VERIFY_WITH_TIMEOUT(output.asleep(), 10000);
         const qsizetype before = device->recordedFrames();
 
@@ -158,6 +162,7 @@ private Q_SLOTS:
                 QFAIL(qPrintable(QStringLiteral("sample %1 of the sound is not heard").arg(i)));
         }
         QCOMPARE(device->wakes.load(), 1);
+        QCOMPARE(device->period.load(), period);
 
         QTRY_VERIFY_WITH_TIMEOUT(output.asleep(), 10000);
         QCOMPARE(int(device->sleptAt().size()), 2);
@@ -183,13 +188,16 @@ private Q_SLOTS:
         if (!player.hasSoundFont())
             QSKIP("no General MIDI SoundFont installed");
         player.setFile(tune);
+        output.request(true); // opened ahead, as while the SoundFont loads
         QVERIFY(output.waitForDevice(10s));
+        QCOMPARE(device->period.load(), AudioOutput::MusicPeriod);
         QTRY_VERIFY_WITH_TIMEOUT(output.asleep(), 10000);
 
         const qsizetype before = device->recordedFrames();
         player.play();
         QTRY_VERIFY_WITH_TIMEOUT(firstSound(device->recorded(), before) >= 0, 10000);
         QCOMPARE(device->wakes.load(), 1);
+        QCOMPARE(device->period.load(), AudioOutput::MusicPeriod);
         player.stop();
         QTRY_VERIFY_WITH_TIMEOUT(output.asleep(), 10000);
         verifySilentBeforeEachSleep(*device);

@@ -32,6 +32,8 @@ public:
     void close() override { halt(); }
     void sleep() override;
     bool wake() override;
+    // Only noted: the fake pulls BufferFrames whatever it is asked for.
+    void setPeriod(int frames) override { period = frames; }
 
     void hangOpen();
     void release();
@@ -44,6 +46,7 @@ public:
     std::atomic<int> attempts{0};
     std::atomic<int> opens{0};
     std::atomic<int> wakes{0};
+    std::atomic<int> period{0}; // the period last asked for
     std::atomic<int> failOpens{0};
     std::atomic<int> loseAfterBuffers{-1}; // -1: never lost
     std::atomic<qsizetype> loudFrames{0};

@@ -8,12 +8,17 @@
 #     exercise screen with its eyes (pointer still and moving) and a help
 #     window sit idle, with the music playing and switched off;
 #   - the processor time of the first and the second opening of each
-#     exercise, in sessions of their own.
+#     exercise, in sessions of their own;
+#   - a teacher's lesson of 40 camera-size photos (4032 x 3024 JPEG, made
+#     here with ImageMagick and the lesson maker's --maak) put ready: the
+#     start to its splash against the floor, and the processor time of
+#     "Starten" to the first question against the same with our content;
+#   - the floor's memory: a maximised one-label window at the same size.
 #
 #   bench/measure.sh [BUILD_DIR]        (default: build)
 #
-# BUILD_DIR is configured with -DKWEKELO_BENCH=ON and holds kwekelo, its
-# content and bench/{kwekelo-minimal,vensterklok}. Audio goes to SDL's dummy
+# BUILD_DIR is configured with -DKWEKELO_BENCH=ON and holds kwekelo,
+# kwekelo-lesmaker, the content and bench/{kwekelo-minimal,vensterklok}. Audio goes to SDL's dummy
 # driver, which runs a real-time audio thread like a sound card would.
 # MEASURE_SECONDS (default 20) is the length of each idle measurement,
 # MEASURE_RUNS (default 7) the number of starts of each program,
@@ -36,10 +41,10 @@ SIZE=${MEASURE_SIZE:-800x600}
 export SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORM || true
 
-for tool in Xvfb openbox xdotool xprop; do
+for tool in Xvfb openbox xdotool xprop convert; do
     command -v $tool >/dev/null || { echo "measure.sh: $tool is missing (scripts/install-deps --bench)"; exit 1; }
 done
-for f in "$BUILD/kwekelo" "$BUILD/bench/kwekelo-minimal" "$BUILD/bench/vensterklok"; do
+for f in "$BUILD/kwekelo" "$BUILD/kwekelo-lesmaker" "$BUILD/bench/kwekelo-minimal" "$BUILD/bench/vensterklok"; do
     [ -x "$f" ] || { echo "measure.sh: $f is missing; build with -DKWEKELO_BENCH=ON"; exit 1; }
 done
 
@@ -49,6 +54,25 @@ if [ "${MEASURE_SCREEN:-0}" = 1 ]; then
     FBDIR="-fbdir $WORK"
 fi
 export XDG_RUNTIME_DIR="$WORK"
+# The bench's own XDG folders: no voices, lesson or cache of the user's. A
+# program started with $LES_CONF finds the lesson put ready.
+export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/conf" XDG_CACHE_HOME="$WORK/cache"
+LES="$WORK/les"
+LES_CONF="$WORK/conf-les"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$LES_CONF/kwekelo" "$WORK/fotos"
+echo "les=$LES" >"$LES_CONF/kwekelo/kwekelo.conf"
+# Forty photos of a camera's size, noise over a gradient (so that they
+# neither compress to nothing nor look alike), four at a time.
+for i in $(seq 40); do
+    kleur=$(printf '#%02x%02x%02x' $((i * 6 % 256)) $((100 + i * 3)) $((200 - i * 4)))
+    convert -size 4032x3024 "gradient:$kleur-#ffdd44" -seed "$i" -attenuate 0.4 +noise Gaussian \
+        -quality 90 "$WORK/fotos/$(printf 'foto%02d' "$i").jpg" &
+    [ $((i % 4)) = 0 ] && wait
+done
+wait
+QT_QPA_PLATFORM=offscreen "$BUILD/kwekelo-lesmaker" --maak "$LES" "$WORK/fotos" --naam Proef >/dev/null ||
+    { echo "measure.sh: the lesson maker made no lesson in order"; exit 1; }
+rm -rf "$WORK/fotos"
 XPID=""
 WMPID=""
 APP=""
@@ -92,11 +116,13 @@ done
 median() { sort -n | awk '{v[NR]=$1} END {if (NR==0) print "nan"; else if (NR%2) print v[(NR+1)/2]; else printf "%.1f\n", (v[NR/2]+v[NR/2+1])/2}'; }
 
 # Milliseconds from the fork to the first painted window, median of RUNS
-# starts (after one start that is not counted). The two programs take turns,
-# so a change of load on the machine touches both alike. With MEASURE_SCREEN
-# the time the screen's pixels changed goes to the file $2.
+# starts (after one start that is not counted). The programs take turns,
+# so a change of load on the machine touches all alike. With MEASURE_SCREEN
+# the time the screen's pixels changed goes to the file $2; $3 is the
+# XDG_CONFIG_HOME of the program ($LES_CONF: with the lesson put ready).
 eenstart() {
-    "$BUILD/bench/vensterklok" -k ${FBDIR:+-s "$WORK/Xvfb_screen0"} -- "$1" 2>/dev/null >"$WORK/klok"
+    "$BUILD/bench/vensterklok" -k ${FBDIR:+-s "$WORK/Xvfb_screen0"} -- \
+        env XDG_CONFIG_HOME="${3:-$XDG_CONFIG_HOME}" "$1" 2>/dev/null >"$WORK/klok"
     awk '/^screen/ {print $2}' "$WORK/klok" >>"${2:-/dev/null}"
     awk '/^painted/ {print $2}' "$WORK/klok"
     sleep 0.5
@@ -104,19 +130,24 @@ eenstart() {
 cd "$BUILD"
 eenstart "$BUILD/bench/kwekelo-minimal" >/dev/null
 eenstart "$BUILD/kwekelo" >/dev/null
+# The lesson's first start after it was made looks at it in full.
+LES_EERSTE=$(eenstart "$BUILD/kwekelo" /dev/null "$LES_CONF")
 for _ in $(seq "$RUNS"); do
     eenstart "$BUILD/bench/kwekelo-minimal" "$WORK/minimaal-scherm" >>"$WORK/minimaal"
     eenstart "$BUILD/kwekelo" "$WORK/splash-scherm" >>"$WORK/splash"
+    eenstart "$BUILD/kwekelo" /dev/null "$LES_CONF" >>"$WORK/splash-les"
 done
 MINIMAAL=$(median <"$WORK/minimaal")
 SPLASH=$(median <"$WORK/splash")
+SPLASH_LES=$(median <"$WORK/splash-les")
 if [ -n "$FBDIR" ]; then
     echo "checked against the screen (median of $RUNS): minimal Qt program's pixels changed at" \
         "$(median <"$WORK/minimaal-scherm") ms, kwekelo's at $(median <"$WORK/splash-scherm") ms"
 fi
 if [ "${MEASURE_START_ONLY:-0}" = 1 ]; then
     echo "start to painted window (median of $RUNS, load $(cut -d' ' -f1-3 /proc/loadavg)):"
-    echo "  minimal Qt program $MINIMAAL ms, kwekelo splash $SPLASH ms = $(awk -v m="$MINIMAAL" -v s="$SPLASH" 'BEGIN {printf "%.2f x (budget 1.2 x: %s)", s / m, s <= 1.2 * m ? "ok" : "OVER"}')"
+    echo "  minimal Qt program $MINIMAAL ms, kwekelo splash $SPLASH ms = $(awk -v m="$MINIMAAL" -v s="$SPLASH" 'BEGIN {printf "%.2f x (budget 1.1 x: %s)", s / m, s <= 1.1 * m ? "ok" : "OVER"}')"
+    echo "  with the lesson put ready $SPLASH_LES ms = $(awk -v m="$MINIMAAL" -v s="$SPLASH_LES" 'BEGIN {printf "%.2f x (budget 1.15 x: %s)", s / m, s <= 1.15 * m ? "ok" : "OVER"}'); its first start $LES_EERSTE ms"
     exit 0
 fi
 
@@ -213,8 +244,10 @@ beweeg_stop() {
 
 # Starts a session up to the menu with the name given, the pointer out of
 # the way; APP is its process, the window clock's lines go to the file $1.
+# $2 is its XDG_CONFIG_HOME ($LES_CONF: with the lesson put ready).
 naar_menu() {
-    "$BUILD/bench/vensterklok" -w 700 -- "$BUILD/kwekelo" >"$1" 2>/dev/null || true
+    "$BUILD/bench/vensterklok" -w 700 -- env XDG_CONFIG_HOME="${2:-$XDG_CONFIG_HOME}" "$BUILD/kwekelo" \
+        >"$1" 2>/dev/null || true
     APP=$(awk '/^pid/ {print $2}' "$1")
     sleep 1
     xdotool type --delay 30 Pim
@@ -223,6 +256,17 @@ naar_menu() {
     rust
 }
 
+# The floor of the memory: a maximised one-label window, 6 s after its start.
+vloer_rss() {
+    "$BUILD/bench/kwekelo-minimal" --groot >/dev/null 2>&1 &
+    vloer=$!
+    sleep 6
+    awk '/^VmRSS/ {printf "%.1f\n", $2 / 1024}' /proc/"$vloer"/status
+    kill "$vloer" 2>/dev/null || true
+    wait "$vloer" 2>/dev/null || true
+}
+VLOER_RSS=$(vloer_rss)
+
 # The session: the menu waits for a name, then the measurements.
 naar_menu "$WORK/menu"
 MENU=$(awk '/^painted/ {print $2}' "$WORK/menu")
@@ -230,9 +274,11 @@ MENU=$(awk '/^painted/ {print $2}' "$WORK/menu")
 MENU_AAN=$(cpu_pct menu-music-on); MENU_AAN_RSS=$(rss_mb)
 if [ "$SIZE" != 800x600 ]; then
     echo "Kwekelo measured $(date '+%Y-%m-%d %H:%M'), Xvfb $SIZE + openbox, load $(cut -d' ' -f1-3 /proc/loadavg)"
-    echo "  start: minimal Qt program $MINIMAAL ms, kwekelo splash $SPLASH ms"
-    echo "  idle menu, music on: $MENU_AAN %, resident memory $MENU_AAN_RSS MiB" \
-        "$(awk -v r="$MENU_AAN_RSS" 'BEGIN {print (r <= 47.7 ? "(budget 47.7: ok)" : "(budget 47.7: OVER)")}')"
+    echo "  start: minimal Qt program $MINIMAAL ms, kwekelo splash $SPLASH ms," \
+        "with the lesson put ready $SPLASH_LES ms (its first start $LES_EERSTE ms)"
+    echo "  idle menu, music on: $MENU_AAN %, resident memory $MENU_AAN_RSS MiB;" \
+        "floor (maximised one-label window) $VLOER_RSS MiB" \
+        "$(awk -v r="$MENU_AAN_RSS" -v v="$VLOER_RSS" 'BEGIN {printf "(budget floor + 16 = %.1f: %s)", v + 16, r <= v + 16 ? "ok" : "OVER"}')"
     exit 0
 fi
 klik 93 525                      # music off
@@ -276,19 +322,52 @@ for _ in $(seq "$OPENINGS"); do
     kill "$APP" 2>/dev/null || true
     APP=""
 done
+# "Starten" to the first question in a lesson against our content: the
+# processor time of the click and the 1.5 s after it, in exercise 1 and 2,
+# music off, in OPENINGS sessions of each, taken in turns.
+starten_ms() {
+    klik "$1" "$2" 2.5
+    rust
+    a=$(cpu_ns)
+    klik 324 80 1.5
+    b=$(cpu_ns)
+    klik 229 525 1.5
+    rust
+    awk -v ns="$(added "$a" "$b")" 'BEGIN {printf "%.0f\n", ns / 1e6}'
+}
+for _ in $(seq "$OPENINGS"); do
+    for conf in "$XDG_CONFIG_HOME" "$LES_CONF"; do
+        sleep 0.5
+        naar_menu "$WORK/starten-menu" "$conf"
+        klik 93 525              # music off
+        rust
+        printf '%s %s ' "$(starten_ms 92 156)" "$(starten_ms 260 156)" >>"$WORK/starten"
+        kill "$APP" 2>/dev/null || true
+        APP=""
+    done
+    echo >>"$WORK/starten"
+done
+STARTEN=$(awk '{printf "%s%s/%s %s/%s", (NR > 1 ? ", " : ""), $3, $1, $4, $2}' "$WORK/starten")
+
 kolom() { awk -v k="$1" '{print $k}' "$WORK/openingen" | median; }
 EERSTE1=$(kolom 1); TWEEDE1=$(kolom 2); EERSTE2=$(kolom 3); TWEEDE2=$(kolom 4)
+skolom() { awk -v k="$1" '{print $k}' "$WORK/starten" | median; }
+START_EIGEN1=$(skolom 1); START_EIGEN2=$(skolom 2); START_LES1=$(skolom 3); START_LES2=$(skolom 4)
 OPENINGEN=$(awk '{printf "%s%s/%s %s/%s", (NR > 1 ? ", " : ""), $1, $2, $3, $4}' "$WORK/openingen")
 
 WAKE_MENU_UIT=$(cat "$WORK/wakeups-menu-music-off")
 WAKE_MENU_AAN=$(cat "$WORK/wakeups-menu-music-on")
 WAKE_OEF_UIT=$(cat "$WORK/wakeups-exercise-music-off")
+WAKE_OEF_AAN=$(cat "$WORK/wakeups-exercise-music-on")
+WAKE_OEF_AAN_BEW=$(cat "$WORK/wakeups-exercise-music-on-moving")
 
 CPU=$(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)
 echo "Kwekelo measured $(date '+%Y-%m-%d %H:%M'), $(nproc) cores ($CPU), load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "Xvfb $SIZE + openbox, SDL_AUDIODRIVER=dummy, ${SECONDS_IDLE} s per idle figure, median of $RUNS starts, openings median of $OPENINGS sessions"
 echo
-awk -v min="$MINIMAAL" -v splash="$SPLASH" -v menu="$MENU" \
+awk -v min="$MINIMAAL" -v splash="$SPLASH" -v menu="$MENU" -v les="$SPLASH_LES" -v les1="$LES_EERSTE" \
+    -v se1="$START_EIGEN1" -v se2="$START_EIGEN2" -v sl1="$START_LES1" -v sl2="$START_LES2" -v vloer="$VLOER_RSS" \
+    -v woa="$WAKE_OEF_AAN" -v woab="$WAKE_OEF_AAN_BEW" \
     -v ma="$MENU_AAN" -v mu="$MENU_UIT" -v oa="$OEF_AAN" -v oab="$OEF_AAN_BEW" -v ou="$OEF_UIT" -v oub="$OEF_UIT_BEW" \
     -v ha="$HELP_AAN" -v hu="$HELP_UIT" -v wmu="$WAKE_MENU_UIT" -v wma="$WAKE_MENU_AAN" -v wou="$WAKE_OEF_UIT" \
     -v e1="$EERSTE1" -v t1="$TWEEDE1" -v e2="$EERSTE2" -v t2="$TWEEDE2" \
@@ -299,13 +378,17 @@ function rij(naam, waarde, eenheid, budget, ok) {
 BEGIN {
     printf "%-48s %14s %-26s %s\n", "figure", "measured", "budget", ""
     rij("minimal Qt program: start to window painted", min, "ms", "", 1)
-    rij("kwekelo: start to splash painted", splash, "ms", sprintf("<= %.1f (1.2 x minimal)", 1.2 * min), splash <= 1.2 * min)
+    rij("kwekelo: start to splash painted", splash, "ms", sprintf("<= %.1f (1.1 x minimal)", 1.1 * min), splash <= 1.1 * min)
+    rij("  with a 40-word lesson put ready", les, "ms", sprintf("<= %.1f (1.15 x minimal)", 1.15 * min), les <= 1.15 * min)
+    rij("  the first start after the lesson was made", les1, "ms", "", 1)
     rij("kwekelo: start to menu painted (3000 ms splash)", menu, "ms", "", 1)
     # The splash timer is coarse (3000 ms +- 5 %), so this is a rough
     # figure; the in-process benchmark BM_StartVolgorde holds the budget.
     rij("  less splash and 3000 ms (start sequence, rough)", sprintf("%.0f", menu - 3000 - splash), "ms", "", 1)
     rij("exercise 1: first / second opening (CPU, 1.5 s)", e1 " / " t1, "ms", "first < 1.3 x second", e1 < 1.3 * t1)
     rij("exercise 2: first / second opening (CPU, 1.5 s)", e2 " / " t2, "ms", "first < 1.3 x second", e2 < 1.3 * t2)
+    rij("Starten, exercise 1: lesson / our content (CPU)", sl1 " / " se1, "ms", "lesson <= 1.2 x ours", sl1 <= 1.2 * se1)
+    rij("Starten, exercise 2: lesson / our content (CPU)", sl2 " / " se2, "ms", "lesson <= 1.2 x ours", sl2 <= 1.2 * se2)
     rij("idle menu, music off", mu, "%", "< 0.5", mu < 0.5)
     rij("idle menu, music on", ma, "%", "< 3.5 (0.5 + 3)", ma < 3.5)
     rij("idle exercise + eyes, music off, pointer still", ou, "%", "< 1.5", ou < 1.5)
@@ -313,11 +396,14 @@ BEGIN {
     rij("idle exercise + eyes, music on, pointer still", oa, "%", "< 4.5 (1.5 + 3)", oa < 4.5)
     rij("idle exercise + eyes, music on, pointer moving", oab, "%", "< 4.5 (1.5 + 3)", oab < 4.5)
     rij("wakeups, idle menu, music off", wmu, "/s", "<= 25", wmu <= 25)
-    rij("wakeups, idle menu, music on", wma, "/s", "", 1)
+    rij("wakeups, idle menu, music on", wma, "/s", "<= 30", wma <= 30)
     rij("wakeups, idle exercise + eyes, music off", wou, "/s", "", 1)
+    rij("wakeups, idle exercise + eyes, music on", woa, "/s", "", 1)
+    rij("wakeups, exercise + eyes, music on, pointer moving", woab, "/s", "<= 40", woab <= 40)
     rij("help window over the exercise, music off", hu, "%", "", 1)
     rij("help window over the exercise, music on", ha, "%", "", 1)
-    rij("resident memory, menu, music on", r1, "MiB", "<= 47.7 (50 MB)", r1 <= 47.7)
+    rij("floor: maximised one-label window, resident", vloer, "MiB", "", 1)
+    rij("resident memory, menu, music on", r1, "MiB", sprintf("<= %.1f (floor + 16)", vloer + 16), r1 <= vloer + 16)
     rij("resident memory, menu, music off", r2, "MiB", "< 90", r2 < 90)
     rij("resident memory, exercise, music on", r3, "MiB", "< 90", r3 < 90)
     rij("resident memory, exercise, music off", r4, "MiB", "< 90", r4 < 90)
@@ -326,3 +412,4 @@ BEGIN {
 }'
 echo
 echo "openings per session, first/second ms, exercise 1 then 2: $OPENINGEN"
+echo "Starten per session, lesson/ours ms, exercise 1 then 2: $STARTEN"

@@ -44,7 +44,7 @@ public:
     static constexpr std::chrono::milliseconds FirstRetry{250};
     static constexpr std::chrono::milliseconds LongestRetry{4000};
     // How often an open device is asked whether it is still there.
-    static constexpr std::chrono::milliseconds WatchInterval{500};
+    static constexpr std::chrono::milliseconds WatchInterval{1000};
     // How long the mix is silent before the device sleeps.
     static constexpr std::chrono::milliseconds SleepAfter{1000};
     // The device's period in frames: for sounds, and for the music alone

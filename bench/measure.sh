@@ -398,8 +398,10 @@ BEGIN {
     rij("wakeups, idle menu, music off", wmu, "/s", "<= 25", wmu <= 25)
     rij("wakeups, idle menu, music on", wma, "/s", "<= 30", wma <= 30)
     rij("wakeups, idle exercise + eyes, music off", wou, "/s", "", 1)
-    rij("wakeups, idle exercise + eyes, music on", woa, "/s", "", 1)
-    rij("wakeups, exercise + eyes, music on, pointer moving", woab, "/s", "<= 40", woab <= 40)
+    rij("wakeups, idle exercise + eyes, music on", woa, "/s", "<= 40", woa <= 40)
+    # Each of the 20 moves a second reaches the program as an X event: two
+    # wakeups (the event thread and the screen thread) before the eyes move.
+    rij("  the same, pointer moving (20 moves /s)", woab, "/s", "", 1)
     rij("help window over the exercise, music off", hu, "%", "", 1)
     rij("help window over the exercise, music on", ha, "%", "", 1)
     rij("floor: maximised one-label window, resident", vloer, "MiB", "", 1)

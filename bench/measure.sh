@@ -13,7 +13,8 @@
 #     here with ImageMagick and the lesson maker's --maak) put ready: the
 #     start to its splash against the floor, and the processor time of
 #     "Starten" to the first question against the same with our content;
-#   - the floor's memory: a maximised one-label window at the same size.
+#   - the floor's memory: a maximised one-label window at the same size;
+#   - the menu's memory after ten openings of each exercise (the plateau).
 #
 #   bench/measure.sh [BUILD_DIR]        (default: build)
 #
@@ -62,16 +63,18 @@ LES_CONF="$WORK/conf-les"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$LES_CONF/kwekelo" "$WORK/fotos"
 echo "les=$LES" >"$LES_CONF/kwekelo/kwekelo.conf"
 # Forty photos of a camera's size, noise over a gradient (so that they
-# neither compress to nothing nor look alike), four at a time.
+# neither compress to nothing nor look alike), four at a time, named by
+# letters ("fotoab") so that the lesson maker can give each word a voice.
 for i in $(seq 40); do
     kleur=$(printf '#%02x%02x%02x' $((i * 6 % 256)) $((100 + i * 3)) $((200 - i * 4)))
+    naam=foto$(awk -v i="$i" 'BEGIN {l = "abcdefghijklmnopqrstuvwxyz"; print substr(l, int((i - 1) / 26) + 1, 1) substr(l, (i - 1) % 26 + 1, 1)}')
     convert -size 4032x3024 "gradient:$kleur-#ffdd44" -seed "$i" -attenuate 0.4 +noise Gaussian \
-        -quality 90 "$WORK/fotos/$(printf 'foto%02d' "$i").jpg" &
+        -quality 90 "$WORK/fotos/$naam.jpg" &
     [ $((i % 4)) = 0 ] && wait
 done
 wait
-QT_QPA_PLATFORM=offscreen "$BUILD/kwekelo-lesmaker" --maak "$LES" "$WORK/fotos" --naam Proef >/dev/null ||
-    { echo "measure.sh: the lesson maker made no lesson in order"; exit 1; }
+QT_QPA_PLATFORM=offscreen "$BUILD/kwekelo-lesmaker" --maak "$LES" "$WORK/fotos" --naam Proef >"$WORK/maak" 2>&1 ||
+    { cat "$WORK/maak"; echo "measure.sh: the lesson maker made no lesson in order"; exit 1; }
 rm -rf "$WORK/fotos"
 XPID=""
 WMPID=""
@@ -322,6 +325,19 @@ for _ in $(seq "$OPENINGS"); do
     kill "$APP" 2>/dev/null || true
     APP=""
 done
+# The plateau: each exercise opened ten times in one session, music on,
+# then the menu's memory.
+sleep 0.5
+naar_menu "$WORK/plateau-menu"
+for _ in $(seq 10); do
+    opening_ms 92 156 >/dev/null
+    opening_ms 260 156 >/dev/null
+done
+sleep 2
+PLATEAU_RSS=$(rss_mb)
+kill "$APP" 2>/dev/null || true
+APP=""
+
 # "Starten" to the first question in a lesson against our content: the
 # processor time of the click and the 1.5 s after it, in exercise 1 and 2,
 # music off, in OPENINGS sessions of each, taken in turns.
@@ -366,7 +382,7 @@ echo "Kwekelo measured $(date '+%Y-%m-%d %H:%M'), $(nproc) cores ($CPU), load $(
 echo "Xvfb $SIZE + openbox, SDL_AUDIODRIVER=dummy, ${SECONDS_IDLE} s per idle figure, median of $RUNS starts, openings median of $OPENINGS sessions"
 echo
 awk -v min="$MINIMAAL" -v splash="$SPLASH" -v menu="$MENU" -v les="$SPLASH_LES" -v les1="$LES_EERSTE" \
-    -v se1="$START_EIGEN1" -v se2="$START_EIGEN2" -v sl1="$START_LES1" -v sl2="$START_LES2" -v vloer="$VLOER_RSS" \
+    -v se1="$START_EIGEN1" -v se2="$START_EIGEN2" -v sl1="$START_LES1" -v sl2="$START_LES2" -v vloer="$VLOER_RSS" -v plateau="$PLATEAU_RSS" \
     -v woa="$WAKE_OEF_AAN" -v woab="$WAKE_OEF_AAN_BEW" \
     -v ma="$MENU_AAN" -v mu="$MENU_UIT" -v oa="$OEF_AAN" -v oab="$OEF_AAN_BEW" -v ou="$OEF_UIT" -v oub="$OEF_UIT_BEW" \
     -v ha="$HELP_AAN" -v hu="$HELP_UIT" -v wmu="$WAKE_MENU_UIT" -v wma="$WAKE_MENU_AAN" -v wou="$WAKE_OEF_UIT" \
@@ -407,6 +423,7 @@ BEGIN {
     rij("floor: maximised one-label window, resident", vloer, "MiB", "", 1)
     rij("resident memory, menu, music on", r1, "MiB", sprintf("<= %.1f (floor + 16)", vloer + 16), r1 <= vloer + 16)
     rij("resident memory, menu, music off", r2, "MiB", "< 90", r2 < 90)
+    rij("  the menu after ten openings of each exercise", plateau, "MiB", sprintf("<= %.1f (floor + 24)", vloer + 24), plateau <= vloer + 24)
     rij("resident memory, exercise, music on", r3, "MiB", "< 90", r3 < 90)
     rij("resident memory, exercise, music off", r4, "MiB", "< 90", r4 < 90)
     rij("resident memory, help window, music off", r6, "MiB", "< 90", r6 < 90)

@@ -9,6 +9,7 @@ namespace Klaargezet {
 namespace {
 
 const QString kSleutel = QStringLiteral("les=");
+const QString kKlasSleutel = QStringLiteral("klas=");
 
 QString waarde(const QString& sleutel)
 {
@@ -38,19 +39,33 @@ QString lees()
 
 QString leesKlas()
 {
-    return waarde(QStringLiteral("klas="));
+    return waarde(kKlasSleutel);
 }
 
-QByteArray metLes(const QByteArray& oud, const QString& map)
+namespace {
+
+QByteArray met(const QByteArray& oud, const QString& sleutel, const QString& map)
 {
     QByteArray uit;
     for (const QString& regel : Tekst::splitsRegels(Tekst::decodeer(oud))) {
-        if (!regel.startsWith(kSleutel))
+        if (!regel.startsWith(sleutel))
             uit += regel.toUtf8() + '\n';
     }
     if (!map.isEmpty())
-        uit += (kSleutel + map).toUtf8() + '\n';
+        uit += (sleutel + map).toUtf8() + '\n';
     return uit;
+}
+
+} // namespace
+
+QByteArray metLes(const QByteArray& oud, const QString& map)
+{
+    return met(oud, kSleutel, map);
+}
+
+QByteArray metKlas(const QByteArray& oud, const QString& map)
+{
+    return met(oud, kKlasSleutel, map);
 }
 
 } // namespace Klaargezet

@@ -19,5 +19,7 @@ QString leesKlas();
 // The conf file's bytes with the lesson set to map (empty: no lesson), every
 // other line of oud kept.
 QByteArray metLes(const QByteArray& oud, const QString& map);
+// The same with the class set to map (empty: no class).
+QByteArray metKlas(const QByteArray& oud, const QString& map);
 
 } // namespace Klaargezet

@@ -194,6 +194,20 @@ Lezing lees(const QString& klasMap, const QStringList& kinderen)
     return uit;
 }
 
+bool wis(const QString& klasMap, const QString& kind)
+{
+    if (!Klas::isVeiligId(kind))
+        return false;
+    QDir map(QDir(klasMap).filePath(QStringLiteral("antwoorden/") + kind));
+    return !map.exists() || map.removeRecursively();
+}
+
+bool wisAlles(const QString& klasMap)
+{
+    QDir map(QDir(klasMap).filePath(QStringLiteral("antwoorden")));
+    return !map.exists() || map.removeRecursively();
+}
+
 QString bestand(const QString& klasMap, const QString& kind, const QString& computer, const QDate& dag)
 {
     return QDir(klasMap).filePath(

@@ -43,6 +43,12 @@ struct Lezing {
 // Every answer in the class folder of the children `kinderen` (ids).
 Lezing lees(const QString& klasMap, const QStringList& kinderen);
 
+// Removes every answer of the child `kind` (an id), of every computer; false
+// when something stayed.
+bool wis(const QString& klasMap, const QString& kind);
+// Removes every answer of every child (a new school year).
+bool wisAlles(const QString& klasMap);
+
 // The file this computer writes today for a child.
 QString bestand(const QString& klasMap, const QString& kind, const QString& computer, const QDate& dag);
 

@@ -1,0 +1,147 @@
+#include "lesmaker/KlasOverzicht.h"
+
+#include <QMap>
+
+#include "klas/Antwoorden.h"
+
+namespace KlasOverzicht {
+namespace {
+
+constexpr int kKent = 3;
+
+QString dag(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("d-M-yyyy")) : QStringLiteral("nog nooit");
+}
+
+} // namespace
+
+Kennis kennis(const Voortgang::Stand& stand)
+{
+    if (stand.doos <= 0)
+        return Kennis::NietGezien;
+    return stand.doos >= kKent ? Kennis::Kent : Kennis::Oefent;
+}
+
+QString tekst(Kennis k)
+{
+    switch (k) {
+    case Kennis::NietGezien:
+        return QStringLiteral("nog niet gezien");
+    case Kennis::Oefent:
+        return QStringLiteral("oefent");
+    case Kennis::Kent:
+        return QStringLiteral("kent het");
+    }
+    return {};
+}
+
+QString teken(Kennis k)
+{
+    switch (k) {
+    case Kennis::NietGezien:
+        return QStringLiteral("\u25CB"); // an empty circle
+    case Kennis::Oefent:
+        return QStringLiteral("\u25B2"); // a triangle
+    case Kennis::Kent:
+        return QStringLiteral("\u2714"); // a tick
+    }
+    return {};
+}
+
+Overzicht maak(const Klas& klas, const QList<Antwoorden::Antwoord>& antwoorden, const QStringList& woorden)
+{
+    Overzicht uit;
+    uit.woorden = woorden;
+    uit.moeilijk.resize(woorden.size());
+    QMap<QString, QList<Antwoorden::Antwoord>> perKind;
+    for (const Antwoorden::Antwoord& a : antwoorden)
+        perKind[a.kind].append(a);
+    for (const Klas::Kind& k : klas.kinderen) {
+        const Voortgang::Kind stand = Voortgang::bereken(perKind.value(k.id));
+        Rij rij;
+        rij.kind = k;
+        if (!stand.speeldagen.isEmpty())
+            rij.laatst = stand.speeldagen.constLast();
+        for (int w = 0; w < woorden.size(); ++w) {
+            const Voortgang::Stand s = stand.stand(woorden.at(w));
+            const Kennis c = kennis(s);
+            rij.standen.append(s);
+            rij.cellen.append(c);
+            rij.bekend += c == Kennis::Kent ? 1 : 0;
+            if (c == Kennis::Oefent)
+                rij.oefenen << woorden.at(w);
+            if (s.doos == 1)
+                uit.moeilijk[w] << k.naam;
+        }
+        uit.rijen.append(rij);
+    }
+    return uit;
+}
+
+Overzicht lees(const QString& klasMap, const QStringList& woorden)
+{
+    const Klas::Lezing klas = Klas::lees(klasMap);
+    QStringList ids;
+    for (const Klas::Kind& k : klas.klas.kinderen)
+        ids << k.id;
+    const Antwoorden::Lezing antwoorden = Antwoorden::lees(klasMap, ids);
+    Overzicht uit = maak(klas.klas, antwoorden.antwoorden, woorden);
+    if (!klas.melding.isEmpty())
+        uit.meldingen << klas.melding;
+    if (!antwoorden.melding().isEmpty())
+        uit.meldingen << antwoorden.melding();
+    return uit;
+}
+
+QString deel(const Rij& rij, int woorden)
+{
+    return QStringLiteral("%1 van %2").arg(rij.bekend).arg(woorden);
+}
+
+QString html(const Overzicht& o, const QString& klasNaam, const QString& lesNaam)
+{
+    const auto e = [](const QString& t) { return t.toHtmlEscaped(); };
+    QString h;
+    h += QStringLiteral("<!DOCTYPE html>\n<html lang=\"nl\"><head><meta charset=\"utf-8\"><title>Hoe gaat het? %1 – "
+                        "%2</title>\n<style>body{font-family:Arial,sans-serif;margin:1.5em}table{border-collapse:"
+                        "collapse}th,td{border:1px solid #888;padding:3px 6px;text-align:center}th.kind,td.kind{"
+                        "text-align:left}td.kent{background:#c8ecc8}td.oefent{background:#ffe2a8}td.niet{background:"
+                        "#eeeeee;color:#666}.legenda span{margin-right:1.5em}</style></head><body>\n")
+             .arg(e(klasNaam), e(lesNaam));
+    h += QStringLiteral("<h1>Hoe gaat het? Klas %1, les %2</h1>\n").arg(e(klasNaam), e(lesNaam));
+    h += QStringLiteral("<p class=\"legenda\">");
+    for (Kennis k : {Kennis::Kent, Kennis::Oefent, Kennis::NietGezien})
+        h += QStringLiteral("<span>%1 %2</span>").arg(teken(k), tekst(k));
+    h += QStringLiteral("</p>\n<table><tr><th class=\"kind\">Kind</th>");
+    for (const QString& w : o.woorden)
+        h += QStringLiteral("<th>%1</th>").arg(e(w));
+    h += QStringLiteral("<th>Kent</th><th>Laatst gespeeld</th><th class=\"kind\">Oefent nog</th></tr>\n");
+    for (const Rij& r : o.rijen) {
+        h += QStringLiteral("<tr><td class=\"kind\">%1</td>").arg(e(r.kind.naam));
+        for (const Kennis c : r.cellen) {
+            const char* klasse = c == Kennis::Kent ? "kent" : c == Kennis::Oefent ? "oefent" : "niet";
+            h += QStringLiteral("<td class=\"%1\" title=\"%2\">%3</td>").arg(QLatin1String(klasse), tekst(c), teken(c));
+        }
+        h += QStringLiteral("<td>%1</td><td>%2</td><td class=\"kind\">%3</td></tr>\n")
+                 .arg(deel(r, int(o.woorden.size())), dag(r.laatst), e(r.oefenen.join(QStringLiteral(", "))));
+    }
+    h += QStringLiteral("</table>\n<h2>Moeilijke woorden</h2>\n<ul>\n");
+    bool iets = false;
+    for (int w = 0; w < o.woorden.size(); ++w) {
+        if (o.moeilijk.at(w).isEmpty())
+            continue;
+        iets = true;
+        h += QStringLiteral("<li><b>%1</b>: %2</li>\n")
+                 .arg(e(o.woorden.at(w)), e(o.moeilijk.at(w).join(QStringLiteral(", "))));
+    }
+    if (!iets)
+        h += QStringLiteral("<li>Geen: bij elk woord was het laatste antwoord van elk kind goed.</li>\n");
+    h += QStringLiteral("</ul>\n");
+    for (const QString& m : o.meldingen)
+        h += QStringLiteral("<p><i>%1</i></p>\n").arg(e(m));
+    h += QStringLiteral("</body></html>\n");
+    return h;
+}
+
+} // namespace KlasOverzicht

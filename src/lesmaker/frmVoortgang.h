@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+#include "lesmaker/KlasOverzicht.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+// "Hoe gaat het?": the children of the class against the words of the open
+// lesson, each cell with its colour and its mark; printable as a page in the
+// browser, as the lesson's overview is, and saved as CSV.
+class frmVoortgang final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmVoortgang(QWidget* parent = nullptr);
+
+    // Reads the class in klasMap anew for the words of the lesson lesNaam.
+    void toon(const QString& klasMap, const QStringList& woorden, const QString& lesNaam);
+    const KlasOverzicht::Overzicht& overzicht() const { return overzicht_; }
+
+    // Where the table goes as CSV (empty: cancelled), and how the page to
+    // print is opened; the standard ones unless a test sets them.
+    std::function<QString(const QString& voorstel)> kiesCsv;
+    std::function<bool(const QUrl& pagina)> openPagina;
+    std::function<void(const QString& tekst)> meld;
+
+    QLabel* lblUitleg;
+    QTableWidget* tblVoortgang;
+    QListWidget* lstMoeilijk;
+    QLabel* lblMelding;
+    QPushButton* cmdVernieuwen;
+    QPushButton* cmdAfdrukken;
+    QPushButton* cmdExporteren;
+
+    void afdrukken();
+    void exporteren();
+
+private:
+    void vul();
+
+    QString klasMap_;
+    QStringList woorden_;
+    QString lesNaam_;
+    KlasOverzicht::Overzicht overzicht_;
+};

@@ -42,6 +42,7 @@
 #include "inhoud/Paden.h"
 #include "inhoud/Stemmen.h"
 #include "lesmaker/Computerstemmen.h"
+#include "lesmaker/KlasMenu.h"
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
@@ -208,6 +209,8 @@ void frmLesmaker::maakWerkbalk()
     bewerken->addActions({actWoordToevoegen, actUitMap});
     QMenu* klas = menuBar()->addMenu(QStringLiteral("Voor de &klas"));
     klas->addActions({actSpelen, actKlaarzetten, actGewoneGroenten});
+    klasMenu = new KlasMenu(this, klas, [this] { return KlasMenu::Les{woordenVan(les()), les().naam}; });
+    connect(klasMenu, &KlasMenu::meldingenVeranderd, this, &frmLesmaker::vulProblemen);
     // Toolbar buttons take the keyboard focus in their turn, named as their action.
     for (QAction* a : balk->actions()) {
         if (QWidget* knop = balk->widgetForAction(a)) {
@@ -600,7 +603,9 @@ void frmLesmaker::vulProblemen()
         item->setForeground(m.fout ? QColor(0xa0, 0, 0) : QColor(0x80, 0x60, 0));
         fouten += m.fout ? 1 : 0;
     }
-    if (meldingen_.isEmpty())
+    for (const QString& m : klasMenu->meldingen())
+        new QListWidgetItem(QStringLiteral("Klas: %1").arg(m), lstProblemen);
+    if (meldingen_.isEmpty() && klasMenu->meldingen().isEmpty())
         new QListWidgetItem(QStringLiteral("Alles in orde: de les kan gespeeld worden."), lstProblemen);
     tabOnder->setTabText(0, fouten == 0 ? QStringLiteral("Problemen") : QStringLiteral("Problemen (%1)").arg(fouten));
     const bool speelbaar = fouten == 0;
@@ -869,13 +874,18 @@ void frmLesmaker::klaarzetten()
         return;
     const Inlezen::Bytes oud = Inlezen::lees(Klaargezet::confPad(), Inlezen::kMaxTekst);
     QString fout;
-    if (!VeiligSchrijven::schrijf(Klaargezet::confPad(), Klaargezet::metLes(oud.bytes, map_), &fout)) {
+    const QByteArray conf = Klaargezet::metKlas(Klaargezet::metLes(oud.bytes, map_), klasMenu->klasMap());
+    if (!VeiligSchrijven::schrijf(Klaargezet::confPad(), conf, &fout)) {
         toonFout(fout);
         return;
     }
+    const QString klas = klasMenu->klasMap().isEmpty()
+                             ? QString()
+                             : QStringLiteral(" De kinderen van klas %1 kiezen eerst hun symbool.")
+                                   .arg(QDir(klasMenu->klasMap()).dirName());
     toonBericht(QStringLiteral("De les \"%1\" staat klaar: wie Kwekelo start met het gewone icoon, speelt nu deze "
-                               "les. Met \"Gewone groenten\" zet u dat terug.")
-                    .arg(bewerking_.les().naam));
+                               "les.%2 Met \"Gewone groenten\" zet u de les terug.")
+                    .arg(bewerking_.les().naam, klas));
 }
 
 void frmLesmaker::gewoneGroenten()

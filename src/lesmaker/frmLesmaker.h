@@ -18,6 +18,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class Computerstemmen;
+class KlasMenu;
 class PlaatjeVak;
 class StemPaneel;
 
@@ -82,6 +83,7 @@ public:
     QAction* actAfdrukken;
     QAction* actDelen;
     QAction* actLesOpenen;
+    KlasMenu* klasMenu; // "Klas…", "Hoe gaat het?" and the class in use
 
     bool opslaan();
     void controleerNu();

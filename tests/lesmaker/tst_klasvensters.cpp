@@ -2,6 +2,7 @@
 // of the test's own: children added, pasted, renamed, refused and removed, a
 // new school year, the symbols; and "Hoe gaat het?" from a fixture of answers
 // with a damaged line, its print page and its CSV.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -10,10 +11,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "inhoud/Inlezen.h"
@@ -548,6 +552,42 @@ private Q_SLOTS:
         QVERIFY(l.klasMenu->klasVenster()->open(ander));
         QCOMPARE(l.klasMenu->klasMap(), ander);
         QCOMPARE(teksten(l.lstProblemen).filter(QStringLiteral("2 regels")).size(), 0);
+    }
+
+    // "Klaarzetten" puts the lesson and the class in use ready together; the
+    // other lines of the conf file stay.
+    void klaarzettenMetKlas()
+    {
+        const QString fotos = thuis_.filePath(QStringLiteral("fotos"));
+        QDir().mkpath(fotos);
+        for (const char* w : {"wortel", "prei", "ui", "tomaat"})
+            QVERIFY(QFile::copy(QStringLiteral(KWEKELO_STAGE_DIR "/Beeld/%1.gif").arg(QLatin1String(w)),
+                                QStringLiteral("%1/%2.gif").arg(fotos, QLatin1String(w))));
+        const QString les = thuis_.filePath(QStringLiteral("lessen/Moestuin"));
+        QProcess maak;
+        maak.start(QStringLiteral(KWEKELO_LESMAKER), {QStringLiteral("--maak"), les, fotos});
+        QVERIFY(maak.waitForFinished(60000));
+        QCOMPARE(maak.exitCode(), 0);
+        const QString klas = klasMet({"Noor"});
+        QVERIFY(schrijf(Klaargezet::confPad(), "# van de juf\nles=/ergens\n"));
+        frmLesmaker l;
+        l.show();
+        QVERIFY(l.open(les));
+        l.klasMenu->klasVenster()->open(klas);
+        QString bericht;
+        QTimer sluit;
+        connect(&sluit, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                bericht = box->text();
+                box->accept();
+            }
+        });
+        sluit.start(20);
+        l.actKlaarzetten->trigger();
+        QCOMPARE(Klaargezet::lees(), les);
+        QCOMPARE(Klaargezet::leesKlas(), klas);
+        QVERIFY(bytes(Klaargezet::confPad()).startsWith("# van de juf\n"));
+        QVERIFY2(bericht.contains(QDir(klas).dirName()), qPrintable(bericht));
     }
 
 private:

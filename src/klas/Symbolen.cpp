@@ -43,4 +43,16 @@ QString plaatje(const QString& id, const QString& inhoudsMap)
     return QDir(inhoudsMap).filePath(QStringLiteral("Beeld/Symbolen/%1.png").arg(id));
 }
 
+QString fotoPad(const QString& klasMap, const QString& kindId)
+{
+    return QDir(klasMap).filePath(QStringLiteral("fotos/%1.png").arg(kindId));
+}
+
+QString plaatjeVan(const QString& symbool, const QString& kindId, const QString& klasMap, const QString& inhoudsMap)
+{
+    if (symbool == kFoto)
+        return Klas::isVeiligId(kindId) ? fotoPad(klasMap, kindId) : QString();
+    return plaatje(symbool, inhoudsMap);
+}
+
 } // namespace Symbolen

@@ -21,4 +21,12 @@ QString map();
 QList<Symbool> lees(const QString& inhoudsMap = map());
 QString plaatje(const QString& id, const QString& inhoudsMap = map());
 
+// A child may have its own photo instead: its symbol is then kFoto and the
+// picture is fotos/<kind-id>.png in the class folder.
+inline const QString kFoto = QStringLiteral("foto");
+QString fotoPad(const QString& klasMap, const QString& kindId);
+// The picture of a child: its photo or its symbol.
+QString plaatjeVan(const QString& symbool, const QString& kindId, const QString& klasMap,
+                   const QString& inhoudsMap = map());
+
 } // namespace Symbolen

@@ -101,8 +101,9 @@ frmWieBenJij::frmWieBenJij(Environment& environment, IGeluidSpeler& geluid, cons
     };
     QList<Plek> plekken;
     for (const Klas::Kind& k : klas.kinderen.mid(0, kMaxKinderen)) {
-        const QPixmap plaatje =
-            k.symbool.isEmpty() ? QPixmap() : Inlezen::pixmap(Symbolen::plaatje(k.symbool, symboolMap));
+        const QPixmap plaatje = k.symbool.isEmpty()
+                                    ? QPixmap()
+                                    : Inlezen::pixmap(Symbolen::plaatjeVan(k.symbool, k.id, klasMap, symboolMap));
         plekken.append({k.naam, plaatje.isNull() ? leegSymbool() : plaatje});
         ids_ << k.id;
     }

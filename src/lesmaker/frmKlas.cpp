@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -16,14 +17,20 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "inhoud/Inlezen.h"
 #include "klas/Antwoorden.h"
 #include "klas/Symbolen.h"
+#include "lesmaker/PlaatjePassen.h"
+#include "lesmaker/VeiligSchrijven.h"
 
 namespace {
 
 const QSize kSymbool{56, 56};
 const QSize kKlein{40, 40};
+// A photo is kept at about the size the quiz shows a symbol.
+constexpr int kFotoMaat = 240;
 
 } // namespace
 
@@ -49,6 +56,12 @@ frmKlas::frmKlas(QWidget* parent) : QWidget(parent, Qt::Window)
         return QFileDialog::getExistingDirectory(
             this, QStringLiteral("Klasmap kiezen (bijvoorbeeld een gedeelde map op het netwerk van de school)"),
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kwekelo/klassen"));
+    };
+    kiesFoto = [this] {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Foto van het kind kiezen"),
+                                            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                            QStringLiteral("Plaatjes (*.png *.jpg *.jpeg *.gif *.bmp);;Alle "
+                                                           "bestanden (*)"));
     };
     for (const Symbolen::Symbool& s : Symbolen::lees())
         symboolIds_ << s.id;
@@ -120,9 +133,15 @@ frmKlas::frmKlas(QWidget* parent) : QWidget(parent, Qt::Window)
     lblSymbolen->setBuddy(lstSymbolen);
     rechts->addWidget(lblSymbolen);
     rechts->addWidget(lstSymbolen, 1);
+    auto* kindKnoppen = new QHBoxLayout;
+    cmdFoto = new QPushButton(QStringLiteral("Een &foto in plaats van een symbool…"), this);
+    cmdFoto->setObjectName(QStringLiteral("cmdFoto"));
     cmdVerwijderen = new QPushButton(QStringLiteral("Kind ve&rwijderen…"), this);
     cmdVerwijderen->setObjectName(QStringLiteral("cmdVerwijderen"));
-    rechts->addWidget(cmdVerwijderen, 0, Qt::AlignRight);
+    kindKnoppen->addWidget(cmdFoto);
+    kindKnoppen->addStretch();
+    kindKnoppen->addWidget(cmdVerwijderen);
+    rechts->addLayout(kindKnoppen);
     midden->addLayout(rechts, 2);
     hoofd->addLayout(midden, 1);
 
@@ -173,6 +192,12 @@ frmKlas::frmKlas(QWidget* parent) : QWidget(parent, Qt::Window)
             geefSymbool(gekozenKind(), item->data(Qt::UserRole).toString());
     });
     connect(cmdVerwijderen, &QPushButton::clicked, this, [this] { verwijder(gekozenKind()); });
+    connect(cmdFoto, &QPushButton::clicked, this, [this] {
+        const QString id = gekozenKind();
+        const QString pad = id.isEmpty() ? QString() : kiesFoto();
+        if (!pad.isEmpty())
+            geefFoto(id, pad);
+    });
     connect(cmdNieuwSchooljaar, &QPushButton::clicked, this, &frmKlas::nieuwSchooljaar);
     connect(chkOpMaat, &QCheckBox::toggled, this, [this](bool aan) {
         if (vullen_ || alleenLezen_ || klas_.opMaat == aan)
@@ -270,7 +295,8 @@ void frmKlas::vulKinderen(const QString& kies)
     vullen_ = true;
     lstKinderen->clear();
     for (const Klas::Kind& k : klas_.kinderen) {
-        const QPixmap plaatje = k.symbool.isEmpty() ? QPixmap() : Inlezen::pixmap(Symbolen::plaatje(k.symbool));
+        const QPixmap plaatje =
+            k.symbool.isEmpty() ? QPixmap() : Inlezen::pixmap(Symbolen::plaatjeVan(k.symbool, k.id, map_));
         auto* item = new QListWidgetItem(QIcon(plaatje), k.naam, lstKinderen);
         item->setData(Qt::UserRole, k.id);
         if (k.id == was)
@@ -291,7 +317,7 @@ void frmKlas::vulKind()
     txtKindNaam->setText(k ? k->naam : QString());
     vullen_ = false;
     const bool bewerkbaar = k && !alleenLezen_;
-    for (QWidget* w : std::initializer_list<QWidget*>{txtKindNaam, lstSymbolen, cmdVerwijderen})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtKindNaam, lstSymbolen, cmdFoto, cmdVerwijderen})
         w->setEnabled(bewerkbaar);
     vulSymbolen();
 }
@@ -379,12 +405,50 @@ bool frmKlas::geefSymbool(const QString& id, const QString& symbool)
 {
     if (alleenLezen_ || !klas_.kind(id) || !klas_.vrijeSymbolen(symboolIds_).contains(symbool))
         return false;
+    const Klas oud = klas_;
     for (Klas::Kind& k : klas_.kinderen) {
         if (k.id == id)
             k.symbool = symbool;
     }
-    if (!bewaar())
+    if (!bewaar()) {
+        klas_ = oud;
         return false;
+    }
+    // A photo no longer used does not stay in a shared folder.
+    QFile::remove(Symbolen::fotoPad(map_, id));
+    vulKinderen(id);
+    return true;
+}
+
+bool frmKlas::geefFoto(const QString& id, const QString& pad)
+{
+    if (alleenLezen_ || !klas_.kind(id))
+        return false;
+    const PlaatjePassen::Gelezen gelezen = PlaatjePassen::lees(pad);
+    if (!gelezen.fout.isEmpty()) {
+        lblMelding->setText(QStringLiteral("%1: %2").arg(QFileInfo(pad).fileName(), gelezen.fout));
+        return false;
+    }
+    // The middle square, as on a coat hook.
+    const QImage& beeld = gelezen.beeld;
+    const int zijde = std::min(beeld.width(), beeld.height());
+    const QImage vierkant = beeld.copy((beeld.width() - zijde) / 2, (beeld.height() - zijde) / 2, zijde, zijde)
+                                .scaled(kFotoMaat, kFotoMaat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QString fout;
+    if (!VeiligSchrijven::schrijf(Symbolen::fotoPad(map_, id), PlaatjePassen::png(vierkant), &fout)) {
+        lblMelding->setText(fout);
+        return false;
+    }
+    const Klas oud = klas_;
+    for (Klas::Kind& k : klas_.kinderen) {
+        if (k.id == id)
+            k.symbool = Symbolen::kFoto;
+    }
+    if (!bewaar()) {
+        klas_ = oud;
+        return false;
+    }
+    lblMelding->clear();
     vulKinderen(id);
     return true;
 }
@@ -406,6 +470,7 @@ void frmKlas::verwijder(const QString& id)
         klas_ = oud;
         return;
     }
+    QFile::remove(Symbolen::fotoPad(map_, id));
     if (!Antwoorden::wis(map_, id))
         lblMelding->setText(
             QStringLiteral("%1 is verwijderd, maar niet al de antwoorden konden gewist worden.").arg(naam));
@@ -432,6 +497,7 @@ void frmKlas::nieuwSchooljaar()
             klas_ = oud;
             return;
         }
+        QDir(QDir(map_).filePath(QStringLiteral("fotos"))).removeRecursively();
     }
     if (!Antwoorden::wisAlles(map_))
         lblMelding->setText(QStringLiteral("Niet alle antwoorden konden gewist worden."));

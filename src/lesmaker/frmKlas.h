@@ -38,12 +38,15 @@ public:
     std::function<int(const QString& tekst, const QStringList& knoppen)> vraag;
     std::function<QString(const QString& titel)> vraagNaam; // empty: cancelled
     std::function<QString()> kiesMap;
+    std::function<QString()> kiesFoto; // a picture file; empty: cancelled
 
     // Adds a child for every line of namen; the names refused stay in the
     // box with the reasons below it.
     void voegToe(const QString& namen);
     bool hernoem(const QString& id, const QString& naam);
     bool geefSymbool(const QString& id, const QString& symbool);
+    // The child's own photo instead of a symbol, cut square, kept in the class folder.
+    bool geefFoto(const QString& id, const QString& pad);
     void verwijder(const QString& id);
     void nieuwSchooljaar();
 
@@ -55,6 +58,7 @@ public:
     QPushButton* cmdToevoegen;
     QLineEdit* txtKindNaam;
     QListWidget* lstSymbolen;
+    QPushButton* cmdFoto;
     QPushButton* cmdVerwijderen;
     QPushButton* cmdNieuwSchooljaar;
     QCheckBox* chkOpMaat;

@@ -364,6 +364,56 @@ private Q_SLOTS:
         QCOMPARE(gelezen(map).kinderen.at(2).symbool, voor.kinderen.at(0).symbool);
     }
 
+    // A photo instead of a symbol: cut square into the class folder, the
+    // symbol freed; gone again with a symbol chosen or the child removed. A
+    // file that is no picture changes nothing.
+    void foto()
+    {
+        const QString map = klasMet({"Noor", "Sem"});
+        const QString breed = thuis_.filePath(QStringLiteral("noor.png"));
+        QImage beeld(300, 200, QImage::Format_RGB32);
+        beeld.fill(Qt::red);
+        // Blue at both ends, which the square leaves out.
+        for (int y = 0; y < 200; ++y) {
+            for (int x : {0, 1, 48, 49, 250, 251, 298, 299})
+                beeld.setPixel(x, y, qRgb(0, 0, 255));
+        }
+        QVERIFY(beeld.save(breed));
+        const QString kapot = thuis_.filePath(QStringLiteral("kapot.png"));
+        QVERIFY(schrijf(kapot, "geen plaatje"));
+        Editor e;
+        QVERIFY(e.w.open(map));
+        const Klas voor = gelezen(map);
+        e.w.lstKinderen->setCurrentRow(0);
+        e.w.kiesFoto = [&] { return kapot; };
+        QTest::mouseClick(e.w.cmdFoto, Qt::LeftButton);
+        QVERIFY(e.w.lblMelding->text().startsWith(QStringLiteral("kapot.png: ")));
+        QCOMPARE(gelezen(map).kinderen, voor.kinderen);
+
+        e.w.kiesFoto = [&] { return breed; };
+        QTest::mouseClick(e.w.cmdFoto, Qt::LeftButton);
+        const QString pad = Symbolen::fotoPad(map, QStringLiteral("kind-1"));
+        QCOMPARE(pad, QDir(map).filePath(QStringLiteral("fotos/kind-1.png")));
+        const QImage opgeslagen(pad);
+        QCOMPARE(opgeslagen.size(), QSize(240, 240));
+        // The middle of the photo stays the middle.
+        QCOMPARE(QColor(opgeslagen.pixel(0, 120)), QColor(Qt::red));
+        QCOMPARE(QColor(opgeslagen.pixel(239, 120)), QColor(Qt::red));
+        QCOMPARE(gelezen(map).kinderen.at(0).symbool, Symbolen::kFoto);
+        QCOMPARE(Symbolen::plaatjeVan(Symbolen::kFoto, QStringLiteral("kind-1"), map), pad);
+        QVERIFY(!e.w.lstKinderen->item(0)->icon().isNull());
+        QVERIFY(gelezen(map).vrijeSymbolen(symbolen()).contains(voor.kinderen.at(0).symbool));
+
+        QVERIFY(e.w.geefSymbool(QStringLiteral("kind-1"), voor.kinderen.at(0).symbool));
+        QVERIFY(!QFileInfo::exists(pad));
+        e.w.lstKinderen->setCurrentRow(1);
+        QTest::mouseClick(e.w.cmdFoto, Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(Symbolen::fotoPad(map, QStringLiteral("kind-2"))));
+        e.antwoorden = {0};
+        e.w.verwijder(QStringLiteral("kind-2"));
+        QVERIFY(!QFileInfo::exists(Symbolen::fotoPad(map, QStringLiteral("kind-2"))));
+    }
+
     // A new class goes to the data folder under its name; Oefenen op maat is on.
     void nieuweKlas()
     {

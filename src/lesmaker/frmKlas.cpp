@@ -260,6 +260,11 @@ bool frmKlas::open(const QString& map)
     if (!meldingen_.isEmpty() && lblMelding->text().isEmpty())
         lblMelding->setText(meldingen_.join(QLatin1Char(' ')));
     vulKinderen();
+    // Where the teacher goes on: the names of a class, or a class to make.
+    if (bewerkbaar)
+        txtNamen->setFocus();
+    else if (!open)
+        cmdNieuweKlas->setFocus();
     if (open)
         Q_EMIT klasGeopend(map_);
     return open;

@@ -590,7 +590,9 @@ private Q_SLOTS:
         l.klasMenu->actHoeGaatHet->trigger();
         frmVoortgang* v = l.klasMenu->voortgangVenster();
         QVERIFY(v->isVisible());
+        QVERIFY(!l.les().woorden.isEmpty());
         QCOMPARE(v->overzicht().woorden.size(), l.les().woorden.size());
+        QCOMPARE(v->tblVoortgang->rowCount(), 3);
         QStringList problemen = teksten(l.lstProblemen);
         QCOMPARE(problemen.filter(QStringLiteral("2 regels")).size(), 1);
         QVERIFY(!problemen.contains(QStringLiteral("Alles in orde: de les kan gespeeld worden.")));

@@ -18,6 +18,7 @@
 #include "exercise/frmKwekelo2.h"
 #include "klas/Antwoorden.h"
 #include "klas/Klas.h"
+#include "klas/Symbolen.h"
 #include "klas/Voortgang.h"
 #include "shell/KlasSpel.h"
 #include "shell/Opdrachtregel.h"
@@ -311,6 +312,29 @@ private Q_SLOTS:
                 QVERIFY2(!plekken.at(i).intersects(plekken.at(j)), qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
         }
         wie.closeScreen();
+    }
+
+    // A child with a photo of its own is shown by it, in the class folder;
+    // a photo gone missing leaves the empty tile, never a crash.
+    void eigenFoto()
+    {
+        Klas k;
+        QVERIFY(k.voegToe(QStringLiteral("Noor"), Symbolen::kFoto));
+        QVERIFY(k.voegToe(QStringLiteral("Sem"), Symbolen::kFoto));
+        const QString foto = Symbolen::fotoPad(klasMap->path(), k.kinderen.at(0).id);
+        QVERIFY(QDir().mkpath(QFileInfo(foto).path()));
+        QImage blauw(240, 240, QImage::Format_RGB32);
+        blauw.fill(Qt::blue);
+        QVERIFY(blauw.save(foto));
+        FakeEnvironment omgeving;
+        frmWieBenJij wie(omgeving.environment, geluid, k, klasMap->path(), content->root());
+        wie.showScreen();
+        const QImage getoond = wie.symbolen().at(0)->picture().toImage();
+        QVERIFY(!getoond.isNull());
+        QCOMPARE(QColor(getoond.pixel(getoond.width() / 2, getoond.height() / 2)), QColor(Qt::blue));
+        QVERIFY(!wie.symbolen().at(1)->picture().isNull());
+        wie.closeScreen();
+        QFile::remove(foto);
     }
 
     void tweedeTikBevestigtEnHetAfscheidNoemtDeNaam()

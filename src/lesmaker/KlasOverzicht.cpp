@@ -113,18 +113,18 @@ QString html(const Overzicht& o, const QString& klasNaam, const QString& lesNaam
     h += QStringLiteral("<p class=\"legenda\">");
     for (Kennis k : {Kennis::Kent, Kennis::Oefent, Kennis::NietGezien})
         h += QStringLiteral("<span>%1 %2</span>").arg(teken(k), tekst(k));
-    h += QStringLiteral("</p>\n<table><tr><th class=\"kind\">Kind</th>");
+    h += QStringLiteral("</p>\n<table><tr><th class=\"kind\">Kind</th><th>Kent</th><th>Laatst gespeeld</th>");
     for (const QString& w : o.woorden)
         h += QStringLiteral("<th>%1</th>").arg(e(w));
-    h += QStringLiteral("<th>Kent</th><th>Laatst gespeeld</th><th class=\"kind\">Oefent nog</th></tr>\n");
+    h += QStringLiteral("<th class=\"kind\">Oefent nog</th></tr>\n");
     for (const Rij& r : o.rijen) {
-        h += QStringLiteral("<tr><td class=\"kind\">%1</td>").arg(e(r.kind.naam));
+        h += QStringLiteral("<tr><td class=\"kind\">%1</td><td>%2</td><td>%3</td>")
+                 .arg(e(r.kind.naam), deel(r, int(o.woorden.size())), dag(r.laatst));
         for (const Kennis c : r.cellen) {
             const char* klasse = c == Kennis::Kent ? "kent" : c == Kennis::Oefent ? "oefent" : "niet";
             h += QStringLiteral("<td class=\"%1\" title=\"%2\">%3</td>").arg(QLatin1String(klasse), tekst(c), teken(c));
         }
-        h += QStringLiteral("<td>%1</td><td>%2</td><td class=\"kind\">%3</td></tr>\n")
-                 .arg(deel(r, int(o.woorden.size())), dag(r.laatst), e(r.oefenen.join(QStringLiteral(", "))));
+        h += QStringLiteral("<td class=\"kind\">%1</td></tr>\n").arg(e(r.oefenen.join(QStringLiteral(", "))));
     }
     h += QStringLiteral("</table>\n<h2>Moeilijke woorden</h2>\n<ul>\n");
     bool iets = false;

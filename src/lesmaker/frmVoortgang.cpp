@@ -123,8 +123,8 @@ void frmVoortgang::vul()
     tblVoortgang->clear();
     tblVoortgang->setRowCount(int(overzicht_.rijen.size()));
     tblVoortgang->setColumnCount(n + 3);
-    QStringList koppen = overzicht_.woorden;
-    koppen << QStringLiteral("Kent") << QStringLiteral("Laatst gespeeld") << QStringLiteral("Oefent nog");
+    QStringList koppen{QStringLiteral("Kent"), QStringLiteral("Laatst gespeeld")};
+    koppen << overzicht_.woorden << QStringLiteral("Oefent nog");
     tblVoortgang->setHorizontalHeaderLabels(koppen);
     for (int r = 0; r < overzicht_.rijen.size(); ++r) {
         const KlasOverzicht::Rij& rij = overzicht_.rijen.at(r);
@@ -147,11 +147,13 @@ void frmVoortgang::vul()
                           .arg(dag(s.laatst));
             cel->setToolTip(uitleg);
             cel->setData(Qt::AccessibleTextRole, uitleg);
-            tblVoortgang->setItem(r, w, cel);
+            tblVoortgang->setItem(r, kEersteWoord + w, cel);
         }
-        tblVoortgang->setItem(r, n, new QTableWidgetItem(KlasOverzicht::deel(rij, n)));
-        tblVoortgang->setItem(r, n + 1, new QTableWidgetItem(dag(rij.laatst)));
-        tblVoortgang->setItem(r, n + 2, new QTableWidgetItem(rij.oefenen.join(QStringLiteral(", "))));
+        tblVoortgang->setItem(r, 0, new QTableWidgetItem(KlasOverzicht::deel(rij, n)));
+        tblVoortgang->setItem(r, 1, new QTableWidgetItem(dag(rij.laatst)));
+        auto* oefenen = new QTableWidgetItem(rij.oefenen.join(QStringLiteral(", ")));
+        oefenen->setToolTip(oefenen->text());
+        tblVoortgang->setItem(r, kEersteWoord + n, oefenen);
     }
     tblVoortgang->resizeColumnsToContents();
     tblVoortgang->setCurrentItem(nullptr);

@@ -33,6 +33,11 @@ public:
     std::function<bool(const QUrl& pagina)> openPagina;
     std::function<void(const QString& tekst)> meld;
 
+    // The table's columns: the share known and the last day first, so that
+    // they stay in sight beside a lesson of many words, then a column per
+    // word, then the words to practise.
+    static constexpr int kEersteWoord = 2;
+
     QLabel* lblUitleg;
     QTableWidget* tblVoortgang;
     QListWidget* lstMoeilijk;

@@ -494,7 +494,7 @@ private Q_SLOTS:
         frmVoortgang w;
         w.toon(map, woordenVanLes(), QStringLiteral("Moestuin"));
         QCOMPARE(int(w.overzicht().rijen.at(kind).cellen.at(woord)), kennis);
-        QTableWidgetItem* cel = w.tblVoortgang->item(kind, woord);
+        QTableWidgetItem* cel = w.tblVoortgang->item(kind, frmVoortgang::kEersteWoord + woord);
         QVERIFY(cel);
         QCOMPARE(cel->text(), teken);
         // Said in words too, for a screen reader and a colour-blind teacher.
@@ -503,7 +503,7 @@ private Q_SLOTS:
         // Each state its own colour as well.
         QSet<QRgb> kleuren;
         for (int r = 0; r < w.tblVoortgang->rowCount(); ++r) {
-            for (int c = 0; c < 4; ++c)
+            for (int c = frmVoortgang::kEersteWoord; c < frmVoortgang::kEersteWoord + 4; ++c)
                 kleuren.insert(w.tblVoortgang->item(r, c)->background().color().rgb());
         }
         QCOMPARE(kleuren.size(), 3);
@@ -518,15 +518,26 @@ private Q_SLOTS:
         w.toon(map, woordenVanLes(), QStringLiteral("Moestuin"));
         const int n = 4;
         QCOMPARE(w.tblVoortgang->columnCount(), n + 3);
-        QCOMPARE(w.tblVoortgang->verticalHeaderItem(0)->text(), QStringLiteral("Noor"));
-        QCOMPARE(w.tblVoortgang->item(0, n)->text(), QStringLiteral("1 van 4"));
-        QCOMPARE(w.tblVoortgang->item(1, n)->text(), QStringLiteral("1 van 4"));
-        QCOMPARE(w.tblVoortgang->item(2, n)->text(), QStringLiteral("0 van 4"));
-        QCOMPARE(w.tblVoortgang->item(0, n + 1)->text(), QStringLiteral("12-1-2027"));
-        QCOMPARE(w.tblVoortgang->item(1, n + 1)->text(), QStringLiteral("13-1-2027"));
-        QCOMPARE(w.tblVoortgang->item(2, n + 1)->text(), QStringLiteral("nog nooit"));
-        QCOMPARE(w.tblVoortgang->item(0, n + 2)->text(), QStringLiteral("prei, ui"));
-        QCOMPARE(w.tblVoortgang->item(1, n + 2)->text(), QStringLiteral("ui"));
+        // The columns by their heads, wherever they stand.
+        const auto tekst = [&](int rij, const QString& kop) {
+            for (int c = 0; c < w.tblVoortgang->columnCount(); ++c) {
+                if (w.tblVoortgang->horizontalHeaderItem(c)->text() == kop)
+                    return w.tblVoortgang->item(rij, c)->text();
+            }
+            return QStringLiteral("geen kolom %1").arg(kop);
+        };
+        QCOMPARE(tekst(0, QStringLiteral("Kent")), QStringLiteral("1 van 4"));
+        QCOMPARE(tekst(1, QStringLiteral("Kent")), QStringLiteral("1 van 4"));
+        QCOMPARE(tekst(2, QStringLiteral("Kent")), QStringLiteral("0 van 4"));
+        QCOMPARE(tekst(0, QStringLiteral("Laatst gespeeld")), QStringLiteral("12-1-2027"));
+        QCOMPARE(tekst(1, QStringLiteral("Laatst gespeeld")), QStringLiteral("13-1-2027"));
+        QCOMPARE(tekst(2, QStringLiteral("Laatst gespeeld")), QStringLiteral("nog nooit"));
+        QCOMPARE(tekst(0, QStringLiteral("Oefent nog")), QStringLiteral("prei, ui"));
+        QCOMPARE(tekst(1, QStringLiteral("Oefent nog")), QStringLiteral("ui"));
+        QCOMPARE(tekst(2, QStringLiteral("Oefent nog")), QString());
+        for (int c = 0; c < n; ++c)
+            QCOMPARE(w.tblVoortgang->horizontalHeaderItem(frmVoortgang::kEersteWoord + c)->text(),
+                     woordenVanLes().at(c));
         QCOMPARE(teksten(w.lstMoeilijk), QStringList{"ui: Noor, Sem"});
         QCOMPARE(w.overzicht().meldingen.size(), 1);
         QVERIFY2(w.overzicht().meldingen.at(0).startsWith(QStringLiteral("2 regels")),

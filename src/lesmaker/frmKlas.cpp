@@ -200,7 +200,7 @@ frmKlas::frmKlas(QWidget* parent) : QWidget(parent, Qt::Window)
     });
     connect(cmdNieuwSchooljaar, &QPushButton::clicked, this, &frmKlas::nieuwSchooljaar);
     connect(chkOpMaat, &QCheckBox::toggled, this, [this](bool aan) {
-        if (vullen_ || alleenLezen_ || klas_.opMaat == aan)
+        if (vullen_ || !ververs() || klas_.opMaat == aan)
             return;
         klas_.opMaat = aan;
         bewaar();
@@ -268,6 +268,22 @@ bool frmKlas::open(const QString& map)
     if (open)
         Q_EMIT klasGeopend(map_);
     return open;
+}
+
+bool frmKlas::ververs()
+{
+    if (map_.isEmpty() || alleenLezen_)
+        return false;
+    // Gone meanwhile: the class as shown is written back.
+    if (!QFileInfo::exists(QDir(map_).filePath(Klas::bestandsNaam())))
+        return true;
+    const Klas::Lezing lezing = Klas::lees(map_);
+    if (!lezing.gevonden || lezing.overgeslagen > 0) {
+        open(map_);
+        return false;
+    }
+    klas_ = lezing.klas;
+    return true;
 }
 
 bool frmKlas::bewaar()
@@ -358,7 +374,7 @@ void frmKlas::vulSymbolen()
 
 void frmKlas::voegToe(const QString& namen)
 {
-    if (map_.isEmpty() || alleenLezen_)
+    if (!ververs())
         return;
     QStringList geweigerd, redenen;
     QString laatste;
@@ -383,6 +399,8 @@ void frmKlas::voegToe(const QString& namen)
 
 bool frmKlas::hernoem(const QString& id, const QString& naam)
 {
+    if (!ververs())
+        return false;
     Klas::Kind* kind = nullptr;
     for (Klas::Kind& k : klas_.kinderen) {
         if (k.id == id)
@@ -408,7 +426,7 @@ bool frmKlas::hernoem(const QString& id, const QString& naam)
 
 bool frmKlas::geefSymbool(const QString& id, const QString& symbool)
 {
-    if (alleenLezen_ || !klas_.kind(id) || !klas_.vrijeSymbolen(symboolIds_).contains(symbool))
+    if (!ververs() || !klas_.kind(id) || !klas_.vrijeSymbolen(symboolIds_).contains(symbool))
         return false;
     const Klas oud = klas_;
     for (Klas::Kind& k : klas_.kinderen) {
@@ -427,7 +445,7 @@ bool frmKlas::geefSymbool(const QString& id, const QString& symbool)
 
 bool frmKlas::geefFoto(const QString& id, const QString& pad)
 {
-    if (alleenLezen_ || !klas_.kind(id))
+    if (!ververs() || !klas_.kind(id))
         return false;
     const PlaatjePassen::Gelezen gelezen = PlaatjePassen::lees(pad);
     if (!gelezen.fout.isEmpty()) {
@@ -460,14 +478,17 @@ bool frmKlas::geefFoto(const QString& id, const QString& pad)
 
 void frmKlas::verwijder(const QString& id)
 {
+    if (!ververs())
+        return;
     const Klas::Kind* kind = klas_.kind(id);
-    if (!kind || alleenLezen_)
+    if (!kind)
         return;
     const QString naam = kind->naam;
     if (vraag(QStringLiteral("%1 uit de klas verwijderen? Alle antwoorden van %1 worden ook gewist, op alle "
                              "computers die deze klasmap gebruiken. Dat kan niet ongedaan gemaakt worden.")
                   .arg(naam),
-              {QStringLiteral("Verwijderen"), QStringLiteral("Annuleren")}) != 0)
+              {QStringLiteral("Verwijderen"), QStringLiteral("Annuleren")}) != 0 ||
+        !ververs())
         return;
     const Klas oud = klas_;
     klas_.kinderen.removeIf([&](const Klas::Kind& k) { return k.id == id; });
@@ -486,14 +507,14 @@ void frmKlas::verwijder(const QString& id)
 
 void frmKlas::nieuwSchooljaar()
 {
-    if (map_.isEmpty() || alleenLezen_)
+    if (!ververs())
         return;
     const int keuze =
         vraag(QStringLiteral("Een nieuw schooljaar: alle antwoorden van deze klas worden gewist, op "
                              "alle computers die deze klasmap gebruiken. Dat kan niet ongedaan gemaakt "
                              "worden.\n\nBlijven de namen van de kinderen staan?"),
               {QStringLiteral("Namen bewaren"), QStringLiteral("Namen ook wissen"), QStringLiteral("Annuleren")});
-    if (keuze != 0 && keuze != 1)
+    if ((keuze != 0 && keuze != 1) || !ververs())
         return;
     if (keuze == 1) {
         const Klas oud = klas_;

@@ -69,6 +69,9 @@ Q_SIGNALS:
     void klasGeopend(const QString& map);
 
 private:
+    // Another computer's lesson maker may have changed the class: every
+    // change starts from the file as it is now. False when none may be made.
+    bool ververs();
     bool bewaar();
     void vulKinderen(const QString& kies = {});
     void vulKind();

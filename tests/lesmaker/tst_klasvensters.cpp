@@ -414,6 +414,36 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(Symbolen::fotoPad(map, QStringLiteral("kind-2"))));
     }
 
+    // Two lesson makers on one shared class folder: each change starts from
+    // the file as the other left it, so neither undoes the other's.
+    void tweeComputersInEenKlas()
+    {
+        const QString map = klasMet({"Noor"});
+        Editor a, b;
+        QVERIFY(a.w.open(map));
+        QVERIFY(b.w.open(map));
+        a.w.voegToe(QStringLiteral("Sem"));
+        b.w.voegToe(QStringLiteral("Lotte\nsem"));
+        QCOMPARE(namen(gelezen(map)), (QStringList{"Noor", "Sem", "Lotte"}));
+        QVERIFY(b.w.lblMelding->text().contains(QStringLiteral("al een kind dat Sem heet")));
+        QCOMPARE(teksten(b.w.lstKinderen), (QStringList{"Noor", "Sem", "Lotte"}));
+        a.w.chkOpMaat->setChecked(false);
+        QVERIFY(a.w.hernoem(QStringLiteral("kind-1"), QStringLiteral("Noortje")));
+        QVERIFY(!gelezen(map).opMaat);
+        const Klas nu = gelezen(map);
+        QVERIFY(b.w.geefSymbool(QStringLiteral("kind-3"), nu.vrijeSymbolen(symbolen()).value(0)));
+        QCOMPARE(namen(gelezen(map)), (QStringList{"Noortje", "Sem", "Lotte"}));
+        QVERIFY(!gelezen(map).opMaat);
+        // The other one took the free symbol meanwhile: refused, not doubled.
+        const QString vrij = gelezen(map).vrijeSymbolen(symbolen()).value(0);
+        QVERIFY(a.w.geefSymbool(QStringLiteral("kind-2"), vrij));
+        QVERIFY(!b.w.geefSymbool(QStringLiteral("kind-1"), vrij));
+        b.antwoorden = {0};
+        b.w.verwijder(QStringLiteral("kind-2"));
+        a.w.voegToe(QStringLiteral("Daan"));
+        QCOMPARE(namen(gelezen(map)), (QStringList{"Noortje", "Lotte", "Daan"}));
+    }
+
     // A new class goes to the data folder under its name; Oefenen op maat is on.
     void nieuweKlas()
     {

@@ -269,6 +269,30 @@ bool maakNu(const QString& map, const QString& woord, const QString& klinkt, QSt
     return schrijf(map, woord, klinkt, p.readAllStandardOutput(), fout);
 }
 
+QByteArray zeg(const QString& tekst, QString* fout)
+{
+    QString waarom = probleem(tekst);
+    if (waarom.isEmpty() && programma().isEmpty())
+        waarom = QStringLiteral("espeak-ng ontbreekt");
+    if (!waarom.isEmpty()) {
+        if (fout)
+            *fout = waarom;
+        return {};
+    }
+    QProcess p;
+    p.start(programma(), kStem + QStringList{QStringLiteral("--stdout"), QStringLiteral("--"), tekst});
+    const Stemklank::Klank klank =
+        p.waitForFinished(kWachtMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+            ? uitEspeak(p.readAllStandardOutput())
+            : Stemklank::Klank();
+    if (klank.empty()) {
+        if (fout)
+            *fout = QStringLiteral("espeak-ng kon \"%1\" niet uitspreken").arg(tekst);
+        return {};
+    }
+    return naarWav(klank, tekst, {});
+}
+
 QStringList nodig(const QString& map, const QStringList& woorden)
 {
     QStringList uit;

@@ -66,6 +66,9 @@ QByteArray naarWav(const Stemklank::Klank& klank, const QString& woord, const QS
 // for it; false with the reason in Dutch.
 bool maakNu(const QString& map, const QString& woord, const QString& klinkt, QString* fout);
 
+// Any text said now (a child's name), as a voice file with its marker;
+// empty with the reason in Dutch when it cannot be said.
+QByteArray zeg(const QString& tekst, QString* fout);
 // The words of a lesson that should get a computer voice now: no voice, or
 // a computer voice of another word (renamed), or of another respelling.
 QStringList nodig(const QString& map, const QStringList& woorden);

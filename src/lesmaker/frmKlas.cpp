@@ -22,6 +22,7 @@
 #include "inhoud/Inlezen.h"
 #include "klas/Antwoorden.h"
 #include "klas/Symbolen.h"
+#include "lesmaker/Computerstem.h"
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/VeiligSchrijven.h"
 
@@ -286,6 +287,26 @@ bool frmKlas::ververs()
     return true;
 }
 
+QString frmKlas::stemPad(const QString& id) const
+{
+    return QDir(map_).filePath(QStringLiteral("stemmen/%1.wav").arg(id));
+}
+
+void frmKlas::maakStem(const QString& id)
+{
+    const Klas::Kind* kind = klas_.kind(id);
+    if (!kind || !Klas::isVeiligId(id))
+        return;
+    const QString pad = stemPad(id);
+    // A voice the teacher recorded stays.
+    if (Computerstem::lees(pad).soort == Computerstem::Soort::Eigen)
+        return;
+    const QByteArray wav = Computerstem::zeg(kind->naam, nullptr);
+    // Never the old name after a rename: without a new voice the name is shown only.
+    if (wav.isEmpty() || !QDir().mkpath(QFileInfo(pad).path()) || !VeiligSchrijven::schrijf(pad, wav))
+        QFile::remove(pad);
+}
+
 bool frmKlas::bewaar()
 {
     QString fout;
@@ -376,7 +397,7 @@ void frmKlas::voegToe(const QString& namen)
 {
     if (!ververs())
         return;
-    QStringList geweigerd, redenen;
+    QStringList geweigerd, redenen, nieuw;
     QString laatste;
     for (const QString& regel : namen.split(QLatin1Char('\n'))) {
         const QString naam = regel.trimmed();
@@ -389,9 +410,12 @@ void frmKlas::voegToe(const QString& namen)
             continue;
         }
         laatste = klas_.kinderen.constLast().id;
+        nieuw << laatste;
     }
     if (!laatste.isEmpty() && !bewaar())
         return;
+    for (const QString& id : std::as_const(nieuw))
+        maakStem(id);
     txtNamen->setPlainText(geweigerd.join(QLatin1Char('\n')));
     lblMelding->setText(redenen.join(QLatin1Char('\n')));
     vulKinderen(laatste);
@@ -420,6 +444,7 @@ bool frmKlas::hernoem(const QString& id, const QString& naam)
         return false;
     }
     lblMelding->clear();
+    maakStem(id);
     vulKinderen(id);
     return true;
 }
@@ -497,6 +522,7 @@ void frmKlas::verwijder(const QString& id)
         return;
     }
     QFile::remove(Symbolen::fotoPad(map_, id));
+    QFile::remove(stemPad(id));
     if (!Antwoorden::wis(map_, id))
         lblMelding->setText(
             QStringLiteral("%1 is verwijderd, maar niet al de antwoorden konden gewist worden.").arg(naam));
@@ -524,6 +550,7 @@ void frmKlas::nieuwSchooljaar()
             return;
         }
         QDir(QDir(map_).filePath(QStringLiteral("fotos"))).removeRecursively();
+        QDir(QDir(map_).filePath(QStringLiteral("stemmen"))).removeRecursively();
     }
     if (!Antwoorden::wisAlles(map_))
         lblMelding->setText(QStringLiteral("Niet alle antwoorden konden gewist worden."));

@@ -73,6 +73,9 @@ private:
     // change starts from the file as it is now. False when none may be made.
     bool ververs();
     bool bewaar();
+    // The child's name said by the computer, for "Wie ben jij?": stemmen/<id>.wav.
+    void maakStem(const QString& id);
+    QString stemPad(const QString& id) const;
     void vulKinderen(const QString& kies = {});
     void vulKind();
     void vulSymbolen();

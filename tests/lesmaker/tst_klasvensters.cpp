@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -442,6 +443,39 @@ private Q_SLOTS:
         b.w.verwijder(QStringLiteral("kind-2"));
         a.w.voegToe(QStringLiteral("Daan"));
         QCOMPARE(namen(gelezen(map)), (QStringList{"Noortje", "Lotte", "Daan"}));
+    }
+
+    // Each child's name said by the computer for "Wie ben jij?", made anew
+    // at a rename; a voice the teacher recorded stays; a name the computer
+    // cannot say has none rather than the old one.
+    void stemVanDeNaam()
+    {
+        Computerstem::zetProgramma(QString());
+        const auto terug = qScopeGuard([] { Computerstem::zetProgramma(QStringLiteral("/nergens/espeak-ng")); });
+        if (Computerstem::programma().isEmpty())
+            QSKIP("espeak-ng is missing");
+        const QString map = klasMet({});
+        Editor e;
+        QVERIFY(e.w.open(map));
+        e.w.voegToe(QStringLiteral("Noor\nSem"));
+        const QString noor = QDir(map).filePath(QStringLiteral("stemmen/kind-1.wav"));
+        const QString sem = QDir(map).filePath(QStringLiteral("stemmen/kind-2.wav"));
+        QCOMPARE(Computerstem::lees(noor).soort, Computerstem::Soort::Computer);
+        QCOMPARE(Computerstem::lees(noor).woord, QStringLiteral("Noor"));
+        QCOMPARE(Computerstem::lees(sem).woord, QStringLiteral("Sem"));
+        QVERIFY(e.w.hernoem(QStringLiteral("kind-1"), QStringLiteral("Noortje")));
+        QCOMPARE(Computerstem::lees(noor).woord, QStringLiteral("Noortje"));
+        QVERIFY(e.w.hernoem(QStringLiteral("kind-1"), QStringLiteral("Noor 2")));
+        QVERIFY(!QFileInfo::exists(noor));
+        // The teacher's own recording (a WAVE file without our marker) stays.
+        QVERIFY(schrijf(sem, bytes(QStringLiteral(KWEKELO_STAGE_DIR "/Geluid/Woorden/prei.wav"))));
+        const QByteArray opgenomen = bytes(sem);
+        QCOMPARE(Computerstem::lees(sem).soort, Computerstem::Soort::Eigen);
+        QVERIFY(e.w.hernoem(QStringLiteral("kind-2"), QStringLiteral("Semmie")));
+        QCOMPARE(bytes(sem), opgenomen);
+        e.antwoorden = {0};
+        e.w.verwijder(QStringLiteral("kind-2"));
+        QVERIFY(!QFileInfo::exists(sem));
     }
 
     // A new class goes to the data folder under its name; Oefenen op maat is on.

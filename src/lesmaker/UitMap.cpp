@@ -15,6 +15,33 @@ QString woordVoor(const QString& bestandsNaam)
     return woord.simplified();
 }
 
+Nieuw plaatjeVoor(const QString& pad, const QString& woord, const QStringList& bezet)
+{
+    const PlaatjePassen::Gelezen gelezen = PlaatjePassen::lees(pad);
+    if (!gelezen.fout.isEmpty())
+        return {{}, {}, gelezen.fout};
+    return {
+        {woord, PlaatjePassen::bestandsNaam(woord, bezet)}, PlaatjePassen::png(PlaatjePassen::pas(gelezen.beeld)), {}};
+}
+
+Nieuw woordUit(const QString& pad, const Les& les, const QStringList& bezet, AlInDeLes alInDeLes)
+{
+    Nieuw uit;
+    QString woord = woordVoor(pad);
+    if (alInDeLes == AlInDeLes::Overslaan) {
+        uit.fout = les.woordProbleem(woord);
+        if (!uit.ok())
+            return uit;
+    } else {
+        woord.remove(QLatin1Char('|'));
+        // A word already in the lesson gets a number; the teacher renames it.
+        const QString basis = woord.isEmpty() ? QStringLiteral("nieuw woord") : woord;
+        for (int n = 2; !les.woordProbleem(woord).isEmpty(); ++n)
+            woord = QStringLiteral("%1 %2").arg(basis).arg(n);
+    }
+    return plaatjeVoor(pad, woord, bezet);
+}
+
 Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes)
 {
     Resultaat uit;
@@ -36,22 +63,15 @@ Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes)
                  QStringLiteral("dit is geen plaatje (de lesmaker leest %1)").arg(soorten.join(QStringLiteral(", ")))});
             continue;
         }
-        const QString woord = woordVoor(naam);
-        const QString probleem = les.woordProbleem(woord);
-        if (!probleem.isEmpty()) {
-            uit.overgeslagen.append({naam, probleem});
+        const Nieuw nieuw = woordUit(map + QLatin1Char('/') + naam, les, bezet, AlInDeLes::Overslaan);
+        if (!nieuw.ok()) {
+            uit.overgeslagen.append({naam, nieuw.fout});
             continue;
         }
-        const PlaatjePassen::Gelezen gelezen = PlaatjePassen::lees(map + QLatin1Char('/') + naam);
-        if (!gelezen.fout.isEmpty()) {
-            uit.overgeslagen.append({naam, gelezen.fout});
-            continue;
-        }
-        const QString bestand = PlaatjePassen::bestandsNaam(woord, bezet);
-        bezet << bestand;
-        les.woorden.append({woord, bestand});
-        uit.woorden.append({woord, bestand});
-        uit.plaatjes.append({bestand, PlaatjePassen::png(PlaatjePassen::pas(gelezen.beeld))});
+        bezet << nieuw.woord.plaatje;
+        les.woorden.append(nieuw.woord);
+        uit.woorden.append(nieuw.woord);
+        uit.plaatjes.append({nieuw.woord.plaatje, nieuw.png});
     }
     return uit;
 }

@@ -29,8 +29,26 @@ struct Resultaat {
 // The word a file name stands for.
 QString woordVoor(const QString& bestandsNaam);
 
+// What becomes of a picture whose word the lesson has already.
+enum class AlInDeLes {
+    Nummeren,  // "appel 2": a picture dropped in is never refused for its name
+    Overslaan, // a folder read at once: the first file of a word wins
+};
+
+struct Nieuw {
+    Les::Woord woord;
+    QByteArray png; // fitted to the picture box
+    QString fout;   // why the file is not used (Dutch); empty when it is
+    bool ok() const { return fout.isEmpty(); }
+};
+
+// The picture at pad read and fitted for word, its file a name not in bezet.
+Nieuw plaatjeVoor(const QString& pad, const QString& woord, const QStringList& bezet);
+// The one way a picture file becomes a word: the word named after the file,
+// its picture as plaatjeVoor makes it.
+Nieuw woordUit(const QString& pad, const Les& les, const QStringList& bezet, AlInDeLes alInDeLes);
+
 // Reads every file of the folder (not its subfolders), in name order.
-// bezet: picture file names already in the lesson.
 Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes = {});
 
 } // namespace UitMap

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "lesmaker/LesBewerking.h"
 #include "lesmaker/LesControle.h"
+#include "lesmaker/LesDocument.h"
 
 class QAction;
 class QLabel;
@@ -23,7 +23,8 @@ class StemPaneel;
 
 // The lesson maker's window: the words of one lesson with their pictures, the
 // questions made from them, the problems found while the lesson is made, and
-// the actions to save, play and put the lesson ready for the children.
+// the actions to save, play and put the lesson ready for the children. The
+// lesson itself, its folder and its saving are its LesDocument's.
 class frmLesmaker final : public QMainWindow {
     Q_OBJECT
 
@@ -36,9 +37,10 @@ public:
     // Takes in a shared lesson file (.kwekeles) as a new lesson and opens it;
     // false with a message naming what was refused.
     bool openGedeeld(const QString& bestand);
-    const QString& map() const { return map_; }
-    const Les& les() const { return bewerking_.les(); }
-    LesBewerking& bewerking() { return bewerking_; }
+    const QString& map() const { return document_.map(); }
+    const Les& les() const { return document_.les(); }
+    LesBewerking& bewerking() { return document_.bewerking(); }
+    LesDocument& document() { return document_; }
     const QList<LesControle::Melding>& meldingen() const { return meldingen_; }
 
     // Adds a word for each picture file (the word is the file's name).
@@ -86,7 +88,7 @@ public:
     bool opslaan();
     void controleerNu();
     // Keeps the unsaved lesson in its recovery file (every minute by itself).
-    void bewaarHerstel();
+    void bewaarHerstel() { document_.bewaarHerstel(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,6 +97,11 @@ protected:
 private:
     void maakWerkbalk();
     void maakScherm();
+    void geopend();
+    void naamGewijzigd();
+    void woordGetypt(const QString& tekst);
+    void lijktOpGewijzigd(QListWidgetItem* item);
+    void regelTerugzetten();
     void lesVeranderd();
     void vulWoorden();
     void vulWoord();
@@ -103,19 +110,12 @@ private:
     void toonFout(const QString& tekst);
     void toonBericht(const QString& tekst);
     int gekozenWoord() const;
-    QString plaatjePad(const QString& bestand) const;
     void toonStem(int woord);
     void stemmenBijwerken();
-    QString nieuwPlaatje(const QString& woord, const QImage& beeld, QString* fout);
     bool magSpelen(const QString& wat);
-    bool vraagOpslaan();
-    QString herstelPad() const;
 
     void nieuweLes();
-    // A new, empty lesson in the lessons folder, opened; false when it cannot be made.
-    bool maakLes(const QString& naam);
     void openLes();
-    void opslaanAls();
     void uitMap();
     void anderPlaatje();
     void verwijderWoord();
@@ -129,12 +129,9 @@ private:
     void probleemGekozen(QListWidgetItem* item);
     void regelGewijzigd(int oefening, QListWidgetItem* item);
 
-    LesBewerking bewerking_;
-    QString map_;
-    bool alleenLezen_ = false;
+    LesDocument document_;
     QList<LesControle::Melding> meldingen_;
     QList<QStringList> regels_; // the lines made, by exercise as lstRegels
     QTimer* tmrControle;
-    QTimer* tmrHerstel;
     bool vullen_ = false; // filling controls: their change signals are ours
 };

@@ -1,0 +1,245 @@
+#include "lesmaker/LesDocument.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "inhoud/Inlezen.h"
+#include "lesmaker/LesDelen.h"
+#include "lesmaker/LesMap.h"
+#include "lesmaker/UitMap.h"
+#include "lesmaker/VeiligSchrijven.h"
+
+namespace {
+
+constexpr int kHerstelMs = 60 * 1000;
+
+} // namespace
+
+LesDocument::LesDocument(QObject* parent) : QObject(parent)
+{
+    tmrHerstel = new QTimer(this);
+    tmrHerstel->setInterval(kHerstelMs);
+    connect(tmrHerstel, &QTimer::timeout, this, &LesDocument::bewaarHerstel);
+    tmrHerstel->start();
+}
+
+QString LesDocument::plaatjePad(const QString& bestand) const
+{
+    return map_ + QStringLiteral("/Beeld/") + bestand;
+}
+
+void LesDocument::toonFout(const QString& tekst)
+{
+    if (vragen.fout)
+        vragen.fout(tekst);
+}
+
+bool LesDocument::open(const QString& map)
+{
+    const LesMap::Geladen geladen = LesMap::laad(map);
+    if (!geladen.fout.isEmpty()) {
+        toonFout(QStringLiteral("%1 kan niet geopend worden: %2.").arg(QDir::toNativeSeparators(map), geladen.fout));
+        return false;
+    }
+    map_ = map;
+    alleenLezen_ = geladen.alleenLezen;
+    if (!alleenLezen_)
+        LesMap::ruimOp(map_, geladen.les);
+    bewerking_.begin(geladen.les);
+
+    // An unsaved version kept when the program stopped unexpectedly.
+    Les herstel;
+    QString fout;
+    const Inlezen::Bytes bestand = Inlezen::lees(herstelPad(), Inlezen::kMaxTekst);
+    if (!alleenLezen_ && bestand.ok() && Les::uitJson(bestand.bytes, &herstel, &fout) && !(herstel == geladen.les)) {
+        const bool terug =
+            vragen.herstel &&
+            vragen.herstel(QStringLiteral("Van de les \"%1\" is een versie bewaard die niet was opgeslagen (van %2). "
+                                          "Wilt u die terughalen?")
+                               .arg(geladen.les.naam,
+                                    QFileInfo(herstelPad()).lastModified().toString(QStringLiteral("d-M-yyyy HH:mm"))));
+        if (terug)
+            bewerking_.verander(QStringLiteral("Teruggehaalde versie"), [&](Les& l) { l = herstel; });
+    }
+    QFile::remove(herstelPad());
+    Q_EMIT geopend();
+    return true;
+}
+
+bool LesDocument::maakNieuw(const QString& naam)
+{
+    QString map = LesMap::lessenMap() + QLatin1Char('/') + LesMap::mapNaam(naam);
+    for (int n = 2; QFileInfo::exists(map); ++n)
+        map = QStringLiteral("%1/%2 %3").arg(LesMap::lessenMap(), LesMap::mapNaam(naam)).arg(n);
+    Les les;
+    les.naam = naam;
+    les.zaad = QDateTime::currentDateTime().toSecsSinceEpoch() & 0xffffffffu;
+    QString fout;
+    if (!LesMap::slaOp(map, les, &fout)) {
+        toonFout(QStringLiteral("De les kan niet gemaakt worden.\n\n%1").arg(fout));
+        return false;
+    }
+    return open(map);
+}
+
+bool LesDocument::openGedeeld(const QString& bestand)
+{
+    const LesDelen::Geopend geopend = LesDelen::importeer(bestand, LesMap::lessenMap());
+    if (!geopend.ok()) {
+        toonFout(QStringLiteral("%1 kan niet geopend worden. Er is niets veranderd.\n\n%2")
+                     .arg(QFileInfo(bestand).fileName(), geopend.fout));
+        return false;
+    }
+    if (!open(geopend.map))
+        return false;
+    const QString mapNaam = QFileInfo(geopend.map).fileName();
+    if (vragen.bericht)
+        vragen.bericht(mapNaam == LesMap::mapNaam(geopend.naam)
+                           ? QStringLiteral("De les \"%1\" is geopend en staat nu bij uw lessen.").arg(geopend.naam)
+                           : QStringLiteral("De les \"%1\" is geopend. U had al een les met deze naam; die blijft "
+                                            "zoals hij was, deze staat bij uw lessen als \"%2\".")
+                                 .arg(geopend.naam, mapNaam));
+    return true;
+}
+
+bool LesDocument::opslaan()
+{
+    if (alleenLezen_) {
+        opslaanAls();
+        return !alleenLezen_ && bewerking_.opgeslagen();
+    }
+    QString fout;
+    if (!LesMap::slaOp(map_, bewerking_.les(), &fout)) {
+        toonFout(QStringLiteral("De les is niet opgeslagen.\n\n%1").arg(fout));
+        return false;
+    }
+    bewerking_.markeerOpgeslagen();
+    QFile::remove(herstelPad());
+    return true;
+}
+
+void LesDocument::opslaanAls()
+{
+    const QString start = LesMap::lessenMap() + QLatin1Char('/') + LesMap::mapNaam(bewerking_.les().naam);
+    QDir().mkpath(LesMap::lessenMap());
+    const QString doel = vragen.kiesOpslaanAls ? vragen.kiesOpslaanAls(start) : QString();
+    if (doel.isEmpty())
+        return;
+    const QDir map(doel);
+    if (map.exists() && !map.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) &&
+        !map.exists(Les::bestandsNaam())) {
+        toonFout(QStringLiteral("In %1 staat al iets anders dan een les. Kies een nieuwe naam.")
+                     .arg(QDir::toNativeSeparators(doel)));
+        return;
+    }
+    Les les = bewerking_.les();
+    if (alleenLezen_)
+        les.naam = map.dirName();
+    QString fout;
+    if (!LesMap::kopieer(map_, les, doel, &fout)) {
+        toonFout(QStringLiteral("De les is niet opgeslagen.\n\n%1").arg(fout));
+        return;
+    }
+    QFile::remove(herstelPad());
+    bewerking_.markeerOpgeslagen();
+    open(doel);
+}
+
+bool LesDocument::magVerder()
+{
+    if (bewerking_.opgeslagen())
+        return true;
+    const Keuze keuze =
+        vragen.opslaan ? vragen.opslaan(QStringLiteral("De les \"%1\" is veranderd. Wilt u de veranderingen opslaan?")
+                                            .arg(bewerking_.les().naam))
+                       : Keuze::Annuleren;
+    if (keuze == Keuze::Opslaan)
+        return opslaan();
+    if (keuze == Keuze::NietOpslaan) {
+        QFile::remove(herstelPad());
+        bewerking_.begin(bewerking_.les()); // nothing to ask again
+        return true;
+    }
+    return false;
+}
+
+QString LesDocument::herstelPad() const
+{
+    const QByteArray sleutel = QCryptographicHash::hash(map_.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kwekelo/herstel/") +
+           QString::fromLatin1(sleutel) + QStringLiteral(".json");
+}
+
+void LesDocument::bewaarHerstel()
+{
+    if (map_.isEmpty() || alleenLezen_ || bewerking_.opgeslagen())
+        return;
+    VeiligSchrijven::schrijf(herstelPad(), bewerking_.les().naarJson());
+}
+
+LesDocument::Toegevoegd LesDocument::voegPlaatjesToe(const QStringList& paden)
+{
+    Toegevoegd uit;
+    if (paden.isEmpty() || alleenLezen_)
+        return uit;
+    QList<Les::Woord> nieuw;
+    Les proef = bewerking_.les();
+    for (const QString& pad : paden) {
+        const QString naam = QFileInfo(pad).fileName();
+        // Always a new file: the old picture stays for undo until the lesson is reopened.
+        const QStringList bezet = QDir(map_ + QStringLiteral("/Beeld")).entryList(QDir::Files);
+        const UitMap::Nieuw gelezen = UitMap::woordUit(pad, proef, bezet, UitMap::AlInDeLes::Nummeren);
+        QString fout;
+        if (!gelezen.ok() || !LesMap::schrijfPlaatje(map_, gelezen.woord.plaatje, gelezen.png, &fout)) {
+            uit.overgeslagen << QStringLiteral("%1: %2").arg(naam, gelezen.ok() ? fout : gelezen.fout);
+            continue;
+        }
+        proef.woorden.append(gelezen.woord);
+        nieuw.append(gelezen.woord);
+    }
+    if (!nieuw.isEmpty())
+        bewerking_.verander(nieuw.size() == 1 ? QStringLiteral("Woord toevoegen") : QStringLiteral("Woorden toevoegen"),
+                            [&](Les& l) { l.woorden.append(nieuw); });
+    uit.woorden = nieuw.size();
+    return uit;
+}
+
+bool LesDocument::voegMapToe(const QString& bron, Toegevoegd* toegevoegd)
+{
+    // Over the shipped lesson the photos become a new lesson, named after their folder.
+    if (alleenLezen_ && !maakNieuw(QDir(bron).dirName()))
+        return false;
+    const UitMap::Resultaat gelezen = UitMap::lees(bron, bewerking_.les().woorden);
+    for (const UitMap::Overgeslagen& o : gelezen.overgeslagen)
+        toegevoegd->overgeslagen << QStringLiteral("%1: %2").arg(o.bestand, o.reden);
+    QList<Les::Woord> nieuw;
+    for (int i = 0; i < gelezen.woorden.size(); ++i) {
+        QString fout;
+        if (LesMap::schrijfPlaatje(map_, gelezen.plaatjes.at(i).bestand, gelezen.plaatjes.at(i).png, &fout))
+            nieuw << gelezen.woorden.at(i);
+        else
+            toegevoegd->overgeslagen << fout;
+    }
+    if (!nieuw.isEmpty())
+        bewerking_.verander(QStringLiteral("Les maken uit een map"), [&](Les& l) { l.woorden.append(nieuw); });
+    toegevoegd->woorden = nieuw.size();
+    return true;
+}
+
+QString LesDocument::anderPlaatje(int i, const QString& pad)
+{
+    const QStringList bezet = QDir(map_ + QStringLiteral("/Beeld")).entryList(QDir::Files);
+    const UitMap::Nieuw gelezen = UitMap::plaatjeVoor(pad, bewerking_.les().woorden.at(i).woord, bezet);
+    if (!gelezen.ok())
+        return QStringLiteral("%1: %2").arg(QFileInfo(pad).fileName(), gelezen.fout);
+    QString fout;
+    if (!LesMap::schrijfPlaatje(map_, gelezen.woord.plaatje, gelezen.png, &fout))
+        return fout;
+    const QString bestand = gelezen.woord.plaatje;
+    bewerking_.verander(QStringLiteral("Ander plaatje"), [=](Les& l) { l.woorden[i].plaatje = bestand; });
+    return {};
+}

@@ -189,16 +189,15 @@ int maakUitMap(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& 
     Les les;
     les.naam = opdracht.naam.isEmpty() ? lesMap.dirName() : opdracht.naam;
     les.woorden = gelezen.woorden;
+    // The lesson is put in place whole: one cut short leaves nothing in the
+    // way of the next try.
+    LesMap::Opslag opslag;
+    opslag.ruimOp = true;
+    for (const UitMap::Plaatje& p : gelezen.plaatjes)
+        opslag.nieuw.append({p.bestand, p.png});
     QString reden;
-    if (!LesMap::maak(opdracht.lesMap, &reden))
+    if (!LesMap::slaOp(opdracht.lesMap, les, &reden, nullptr, opslag))
         return mislukt(reden);
-    for (const UitMap::Plaatje& p : gelezen.plaatjes) {
-        if (!LesMap::schrijfPlaatje(opdracht.lesMap, p.bestand, p.png, &reden))
-            return mislukt(reden);
-    }
-    if (!LesMap::slaOp(opdracht.lesMap, les, &reden))
-        return mislukt(reden);
-    LesMap::ruimOp(opdracht.lesMap, les);
     maakStemmen(opdracht.lesMap, les, fout);
 
     Paden::zetInhoudsMap(opdracht.lesMap);

@@ -19,9 +19,10 @@ Onderbreking& onderbreking()
     return o;
 }
 
-bool doorgaan(Stap stap, const QString& doel)
+Waarnemer& waarnemer()
 {
-    return !onderbreking() || onderbreking()(stap, doel);
+    static Waarnemer w;
+    return w;
 }
 
 QString reden(const QString& pad, const QString& wat)
@@ -45,6 +46,18 @@ void syncMap(const QString& map)
 void zetOnderbreking(Onderbreking o)
 {
     onderbreking() = std::move(o);
+}
+
+void zetWaarnemer(Waarnemer w)
+{
+    waarnemer() = std::move(w);
+}
+
+bool meldStap(Stap stap, const QString& doel)
+{
+    if (waarnemer())
+        waarnemer()(stap, doel);
+    return stap == Stap::Gewisseld || !onderbreking() || onderbreking()(stap, doel);
 }
 
 bool isHalfBestand(const QString& bestandsNaam)
@@ -74,21 +87,21 @@ bool schrijf(const QString& pad, const QByteArray& bytes, QString* fout)
             *fout = reden(pad, QStringLiteral("het opslaan werd onderbroken"));
         return false;
     };
-    if (!doorgaan(Stap::Aangemaakt, pad))
+    if (!meldStap(Stap::Aangemaakt, pad))
         return onderbroken();
     if (nieuw.write(bytes) != bytes.size() || !nieuw.flush()) {
         if (fout)
             *fout = reden(pad, nieuw.errorString());
         return false;
     }
-    if (!doorgaan(Stap::Geschreven, pad))
+    if (!meldStap(Stap::Geschreven, pad))
         return onderbroken();
     if (::fsync(nieuw.handle()) != 0) {
         if (fout)
             *fout = reden(pad, QStringLiteral("de schijf nam het niet aan"));
         return false;
     }
-    if (!doorgaan(Stap::Geflusht, pad))
+    if (!meldStap(Stap::Geflusht, pad))
         return onderbroken();
     // Keep the old file's permissions when there is one; a new one gets the
     // usual rw-r--r-- rather than QTemporaryFile's private rw-------.

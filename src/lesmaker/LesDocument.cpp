@@ -4,6 +4,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -15,16 +18,47 @@
 
 namespace {
 
-constexpr int kHerstelMs = 60 * 1000;
+// The recovery file names the lesson it belongs to, beside the lesson itself.
+const QString kHerstelVan = QStringLiteral("herstelVan");
+
+QString herstelMap()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kwekelo/herstel");
+}
+
+QString sleutel(const QString& map)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(map.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
+// Held by the lesson maker that has the lesson open; one that crashed holds it no more.
+std::unique_ptr<QLockFile> slot(const QString& map)
+{
+    QDir().mkpath(herstelMap());
+    auto uit = std::make_unique<QLockFile>(herstelMap() + QLatin1Char('/') + sleutel(map) + QStringLiteral(".lock"));
+    uit->setStaleLockTime(0);
+    return uit;
+}
 
 } // namespace
 
 LesDocument::LesDocument(QObject* parent) : QObject(parent)
 {
     tmrHerstel = new QTimer(this);
+    tmrHerstel->setSingleShot(true);
     tmrHerstel->setInterval(kHerstelMs);
     connect(tmrHerstel, &QTimer::timeout, this, &LesDocument::bewaarHerstel);
-    tmrHerstel->start();
+    // After the step is on the stack: an undo back to the saved lesson needs no copy.
+    connect(bewerking_.stapel(), &QUndoStack::indexChanged, this, &LesDocument::veranderd);
+}
+
+LesDocument::~LesDocument() = default;
+
+void LesDocument::veranderd()
+{
+    // Not restarted by the next change: written a few seconds after the first.
+    if (!tmrHerstel->isActive() && !bewerking_.opgeslagen())
+        tmrHerstel->start();
 }
 
 QString LesDocument::plaatjePad(const QString& bestand) const
@@ -45,10 +79,24 @@ bool LesDocument::open(const QString& map)
         toonFout(QStringLiteral("%1 kan niet geopend worden: %2.").arg(QDir::toNativeSeparators(map), geladen.fout));
         return false;
     }
+    // One lesson maker at a time on a lesson: the other one's saves would be
+    // overwritten without a word.
+    std::unique_ptr<QLockFile> nieuwSlot;
+    if (!geladen.alleenLezen && QDir::cleanPath(map) != QDir::cleanPath(map_)) {
+        nieuwSlot = slot(map);
+        // A data folder where no lock can be made keeps no lesson from the teacher.
+        if (!nieuwSlot->tryLock(0) && nieuwSlot->error() == QLockFile::LockFailedError) {
+            toonFout(QStringLiteral("De les \"%1\" is al open in een ander venster van de lesmaker. Werk daar "
+                                    "verder, of sluit dat venster eerst.")
+                         .arg(geladen.les.naam));
+            return false;
+        }
+    }
+    if (nieuwSlot || geladen.alleenLezen)
+        slot_ = std::move(nieuwSlot);
     map_ = map;
     alleenLezen_ = geladen.alleenLezen;
-    if (!alleenLezen_)
-        LesMap::ruimOp(map_, geladen.les);
+    tmrHerstel->stop();
     bewerking_.begin(geladen.les);
 
     // An unsaved version kept when the program stopped unexpectedly.
@@ -112,12 +160,20 @@ bool LesDocument::opslaan()
         opslaanAls();
         return !alleenLezen_ && bewerking_.opgeslagen();
     }
+    LesMap::Opslag opslag;
+    opslag.ruimOp = true;
+    for (const Les& stand : bewerking_.standen())
+        opslag.bewaar += LesMap::gebruiktePlaatjes(stand);
     QString fout;
-    if (!LesMap::slaOp(map_, bewerking_.les(), &fout)) {
-        toonFout(QStringLiteral("De les is niet opgeslagen.\n\n%1").arg(fout));
+    if (!LesMap::slaOp(map_, bewerking_.les(), &fout, nullptr, opslag)) {
+        toonFout(QStringLiteral("De les is niet opgeslagen. De les zoals hij al opgeslagen was, is niet veranderd, "
+                                "en uw werk staat nog in dit venster: probeer het opnieuw, of sla de les met "
+                                "\"Opslaan als\" op een andere plek op.\n\n%1")
+                     .arg(fout));
         return false;
     }
     bewerking_.markeerOpgeslagen();
+    tmrHerstel->stop();
     QFile::remove(herstelPad());
     return true;
 }
@@ -169,16 +225,53 @@ bool LesDocument::magVerder()
 
 QString LesDocument::herstelPad() const
 {
-    const QByteArray sleutel = QCryptographicHash::hash(map_.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kwekelo/herstel/") +
-           QString::fromLatin1(sleutel) + QStringLiteral(".json");
+    return herstelMap() + QLatin1Char('/') + sleutel(map_) + QStringLiteral(".json");
 }
 
-void LesDocument::bewaarHerstel()
+bool LesDocument::bewaarHerstel()
 {
+    tmrHerstel->stop();
     if (map_.isEmpty() || alleenLezen_ || bewerking_.opgeslagen())
-        return;
-    VeiligSchrijven::schrijf(herstelPad(), bewerking_.les().naarJson());
+        return true;
+    QJsonObject herstel = QJsonDocument::fromJson(bewerking_.les().naarJson()).object();
+    herstel.insert(kHerstelVan, map_);
+    QString fout;
+    if (!VeiligSchrijven::schrijf(herstelPad(), QJsonDocument(herstel).toJson(QJsonDocument::Indented), &fout)) {
+        Q_EMIT herstelMislukt(QStringLiteral("Let op: een reservekopie van uw werk kon niet bewaard worden. Sla de "
+                                             "les op zodra het kan. (%1)")
+                                  .arg(fout));
+        return false;
+    }
+    return true;
+}
+
+QList<LesDocument::Herstelbaar> LesDocument::herstelbareLessen()
+{
+    QList<Herstelbaar> uit;
+    const QDir map(herstelMap());
+    for (const QFileInfo& info : map.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Time)) {
+        const Inlezen::Bytes bestand = Inlezen::lees(info.filePath(), Inlezen::kMaxTekst);
+        Les herstel;
+        QString fout;
+        if (!bestand.ok() || !Les::uitJson(bestand.bytes, &herstel, &fout))
+            continue;
+        const QString lesMap = QJsonDocument::fromJson(bestand.bytes).object().value(kHerstelVan).toString();
+        if (lesMap.isEmpty() || info.completeBaseName() != sleutel(lesMap))
+            continue;
+        const LesMap::Geladen geladen = LesMap::laad(lesMap);
+        if (!geladen.fout.isEmpty() || geladen.alleenLezen || geladen.les == herstel)
+            continue;
+        const QFileInfo opgeslagen(lesMap + QLatin1Char('/') + Les::bestandsNaam());
+        if (opgeslagen.lastModified() > info.lastModified())
+            continue;
+        // Still open in a lesson maker: its own window keeps the work.
+        const std::unique_ptr<QLockFile> open = slot(lesMap);
+        if (!open->tryLock(0))
+            continue;
+        open->unlock();
+        uit.append({lesMap, geladen.les.naam, info.lastModified()});
+    }
+    return uit;
 }
 
 LesDocument::Toegevoegd LesDocument::voegPlaatjesToe(const QStringList& paden)

@@ -4,10 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <QDateTime>
+#include <QList>
+
 #include <functional>
+#include <memory>
 
 #include "lesmaker/LesBewerking.h"
 
+class QLockFile;
 class QTimer;
 
 // The lesson being made as a document: the folder it lives in, opening and
@@ -32,6 +37,7 @@ public:
     Vragen vragen;
 
     explicit LesDocument(QObject* parent = nullptr);
+    ~LesDocument() override;
 
     const QString& map() const { return map_; }
     bool alleenLezen() const { return alleenLezen_; }
@@ -41,13 +47,18 @@ public:
     QString plaatjePad(const QString& bestand) const;
 
     // Opens the lesson in map (a content folder without our description
-    // opens read-only); false with a message when it is no lesson.
+    // opens read-only); false with a message when it is no lesson, or when
+    // another lesson maker has it open. Nothing in the folder is removed: an
+    // unsaved version is offered first (vragen.herstel).
     bool open(const QString& map);
     // A new, empty lesson in the lessons folder, opened; false when it cannot be made.
     bool maakNieuw(const QString& naam);
     // Takes in a shared lesson file (.kwekeles) as a new lesson and opens it.
     bool openGedeeld(const QString& bestand);
-    // Saves the lesson where it is; a read-only one is saved as a copy.
+    // Saves the lesson where it is, whole or not at all (LesMap::slaOp); the
+    // pictures nothing uses, not even an undo, are left out. A read-only one
+    // is saved as a copy. When it cannot be saved the teacher is told, and the
+    // lesson on disk and in the window stay as they were.
     bool opslaan();
     // Saves a copy in a folder the teacher chooses and goes on there.
     void opslaanAls();
@@ -55,8 +66,20 @@ public:
     bool magVerder();
 
     QString herstelPad() const;
-    // Keeps the unsaved lesson in its recovery file (every minute by itself).
-    void bewaarHerstel();
+    // Keeps the unsaved lesson in its recovery file; by itself a few seconds
+    // after every change. False (and herstelMislukt) when it cannot be written.
+    bool bewaarHerstel();
+    // How long after a change the recovery file is written.
+    static constexpr int kHerstelMs = 2000;
+
+    // A lesson with an unsaved version newer than the lesson saved, which no
+    // running lesson maker has open.
+    struct Herstelbaar {
+        QString map;
+        QString naam;
+        QDateTime bewaard;
+    };
+    static QList<Herstelbaar> herstelbareLessen();
 
     struct Toegevoegd {
         int woorden = 0;
@@ -73,12 +96,16 @@ public:
 Q_SIGNALS:
     // Another lesson (or the same one anew) is in.
     void geopend();
+    // The recovery file could not be written (Dutch, for the status bar).
+    void herstelMislukt(const QString& tekst);
 
 private:
     void toonFout(const QString& tekst);
+    void veranderd();
 
     LesBewerking bewerking_;
     QString map_;
     bool alleenLezen_ = false;
     QTimer* tmrHerstel;
+    std::unique_ptr<QLockFile> slot_; // held while the lesson is open here
 };

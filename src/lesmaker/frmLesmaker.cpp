@@ -137,6 +137,17 @@ frmLesmaker::frmLesmaker(QWidget* parent) : QMainWindow(parent)
     document_.vragen.fout = [this](const QString& tekst) { toonFout(tekst); };
     document_.vragen.bericht = [this](const QString& tekst) { toonBericht(tekst); };
     connect(&document_, &LesDocument::geopend, this, &frmLesmaker::geopend);
+    connect(&document_, &LesDocument::herstelMislukt, this,
+            [this](const QString& tekst) { statusBar()->showMessage(tekst); });
+    kiesHerstel = [this](const QStringList& lessen) {
+        bool ok = false;
+        const QString les = QInputDialog::getItem(
+            this, QStringLiteral("Niet opgeslagen werk"),
+            QStringLiteral("De lesmaker stopte onverwacht. Van deze lessen is werk bewaard dat nog niet was "
+                           "opgeslagen; welke les wilt u openen?"),
+            lessen, 0, false, &ok);
+        return ok ? int(lessen.indexOf(les)) : -1;
+    };
 
     maakWerkbalk();
     maakScherm();
@@ -399,6 +410,20 @@ bool frmLesmaker::open(const QString& map)
 bool frmLesmaker::openGedeeld(const QString& bestand)
 {
     return document_.openGedeeld(bestand);
+}
+
+void frmLesmaker::biedHerstelAan()
+{
+    const QList<LesDocument::Herstelbaar> lessen = LesDocument::herstelbareLessen();
+    if (lessen.isEmpty())
+        return;
+    QStringList namen;
+    for (const LesDocument::Herstelbaar& les : lessen)
+        namen
+            << QStringLiteral("%1 (bewaard %2)").arg(les.naam, les.bewaard.toString(QStringLiteral("d-M-yyyy HH:mm")));
+    const int keuze = kiesHerstel(namen);
+    if (keuze >= 0 && keuze < lessen.size() && document_.magVerder())
+        open(lessen.at(keuze).map);
 }
 
 void frmLesmaker::geopend()

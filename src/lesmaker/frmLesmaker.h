@@ -52,6 +52,12 @@ public:
     std::function<QString(const QString& titel)> kiesMap;
     std::function<QString(const QString& voorstel)> kiesDeelBestand; // where to share to; empty: cancelled
     std::function<QString()> kiesGedeeldBestand;                     // a shared lesson to open
+    // Which of these lessons with unsaved work to open: an index, or -1.
+    std::function<int(const QStringList& lessen)> kiesHerstel;
+
+    // At the start: offers every lesson whose unsaved work was kept when a
+    // lesson maker stopped unexpectedly, and opens the one chosen.
+    void biedHerstelAan();
 
     // Controls, named as their objectName.
     QLineEdit* txtNaam;

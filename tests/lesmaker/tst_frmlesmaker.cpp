@@ -252,7 +252,8 @@ private Q_SLOTS:
     void nietsKwijt()
     {
         const QString map = nieuweLes(QStringLiteral("Herfst"));
-        frmLesmaker w;
+        auto* eerst = new frmLesmaker;
+        frmLesmaker& w = *eerst;
         w.show();
         QVERIFY(w.open(map));
         const QStringList vier = fotos({"appel", "peer", "banaan", "kers"});
@@ -283,6 +284,7 @@ private Q_SLOTS:
         // The program stops without saving: the recovery file is offered.
         w.bewaarHerstel();
         const Les onbewaard = w.les();
+        delete eerst; // as a crash: nothing asked, nothing removed
         frmLesmaker terug;
         Antwoord ja(QStringLiteral("Yes"));
         QVERIFY(terug.open(map));
@@ -295,7 +297,6 @@ private Q_SLOTS:
         QVERIFY(terug.close());
         QVERIFY(opslaan.gezien);
         QCOMPARE(LesMap::laad(map).les, onbewaard);
-        w.bewerking().markeerOpgeslagen();
     }
 
     // A renamed word takes its voice along, and an undo brings both back.

@@ -143,6 +143,21 @@ bool zetOver(const QString& van, const QString& naar, qint64 limiet, QString* fo
     return VeiligSchrijven::meldStap(VeiligSchrijven::Stap::Overgezet, naar) || onderbroken(fout);
 }
 
+bool& zonderWisselen()
+{
+    static bool zonder = false;
+    return zonder;
+}
+
+int wissel(const QByteArray& van, const QByteArray& naar)
+{
+    if (zonderWisselen()) {
+        errno = EINVAL;
+        return -1;
+    }
+    return ::renameat2(AT_FDCWD, van.constData(), AT_FDCWD, naar.constData(), RENAME_EXCHANGE);
+}
+
 bool isVraagbestand(const QString& relatief)
 {
     for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
@@ -216,7 +231,7 @@ bool schrijfVersie(const QString& map, const QString& bron, const QStringList& m
             return mislukt(fout,
                            QStringLiteral("de les kan niet in %1 gezet worden").arg(QDir::toNativeSeparators(map)));
         nieuw.setAutoRemove(false);
-    } else if (::renameat2(AT_FDCWD, van.constData(), AT_FDCWD, naar.constData(), RENAME_EXCHANGE) != 0) {
+    } else if (wissel(van, naar) != 0) {
         if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
             return mislukt(fout,
                            QStringLiteral("de les in %1 kan niet vervangen worden").arg(QDir::toNativeSeparators(map)));
@@ -226,6 +241,8 @@ bool schrijfVersie(const QString& map, const QString& bron, const QStringList& m
         if (std::rename(naar.constData(), QFile::encodeName(vorige).constData()) != 0)
             return mislukt(fout,
                            QStringLiteral("de les in %1 kan niet vervangen worden").arg(QDir::toNativeSeparators(map)));
+        if (!VeiligSchrijven::meldStap(VeiligSchrijven::Stap::Klaar, vorige))
+            return onderbroken(fout);
         if (std::rename(van.constData(), naar.constData()) != 0) {
             std::rename(QFile::encodeName(vorige).constData(), naar.constData());
             return mislukt(fout,
@@ -371,6 +388,11 @@ bool kopieer(const QString& van, const Les& les, const QString& naar, QString* f
         mee << relatief;
     }
     return schrijfVersie(naar, van, mee, &LesArchief::limiet, les, {}, fout, nullptr);
+}
+
+void zetZonderWisselen(bool zonder)
+{
+    zonderWisselen() = zonder;
 }
 
 QSet<QString> gebruiktePlaatjes(const Les& les)

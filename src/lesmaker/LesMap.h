@@ -77,6 +77,9 @@ bool slaOp(const QString& map, const Les& les, QString* fout, Vragenmaker::Vrage
 // fixed files, within the quiz's limits.
 bool kopieer(const QString& van, const Les& les, const QString& naar, QString* fout);
 
+// For tests: saves as on a disk that cannot exchange two folders.
+void zetZonderWisselen(bool zonder);
+
 // The pictures of Beeld the lesson uses: its words', its own lines', the fixed ones.
 QSet<QString> gebruiktePlaatjes(const Les& les);
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,6 +24,24 @@ Waarnemer& waarnemer()
 {
     static Waarnemer w;
     return w;
+}
+
+// What the system said, in words a teacher knows; Qt's own (English) text
+// only for what has none.
+QString oorzaak(int fout, const QString& anders)
+{
+    switch (fout) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("de schijf is vol");
+    case EROFS:
+        return QStringLiteral("op deze schijf mag niet geschreven worden (alleen lezen)");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("in deze map mag niet geschreven worden");
+    default:
+        return anders;
+    }
 }
 
 QString reden(const QString& pad, const QString& wat)
@@ -77,7 +96,7 @@ bool schrijf(const QString& pad, const QByteArray& bytes, QString* fout)
     QTemporaryFile nieuw(map + QLatin1Char('/') + kVoorvoegsel + doel.fileName() + QStringLiteral(".XXXXXX"));
     if (!nieuw.open()) {
         if (fout)
-            *fout = reden(pad, nieuw.errorString());
+            *fout = reden(pad, oorzaak(errno, nieuw.errorString()));
         return false;
     }
     // A simulated crash leaves the new file behind, as a real one would.
@@ -91,14 +110,14 @@ bool schrijf(const QString& pad, const QByteArray& bytes, QString* fout)
         return onderbroken();
     if (nieuw.write(bytes) != bytes.size() || !nieuw.flush()) {
         if (fout)
-            *fout = reden(pad, nieuw.errorString());
+            *fout = reden(pad, oorzaak(errno, nieuw.errorString()));
         return false;
     }
     if (!meldStap(Stap::Geschreven, pad))
         return onderbroken();
     if (::fsync(nieuw.handle()) != 0) {
         if (fout)
-            *fout = reden(pad, QStringLiteral("de schijf nam het niet aan"));
+            *fout = reden(pad, oorzaak(errno, QStringLiteral("de schijf nam het niet aan")));
         return false;
     }
     if (!meldStap(Stap::Geflusht, pad))

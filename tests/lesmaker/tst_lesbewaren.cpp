@@ -125,7 +125,8 @@ int kind(const QStringList& args)
         if (!std::fgets(regel, sizeof regel, stdin))
             std::_Exit(3);
     });
-    if (args.value(0) == QLatin1String("opslaan")) {
+    if (args.value(0).startsWith(QLatin1String("opslaan"))) {
+        LesMap::zetZonderWisselen(args.value(0) == QLatin1String("opslaan-fat"));
         QFile json(args.value(2));
         Les les;
         QString fout;
@@ -372,16 +373,19 @@ private Q_SLOTS:
 
     // A real process killed (SIGKILL) at every step of a save, or of a lesson
     // made from a folder: the lesson on disk is the old one or the new one,
-    // file for file, and running the same again finishes the job.
+    // file for file, and running the same again finishes the job. On a disk
+    // that cannot exchange two folders, once the lesson is opened again.
     void gedood_data()
     {
-        QTest::addColumn<bool>("maak");
-        QTest::newRow("opslaan") << false;
-        QTest::newRow("--maak") << true;
+        QTest::addColumn<QString>("soort");
+        QTest::newRow("opslaan") << QStringLiteral("opslaan");
+        QTest::newRow("opslaan op een FAT-stick") << QStringLiteral("opslaan-fat");
+        QTest::newRow("--maak") << QStringLiteral("maak");
     }
     void gedood()
     {
-        QFETCH(bool, maak);
+        QFETCH(QString, soort);
+        const bool maak = soort == QLatin1String("maak");
         QTemporaryDir werk;
         const QString begin = werk.filePath(QStringLiteral("begin"));
         const Les oud = lesMet(QStringLiteral("Fruit"), {"appel", "peer", "banaan", "kers", "pruim"});
@@ -415,14 +419,14 @@ private Q_SLOTS:
             for (int breek = eerste; breek <= laatste; ++breek) {
                 const QString les = werk.filePath(QStringLiteral("ronde%1/Fruit").arg(breek));
                 QVERIFY(maak ? QDir().mkpath(QFileInfo(les).absolutePath()) : kopieerMap(begin, les));
-                kinderen.push_back(std::make_unique<Kind>(breek, les,
-                                                          maak ? QStringList{"--kind", "maak", les, fotos_}
-                                                               : QStringList{"--kind", "opslaan", les, json}));
+                kinderen.push_back(
+                    std::make_unique<Kind>(breek, les, QStringList{"--kind", soort, les, maak ? fotos_ : json}));
             }
             for (const auto& kind : kinderen)
                 QVERIFY(kind->proces.waitForFinished(30000) || kind->proces.state() == QProcess::NotRunning);
             for (const auto& kind : kinderen) {
                 const QString wie = QStringLiteral("gedood bij stap %1: ").arg(kind->breek);
+                LesMap::laad(kind->les); // what a crash left, put right
                 const QMap<QString, QByteArray> nu = inhoud(kind->les);
                 if (kind->breek == 0) {
                     QCOMPARE(kind->proces.exitStatus(), QProcess::NormalExit);

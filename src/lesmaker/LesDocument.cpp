@@ -192,6 +192,16 @@ void LesDocument::opslaanAls()
                      .arg(QDir::toNativeSeparators(doel)));
         return;
     }
+    // Never over a lesson another lesson maker is working on.
+    const std::unique_ptr<QLockFile> daar = slot(doel);
+    if (QDir::cleanPath(doel) != QDir::cleanPath(map_) && !daar->tryLock(0) &&
+        daar->error() == QLockFile::LockFailedError) {
+        toonFout(QStringLiteral("In %1 staat een les die nu al open in een ander venster van de lesmaker staat. Kies "
+                                "een andere naam.")
+                     .arg(QDir::toNativeSeparators(doel)));
+        return;
+    }
+    daar->unlock();
     Les les = bewerking_.les();
     if (alleenLezen_)
         les.naam = map.dirName();

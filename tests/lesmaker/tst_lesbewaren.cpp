@@ -284,6 +284,35 @@ private Q_SLOTS:
             QVERIFY(QFileInfo::exists(derde.plaatjePad(w.plaatje)));
     }
 
+    // A save leaves out the pictures nothing uses, but not one an undo can
+    // bring back.
+    void ongedaanNaOpslaan()
+    {
+        const QString map = lesMap(QStringLiteral("Terug"));
+        QVERIFY(bewaar(map, lesMet(QStringLiteral("Terug"), {"appel", "peer", "banaan", "kers"})));
+        LesDocument document;
+        QVERIFY(document.open(map));
+        const QString oud = document.plaatjePad(document.les().woorden.at(1).plaatje);
+        QCOMPARE(document.anderPlaatje(1, fotos({"druif"}).first()), QString());
+        const QString nieuw = document.plaatjePad(document.les().woorden.at(1).plaatje);
+        QVERIFY(nieuw != oud);
+        QVERIFY(document.opslaan());
+        QVERIFY(QFileInfo::exists(oud));
+        document.bewerking().stapel()->undo();
+        QCOMPARE(document.plaatjePad(document.les().woorden.at(1).plaatje), oud);
+        QVERIFY(document.opslaan());
+        QVERIFY(QFileInfo::exists(nieuw)); // a redo brings it back
+        // Opened anew, nothing to undo: the picture no longer used goes at the save.
+        LesDocument weer;
+        document.bewerking().begin(document.les());
+        QVERIFY(document.open(LesMap::groentenMap()));
+        QVERIFY(weer.open(map));
+        weer.bewerking().verander(QStringLiteral("Naam"), [](Les& l) { l.naam = QStringLiteral("Weer"); });
+        QVERIFY(weer.opslaan());
+        QVERIFY(!QFileInfo::exists(nieuw));
+        QVERIFY(QFileInfo::exists(oud));
+    }
+
     // Saved as a copy or shared as a file, a lesson keeps every part: a
     // picture as large as the quiz reads, the recorded voices, the
     // look-alikes and the teacher's own question lines.
@@ -360,9 +389,19 @@ private Q_SLOTS:
         QString fout;
         tweede.vragen.fout = [&](const QString& tekst) { fout = tekst; };
         QVERIFY(!tweede.open(map));
-        QVERIFY2(fout.contains(QStringLiteral("al open in een ander venster")), qPrintable(fout));
+        QVERIFY2(fout.contains(QStringLiteral(" open in een ander venster van de lesmaker")), qPrintable(fout));
         QVERIFY(tweede.map().isEmpty());
         QVERIFY(eerste->opslaan());
+        QCOMPARE(LesMap::laad(map).les.naam, QStringLiteral("Eerste"));
+        // Nor saved over it as a copy.
+        const QString ander = lesMap(QStringLiteral("Ander"));
+        QVERIFY(bewaar(ander, lesMet(QStringLiteral("Ander"), {"appel", "peer", "banaan", "kers"})));
+        QVERIFY(tweede.open(ander));
+        tweede.vragen.kiesOpslaanAls = [&](const QString&) { return map; };
+        fout.clear();
+        tweede.opslaanAls();
+        QVERIFY2(fout.contains(QStringLiteral(" open in een ander venster van de lesmaker")), qPrintable(fout));
+        QCOMPARE(tweede.map(), ander);
         QCOMPARE(LesMap::laad(map).les.naam, QStringLiteral("Eerste"));
 
         // Once the first is closed (or crashed), the lesson opens again.

@@ -247,9 +247,9 @@ bool LesDocument::bewaarHerstel()
     herstel.insert(kHerstelVan, map_);
     QString fout;
     if (!VeiligSchrijven::schrijf(herstelPad(), QJsonDocument(herstel).toJson(QJsonDocument::Indented), &fout)) {
-        Q_EMIT herstelMislukt(QStringLiteral("Let op: een reservekopie van uw werk kon niet bewaard worden. Sla de "
-                                             "les op zodra het kan. (%1)")
-                                  .arg(fout));
+        qWarning("%s", qPrintable(fout));
+        Q_EMIT herstelMislukt(QStringLiteral("Let op: de reservekopie van uw werk kon niet bewaard worden. Sla de les "
+                                             "op zodra het kan."));
         return false;
     }
     return true;

@@ -55,14 +55,8 @@ Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes)
     QCollator collator{QLocale(QLocale::Dutch)};
     collator.setNumericMode(true);
     std::sort(namen.begin(), namen.end(), collator);
-    const QStringList soorten = PlaatjePassen::soorten();
     for (const QString& naam : namen) {
-        if (!soorten.contains(QFileInfo(naam).suffix().toLower())) {
-            uit.overgeslagen.append(
-                {naam,
-                 QStringLiteral("dit is geen plaatje (de lesmaker leest %1)").arg(soorten.join(QStringLiteral(", ")))});
-            continue;
-        }
+        // Every file is looked at: its content says whether it is a picture.
         const Nieuw nieuw = woordUit(map + QLatin1Char('/') + naam, les, bezet, AlInDeLes::Overslaan);
         if (!nieuw.ok()) {
             uit.overgeslagen.append({naam, nieuw.fout});

@@ -1,0 +1,150 @@
+// Photos as phones and cameras make them: upright whatever way the phone was
+// held, read by their content and not their name, decoded no larger than they
+// are kept, and one line a teacher understands for each file that is no
+// photo the lesson maker can use.
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "inhoud/Inlezen.h"
+#include "lesmaker/PlaatjePassen.h"
+
+namespace {
+
+// A photo as a phone held upright stores it: the pixels sideways (landscape,
+// the subject's top on the left), with EXIF orientation 6 saying "turn a
+// quarter clockwise to show".
+QByteArray zijwaartseFoto(QSize maat)
+{
+    QImage beeld(maat, QImage::Format_RGB32);
+    QPainter p(&beeld);
+    p.fillRect(0, 0, maat.width() / 2, maat.height(), Qt::red);
+    p.fillRect(maat.width() / 2, 0, maat.width() - maat.width() / 2, maat.height(), Qt::blue);
+    p.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, "JPEG", 95);
+    // APP1 with a little-endian TIFF header and one IFD entry: Orientation (0x0112) = 6.
+    const QByteArray exif = QByteArray::fromHex("ffe10022"
+                                                "457869660000"
+                                                "49492a0008000000"
+                                                "0100"
+                                                "120103000100000006000000"
+                                                "00000000");
+    return jpeg.left(2) + exif + jpeg.mid(2);
+}
+
+QString schrijf(const QTemporaryDir& map, const QString& naam, const QByteArray& bytes)
+{
+    const QString pad = map.filePath(naam);
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qWarning() << "kan niet schrijven:" << pad;
+    return pad;
+}
+
+bool isRood(QRgb kleur)
+{
+    return qRed(kleur) > 200 && qBlue(kleur) < 60;
+}
+bool isBlauw(QRgb kleur)
+{
+    return qBlue(kleur) > 200 && qRed(kleur) < 60;
+}
+
+} // namespace
+
+class TestLesFotos : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Held upright, stored sideways: read upright by the lesson maker and by
+    // the quiz, the red (the subject's top) at the top.
+    void staandeFoto()
+    {
+        QTemporaryDir map;
+        const QString pad = schrijf(map, QStringLiteral("prei.jpg"), zijwaartseFoto({400, 300}));
+
+        const PlaatjePassen::Gelezen gelezen = PlaatjePassen::lees(pad);
+        QVERIFY2(gelezen.fout.isEmpty(), qPrintable(gelezen.fout));
+        QVERIFY2(gelezen.beeld.height() > gelezen.beeld.width(),
+                 qPrintable(QStringLiteral("%1x%2").arg(gelezen.beeld.width()).arg(gelezen.beeld.height())));
+        const QImage gepast = PlaatjePassen::pas(gelezen.beeld);
+        const int midden = gepast.width() / 2;
+        QVERIFY(isRood(gepast.pixel(midden, gepast.height() / 8)));
+        QVERIFY(isBlauw(gepast.pixel(midden, gepast.height() * 7 / 8)));
+
+        const Inlezen::Plaatje quiz = Inlezen::leesPlaatje(pad);
+        QVERIFY(quiz.beeld.height() > quiz.beeld.width());
+        QVERIFY(isRood(quiz.beeld.pixel(quiz.beeld.width() / 2, 5)));
+    }
+
+    // A phone's photo is decoded at the size it is kept, not at the camera's.
+    void grootGelezenAlsKlein()
+    {
+        QTemporaryDir map;
+        const QString pad = schrijf(map, QStringLiteral("pompoen.jpg"), zijwaartseFoto({4032, 3024}));
+        const PlaatjePassen::Gelezen gelezen = PlaatjePassen::lees(pad);
+        QVERIFY2(gelezen.fout.isEmpty(), qPrintable(gelezen.fout));
+        const QSize maat = gelezen.beeld.size();
+        QVERIFY2(maat.width() <= PlaatjePassen::kVak.width() && maat.height() <= PlaatjePassen::kVak.height() &&
+                     maat.height() >= PlaatjePassen::kVak.height() - 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(maat.width()).arg(maat.height())));
+        QVERIFY(isRood(gelezen.beeld.pixel(maat.width() / 2, maat.height() / 8)));
+    }
+
+    // Read by what the file holds; what it cannot read gets one line in
+    // words a teacher knows, never a list of format codes.
+    void welkBestand_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("fout"); // the line's start; empty: read
+
+        QImage rood(30, 20, QImage::Format_RGB32);
+        rood.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        rood.save(&buffer, "PNG");
+        const QByteArray jpeg = zijwaartseFoto({40, 30});
+
+        QTest::newRow("PNG met de naam .jpg") << "wortel.jpg" << png << "";
+        QTest::newRow("JPEG met de naam .png") << "prei.png" << jpeg << "";
+        QTest::newRow("zonder extensie") << "ui" << png << "";
+        QTest::newRow("leeg") << "sla.jpg" << QByteArray() << "dit bestand is leeg";
+        QTest::newRow("iPhone (HEIC)") << "IMG_0042.HEIC" << QByteArray::fromHex("00000018667479706865696300000000")
+                                       << "dit is een iPhone-foto (HEIC)";
+        QTest::newRow("HEIC met de naam .jpg")
+            << "tomaat.jpg" << QByteArray::fromHex("000000186674797068656978000000006d696631")
+            << "dit is een iPhone-foto";
+        QTest::newRow("filmpje") << "VID_0001.mp4" << QByteArray::fromHex("0000001c6674797069736f6d00000200")
+                                 << "dit is een filmpje, geen foto";
+        QTest::newRow("PDF") << "recept.pdf" << QByteArray("%PDF-1.4\n%...\n") << "dit is een PDF-bestand";
+        QTest::newRow("tekst") << "boodschappen.txt" << QByteArray("prei, ui, sla\n") << "dit is geen plaatje";
+        QTest::newRow("afgebroken JPEG") << "kool.jpg" << jpeg.left(200) << "het plaatje is kapot";
+        QTest::newRow("kapotte PNG") << "bonen.png" << png.left(20) + QByteArray(40, 'x') << "het plaatje is kapot";
+    }
+    void welkBestand()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, fout);
+        QTemporaryDir map;
+        const PlaatjePassen::Gelezen gelezen = PlaatjePassen::lees(schrijf(map, naam, bytes));
+        if (fout.isEmpty()) {
+            QVERIFY2(gelezen.fout.isEmpty(), qPrintable(gelezen.fout));
+            QVERIFY(!gelezen.beeld.isNull());
+            return;
+        }
+        QVERIFY(gelezen.beeld.isNull());
+        QVERIFY2(gelezen.fout.startsWith(fout), qPrintable(gelezen.fout));
+        QVERIFY2(!gelezen.fout.contains(QLatin1String("jpeg")) && !gelezen.fout.contains(QLatin1String("png, ")),
+                 qPrintable(gelezen.fout));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLesFotos)
+#include "tst_lesfotos.moc"

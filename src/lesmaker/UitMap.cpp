@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "lesmaker/PlaatjePassen.h"
 
@@ -12,7 +13,28 @@ QString woordVoor(const QString& bestandsNaam)
 {
     QString woord = QFileInfo(bestandsNaam).completeBaseName();
     woord.replace(QLatin1Char('_'), QLatin1Char(' '));
-    return woord.simplified();
+    woord = woord.simplified();
+    // What a camera, a phone or a chat program names a photo says nothing of its subject.
+    static const QRegularExpression camera(
+        QStringLiteral("^(?:(?:img|dsc[nf]?|pxl|mvimg|pict?|photo|foto|image|wp|p) ?-?\\d[\\d -]*|whatsapp image .*|"
+                       "schermafbeelding.*|screenshot.*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    woord.remove(camera);
+    // A copy's mark ("ui (1)", "ui - kopie") and a trailing number ("ui 2").
+    static const QRegularExpression kopie(
+        QStringLiteral("(?:\\s*\\(\\d+\\)|\\s*-?\\s*(?:kopie|copy)(?:\\s*\\d+)?|\\s*\\d+)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (qsizetype lengte = -1; lengte != woord.size();) {
+        lengte = woord.size();
+        woord.remove(kopie);
+    }
+    // A child reads the words in small letters; the teacher may type capitals.
+    return woord.simplified().toLower();
+}
+
+QString naamloos()
+{
+    return QStringLiteral("geef dit plaatje een naam");
 }
 
 Nieuw plaatjeVoor(const QString& pad, const QString& woord, const QStringList& bezet)
@@ -28,14 +50,20 @@ Nieuw woordUit(const QString& pad, const Les& les, const QStringList& bezet, AlI
 {
     Nieuw uit;
     QString woord = woordVoor(pad);
-    if (alInDeLes == AlInDeLes::Overslaan) {
+    if (alInDeLes == AlInDeLes::Nummeren)
+        woord.remove(QLatin1Char('|'));
+    // Nothing left of the name: a word the teacher sees she must change.
+    if (woord.isEmpty()) {
+        woord = naamloos();
+        for (int n = 2; !les.woordProbleem(woord).isEmpty(); ++n)
+            woord = QStringLiteral("%1 %2").arg(naamloos()).arg(n);
+    } else if (alInDeLes == AlInDeLes::Overslaan) {
         uit.fout = les.woordProbleem(woord);
         if (!uit.ok())
             return uit;
     } else {
-        woord.remove(QLatin1Char('|'));
         // A word already in the lesson gets a number; the teacher renames it.
-        const QString basis = woord.isEmpty() ? QStringLiteral("nieuw woord") : woord;
+        const QString basis = woord;
         for (int n = 2; !les.woordProbleem(woord).isEmpty(); ++n)
             woord = QStringLiteral("%1 %2").arg(basis).arg(n);
     }
@@ -54,7 +82,11 @@ Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes)
     QStringList namen = QDir(map).entryList(QDir::Files | QDir::NoDotAndDotDot);
     QCollator collator{QLocale(QLocale::Dutch)};
     collator.setNumericMode(true);
-    std::sort(namen.begin(), namen.end(), collator);
+    // By name without its extension: "ui.jpg" before its copy "ui (1).jpg".
+    std::sort(namen.begin(), namen.end(), [&](const QString& a, const QString& b) {
+        const int c = collator.compare(QFileInfo(a).completeBaseName(), QFileInfo(b).completeBaseName());
+        return c != 0 ? c < 0 : collator.compare(a, b) < 0;
+    });
     for (const QString& naam : namen) {
         // Every file is looked at: its content says whether it is a picture.
         const Nieuw nieuw = woordUit(map + QLatin1Char('/') + naam, les, bezet, AlInDeLes::Overslaan);

@@ -26,8 +26,13 @@ struct Resultaat {
     QList<Overgeslagen> overgeslagen;
 };
 
-// The word a file name stands for.
+// The word a file name stands for, in small letters, without "_", a copy's
+// "(1)", a trailing number or a camera's name ("IMG_2034"); empty when
+// nothing is left.
 QString woordVoor(const QString& bestandsNaam);
+// The word of a picture whose file name says nothing ("IMG_2034.jpg"): the
+// teacher is asked to give it one.
+QString naamloos();
 
 // What becomes of a picture whose word the lesson has already.
 enum class AlInDeLes {

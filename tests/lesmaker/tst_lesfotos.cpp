@@ -1,14 +1,18 @@
 // Photos as phones and cameras make them: upright whatever way the phone was
 // held, read by their content and not their name, decoded no larger than they
 // are kept, and one line a teacher understands for each file that is no
-// photo the lesson maker can use.
+// photo the lesson maker can use; the words they give are words a child can
+// tell apart.
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 
 #include "inhoud/Inlezen.h"
+#include "lesmaker/LesControle.h"
+#include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
+#include "lesmaker/UitMap.h"
 
 namespace {
 
@@ -144,7 +148,73 @@ private Q_SLOTS:
         QVERIFY2(!gelezen.fout.contains(QLatin1String("jpeg")) && !gelezen.fout.contains(QLatin1String("png, ")),
                  qPrintable(gelezen.fout));
     }
+
+    // A phone's folder: the camera's names ask for a word, capitals and
+    // copies give the word once.
+    void mapVanEenTelefoon()
+    {
+        QTemporaryDir map;
+        const QByteArray foto = zijwaartseFoto({80, 60});
+        for (const char* naam : {"IMG_2034.jpg", "IMG_2035.jpg", "Prei.JPG", "ui.jpg", "ui (1).jpg", "Wortel 2.jpg"})
+            schrijf(map, QLatin1String(naam), foto);
+        const UitMap::Resultaat gelezen = UitMap::lees(map.path());
+        QStringList woorden;
+        for (const Les::Woord& w : gelezen.woorden)
+            woorden << w.woord;
+        QCOMPARE(woorden,
+                 (QStringList{UitMap::naamloos(), UitMap::naamloos() + QStringLiteral(" 2"), "prei", "ui", "wortel"}));
+        QCOMPARE(gelezen.overgeslagen.size(), 1);
+        QCOMPARE(gelezen.overgeslagen.first().bestand, QStringLiteral("ui (1).jpg"));
+    }
+
+    // Two words a child cannot tell apart on a button, and a picture without
+    // a word, are problems that keep the lesson from being played.
+    void woordenOpDeKnop_data()
+    {
+        QTest::addColumn<QStringList>("woorden");
+        QTest::addColumn<int>("woord"); // the word the problem is about; -1: none
+        QTest::addColumn<QString>("tekst");
+        const QString gelijk = QStringLiteral("zien er op een knop bijna hetzelfde uit");
+        QTest::newRow("hoofdletter") << QStringList{"ui", "Ui"} << 5 << gelijk;
+        QTest::newRow("nummer") << QStringList{"appel", "appel 2"} << 5 << gelijk;
+        QTest::newRow("spatie") << QStringList{"rode kool", "rodekool"} << 5 << gelijk;
+        QTest::newRow("verschillend") << QStringList{"ui", "uien"} << -1 << gelijk;
+        QTest::newRow("zonder woord") << QStringList{UitMap::naamloos(), "ui"} << 4
+                                      << QStringLiteral("heeft nog geen woord");
+    }
+    void woordenOpDeKnop()
+    {
+        QFETCH(QStringList, woorden);
+        QFETCH(int, woord);
+        QFETCH(QString, tekst);
+        LesMap::zetGroentenMap(QStringLiteral(KWEKELO_STAGE_DIR));
+        QTemporaryDir map;
+        Les les;
+        les.naam = QStringLiteral("Knoppen");
+        LesMap::Opslag opslag;
+        for (const QString& w : QStringList{"wortel", "prei", "sla", "tomaat"} + woorden) {
+            les.woorden.append({w, PlaatjePassen::bestandsNaam(w, opslag.bewaar.values())});
+            opslag.bewaar.insert(les.woorden.last().plaatje);
+            opslag.nieuw.append({les.woorden.last().plaatje, PlaatjePassen::png(PlaatjePassen::pas(QImage()))});
+        }
+        QString fout;
+        QVERIFY2(LesMap::slaOp(map.path(), les, &fout, nullptr, opslag), qPrintable(fout));
+        const QList<LesControle::Melding> meldingen = LesControle::controleer(les, map.path());
+        QList<LesControle::Melding> over;
+        for (const LesControle::Melding& m : meldingen) {
+            if (m.tekst.contains(tekst))
+                over << m;
+        }
+        if (woord < 0) {
+            QVERIFY(over.isEmpty());
+            return;
+        }
+        QCOMPARE(over.size(), 1);
+        QCOMPARE(over.first().woord, woord);
+        QVERIFY(over.first().fout);
+        QVERIFY(LesControle::heeftFouten(meldingen));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestLesFotos)
+QTEST_MAIN(TestLesFotos)
 #include "tst_lesfotos.moc"

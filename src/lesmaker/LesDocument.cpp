@@ -98,6 +98,7 @@ bool LesDocument::open(const QString& map)
     alleenLezen_ = geladen.alleenLezen;
     tmrHerstel->stop();
     bewerking_.begin(geladen.les);
+    opDeSchijf_ = beschrijving();
 
     // An unsaved version kept when the program stopped unexpectedly.
     Les herstel;
@@ -160,6 +161,15 @@ bool LesDocument::opslaan()
         opslaanAls();
         return !alleenLezen_ && bewerking_.opgeslagen();
     }
+    // Saved meanwhile from elsewhere (another computer on a shared folder, --maak):
+    // never over it without asking.
+    if (beschrijving() != opDeSchijf_ &&
+        !(vragen.overschrijven &&
+          vragen.overschrijven(QStringLiteral("De les \"%1\" is veranderd sinds u hem opende, buiten dit venster "
+                                              "(bijvoorbeeld op een andere computer). Opslaan vervangt die "
+                                              "veranderingen door de uwe. Met \"Opslaan als\" bewaart u beide.")
+                                   .arg(bewerking_.les().naam))))
+        return false;
     LesMap::Opslag opslag;
     opslag.ruimOp = true;
     for (const Les& stand : bewerking_.standen())
@@ -173,6 +183,7 @@ bool LesDocument::opslaan()
         return false;
     }
     bewerking_.markeerOpgeslagen();
+    opDeSchijf_ = beschrijving();
     tmrHerstel->stop();
     QFile::remove(herstelPad());
     return true;
@@ -231,6 +242,11 @@ bool LesDocument::magVerder()
         return true;
     }
     return false;
+}
+
+QByteArray LesDocument::beschrijving() const
+{
+    return Inlezen::lees(map_ + QLatin1Char('/') + Les::bestandsNaam(), Inlezen::kMaxTekst).bytes;
 }
 
 QString LesDocument::herstelPad() const

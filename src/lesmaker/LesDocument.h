@@ -31,6 +31,8 @@ public:
         std::function<bool(const QString& tekst)> herstel;
         // The folder to save a copy in, starting at voorstel; empty: cancelled.
         std::function<QString(const QString& voorstel)> kiesOpslaanAls;
+        // The lesson on disk changed since it was opened here: save over it? True: yes.
+        std::function<bool(const QString& tekst)> overschrijven;
         std::function<void(const QString& tekst)> fout;
         std::function<void(const QString& tekst)> bericht;
     };
@@ -102,10 +104,12 @@ Q_SIGNALS:
 private:
     void toonFout(const QString& tekst);
     void veranderd();
+    QByteArray beschrijving() const; // les.json as it is on disk now
 
     LesBewerking bewerking_;
     QString map_;
     bool alleenLezen_ = false;
     QTimer* tmrHerstel;
     std::unique_ptr<QLockFile> slot_; // held while the lesson is open here
+    QByteArray opDeSchijf_;           // les.json as opened or last saved here
 };

@@ -134,6 +134,13 @@ frmLesmaker::frmLesmaker(QWidget* parent) : QMainWindow(parent)
         return QFileDialog::getSaveFileName(this, QStringLiteral("Opslaan als: kies de naam van de lesmap"), voorstel,
                                             {}, nullptr, QFileDialog::DontConfirmOverwrite);
     };
+    document_.vragen.overschrijven = [this](const QString& tekst) {
+        QMessageBox vraag(QMessageBox::Warning, QStringLiteral("Kwekelo lesmaker"), tekst, QMessageBox::NoButton, this);
+        QPushButton* toch = vraag.addButton(QStringLiteral("Toch opslaan"), QMessageBox::DestructiveRole);
+        vraag.setDefaultButton(vraag.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole));
+        vraag.exec();
+        return vraag.clickedButton() == toch;
+    };
     document_.vragen.fout = [this](const QString& tekst) { toonFout(tekst); };
     document_.vragen.bericht = [this](const QString& tekst) { toonBericht(tekst); };
     connect(&document_, &LesDocument::geopend, this, &frmLesmaker::geopend);

@@ -408,6 +408,30 @@ private Q_SLOTS:
         delete eerste;
         QVERIFY(tweede.open(map));
         QCOMPARE(tweede.les().naam, QStringLiteral("Eerste"));
+
+        // Saved meanwhile where no lock is seen (another computer on a shared
+        // folder): the save asks before it replaces that.
+        tweede.bewerking().verander(QStringLiteral("Naam"), [](Les& l) { l.naam = QStringLiteral("Tweede"); });
+        Les elders = LesMap::laad(map).les;
+        elders.naam = QStringLiteral("Elders");
+        QVERIFY(bewaar(map, elders));
+        QString vraag;
+        bool antwoord = false;
+        tweede.vragen.overschrijven = [&](const QString& tekst) {
+            vraag = tekst;
+            return antwoord;
+        };
+        QVERIFY(!tweede.opslaan());
+        QVERIFY2(vraag.contains(QStringLiteral("veranderd sinds u hem opende")), qPrintable(vraag));
+        QCOMPARE(LesMap::laad(map).les.naam, QStringLiteral("Elders"));
+        QVERIFY(!tweede.bewerking().opgeslagen());
+        antwoord = true;
+        QVERIFY(tweede.opslaan());
+        QCOMPARE(LesMap::laad(map).les.naam, QStringLiteral("Tweede"));
+        vraag.clear();
+        tweede.bewerking().verander(QStringLiteral("Naam"), [](Les& l) { l.naam = QStringLiteral("Derde"); });
+        QVERIFY(tweede.opslaan());
+        QVERIFY(vraag.isEmpty()); // its own saves are no change from elsewhere
     }
 
     // A real process killed (SIGKILL) at every step of a save, or of a lesson

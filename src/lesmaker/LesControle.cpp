@@ -115,7 +115,7 @@ QList<Melding> controleer(const Les& les, const QString& map)
         }
     }
     for (int i = 0; i < les.woorden.size(); ++i) {
-        if (teBreedVoorKnop(les.woorden.at(i).woord)) {
+        if (teBreedVoorKnop(les.woorden.at(i).woord) && !les.woorden.at(i).woord.startsWith(UitMap::naamloos())) {
             uit.append({QStringLiteral("\"%1\" is lang: op de knop van oefening 1 wordt het kleiner geschreven.")
                             .arg(les.woorden.at(i).woord),
                         false, i, 0, 0});

@@ -12,6 +12,7 @@
 #include "klas/Symbolen.h"
 #include "klas/Voortgang.h"
 #include "lesmaker/Computerstem.h"
+#include "lesmaker/LesControle.h"
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/UitMap.h"
@@ -204,12 +205,23 @@ int maakUitMap(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& 
     const InhoudControle::Verslag verslag = InhoudControle::controleer();
     uit << "De les \"" << les.naam << "\" is gemaakt in " << QDir::toNativeSeparators(opdracht.lesMap) << " met "
         << les.woorden.size() << " woorden.\n";
+    // What only the lesson maker sees: a picture without a word, two words alike on a button.
+    int eigen = 0;
+    for (const LesControle::Melding& m : LesControle::controleer(les, opdracht.lesMap)) {
+        if (m.fout && m.oefening == 0 && m.woord >= 0) {
+            uit << m.tekst << '\n';
+            ++eigen;
+        }
+    }
     for (const QString& regel : verslag.regels())
         uit << regel << '\n';
     for (const QString& regel : verslag.opmerkingRegels())
         uit << regel << '\n';
-    uit << verslag.samenvatting() << '\n';
-    return verslag.status() == InhoudControle::InOrde ? 0 : 1;
+    if (eigen > 0 && verslag.status() == InhoudControle::InOrde)
+        uit << "Nog " << eigen << (eigen == 1 ? " probleem" : " problemen") << ": los het op in de lesmaker.\n";
+    else
+        uit << verslag.samenvatting() << '\n';
+    return verslag.status() == InhoudControle::InOrde && eigen == 0 ? 0 : 1;
 }
 
 int exporteer(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& fout)

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QtTest>
 
 #include "inhoud/Inlezen.h"
@@ -165,6 +166,17 @@ private Q_SLOTS:
                  (QStringList{UitMap::naamloos(), UitMap::naamloos() + QStringLiteral(" 2"), "prei", "ui", "wortel"}));
         QCOMPARE(gelezen.overgeslagen.size(), 1);
         QCOMPARE(gelezen.overgeslagen.first().bestand, QStringLiteral("ui (1).jpg"));
+
+        // Made without a window, the words to give are named and it is no lesson "in orde".
+        QTemporaryDir lessen;
+        QProcess maak;
+        maak.start(QStringLiteral(KWEKELO_LESMAKER),
+                   {QStringLiteral("--maak"), lessen.filePath(QStringLiteral("telefoon")), map.path()});
+        QVERIFY(maak.waitForFinished(30000));
+        const QString uit = QString::fromUtf8(maak.readAllStandardOutput());
+        QCOMPARE(maak.exitCode(), 1);
+        QCOMPARE(uit.count(QStringLiteral("heeft nog geen woord")), 2);
+        QVERIFY2(!uit.contains(QStringLiteral("Alles in orde")), qPrintable(uit));
     }
 
     // Two words a child cannot tell apart on a button, and a picture without

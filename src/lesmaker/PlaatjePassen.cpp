@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "inhoud/Inlezen.h"
+#include "lesmaker/HeicFoto.h"
 
 namespace PlaatjePassen {
 
@@ -18,6 +19,7 @@ QStringList soorten()
         if (s != QLatin1String("ico") && s != QLatin1String("cur") && s != QLatin1String("svgz"))
             uit << s;
     }
+    uit << QStringLiteral("heic") << QStringLiteral("heif"); // HeicFoto
     return uit;
 }
 
@@ -46,12 +48,7 @@ QByteArray soortVan(const QByteArray& b)
 QString welkBestand(const QByteArray& b)
 {
     if (b.mid(4, 4) == "ftyp") {
-        static const QList<QByteArray> heif{"heic", "heix", "hevc", "hevx", "heim", "heis", "mif1", "msf1"};
         const QByteArray merk = b.mid(8, 4);
-        if (heif.contains(merk))
-            return QStringLiteral(
-                "dit is een iPhone-foto (HEIC) die de lesmaker niet kan lezen; zet de iPhone bij "
-                "Instellingen > Camera > Formaten op \"Meest compatibel\", of stuur de foto als JPEG");
         if (merk == "avif" || merk == "avis")
             return QStringLiteral("dit is een AVIF-plaatje dat de lesmaker niet kan lezen; sla het op als JPEG of PNG");
         return QStringLiteral("dit is een filmpje, geen foto");
@@ -70,6 +67,15 @@ Gelezen lees(const QString& pad)
         return {{}, bestandsFout(bestand.fout, Inlezen::kMaxPlaatje)};
     if (bestand.bytes.isEmpty())
         return {{}, QStringLiteral("dit bestand is leeg")};
+    if (HeicFoto::is(bestand.bytes)) {
+        QString fout;
+        const QImage foto = HeicFoto::lees(bestand.bytes, Inlezen::kMaxPixels, &fout);
+        if (foto.isNull())
+            return {{}, fout};
+        // Decoded whole: made smaller at once, as a JPEG is.
+        const bool groot = foto.width() > kVak.width() || foto.height() > kVak.height();
+        return {groot ? foto.scaled(kVak, Qt::KeepAspectRatio, Qt::SmoothTransformation) : foto, {}};
+    }
     QBuffer buffer;
     buffer.setData(bestand.bytes);
     buffer.open(QIODevice::ReadOnly);

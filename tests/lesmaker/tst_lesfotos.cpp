@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <libheif/heif.h>
+
 #include "inhoud/Inlezen.h"
 #include "lesmaker/LesControle.h"
 #include "lesmaker/LesMap.h"
@@ -84,6 +86,51 @@ private Q_SLOTS:
         const Inlezen::Plaatje quiz = Inlezen::leesPlaatje(pad);
         QVERIFY(quiz.beeld.height() > quiz.beeld.width());
         QVERIFY(isRood(quiz.beeld.pixel(quiz.beeld.width() / 2, 5)));
+    }
+
+    // An iPhone's photo (HEIC) reads as any other, whatever it is named.
+    void iPhoneFoto_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("IMG_0042.HEIC") << "IMG_0042.HEIC";
+        QTest::newRow("als .jpg gemaild") << "courgette.jpg";
+    }
+    void iPhoneFoto()
+    {
+        QFETCH(QString, naam);
+        // Made here with libheif's own encoder: left red, right blue.
+        constexpr int kB = 128, kH = 96;
+        heif_context* context = heif_context_alloc();
+        heif_encoder* encoder = nullptr;
+        QVERIFY(heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code == heif_error_Ok);
+        heif_encoder_set_lossy_quality(encoder, 90);
+        heif_image* beeld = nullptr;
+        QVERIFY(heif_image_create(kB, kH, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &beeld).code ==
+                heif_error_Ok);
+        QVERIFY(heif_image_add_plane(beeld, heif_channel_interleaved, kB, kH, 8).code == heif_error_Ok);
+        int stride = 0;
+        uint8_t* punten = heif_image_get_plane(beeld, heif_channel_interleaved, &stride);
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kB; ++x) {
+                uint8_t* p = punten + y * stride + x * 3;
+                p[0] = x < kB / 2 ? 230 : 10;
+                p[1] = 10;
+                p[2] = x < kB / 2 ? 10 : 230;
+            }
+        }
+        QTemporaryDir map;
+        const QString pad = map.filePath(naam);
+        QVERIFY(heif_context_encode_image(context, beeld, encoder, nullptr, nullptr).code == heif_error_Ok);
+        QVERIFY(heif_context_write_to_file(context, QFile::encodeName(pad).constData()).code == heif_error_Ok);
+        heif_image_release(beeld);
+        heif_encoder_release(encoder);
+        heif_context_free(context);
+
+        const PlaatjePassen::Gelezen gelezen = PlaatjePassen::lees(pad);
+        QVERIFY2(gelezen.fout.isEmpty(), qPrintable(gelezen.fout));
+        QCOMPARE(gelezen.beeld.size(), QSize(kB, kH));
+        QVERIFY(isRood(gelezen.beeld.pixel(kB / 4, kH / 2)));
+        QVERIFY(isBlauw(gelezen.beeld.pixel(kB * 3 / 4, kH / 2)));
     }
 
     // A phone's photo is decoded at the size it is kept, not at the camera's.

@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
@@ -118,13 +117,7 @@ class TestFrmLesmaker : public QObject {
         return map;
     }
     // The photos of these words, made by initTestCase().
-    QStringList fotos(std::initializer_list<const char*> woorden) const
-    {
-        QStringList paden;
-        for (const char* woord : woorden)
-            paden << fotos_ + QLatin1Char('/') + QLatin1String(woord) + QStringLiteral(".png");
-        return paden;
-    }
+    QStringList fotos(std::initializer_list<const char*> woorden) const { return fotoPaden(fotos_, woorden); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -136,17 +129,7 @@ private Q_SLOTS:
         // No computer voices but in the test of them: they come in the background.
         Computerstem::zetProgramma(QStringLiteral("/nergens/espeak-ng"));
         fotos_ = thuis_.filePath(QStringLiteral("fotos"));
-        QDir().mkpath(fotos_);
-        int tint = 0;
-        for (const char* naam : {"appel", "peer", "banaan", "kers", "pruim", "rode_bes"}) {
-            QImage beeld(120, 90, QImage::Format_ARGB32);
-            beeld.fill(Qt::transparent);
-            QPainter p(&beeld);
-            p.setBrush(QColor::fromHsv((tint += 50) % 360, 220, 220));
-            p.drawEllipse(10, 5, 100, 80);
-            p.end();
-            QVERIFY(beeld.save(fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png")));
-        }
+        QVERIFY(maakFotos(fotos_, {"appel", "peer", "banaan", "kers", "pruim", "rode_bes"}));
     }
     // Every window is the test's own and goes when its function ends; this
     // takes what a failed check may still leave, without a question.

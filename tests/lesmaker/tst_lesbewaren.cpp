@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QImage>
-#include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -26,6 +25,7 @@
 #include "lesmaker/VeiligSchrijven.h"
 #include "lesmaker/Vragenmaker.h"
 #include "lesmaker/frmLesmaker.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -179,13 +179,7 @@ class TestLesBewaren : public QObject {
     QTemporaryDir thuis_;
     QString fotos_;
 
-    QStringList fotos(std::initializer_list<const char*> woorden) const
-    {
-        QStringList paden;
-        for (const char* woord : woorden)
-            paden << fotos_ + QLatin1Char('/') + QLatin1String(woord) + QStringLiteral(".png");
-        return paden;
-    }
+    QStringList fotos(std::initializer_list<const char*> woorden) const { return fotoPaden(fotos_, woorden); }
     QString lesMap(const QString& naam) const { return LesMap::lessenMap() + QLatin1Char('/') + naam; }
 
 private Q_SLOTS:
@@ -195,17 +189,7 @@ private Q_SLOTS:
         qputenv("XDG_CONFIG_HOME", thuis_.filePath(QStringLiteral("config")).toUtf8());
         LesMap::zetGroentenMap(QStringLiteral(KWEKELO_STAGE_DIR));
         fotos_ = thuis_.filePath(QStringLiteral("fotos"));
-        QDir().mkpath(fotos_);
-        int tint = 0;
-        for (const char* naam : {"appel", "peer", "banaan", "kers", "pruim", "druif"}) {
-            QImage beeld(120, 90, QImage::Format_ARGB32);
-            beeld.fill(Qt::transparent);
-            QPainter p(&beeld);
-            p.setBrush(QColor::fromHsv((tint += 50) % 360, 220, 220));
-            p.drawEllipse(10, 5, 100, 80);
-            p.end();
-            QVERIFY(beeld.save(fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png")));
-        }
+        QVERIFY(maakFotos(fotos_, {"appel", "peer", "banaan", "kers", "pruim", "druif"}));
     }
     void cleanup()
     {

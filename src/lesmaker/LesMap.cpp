@@ -169,9 +169,12 @@ bool isVraagbestand(const QString& relatief)
 
 // Makes the new version of the lesson in map beside it, from the files mee
 // (relative) of bron, and puts it in place.
-bool schrijfVersie(const QString& map, const QString& bron, const QStringList& mee, qint64 (*limiet)(const QString&),
+bool schrijfVersie(const QString& lesMap, const QString& bron, const QStringList& mee, qint64 (*limiet)(const QString&),
                    const Les& les, const Opslag& opslag, QString* fout, Vragenmaker::Vragen* vragen)
 {
+    // A lesson reached through a link (a folder on a stick linked into the
+    // lessons): the new version goes beside the folder itself, and the link stays.
+    const QString map = QFileInfo(lesMap).isSymLink() ? QFileInfo(lesMap).canonicalFilePath() : lesMap;
     const QFileInfo info(map);
     if (!QDir().mkpath(info.absolutePath()))
         return mislukt(

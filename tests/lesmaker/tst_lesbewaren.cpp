@@ -268,6 +268,27 @@ private Q_SLOTS:
             QVERIFY(QFileInfo::exists(derde.plaatjePad(w.plaatje)));
     }
 
+    // A lesson on a stick, linked into the lessons: saved on the stick, the link kept.
+    void gelinkteLes()
+    {
+        QTemporaryDir stick;
+        const QString echt = stick.filePath(QStringLiteral("Fruit"));
+        const Les oud = lesMet(QStringLiteral("Fruit"), {"appel", "peer", "banaan", "kers"});
+        QVERIFY(bewaar(echt, oud));
+        const QString link = lesMap(QStringLiteral("Fruit op de stick"));
+        QVERIFY(QDir().mkpath(LesMap::lessenMap()));
+        QVERIFY(QFile::link(echt, link));
+        LesDocument document;
+        QVERIFY(document.open(link));
+        document.bewerking().verander(QStringLiteral("Naam"), [](Les& l) { l.naam = QStringLiteral("Fruit 2"); });
+        QVERIFY(document.opslaan());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(LesMap::laad(echt).les.naam, QStringLiteral("Fruit 2"));
+        QCOMPARE(LesMap::laad(echt).les.woorden, oud.woorden);
+        QCOMPARE(QDir(stick.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"Fruit"});
+    }
+
     // A save leaves out the pictures nothing uses, but not one an undo can
     // bring back.
     void ongedaanNaOpslaan()

@@ -327,6 +327,19 @@ LesDocument::Toegevoegd LesDocument::voegPlaatjesToe(const QStringList& paden)
     return uit;
 }
 
+QString LesDocument::voegBeeldToe(const QImage& beeld, const QString& naam)
+{
+    if (alleenLezen_)
+        return QStringLiteral("aan deze les kan niets toegevoegd worden");
+    const QStringList bezet = QDir(map_ + QStringLiteral("/Beeld")).entryList(QDir::Files);
+    const UitMap::Nieuw nieuw = UitMap::woordUit(beeld, naam, bewerking_.les(), bezet);
+    QString fout = nieuw.fout;
+    if (!nieuw.ok() || !LesMap::schrijfPlaatje(map_, nieuw.woord.plaatje, nieuw.png, &fout))
+        return fout;
+    bewerking_.verander(QStringLiteral("Woord toevoegen"), [&](Les& l) { l.woorden.append(nieuw.woord); });
+    return {};
+}
+
 bool LesDocument::voegMapToe(const QString& bron, Toegevoegd* toegevoegd)
 {
     // Over the shipped lesson the photos become a new lesson, named after their folder.

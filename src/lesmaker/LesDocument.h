@@ -92,6 +92,9 @@ public:
     // A word for each picture in the folder; over the shipped lesson it
     // becomes a new lesson named after the folder. False when that cannot be made.
     bool voegMapToe(const QString& bron, Toegevoegd* toegevoegd);
+    // A word for a picture without a file (pasted, or dropped from a browser),
+    // named naam or nothing; the reason in Dutch when it cannot.
+    QString voegBeeldToe(const QImage& beeld, const QString& naam);
     // Gives word woord the picture at pad; the reason in Dutch when it cannot.
     QString anderPlaatje(int woord, const QString& pad);
 

@@ -46,10 +46,13 @@ Nieuw plaatjeVoor(const QString& pad, const QString& woord, const QStringList& b
         {woord, PlaatjePassen::bestandsNaam(woord, bezet)}, PlaatjePassen::png(PlaatjePassen::pas(gelezen.beeld)), {}};
 }
 
-Nieuw woordUit(const QString& pad, const Les& les, const QStringList& bezet, AlInDeLes alInDeLes)
+namespace {
+
+// The word for a picture named naam, as woordUit makes it; empty with fout
+// set when it is refused.
+QString nieuwWoord(const QString& naam, const Les& les, AlInDeLes alInDeLes, QString* fout)
 {
-    Nieuw uit;
-    QString woord = woordVoor(pad);
+    QString woord = woordVoor(naam);
     if (alInDeLes == AlInDeLes::Nummeren)
         woord.remove(QLatin1Char('|'));
     // Nothing left of the name: a word the teacher sees she must change.
@@ -58,16 +61,34 @@ Nieuw woordUit(const QString& pad, const Les& les, const QStringList& bezet, AlI
         for (int n = 2; !les.woordProbleem(woord).isEmpty(); ++n)
             woord = QStringLiteral("%1 %2").arg(naamloos()).arg(n);
     } else if (alInDeLes == AlInDeLes::Overslaan) {
-        uit.fout = les.woordProbleem(woord);
-        if (!uit.ok())
-            return uit;
+        *fout = les.woordProbleem(woord);
+        if (!fout->isEmpty())
+            return {};
     } else {
         // A word already in the lesson gets a number; the teacher renames it.
         const QString basis = woord;
         for (int n = 2; !les.woordProbleem(woord).isEmpty(); ++n)
             woord = QStringLiteral("%1 %2").arg(basis).arg(n);
     }
-    return plaatjeVoor(pad, woord, bezet);
+    return woord;
+}
+
+} // namespace
+
+Nieuw woordUit(const QString& pad, const Les& les, const QStringList& bezet, AlInDeLes alInDeLes)
+{
+    Nieuw uit;
+    const QString woord = nieuwWoord(pad, les, alInDeLes, &uit.fout);
+    return uit.ok() ? plaatjeVoor(pad, woord, bezet) : uit;
+}
+
+Nieuw woordUit(const QImage& beeld, const QString& naam, const Les& les, const QStringList& bezet)
+{
+    if (beeld.isNull())
+        return {{}, {}, QStringLiteral("dit is geen plaatje")};
+    QString fout;
+    const QString woord = nieuwWoord(naam, les, AlInDeLes::Nummeren, &fout);
+    return {{woord, PlaatjePassen::bestandsNaam(woord, bezet)}, PlaatjePassen::png(PlaatjePassen::pas(beeld)), {}};
 }
 
 Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes)

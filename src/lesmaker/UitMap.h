@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -52,6 +53,9 @@ Nieuw plaatjeVoor(const QString& pad, const QString& woord, const QStringList& b
 // The one way a picture file becomes a word: the word named after the file,
 // its picture as plaatjeVoor makes it.
 Nieuw woordUit(const QString& pad, const Les& les, const QStringList& bezet, AlInDeLes alInDeLes);
+// The same for a picture that comes without a file (pasted, or dropped from
+// a browser), named naam (a web address's file name) or nothing.
+Nieuw woordUit(const QImage& beeld, const QString& naam, const Les& les, const QStringList& bezet);
 
 // Reads every file of the folder (not its subfolders), in name order.
 Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes = {});

@@ -1,6 +1,7 @@
 #include "lesmaker/frmLesmaker.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -11,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -187,6 +189,9 @@ void frmLesmaker::maakWerkbalk()
         maakActie(this, "actOpslaan", QStringLiteral("Opslaan"), QKeySequence::Save, QStringLiteral("Sla de les op"));
     actOpslaanAls = maakActie(this, "actOpslaanAls", QStringLiteral("Opslaan als"), QKeySequence::SaveAs,
                               QStringLiteral("Sla de les op in een andere map, bijvoorbeeld op een USB-stick"));
+    actPlakken =
+        maakActie(this, "actPlakken", QStringLiteral("Plakken"), QKeySequence::Paste,
+                  QStringLiteral("Een plaatje dat u kopieerde (uit een browser, een foto-app) wordt een woord"));
     actOngedaan = document_.bewerking().stapel()->createUndoAction(this, QStringLiteral("Ongedaan maken"));
     actOngedaan->setObjectName(QStringLiteral("actOngedaan"));
     actOngedaan->setShortcut(QKeySequence::Undo);
@@ -240,7 +245,7 @@ void frmLesmaker::maakWerkbalk()
     QMenu* bewerken = menuBar()->addMenu(QStringLiteral("Bewe&rken"));
     bewerken->addActions({actOngedaan, actOpnieuw});
     bewerken->addSeparator();
-    bewerken->addActions({actWoordToevoegen, actUitMap});
+    bewerken->addActions({actWoordToevoegen, actUitMap, actPlakken});
     QMenu* klas = menuBar()->addMenu(QStringLiteral("Voor de &klas"));
     klas->addActions({actSpelen, actKlaarzetten, actGewoneGroenten});
     // Toolbar buttons take the keyboard focus in their turn, named as their action.
@@ -255,6 +260,10 @@ void frmLesmaker::maakWerkbalk()
     connect(actOpenen, &QAction::triggered, this, &frmLesmaker::openLes);
     connect(actWoordToevoegen, &QAction::triggered, this, [this] { voegPlaatjesToe(kiesPlaatjes()); });
     connect(actUitMap, &QAction::triggered, this, &frmLesmaker::uitMap);
+    connect(actPlakken, &QAction::triggered, this, [this] {
+        if (const QMimeData* mime = QGuiApplication::clipboard()->mimeData())
+            voegToe(mime);
+    });
     connect(actOpslaan, &QAction::triggered, this, &frmLesmaker::opslaan);
     connect(actOpslaanAls, &QAction::triggered, &document_, &LesDocument::opslaanAls);
     connect(actSpelen, &QAction::triggered, this, &frmLesmaker::spelen);
@@ -439,7 +448,7 @@ void frmLesmaker::geopend()
     lblAlleenLezen->setVisible(alleenLezen);
     for (QWidget* w : std::initializer_list<QWidget*>{txtNaam, txtWoord, cmdPlaatje, cmdVerwijderen, lstLijktOp})
         w->setEnabled(!alleenLezen);
-    for (QAction* a : {actWoordToevoegen, actOpslaan, actDelen})
+    for (QAction* a : {actWoordToevoegen, actPlakken, actOpslaan, actDelen})
         a->setEnabled(!alleenLezen);
     for (QListWidget* l : lstRegels)
         l->setEditTriggers(alleenLezen ? QAbstractItemView::NoEditTriggers
@@ -879,19 +888,14 @@ bool frmLesmaker::eventFilter(QObject* object, QEvent* event)
 {
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDropEvent*>(event);
-        if (drag->mimeData()->hasUrls() && !document_.alleenLezen()) {
+        if ((drag->mimeData()->hasUrls() || drag->mimeData()->hasImage()) && !document_.alleenLezen()) {
             drag->acceptProposedAction();
             return true;
         }
     } else if (event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
-        QStringList paden;
-        for (const QUrl& url : drop->mimeData()->urls()) {
-            if (url.isLocalFile())
-                paden << url.toLocalFile();
-        }
         drop->acceptProposedAction();
-        voegPlaatjesToe(paden);
+        voegToe(drop->mimeData());
         return true;
     } else if (object == lstWoorden && event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
@@ -899,6 +903,26 @@ bool frmLesmaker::eventFilter(QObject* object, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(object, event);
+}
+
+void frmLesmaker::voegToe(const QMimeData* mime)
+{
+    QStringList paden;
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile())
+            paden << url.toLocalFile();
+    }
+    // A browser's picture comes as its pixels, named by its address.
+    if (paden.isEmpty() && mime->hasImage()) {
+        const QString naam = mime->urls().isEmpty() ? QString() : mime->urls().first().fileName();
+        const QString fout = document_.voegBeeldToe(qvariant_cast<QImage>(mime->imageData()), naam);
+        if (!fout.isEmpty())
+            toonFout(QStringLiteral("Het plaatje is niet gebruikt: %1.").arg(fout));
+        else
+            lstWoorden->setCurrentRow(lstWoorden->count() - 1);
+        return;
+    }
+    voegPlaatjesToe(paden);
 }
 
 void frmLesmaker::toonFout(const QString& tekst)

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QMimeData;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -45,6 +46,8 @@ public:
 
     // Adds a word for each picture file (the word is the file's name).
     void voegPlaatjesToe(const QStringList& paden);
+    // The files, or else the picture, of a drop or of the clipboard.
+    void voegToe(const QMimeData* mime);
 
     // Where the questions that need a file or a folder get their answer;
     // the standard file dialogs unless a test sets them.
@@ -80,6 +83,7 @@ public:
     QAction* actOpenen;
     QAction* actWoordToevoegen;
     QAction* actUitMap;
+    QAction* actPlakken;
     QAction* actOpslaan;
     QAction* actOpslaanAls;
     QAction* actOngedaan;

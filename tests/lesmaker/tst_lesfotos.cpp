@@ -3,8 +3,12 @@
 // are kept, and one line a teacher understands for each file that is no
 // photo the lesson maker can use; the words they give are words a child can
 // tell apart.
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QImage>
+#include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
 #include <QProcess>
 #include <QtTest>
@@ -16,6 +20,7 @@
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/UitMap.h"
+#include "lesmaker/frmLesmaker.h"
 
 namespace {
 
@@ -272,6 +277,47 @@ private Q_SLOTS:
         QCOMPARE(over.first().woord, woord);
         QVERIFY(over.first().fout);
         QVERIFY(LesControle::heeftFouten(meldingen));
+    }
+
+    // A picture copied (from a browser, a photo program) and pasted, or
+    // dropped from a browser as its pixels: each becomes a word, named after
+    // its address when it has one.
+    void plakkenEnSlepen()
+    {
+        QTemporaryDir thuis;
+        qputenv("XDG_DATA_HOME", thuis.filePath(QStringLiteral("data")).toUtf8());
+        LesMap::zetGroentenMap(QStringLiteral(KWEKELO_STAGE_DIR));
+        const QString map = thuis.filePath(QStringLiteral("les"));
+        Les leeg;
+        leeg.naam = QStringLiteral("Plakken");
+        QVERIFY(LesMap::slaOp(map, leeg, nullptr));
+        frmLesmaker w;
+        QVERIFY(w.open(map));
+        QImage rood(90, 60, QImage::Format_RGB32);
+        rood.fill(Qt::red);
+        QGuiApplication::clipboard()->setImage(rood);
+        QVERIFY(w.actPlakken->isEnabled());
+        w.actPlakken->trigger();
+        QCOMPARE(w.les().woorden.size(), 1);
+        QCOMPARE(w.les().woorden.at(0).woord, UitMap::naamloos());
+
+        auto* mime = new QMimeData;
+        QImage blauw(60, 90, QImage::Format_RGB32);
+        blauw.fill(Qt::blue);
+        mime->setImageData(blauw);
+        mime->setUrls({QUrl(QStringLiteral("https://example.org/plaatjes/Courgette_2.jpg"))});
+        QDragEnterEvent binnen(QPoint(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.lstWoorden->viewport(), &binnen);
+        QVERIFY(binnen.isAccepted());
+        QDropEvent los(QPointF(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.lstWoorden->viewport(), &los);
+        delete mime;
+        QCOMPARE(w.les().woorden.size(), 2);
+        QCOMPARE(w.les().woorden.at(1).woord, QStringLiteral("courgette"));
+        const QImage opgeslagen(w.document().plaatjePad(w.les().woorden.at(1).plaatje));
+        QCOMPARE(opgeslagen.size(), PlaatjePassen::kVak);
+        QVERIFY(isBlauw(opgeslagen.pixel(opgeslagen.width() / 2, opgeslagen.height() / 2)));
+        w.bewerking().markeerOpgeslagen();
     }
 };
 

@@ -13,6 +13,7 @@
 #include "inhoud/Inlezen.h"
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
+#include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/UitMap.h"
 #include "lesmaker/VeiligSchrijven.h"
 
@@ -360,6 +361,35 @@ bool LesDocument::voegMapToe(const QString& bron, Toegevoegd* toegevoegd)
         bewerking_.verander(QStringLiteral("Les maken uit een map"), [&](Les& l) { l.woorden.append(nieuw); });
     toegevoegd->woorden = nieuw.size();
     return true;
+}
+
+QString LesDocument::draai(int i, int graden)
+{
+    const Les::Woord woord = bewerking_.les().woorden.at(i);
+    const Inlezen::Plaatje oud = Inlezen::leesPlaatje(plaatjePad(woord.plaatje));
+    if (!oud.ok())
+        return QStringLiteral("Het plaatje van \"%1\" kan niet gelezen worden.").arg(woord.woord);
+    // Turned without the picture box's empty edges, so it fills the box again.
+    QImage beeld = oud.beeld.convertToFormat(QImage::Format_ARGB32);
+    QRect inhoud;
+    for (int y = 0; y < beeld.height(); ++y) {
+        const auto* rij = reinterpret_cast<const QRgb*>(beeld.constScanLine(y));
+        for (int x = 0; x < beeld.width(); ++x) {
+            if (qAlpha(rij[x]) > 0)
+                inhoud |= QRect(x, y, 1, 1);
+        }
+    }
+    if (inhoud.isValid())
+        beeld = beeld.copy(inhoud);
+    beeld = beeld.transformed(QTransform().rotate(graden));
+    const QStringList bezet = QDir(map_ + QStringLiteral("/Beeld")).entryList(QDir::Files);
+    const QString bestand = PlaatjePassen::bestandsNaam(woord.woord, bezet);
+    QString fout;
+    if (!LesMap::schrijfPlaatje(map_, bestand, PlaatjePassen::png(PlaatjePassen::pas(beeld)), &fout))
+        return fout;
+    bewerking_.verander(graden > 0 ? QStringLiteral("Rechtsom draaien") : QStringLiteral("Linksom draaien"),
+                        [=](Les& l) { l.woorden[i].plaatje = bestand; });
+    return {};
 }
 
 QString LesDocument::anderPlaatje(int i, const QString& pad)

@@ -95,6 +95,9 @@ public:
     // A word for a picture without a file (pasted, or dropped from a browser),
     // named naam or nothing; the reason in Dutch when it cannot.
     QString voegBeeldToe(const QImage& beeld, const QString& naam);
+    // Turns word woord's picture a quarter (90: clockwise, -90: the other way),
+    // as a new picture, so an undo brings the old one back.
+    QString draai(int woord, int graden);
     // Gives word woord the picture at pad; the reason in Dutch when it cannot.
     QString anderPlaatje(int woord, const QString& pad);
 

@@ -343,7 +343,13 @@ void frmLesmaker::maakScherm()
     cmdPlaatje->setObjectName(QStringLiteral("cmdPlaatje"));
     cmdVerwijderen = new QPushButton(QStringLiteral("Woord &verwijderen"), boven);
     cmdVerwijderen->setObjectName(QStringLiteral("cmdVerwijderen"));
+    cmdLinksom = new QPushButton(QStringLiteral("↺ Linksom &draaien"), boven);
+    cmdLinksom->setObjectName(QStringLiteral("cmdLinksom"));
+    cmdRechtsom = new QPushButton(QStringLiteral("↻ Rechtsom draai&en"), boven);
+    cmdRechtsom->setObjectName(QStringLiteral("cmdRechtsom"));
     knoppen->addWidget(cmdPlaatje);
+    knoppen->addWidget(cmdLinksom);
+    knoppen->addWidget(cmdRechtsom);
     knoppen->addWidget(cmdVerwijderen);
     knoppen->addStretch();
     plaatjeRij->addLayout(knoppen);
@@ -363,6 +369,8 @@ void frmLesmaker::maakScherm()
     connect(stemPaneel, &StemPaneel::stemVeranderd, tmrControle, qOverload<>(&QTimer::start));
     connect(cmdPlaatje, &QPushButton::clicked, this, &frmLesmaker::anderPlaatje);
     connect(cmdVerwijderen, &QPushButton::clicked, this, &frmLesmaker::verwijderWoord);
+    connect(cmdLinksom, &QPushButton::clicked, this, [this] { draai(-90); });
+    connect(cmdRechtsom, &QPushButton::clicked, this, [this] { draai(90); });
 
     auto* lijktKolom = new QVBoxLayout;
     auto* lblLijktOp = new QLabel(QStringLiteral("&Lijkt op (nooit samen in één vraag):"), boven);
@@ -446,7 +454,8 @@ void frmLesmaker::geopend()
 {
     const bool alleenLezen = document_.alleenLezen();
     lblAlleenLezen->setVisible(alleenLezen);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtNaam, txtWoord, cmdPlaatje, cmdVerwijderen, lstLijktOp})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtNaam, txtWoord, cmdPlaatje, cmdLinksom, cmdRechtsom,
+                                                      cmdVerwijderen, lstLijktOp})
         w->setEnabled(!alleenLezen);
     for (QAction* a : {actWoordToevoegen, actPlakken, actOpslaan, actDelen})
         a->setEnabled(!alleenLezen);
@@ -552,7 +561,8 @@ void frmLesmaker::vulWoord()
         }
     }
     const bool bewerkbaar = i >= 0 && !document_.alleenLezen();
-    for (QWidget* w : std::initializer_list<QWidget*>{txtWoord, cmdPlaatje, cmdVerwijderen, lstLijktOp})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtWoord, cmdPlaatje, cmdLinksom, cmdRechtsom, cmdVerwijderen, lstLijktOp})
         w->setEnabled(bewerkbaar);
     toonStem(i);
     vullen_ = false;
@@ -707,6 +717,16 @@ void frmLesmaker::anderPlaatje()
     if (gekozen.isEmpty())
         return;
     const QString fout = document_.anderPlaatje(i, gekozen.first());
+    if (!fout.isEmpty())
+        toonFout(fout);
+}
+
+void frmLesmaker::draai(int graden)
+{
+    const int i = gekozenWoord();
+    if (i < 0)
+        return;
+    const QString fout = document_.draai(i, graden);
     if (!fout.isEmpty())
         toonFout(fout);
 }

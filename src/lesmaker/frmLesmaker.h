@@ -69,6 +69,8 @@ public:
     QLabel* lblWoordMelding;
     PlaatjeVak* imgPlaatje;
     QPushButton* cmdPlaatje;
+    QPushButton* cmdLinksom;
+    QPushButton* cmdRechtsom;
     QPushButton* cmdVerwijderen;
     StemPaneel* stemPaneel;
     Computerstemmen* computerstemmen;
@@ -128,6 +130,7 @@ private:
     void openLes();
     void uitMap();
     void anderPlaatje();
+    void draai(int graden);
     void verwijderWoord();
     void hernoemWoord();
     void spelen();

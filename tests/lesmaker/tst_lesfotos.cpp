@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QtTest>
 
 #include <libheif/heif.h>
@@ -317,6 +318,62 @@ private Q_SLOTS:
         const QImage opgeslagen(w.document().plaatjePad(w.les().woorden.at(1).plaatje));
         QCOMPARE(opgeslagen.size(), PlaatjePassen::kVak);
         QVERIFY(isBlauw(opgeslagen.pixel(opgeslagen.width() / 2, opgeslagen.height() / 2)));
+        w.bewerking().markeerOpgeslagen();
+    }
+
+    // A photo turned a quarter at a time, each turn a step an undo takes
+    // back; turned, it fills the picture box as much as before.
+    void draaien()
+    {
+        QTemporaryDir thuis;
+        qputenv("XDG_DATA_HOME", thuis.filePath(QStringLiteral("data")).toUtf8());
+        LesMap::zetGroentenMap(QStringLiteral(KWEKELO_STAGE_DIR));
+        const QString map = thuis.filePath(QStringLiteral("les"));
+        Les leeg;
+        leeg.naam = QStringLiteral("Draaien");
+        QVERIFY(LesMap::slaOp(map, leeg, nullptr));
+        frmLesmaker w;
+        QVERIFY(w.open(map));
+        // Sideways as a camera without an orientation stores it: red (the top) on the left.
+        QImage foto(300, 200, QImage::Format_RGB32);
+        QPainter p(&foto);
+        p.fillRect(0, 0, 150, 200, Qt::red);
+        p.fillRect(150, 0, 150, 200, Qt::blue);
+        p.end();
+        QGuiApplication::clipboard()->setImage(foto);
+        w.actPlakken->trigger();
+        QCOMPARE(w.les().woorden.size(), 1);
+        w.lstWoorden->setCurrentRow(0);
+        const QString eerst = w.les().woorden.at(0).plaatje;
+        const auto plaatje = [&] { return QImage(w.document().plaatjePad(w.les().woorden.at(0).plaatje)); };
+        const auto vulling = [](const QImage& beeld) {
+            QRect r;
+            for (int y = 0; y < beeld.height(); ++y) {
+                for (int x = 0; x < beeld.width(); ++x) {
+                    if (qAlpha(beeld.pixel(x, y)) > 128)
+                        r |= QRect(x, y, 1, 1);
+                }
+            }
+            return r;
+        };
+        QVERIFY(w.cmdRechtsom->isEnabled());
+        QTest::mouseClick(w.cmdRechtsom, Qt::LeftButton);
+        QImage rechtop = plaatje();
+        QCOMPARE(rechtop.size(), PlaatjePassen::kVak);
+        QVERIFY(isRood(rechtop.pixel(rechtop.width() / 2, rechtop.height() / 8)));
+        QVERIFY(isBlauw(rechtop.pixel(rechtop.width() / 2, rechtop.height() * 7 / 8)));
+        const QRect staand = vulling(rechtop);
+        QVERIFY2(staand.height() >= PlaatjePassen::kVak.height() - 2, qPrintable(QString::number(staand.height())));
+        // Four turns the other way round and back: as large, but for a pixel at an edge.
+        for (int keer = 0; keer < 4; ++keer)
+            QTest::mouseClick(w.cmdLinksom, Qt::LeftButton);
+        const QSize terug = vulling(plaatje()).size();
+        QVERIFY2(terug.height() >= staand.height() - 2 && terug.width() >= staand.width() * 98 / 100,
+                 qPrintable(QStringLiteral("%1x%2").arg(terug.width()).arg(terug.height())));
+        for (int keer = 0; keer < 5; ++keer)
+            w.actOngedaan->trigger();
+        QCOMPARE(w.les().woorden.at(0).plaatje, eerst);
+        QVERIFY(isRood(plaatje().pixel(PlaatjePassen::kVak.width() / 4, PlaatjePassen::kVak.height() / 2)));
         w.bewerking().markeerOpgeslagen();
     }
 };

@@ -4,10 +4,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
 
 #include "lesmaker/PlaatjePassen.h"
 
 namespace UitMap {
+namespace {
+
+// Photos decoded at once: more gains little on a school laptop and costs memory.
+constexpr int kTegelijk = 4;
+
+} // namespace
 
 QString woordVoor(const QString& bestandsNaam)
 {
@@ -108,17 +118,32 @@ Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes)
         const int c = collator.compare(QFileInfo(a).completeBaseName(), QFileInfo(b).completeBaseName());
         return c != 0 ? c < 0 : collator.compare(a, b) < 0;
     });
-    for (const QString& naam : namen) {
-        // Every file is looked at: its content says whether it is a picture.
-        const Nieuw nieuw = woordUit(map + QLatin1Char('/') + naam, les, bezet, AlInDeLes::Overslaan);
-        if (!nieuw.ok()) {
-            uit.overgeslagen.append({naam, nieuw.fout});
+    // Every file is looked at: its content says whether it is a picture. The
+    // photos are decoded side by side, a few at a time (a large PNG is
+    // decoded whole); their words are given in name order after.
+    QList<Nieuw> gelezen(namen.size());
+    {
+        QThreadPool pool;
+        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kTegelijk));
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            pool.start([&, i] { gelezen[i] = plaatjeVoor(map + QLatin1Char('/') + namen.at(i), QString(), {}); });
+        pool.waitForDone();
+    }
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        const QString& naam = namen.at(i);
+        QString fout;
+        const QString woord = nieuwWoord(naam, les, AlInDeLes::Overslaan, &fout);
+        if (fout.isEmpty())
+            fout = gelezen.at(i).fout;
+        if (!fout.isEmpty()) {
+            uit.overgeslagen.append({naam, fout});
             continue;
         }
-        bezet << nieuw.woord.plaatje;
-        les.woorden.append(nieuw.woord);
-        uit.woorden.append(nieuw.woord);
-        uit.plaatjes.append({nieuw.woord.plaatje, nieuw.png});
+        const Les::Woord nieuw{woord, PlaatjePassen::bestandsNaam(woord, bezet)};
+        bezet << nieuw.plaatje;
+        les.woorden.append(nieuw);
+        uit.woorden.append(nieuw);
+        uit.plaatjes.append({nieuw.plaatje, gelezen.at(i).png});
     }
     return uit;
 }

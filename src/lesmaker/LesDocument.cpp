@@ -341,12 +341,17 @@ QString LesDocument::voegBeeldToe(const QImage& beeld, const QString& naam)
     return {};
 }
 
-bool LesDocument::voegMapToe(const QString& bron, Toegevoegd* toegevoegd)
+bool LesDocument::voegMapToe(const QString& bron, Toegevoegd* toegevoegd, const UitMap::Voortgang& voortgang)
 {
+    const UitMap::Resultaat gelezen =
+        UitMap::lees(bron, alleenLezen_ ? QList<Les::Woord>() : bewerking_.les().woorden, voortgang);
+    if (gelezen.afgebroken) {
+        toegevoegd->afgebroken = true;
+        return false;
+    }
     // Over the shipped lesson the photos become a new lesson, named after their folder.
     if (alleenLezen_ && !maakNieuw(QDir(bron).dirName()))
         return false;
-    const UitMap::Resultaat gelezen = UitMap::lees(bron, bewerking_.les().woorden);
     for (const UitMap::Overgeslagen& o : gelezen.overgeslagen)
         toegevoegd->overgeslagen << QStringLiteral("%1: %2").arg(o.bestand, o.reden);
     QList<Les::Woord> nieuw;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "lesmaker/LesBewerking.h"
+#include "lesmaker/UitMap.h"
 
 class QLockFile;
 class QTimer;
@@ -86,12 +87,13 @@ public:
     struct Toegevoegd {
         int woorden = 0;
         QStringList overgeslagen; // "bestand: reden"
+        bool afgebroken = false;  // stopped by the teacher: nothing changed
     };
     // A word for each picture file; a word already there gets a number.
     Toegevoegd voegPlaatjesToe(const QStringList& paden);
     // A word for each picture in the folder; over the shipped lesson it
     // becomes a new lesson named after the folder. False when that cannot be made.
-    bool voegMapToe(const QString& bron, Toegevoegd* toegevoegd);
+    bool voegMapToe(const QString& bron, Toegevoegd* toegevoegd, const UitMap::Voortgang& voortgang = {});
     // A word for a picture without a file (pasted, or dropped from a browser),
     // named naam or nothing; the reason in Dutch when it cannot.
     QString voegBeeldToe(const QImage& beeld, const QString& naam);

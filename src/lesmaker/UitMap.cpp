@@ -8,6 +8,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 
 #include "lesmaker/PlaatjePassen.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 // Photos decoded at once: more gains little on a school laptop and costs memory.
 constexpr int kTegelijk = 4;
+constexpr int kMeldMs = 50;
 
 } // namespace
 
@@ -101,7 +103,7 @@ Nieuw woordUit(const QImage& beeld, const QString& naam, const Les& les, const Q
     return {{woord, PlaatjePassen::bestandsNaam(woord, bezet)}, PlaatjePassen::png(PlaatjePassen::pas(beeld)), {}};
 }
 
-Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes)
+Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes, const Voortgang& voortgang)
 {
     Resultaat uit;
     Les les;
@@ -125,9 +127,21 @@ Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes)
     {
         QThreadPool pool;
         pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kTegelijk));
-        for (qsizetype i = 0; i < namen.size(); ++i)
-            pool.start([&, i] { gelezen[i] = plaatjeVoor(map + QLatin1Char('/') + namen.at(i), QString(), {}); });
-        pool.waitForDone();
+        std::atomic<int> klaar = 0;
+        for (qsizetype i = 0; i < namen.size(); ++i) {
+            pool.start([&, i] {
+                gelezen[i] = plaatjeVoor(map + QLatin1Char('/') + namen.at(i), QString(), {});
+                ++klaar;
+            });
+        }
+        while (!pool.waitForDone(kMeldMs)) {
+            if (voortgang && !voortgang(klaar, int(namen.size()))) {
+                pool.clear(); // what has not begun; what has, ends on its own
+                uit.afgebroken = true;
+            }
+        }
+        if (uit.afgebroken || (voortgang && !voortgang(klaar, int(namen.size()))))
+            return {{}, {}, {}, true};
     }
     for (qsizetype i = 0; i < namen.size(); ++i) {
         const QString& naam = namen.at(i);

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include "lesmaker/Les.h"
 
 // "Les maken uit een map": every picture file in a folder becomes a word,
@@ -25,6 +27,7 @@ struct Resultaat {
     QList<Les::Woord> woorden;
     QList<Plaatje> plaatjes; // one for each word, in the same order
     QList<Overgeslagen> overgeslagen;
+    bool afgebroken = false; // the teacher stopped it: nothing read is kept
 };
 
 // The word a file name stands for, in small letters, without "_", a copy's
@@ -58,6 +61,9 @@ Nieuw woordUit(const QString& pad, const Les& les, const QStringList& bezet, AlI
 Nieuw woordUit(const QImage& beeld, const QString& naam, const Les& les, const QStringList& bezet);
 
 // Reads every file of the folder (not its subfolders), in name order.
-Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes = {});
+// voortgang hears now and then how many files are read of how many, and
+// stops the reading by returning false.
+using Voortgang = std::function<bool(int klaar, int totaal)>;
+Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes = {}, const Voortgang& voortgang = {});
 
 } // namespace UitMap

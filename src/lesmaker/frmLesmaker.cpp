@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -64,6 +65,7 @@ QStringList woordenVan(const Les& les)
 }
 
 constexpr int kControleMs = 300;
+constexpr int kVoortgangMs = 400;
 const QSize kDuim{64, 62};
 // The size the window opens at, and the room its frame and a panel need around it.
 const QSize kMaat{1100, 720};
@@ -698,8 +700,23 @@ void frmLesmaker::voegPlaatjesToe(const QStringList& paden)
 void frmLesmaker::uitMap()
 {
     const QString bron = kiesMap(QStringLiteral("Les maken uit een map met plaatjes"));
+    if (bron.isEmpty())
+        return;
+    // A folder of phone photos takes a moment: the window says how far it
+    // is and can stop it.
+    QProgressDialog voortgang(QStringLiteral("De plaatjes worden gelezen…"), QStringLiteral("Annuleren"), 0, 0, this);
+    voortgang.setWindowTitle(QStringLiteral("Les maken uit een map"));
+    voortgang.setWindowModality(Qt::WindowModal);
+    voortgang.setMinimumDuration(kVoortgangMs);
     LesDocument::Toegevoegd toegevoegd;
-    if (bron.isEmpty() || !document_.voegMapToe(bron, &toegevoegd))
+    const bool gelukt = document_.voegMapToe(bron, &toegevoegd, [&](int klaar, int totaal) {
+        voortgang.setMaximum(totaal);
+        voortgang.setValue(klaar);
+        QCoreApplication::processEvents();
+        return !voortgang.wasCanceled();
+    });
+    voortgang.reset();
+    if (!gelukt)
         return;
     QString bericht = QStringLiteral("%1 woorden toegevoegd.").arg(toegevoegd.woorden);
     if (!toegevoegd.overgeslagen.isEmpty())

@@ -18,6 +18,7 @@
 
 #include "inhoud/Inlezen.h"
 #include "lesmaker/LesControle.h"
+#include "lesmaker/LesDocument.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/UitMap.h"
@@ -230,6 +231,44 @@ private Q_SLOTS:
         QCOMPARE(maak.exitCode(), 1);
         QCOMPARE(uit.count(QStringLiteral("heeft nog geen woord")), 2);
         QVERIFY2(!uit.contains(QStringLiteral("Alles in orde")), qPrintable(uit));
+    }
+
+    // Reading a folder says how far it is, and stops when the teacher asks:
+    // then nothing of it is kept, and over the shipped lesson no new lesson is made.
+    void voortgang()
+    {
+        QTemporaryDir map;
+        const QByteArray foto = zijwaartseFoto({400, 300});
+        for (const char* naam : {"appel.jpg", "peer.jpg", "kers.jpg", "pruim.jpg", "druif.jpg", "banaan.jpg"})
+            schrijf(map, QLatin1String(naam), foto);
+        QList<std::pair<int, int>> gemeld;
+        const UitMap::Resultaat alles = UitMap::lees(map.path(), {}, [&](int klaar, int totaal) {
+            gemeld.append({klaar, totaal});
+            return true;
+        });
+        QVERIFY(!alles.afgebroken);
+        QCOMPARE(alles.woorden.size(), 6);
+        QVERIFY(!gemeld.isEmpty());
+        QCOMPARE(gemeld.last(), std::make_pair(6, 6));
+        for (const auto& [klaar, totaal] : gemeld)
+            QVERIFY(klaar >= 0 && klaar <= totaal && totaal == 6);
+
+        const UitMap::Resultaat gestopt = UitMap::lees(map.path(), {}, [](int, int) { return false; });
+        QVERIFY(gestopt.afgebroken);
+        QVERIFY(gestopt.woorden.isEmpty() && gestopt.plaatjes.isEmpty());
+
+        QTemporaryDir thuis;
+        qputenv("XDG_DATA_HOME", thuis.filePath(QStringLiteral("data")).toUtf8());
+        LesMap::zetGroentenMap(QStringLiteral(KWEKELO_STAGE_DIR));
+        LesDocument document;
+        QVERIFY(document.open(LesMap::groentenMap()));
+        const Les groenten = document.les();
+        LesDocument::Toegevoegd toegevoegd;
+        QVERIFY(!document.voegMapToe(map.path(), &toegevoegd, [](int, int) { return false; }));
+        QVERIFY(toegevoegd.afgebroken);
+        QCOMPARE(document.map(), LesMap::groentenMap());
+        QCOMPARE(document.les(), groenten);
+        QVERIFY(!QFileInfo::exists(LesMap::lessenMap()));
     }
 
     // Two words a child cannot tell apart on a button, and a picture without

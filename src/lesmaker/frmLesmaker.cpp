@@ -27,6 +27,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -93,26 +94,55 @@ QStringList plaatjesFilter()
 
 } // namespace
 
+QString frmLesmaker::beginMap(const QString& soort, QStandardPaths::StandardLocation plek)
+{
+    const QString laatste = QSettings(QStringLiteral("kwekelo"), QStringLiteral("lesmaker"))
+                                .value(QStringLiteral("mappen/") + soort)
+                                .toString();
+    if (!laatste.isEmpty() && QFileInfo(laatste).isDir())
+        return laatste;
+    // The desktop's own folder (Afbeeldingen, Downloads) when it is there; a
+    // folder that is not there would stand in the dialog as an English name.
+    const QString eigen = QStandardPaths::writableLocation(plek);
+    return QFileInfo(eigen).isDir() ? eigen : QDir::homePath();
+}
+
+void frmLesmaker::onthoudMap(const QString& soort, const QString& map)
+{
+    QSettings(QStringLiteral("kwekelo"), QStringLiteral("lesmaker")).setValue(QStringLiteral("mappen/") + soort, map);
+}
+
 frmLesmaker::frmLesmaker(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmLesmaker"));
     kiesPlaatjes = [this] {
-        return QFileDialog::getOpenFileNames(this, QStringLiteral("Plaatjes kiezen"),
-                                             QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                             plaatjesFilter().join(QStringLiteral(";;")));
+        const QStringList gekozen =
+            QFileDialog::getOpenFileNames(this, QStringLiteral("Plaatjes kiezen"),
+                                          beginMap(QStringLiteral("plaatjes"), QStandardPaths::PicturesLocation),
+                                          plaatjesFilter().join(QStringLiteral(";;")));
+        if (!gekozen.isEmpty())
+            onthoudMap(QStringLiteral("plaatjes"), QFileInfo(gekozen.first()).absolutePath());
+        return gekozen;
     };
     kiesDeelBestand = [this](const QString& voorstel) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Les delen: waar komt het bestand?"), voorstel,
                                             QStringLiteral("Kwekelo-lessen (*%1)").arg(LesDelen::extensie()));
     };
     kiesGedeeldBestand = [this] {
-        return QFileDialog::getOpenFileName(
-            this, QStringLiteral("Les openen"), QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+        const QString gekozen = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Les openen"), beginMap(QStringLiteral("gedeeld"), QStandardPaths::DownloadLocation),
             QStringLiteral("Kwekelo-lessen (*%1);;Alle bestanden (*)").arg(LesDelen::extensie()));
+        if (!gekozen.isEmpty())
+            onthoudMap(QStringLiteral("gedeeld"), QFileInfo(gekozen).absolutePath());
+        return gekozen;
     };
     kiesMap = [this](const QString& titel) {
-        return QFileDialog::getExistingDirectory(this, titel,
-                                                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+        const QString gekozen = QFileDialog::getExistingDirectory(
+            this, titel, beginMap(QStringLiteral("plaatjes"), QStandardPaths::PicturesLocation));
+        // The folder above the one chosen: the next folder of photos is beside it.
+        if (!gekozen.isEmpty())
+            onthoudMap(QStringLiteral("plaatjes"), QFileInfo(gekozen).absolutePath());
+        return gekozen;
     };
 
     tmrControle = new QTimer(this);

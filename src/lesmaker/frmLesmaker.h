@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <functional>
 
@@ -57,6 +58,11 @@ public:
     std::function<QString()> kiesGedeeldBestand;                     // a shared lesson to open
     // Which of these lessons with unsaved work to open: an index, or -1.
     std::function<int(const QStringList& lessen)> kiesHerstel;
+
+    // Where a file dialog of this kind ("plaatjes", "gedeeld") starts: the
+    // folder last chosen, else the desktop's own folder of that kind, else home.
+    static QString beginMap(const QString& soort, QStandardPaths::StandardLocation plek);
+    static void onthoudMap(const QString& soort, const QString& map);
 
     // At the start: offers every lesson whose unsaved work was kept when a
     // lesson maker stopped unexpectedly, and opens the one chosen.

@@ -73,7 +73,40 @@ bool isBlauw(QRgb kleur)
 class TestLesFotos : public QObject {
     Q_OBJECT
 
+    QTemporaryDir thuis_;
+
 private Q_SLOTS:
+    // A home of the test's own: the file dialogs' folders are remembered there.
+    void initTestCase()
+    {
+        qputenv("HOME", thuis_.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", thuis_.filePath(QStringLiteral("config")).toUtf8());
+    }
+
+    // A file dialog starts in the folder last chosen, else in the desktop's
+    // own folder of pictures when there is one, never in one that is not there.
+    void beginMappen()
+    {
+        QCOMPARE(frmLesmaker::beginMap(QStringLiteral("plaatjes"), QStandardPaths::PicturesLocation), QDir::homePath());
+        QVERIFY(QDir().mkpath(thuis_.filePath(QStringLiteral("Afbeeldingen"))));
+        QVERIFY(QDir().mkpath(thuis_.filePath(QStringLiteral("config"))));
+        QFile dirs(thuis_.filePath(QStringLiteral("config/user-dirs.dirs")));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_PICTURES_DIR=\"$HOME/Afbeeldingen\"\n");
+        dirs.close();
+        QCOMPARE(frmLesmaker::beginMap(QStringLiteral("plaatjes"), QStandardPaths::PicturesLocation),
+                 thuis_.filePath(QStringLiteral("Afbeeldingen")));
+        const QString schooltuin = thuis_.filePath(QStringLiteral("Afbeeldingen/schooltuin"));
+        QVERIFY(QDir().mkpath(schooltuin));
+        frmLesmaker::onthoudMap(QStringLiteral("plaatjes"), schooltuin);
+        QCOMPARE(frmLesmaker::beginMap(QStringLiteral("plaatjes"), QStandardPaths::PicturesLocation), schooltuin);
+        QCOMPARE(frmLesmaker::beginMap(QStringLiteral("gedeeld"), QStandardPaths::PicturesLocation),
+                 thuis_.filePath(QStringLiteral("Afbeeldingen")));
+        QVERIFY(QDir(schooltuin).removeRecursively());
+        QCOMPARE(frmLesmaker::beginMap(QStringLiteral("plaatjes"), QStandardPaths::PicturesLocation),
+                 thuis_.filePath(QStringLiteral("Afbeeldingen")));
+    }
+
     // Held upright, stored sideways: read upright by the lesson maker and by
     // the quiz, the red (the subject's top) at the top.
     void staandeFoto()

@@ -217,6 +217,7 @@ void frmLesmaker::maakWerkbalk()
     actUitMap =
         maakActie(this, "actUitMap", QStringLiteral("Les maken uit een map"), QKeySequence(Qt::CTRL | Qt::Key_M),
                   QStringLiteral("Elk plaatje in een map wordt een woord (rode_kool.jpg wordt \"rode kool\")"));
+    actUitMap->setIconText(QStringLiteral("Les uit een map")); // the tool bar's short form
     actOpslaan =
         maakActie(this, "actOpslaan", QStringLiteral("Opslaan"), QKeySequence::Save, QStringLiteral("Sla de les op"));
     actOpslaanAls = maakActie(this, "actOpslaanAls", QStringLiteral("Opslaan als"), QKeySequence::SaveAs,
@@ -255,13 +256,15 @@ void frmLesmaker::maakWerkbalk()
     balk->setAccessibleName(QStringLiteral("Werkbalk"));
     balk->setMovable(false);
     balk->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QAction* a : {actNieuw, actOpenen, actOpslaan, actOpslaanAls})
+    // What a teacher does every day; the rest (Opslaan als, Gewone groenten,
+    // Afdrukken) is in the menus, so the bar fits at 1024 x 768.
+    for (QAction* a : {actNieuw, actOpenen, actOpslaan})
         balk->addAction(a);
     balk->addSeparator();
     for (QAction* a : {actWoordToevoegen, actUitMap, actOngedaan, actOpnieuw})
         balk->addAction(a);
     balk->addSeparator();
-    for (QAction* a : {actSpelen, actKlaarzetten, actGewoneGroenten, actAfdrukken})
+    for (QAction* a : {actSpelen, actKlaarzetten})
         balk->addAction(a);
     balk->addSeparator();
     for (QAction* a : {actDelen, actLesOpenen})
@@ -314,10 +317,11 @@ void frmLesmaker::maakScherm()
     lblAlleenLezen = new QLabel(midden);
     lblAlleenLezen->setObjectName(QStringLiteral("lblAlleenLezen"));
     lblAlleenLezen->setWordWrap(true);
-    lblAlleenLezen->setText(QStringLiteral("Deze les hoort bij Kwekelo en kan niet gewijzigd worden. Met <b>Les maken "
-                                           "uit een map</b> maakt u een eigen les van uw foto's, met <b>Nieuwe "
-                                           "les</b> begint u met een lege les, met <b>Opslaan als</b> maakt u een "
-                                           "eigen kopie van deze."));
+    lblAlleenLezen->setText(
+        QStringLiteral("Deze les hoort bij Kwekelo en kan niet gewijzigd worden. Met <b>Les uit een "
+                       "map</b> maakt u een eigen les van uw foto's, met <b>Nieuwe "
+                       "les</b> begint u met een lege les, met <b>Opslaan als</b> maakt u een "
+                       "eigen kopie van deze."));
     lblAlleenLezen->setStyleSheet(QStringLiteral("background: #fff4c0; padding: 6px;"));
     hoofd->addWidget(lblAlleenLezen);
 

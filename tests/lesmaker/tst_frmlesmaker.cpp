@@ -162,6 +162,27 @@ private Q_SLOTS:
         QVERIFY(knoppen > 0);
     }
 
+    // On a 1024 x 768 screen the whole tool bar shows: nothing behind its overflow.
+    void werkbalkPast()
+    {
+        frmLesmaker w;
+        QVERIFY(w.open(LesMap::groentenMap()));
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(1024, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* balk = w.findChild<QToolBar*>(QStringLiteral("werkbalk"));
+        QVERIFY(balk);
+        auto* meer = balk->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(meer);
+        QVERIFY2(!meer->isVisible(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(balk->sizeHint().width()).arg(balk->width())));
+        for (QAction* a : balk->actions()) {
+            if (!a->isSeparator())
+                QVERIFY2(balk->widgetForAction(a)->isVisible(), qPrintable(a->text()));
+        }
+    }
+
     // Five words, one renamed, a look-alike marked, saved: opened again, the
     // same lesson.
     void vijfWoordenOpslaanEnHeropenen()

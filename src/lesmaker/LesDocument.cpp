@@ -10,7 +10,12 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "controle/InhoudControle.h"
+#include "controle/Overzicht.h"
 #include "inhoud/Inlezen.h"
+#include "inhoud/Klaargezet.h"
+#include "inhoud/Paden.h"
+#include "inhoud/Stemmen.h"
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
@@ -326,6 +331,58 @@ LesDocument::Toegevoegd LesDocument::voegPlaatjesToe(const QStringList& paden)
                             [&](Les& l) { l.woorden.append(nieuw); });
     uit.woorden = nieuw.size();
     return uit;
+}
+
+QString LesDocument::hernoem(int i, const QString& nieuw)
+{
+    const QString probleem = bewerking_.les().woordProbleem(nieuw, i);
+    if (!probleem.isEmpty())
+        return probleem;
+    // The voice goes with its word, and back with it on an undo.
+    const QString stemmen = map_ + QStringLiteral("/Geluid/Woorden/");
+    const QString van = stemmen + bewerking_.les().woorden.at(i).woord + QStringLiteral(".wav");
+    const QString naar = stemmen + nieuw + QStringLiteral(".wav");
+    LesBewerking::Bijwerking stem;
+    if (Stemmen::magStem(nieuw) && QFileInfo(van).isFile() && !QFileInfo::exists(naar))
+        stem = {[=] { QFile::rename(van, naar); }, [=] { QFile::rename(naar, van); }};
+    bewerking_.verander(
+        QStringLiteral("Woord wijzigen"), [=](Les& l) { l.hernoem(i, nieuw); }, std::move(stem));
+    return {};
+}
+
+QString LesDocument::zetKlaar(bool klaar)
+{
+    const Inlezen::Bytes oud = Inlezen::lees(Klaargezet::confPad(), Inlezen::kMaxTekst);
+    // Nothing put ready: nothing to put back.
+    if (!klaar && !oud.ok())
+        return {};
+    QString fout;
+    return VeiligSchrijven::schrijf(Klaargezet::confPad(), Klaargezet::metLes(oud.bytes, klaar ? map_ : QString()),
+                                    &fout)
+               ? QString()
+               : fout;
+}
+
+QString LesDocument::schrijfOverzicht(QString* pagina)
+{
+    // The page lies beside the lesson's questions when we may write there.
+    *pagina = alleenLezen_ ? QDir::tempPath() + QStringLiteral("/kwekelo-groenten-overzicht.html")
+                           : map_ + QStringLiteral("/overzicht.html");
+    const QString vorige = Paden::inhoudsMap();
+    Paden::zetInhoudsMap(map_);
+    const InhoudControle::Verslag verslag = InhoudControle::controleer();
+    QString fout;
+    const bool ok = Overzicht::schrijf(*pagina, verslag, &fout);
+    Paden::zetInhoudsMap(vorige == Paden::standaardInhoudsMap() ? QString() : vorige);
+    return ok ? QString() : fout.isEmpty() ? QStringLiteral("Het overzicht kon niet geschreven worden.") : fout;
+}
+
+QString LesDocument::deel(const QString& bestand)
+{
+    QString fout;
+    return LesDelen::exporteer(map_, bestand, &fout) ? QString()
+           : fout.isEmpty()                          ? QStringLiteral("het bestand kon niet geschreven worden")
+                                                     : fout;
 }
 
 QString LesDocument::voegBeeldToe(const QImage& beeld, const QString& naam)

@@ -103,6 +103,18 @@ public:
     // Gives word woord the picture at pad; the reason in Dutch when it cannot.
     QString anderPlaatje(int woord, const QString& pad);
 
+    // Renames word i, its voice file along (and back with it on an undo); why
+    // it cannot be that word (Dutch), or empty when it is done.
+    QString hernoem(int i, const QString& nieuw);
+    // Puts this lesson ready for the children's icon (klaar), or the shipped
+    // vegetables back; the reason in Dutch when it cannot.
+    QString zetKlaar(bool klaar);
+    // The page with every question, to print: beside the lesson, or in the
+    // temporary folder for the shipped one; its path in pagina.
+    QString schrijfOverzicht(QString* pagina);
+    // The lesson as one file to share (LesDelen).
+    QString deel(const QString& bestand);
+
 Q_SIGNALS:
     // Another lesson (or the same one anew) is in.
     void geopend();

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -37,13 +36,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "controle/InhoudControle.h"
-#include "controle/Overzicht.h"
 #include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "inhoud/Inlezen.h"
-#include "inhoud/Klaargezet.h"
-#include "inhoud/Paden.h"
 #include "inhoud/Stemmen.h"
 #include "lesmaker/Computerstemmen.h"
 #include "lesmaker/LesDelen.h"
@@ -52,7 +47,6 @@
 #include "lesmaker/PlaatjeVak.h"
 #include "lesmaker/StemPaneel.h"
 #include "lesmaker/UitMap.h"
-#include "lesmaker/VeiligSchrijven.h"
 #include "lesmaker/Vragenmaker.h"
 
 namespace {
@@ -797,20 +791,9 @@ void frmLesmaker::hernoemWoord()
     const QString nieuw = txtWoord->text();
     if (nieuw == document_.les().woorden.at(i).woord)
         return;
-    const QString probleem = document_.les().woordProbleem(nieuw, i);
-    if (!probleem.isEmpty()) {
+    const QString probleem = document_.hernoem(i, nieuw);
+    if (!probleem.isEmpty())
         lblWoordMelding->setText(probleem);
-        return;
-    }
-    // The voice goes with its word, and back with it on an undo.
-    const QString stemmen = document_.map() + QStringLiteral("/Geluid/Woorden/");
-    const QString van = stemmen + document_.les().woorden.at(i).woord + QStringLiteral(".wav");
-    const QString naar = stemmen + nieuw + QStringLiteral(".wav");
-    LesBewerking::Bijwerking stem;
-    if (Stemmen::magStem(nieuw) && QFileInfo(van).isFile() && !QFileInfo::exists(naar))
-        stem = {[=] { QFile::rename(van, naar); }, [=] { QFile::rename(naar, van); }};
-    document_.bewerking().verander(
-        QStringLiteral("Woord wijzigen"), [=](Les& l) { l.hernoem(i, nieuw); }, std::move(stem));
 }
 
 bool frmLesmaker::opslaan()
@@ -872,9 +855,8 @@ void frmLesmaker::klaarzetten()
 {
     if (!magSpelen(QStringLiteral("klaargezet worden")))
         return;
-    const Inlezen::Bytes oud = Inlezen::lees(Klaargezet::confPad(), Inlezen::kMaxTekst);
-    QString fout;
-    if (!VeiligSchrijven::schrijf(Klaargezet::confPad(), Klaargezet::metLes(oud.bytes, document_.map()), &fout)) {
+    const QString fout = document_.zetKlaar(true);
+    if (!fout.isEmpty()) {
         toonFout(fout);
         return;
     }
@@ -885,9 +867,8 @@ void frmLesmaker::klaarzetten()
 
 void frmLesmaker::gewoneGroenten()
 {
-    const Inlezen::Bytes oud = Inlezen::lees(Klaargezet::confPad(), Inlezen::kMaxTekst);
-    QString fout;
-    if (oud.ok() && !VeiligSchrijven::schrijf(Klaargezet::confPad(), Klaargezet::metLes(oud.bytes, {}), &fout)) {
+    const QString fout = document_.zetKlaar(false);
+    if (!fout.isEmpty()) {
         toonFout(fout);
         return;
     }
@@ -898,17 +879,9 @@ void frmLesmaker::afdrukken()
 {
     if (!document_.alleenLezen() && !document_.bewerking().opgeslagen() && !opslaan())
         return;
-    // The page lies beside the lesson's questions when we may write there.
-    const QString pagina = document_.alleenLezen()
-                               ? QDir::tempPath() + QStringLiteral("/kwekelo-groenten-overzicht.html")
-                               : document_.map() + QStringLiteral("/overzicht.html");
-    const QString vorige = Paden::inhoudsMap();
-    Paden::zetInhoudsMap(document_.map());
-    const InhoudControle::Verslag verslag = InhoudControle::controleer();
-    QString fout;
-    const bool ok = Overzicht::schrijf(pagina, verslag, &fout);
-    Paden::zetInhoudsMap(vorige == Paden::standaardInhoudsMap() ? QString() : vorige);
-    if (!ok) {
+    QString pagina;
+    const QString fout = document_.schrijfOverzicht(&pagina);
+    if (!fout.isEmpty()) {
         toonFout(fout);
         return;
     }
@@ -927,8 +900,8 @@ void frmLesmaker::delen()
         return;
     if (!bestand.endsWith(LesDelen::extensie()))
         bestand += LesDelen::extensie();
-    QString fout;
-    if (!LesDelen::exporteer(document_.map(), bestand, &fout)) {
+    const QString fout = document_.deel(bestand);
+    if (!fout.isEmpty()) {
         toonFout(QStringLiteral("De les is niet gedeeld.\n\n%1").arg(fout));
         return;
     }

@@ -50,6 +50,51 @@ QByteArray zijwaartseFoto(QSize maat)
     return jpeg.left(2) + exif + jpeg.mid(2);
 }
 
+constexpr int kHeicB = 128, kHeicH = 96;
+
+// An iPhone's photo, left red, right blue, made once with libheif's own
+// encoder (x265 keeps a little of every encoder it opens: one is enough).
+QByteArray heicFoto()
+{
+    static const QByteArray bytes = [] {
+        heif_context* context = heif_context_alloc();
+        heif_encoder* encoder = nullptr;
+        heif_image* beeld = nullptr;
+        QByteArray uit;
+        if (heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code == heif_error_Ok &&
+            heif_image_create(kHeicB, kHeicH, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &beeld).code ==
+                heif_error_Ok &&
+            heif_image_add_plane(beeld, heif_channel_interleaved, kHeicB, kHeicH, 8).code == heif_error_Ok) {
+            heif_encoder_set_lossy_quality(encoder, 90);
+            int stride = 0;
+            uint8_t* punten = heif_image_get_plane(beeld, heif_channel_interleaved, &stride);
+            for (int y = 0; y < kHeicH; ++y) {
+                for (int x = 0; x < kHeicB; ++x) {
+                    uint8_t* p = punten + y * stride + x * 3;
+                    p[0] = x < kHeicB / 2 ? 230 : 10;
+                    p[1] = 10;
+                    p[2] = x < kHeicB / 2 ? 10 : 230;
+                }
+            }
+            heif_writer schrijver{};
+            schrijver.writer_api_version = 1;
+            schrijver.write = [](heif_context*, const void* data, size_t size, void* doel) {
+                static_cast<QByteArray*>(doel)->append(static_cast<const char*>(data), qsizetype(size));
+                return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
+            };
+            if (heif_context_encode_image(context, beeld, encoder, nullptr, nullptr).code == heif_error_Ok)
+                heif_context_write(context, &schrijver, &uit);
+        }
+        if (beeld)
+            heif_image_release(beeld);
+        if (encoder)
+            heif_encoder_release(encoder);
+        heif_context_free(context);
+        return uit;
+    }();
+    return bytes;
+}
+
 QString schrijf(const QTemporaryDir& map, const QString& naam, const QByteArray& bytes)
 {
     const QString pad = map.filePath(naam);
@@ -138,39 +183,18 @@ private Q_SLOTS:
     void iPhoneFoto()
     {
         QFETCH(QString, naam);
-        // Made here with libheif's own encoder: left red, right blue.
-        constexpr int kB = 128, kH = 96;
-        heif_context* context = heif_context_alloc();
-        heif_encoder* encoder = nullptr;
-        QVERIFY(heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code == heif_error_Ok);
-        heif_encoder_set_lossy_quality(encoder, 90);
-        heif_image* beeld = nullptr;
-        QVERIFY(heif_image_create(kB, kH, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &beeld).code ==
-                heif_error_Ok);
-        QVERIFY(heif_image_add_plane(beeld, heif_channel_interleaved, kB, kH, 8).code == heif_error_Ok);
-        int stride = 0;
-        uint8_t* punten = heif_image_get_plane(beeld, heif_channel_interleaved, &stride);
-        for (int y = 0; y < kH; ++y) {
-            for (int x = 0; x < kB; ++x) {
-                uint8_t* p = punten + y * stride + x * 3;
-                p[0] = x < kB / 2 ? 230 : 10;
-                p[1] = 10;
-                p[2] = x < kB / 2 ? 10 : 230;
-            }
-        }
         QTemporaryDir map;
         const QString pad = map.filePath(naam);
-        QVERIFY(heif_context_encode_image(context, beeld, encoder, nullptr, nullptr).code == heif_error_Ok);
-        QVERIFY(heif_context_write_to_file(context, QFile::encodeName(pad).constData()).code == heif_error_Ok);
-        heif_image_release(beeld);
-        heif_encoder_release(encoder);
-        heif_context_free(context);
-
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(!heicFoto().isEmpty());
+        f.write(heicFoto());
+        f.close();
         const PlaatjePassen::Gelezen gelezen = PlaatjePassen::lees(pad);
         QVERIFY2(gelezen.fout.isEmpty(), qPrintable(gelezen.fout));
-        QCOMPARE(gelezen.beeld.size(), QSize(kB, kH));
-        QVERIFY(isRood(gelezen.beeld.pixel(kB / 4, kH / 2)));
-        QVERIFY(isBlauw(gelezen.beeld.pixel(kB * 3 / 4, kH / 2)));
+        QCOMPARE(gelezen.beeld.size(), QSize(kHeicB, kHeicH));
+        QVERIFY(isRood(gelezen.beeld.pixel(kHeicB / 4, kHeicH / 2)));
+        QVERIFY(isBlauw(gelezen.beeld.pixel(kHeicB * 3 / 4, kHeicH / 2)));
     }
 
     // A phone's photo is decoded at the size it is kept, not at the camera's.

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
@@ -35,6 +37,14 @@ QString herstelMap()
 QString sleutel(const QString& map)
 {
     return QString::fromLatin1(QCryptographicHash::hash(map.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
+constexpr int kRoepMs = 1000;
+
+// The local socket of the lesson maker that has the lesson open.
+QString roepNaam(const QString& map)
+{
+    return QStringLiteral("kwekelo-lesmaker-") + sleutel(map);
 }
 
 // Held by the lesson maker that has the lesson open; one that crashed holds it no more.
@@ -92,14 +102,34 @@ bool LesDocument::open(const QString& map)
         nieuwSlot = slot(map);
         // A data folder where no lock can be made keeps no lesson from the teacher.
         if (!nieuwSlot->tryLock(0) && nieuwSlot->error() == QLockFile::LockFailedError) {
-            toonFout(QStringLiteral("De les \"%1\" is al open in een ander venster van de lesmaker. Werk daar "
-                                    "verder, of sluit dat venster eerst.")
-                         .arg(geladen.les.naam));
+            // That window comes to the front, so the teacher sees where to go on.
+            QLocalSocket ander;
+            ander.connectToServer(roepNaam(map));
+            const bool geroepen =
+                ander.waitForConnected(kRoepMs) && ander.write("toon\n") > 0 && ander.waitForBytesWritten(kRoepMs);
+            toonFout(
+                QStringLiteral("De les \"%1\" is al open in een ander venster van de lesmaker%2. Werk daar "
+                               "verder, of sluit dat venster eerst.")
+                    .arg(geladen.les.naam, geroepen ? QStringLiteral(" (dat venster staat nu vooraan)") : QString()));
             return false;
         }
     }
-    if (nieuwSlot || geladen.alleenLezen)
+    if (nieuwSlot || geladen.alleenLezen) {
         slot_ = std::move(nieuwSlot);
+        roep_.reset();
+        if (slot_) {
+            // Where a second lesson maker on this lesson calls this one forward.
+            roep_ = std::make_unique<QLocalServer>();
+            QLocalServer::removeServer(roepNaam(map));
+            connect(roep_.get(), &QLocalServer::newConnection, this, [this] {
+                while (QLocalSocket* beller = roep_->nextPendingConnection()) {
+                    connect(beller, &QLocalSocket::disconnected, beller, &QObject::deleteLater);
+                    Q_EMIT gevraagd();
+                }
+            });
+            roep_->listen(roepNaam(map));
+        }
+    }
     map_ = map;
     alleenLezen_ = geladen.alleenLezen;
     tmrHerstel->stop();

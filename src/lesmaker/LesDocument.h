@@ -13,6 +13,7 @@
 #include "lesmaker/LesBewerking.h"
 #include "lesmaker/UitMap.h"
 
+class QLocalServer;
 class QLockFile;
 class QTimer;
 
@@ -118,6 +119,8 @@ public:
 Q_SIGNALS:
     // Another lesson (or the same one anew) is in.
     void geopend();
+    // A second lesson maker tried to open this lesson: this window to the front.
+    void gevraagd();
     // The recovery file could not be written (Dutch, for the status bar).
     void herstelMislukt(const QString& tekst);
 
@@ -131,5 +134,6 @@ private:
     bool alleenLezen_ = false;
     QTimer* tmrHerstel;
     std::unique_ptr<QLockFile> slot_; // held while the lesson is open here
-    QByteArray opDeSchijf_;           // les.json as opened or last saved here
+    std::unique_ptr<QLocalServer> roep_;
+    QByteArray opDeSchijf_; // les.json as opened or last saved here
 };

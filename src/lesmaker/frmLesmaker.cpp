@@ -172,6 +172,11 @@ frmLesmaker::frmLesmaker(QWidget* parent) : QMainWindow(parent)
     document_.vragen.fout = [this](const QString& tekst) { toonFout(tekst); };
     document_.vragen.bericht = [this](const QString& tekst) { toonBericht(tekst); };
     connect(&document_, &LesDocument::geopend, this, &frmLesmaker::geopend);
+    connect(&document_, &LesDocument::gevraagd, this, [this] {
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        raise();
+        activateWindow();
+    });
     connect(&document_, &LesDocument::herstelMislukt, this,
             [this](const QString& tekst) { statusBar()->showMessage(tekst); });
     kiesHerstel = [this](const QStringList& lessen) {

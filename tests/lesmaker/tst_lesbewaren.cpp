@@ -393,8 +393,21 @@ private Q_SLOTS:
         LesDocument tweede;
         QString fout;
         tweede.vragen.fout = [&](const QString& tekst) { fout = tekst; };
+        QSignalSpy vooraan(eerste, &LesDocument::gevraagd);
         QVERIFY(!tweede.open(map));
         QVERIFY2(fout.contains(QStringLiteral(" open in een ander venster van de lesmaker")), qPrintable(fout));
+        // ... and that window is called to the front.
+        QVERIFY(vooraan.wait(2000) || vooraan.size() == 1);
+        QVERIFY2(fout.contains(QStringLiteral("staat nu vooraan")), qPrintable(fout));
+        // Also from another lesson maker, as a double click on the lesson starts one.
+        QProcess proces;
+        proces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        proces.start(QStringLiteral(KWEKELO_LESMAKER), {map});
+        QVERIFY(proces.waitForStarted());
+        QVERIFY(vooraan.wait(20000));
+        QCOMPARE(vooraan.size(), 2);
+        proces.kill(); // it shows its message and waits for an OK
+        proces.waitForFinished();
         QVERIFY(tweede.map().isEmpty());
         QVERIFY(eerste->opslaan());
         QCOMPARE(LesMap::laad(map).les.naam, QStringLiteral("Eerste"));

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -167,6 +169,44 @@ bool isVraagbestand(const QString& relatief)
     return false;
 }
 
+bool& zonderNaast()
+{
+    static bool zonder = false;
+    return zonder;
+}
+
+bool slaOpInPlaats(const QString& map, const QStringList& mee, const Les& les, const Opslag& opslag, QString* fout,
+                   Vragenmaker::Vragen* vragen)
+{
+    if (!maak(map, fout))
+        return false;
+    for (const Opslag::Plaatje& p : opslag.nieuw) {
+        if (!schrijfPlaatje(map, p.bestand, p.png, fout))
+            return false;
+    }
+    const Vragenmaker::Vragen gemaakt = Vragenmaker::maak(les);
+    if (vragen)
+        *vragen = gemaakt;
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+        if (!VeiligSchrijven::schrijf(pad(map, rij.bestand()), tekstBestand(gemaakt.regels(rij.nummer)), fout))
+            return false;
+    }
+    if (!VeiligSchrijven::schrijf(pad(map, Les::bestandsNaam()), les.naarJson(), fout))
+        return false;
+    // The pictures a new version would have left out go once the description no longer names them.
+    if (opslag.ruimOp) {
+        QDir beeld(pad(map, QStringLiteral("Beeld")));
+        for (const QString& naam : beeld.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+            const QString relatief = QStringLiteral("Beeld/") + naam;
+            const bool nieuwPlaatje = std::any_of(opslag.nieuw.begin(), opslag.nieuw.end(),
+                                                  [&](const Opslag::Plaatje& p) { return p.bestand == naam; });
+            if (!mee.contains(relatief) && !nieuwPlaatje)
+                beeld.remove(naam);
+        }
+    }
+    return true;
+}
+
 // Makes the new version of the lesson in map beside it, from the files mee
 // (relative) of bron, and puts it in place.
 bool schrijfVersie(const QString& lesMap, const QString& bron, const QStringList& mee, qint64 (*limiet)(const QString&),
@@ -183,7 +223,12 @@ bool schrijfVersie(const QString& lesMap, const QString& bron, const QStringList
     zetVorigeTerug(map);
     ruimRestenOp(map);
     QTemporaryDir nieuw(naast(map, kVersie) + QStringLiteral("-XXXXXX"));
-    if (!nieuw.isValid())
+    const bool naastGemaakt = nieuw.isValid() && !zonderNaast();
+    // A lesson folder the teacher may write in, inside one she may not (a
+    // class drive): saved in place, file by file, the description last.
+    if (!naastGemaakt && bron == map && info.isDir() && info.isWritable())
+        return slaOpInPlaats(map, mee, les, opslag, fout, vragen);
+    if (!naastGemaakt)
         return mislukt(fout, QStringLiteral("in de map %1 kan niet geschreven worden (%2)")
                                  .arg(QDir::toNativeSeparators(info.absolutePath()),
                                       errno == ENOSPC ? QStringLiteral("de schijf is vol")
@@ -396,6 +441,11 @@ bool kopieer(const QString& van, const Les& les, const QString& naar, QString* f
 void zetZonderWisselen(bool zonder)
 {
     zonderWisselen() = zonder;
+}
+
+void zetZonderNaast(bool zonder)
+{
+    zonderNaast() = zonder;
 }
 
 QSet<QString> gebruiktePlaatjes(const Les& les)

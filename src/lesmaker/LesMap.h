@@ -23,7 +23,10 @@
 // saved, never a mix of both; what it leaves beside it is removed by a later
 // save. A disk that cannot exchange two folders (a FAT stick) gets two renames,
 // the old version kept as ".kwekelo-vorige-<naam>" in between; laad() puts it
-// back when the crash fell between them.
+// back when the crash fell between them. Where nothing can be made beside
+// the folder but the folder itself may be written (a class drive), the lesson
+// is saved in place, file by file with the description last, which leaves the
+// old lesson readable but not whole at every moment.
 namespace LesMap {
 
 // $XDG_DATA_HOME/kwekelo/lessen: where lessons live unless saved elsewhere.
@@ -79,6 +82,8 @@ bool kopieer(const QString& van, const Les& les, const QString& naar, QString* f
 
 // For tests: saves as on a disk that cannot exchange two folders.
 void zetZonderWisselen(bool zonder);
+// For tests: saves as where nothing can be made beside the lesson folder.
+void zetZonderNaast(bool zonder);
 
 // The pictures of Beeld the lesson uses: its words', its own lines', the fixed ones.
 QSet<QString> gebruiktePlaatjes(const Les& les);

@@ -193,6 +193,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        LesMap::zetZonderNaast(false);
         VeiligSchrijven::zetOnderbreking({});
         VeiligSchrijven::zetWaarnemer({});
     }
@@ -287,6 +288,34 @@ private Q_SLOTS:
         QCOMPARE(LesMap::laad(echt).les.woorden, oud.woorden);
         QCOMPARE(QDir(stick.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"Fruit"});
+    }
+
+    // A lesson folder inside one where nothing may be made (a class drive):
+    // saved in place all the same, the pictures nothing uses left out; a new
+    // lesson there is refused with a reason.
+    void opslaanInPlaats()
+    {
+        const QString map = lesMap(QStringLiteral("Klasschijf"));
+        const Les oud = lesMet(QStringLiteral("Klasschijf"), {"appel", "peer", "banaan", "kers", "pruim"});
+        QVERIFY(bewaar(map, oud));
+        LesMap::zetZonderNaast(true);
+        Les nieuw = oud;
+        nieuw.naam = QStringLiteral("Klas 3");
+        nieuw.verwijder(1); // peer
+        LesMap::Opslag opslag;
+        opslag.ruimOp = true;
+        QString fout;
+        const bool gelukt = LesMap::slaOp(map, nieuw, &fout, nullptr, opslag);
+        const bool nieuweLes = LesMap::slaOp(lesMap(QStringLiteral("Nieuw op de klasschijf")), nieuw, &fout);
+        LesMap::zetZonderNaast(false);
+        QVERIFY(gelukt);
+        QCOMPARE(LesMap::laad(map).les, nieuw);
+        QVERIFY(!QFileInfo::exists(map + QStringLiteral("/Beeld/peer.png")));
+        QVERIFY(QFileInfo::exists(map + QStringLiteral("/Beeld/kers.png")));
+        const InhoudControle::Verslag verslag = controleer(map);
+        QVERIFY2(verslag.status() == InhoudControle::InOrde, qPrintable(verslag.regels().join(QLatin1Char('\n'))));
+        QVERIFY(!nieuweLes);
+        QVERIFY2(fout.contains(QStringLiteral("kan niet geschreven worden")), qPrintable(fout));
     }
 
     // A save leaves out the pictures nothing uses, but not one an undo can

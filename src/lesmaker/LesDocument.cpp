@@ -455,6 +455,24 @@ bool LesDocument::voegMapToe(const QString& bron, Toegevoegd* toegevoegd, const 
     return true;
 }
 
+QString LesDocument::snijUit(int i, const QRect& stuk)
+{
+    const Les::Woord woord = bewerking_.les().woorden.at(i);
+    const Inlezen::Plaatje oud = Inlezen::leesPlaatje(plaatjePad(woord.plaatje));
+    if (!oud.ok())
+        return QStringLiteral("Het plaatje van \"%1\" kan niet gelezen worden.").arg(woord.woord);
+    const QRect binnen = stuk & oud.beeld.rect();
+    if (binnen.isEmpty())
+        return {};
+    const QStringList bezet = QDir(map_ + QStringLiteral("/Beeld")).entryList(QDir::Files);
+    const QString bestand = PlaatjePassen::bestandsNaam(woord.woord, bezet);
+    QString fout;
+    if (!LesMap::schrijfPlaatje(map_, bestand, PlaatjePassen::png(PlaatjePassen::pas(oud.beeld.copy(binnen))), &fout))
+        return fout;
+    bewerking_.verander(QStringLiteral("Uitsnijden"), [=](Les& l) { l.woorden[i].plaatje = bestand; });
+    return {};
+}
+
 QString LesDocument::draai(int i, int graden)
 {
     const Les::Woord woord = bewerking_.les().woorden.at(i);

@@ -98,6 +98,9 @@ public:
     // A word for a picture without a file (pasted, or dropped from a browser),
     // named naam or nothing; the reason in Dutch when it cannot.
     QString voegBeeldToe(const QImage& beeld, const QString& naam);
+    // Keeps only the piece stuk (in the stored picture's pixels) of word
+    // woord's picture, fitted to the box again, as a new picture.
+    QString snijUit(int woord, const QRect& stuk);
     // Turns word woord's picture a quarter (90: clockwise, -90: the other way),
     // as a new picture, so an undo brings the old one back.
     QString draai(int woord, int graden);

@@ -405,6 +405,14 @@ void frmLesmaker::maakScherm()
     connect(cmdPlaatje, &QPushButton::clicked, this, &frmLesmaker::anderPlaatje);
     connect(cmdVerwijderen, &QPushButton::clicked, this, &frmLesmaker::verwijderWoord);
     connect(cmdLinksom, &QPushButton::clicked, this, [this] { draai(-90); });
+    connect(imgPlaatje, &PlaatjeVak::uitsnede, this, [this](const QRect& stuk) {
+        const int i = gekozenWoord();
+        if (i < 0 || document_.alleenLezen())
+            return;
+        const QString fout = document_.snijUit(i, stuk);
+        if (!fout.isEmpty())
+            toonFout(fout);
+    });
     connect(cmdRechtsom, &QPushButton::clicked, this, [this] { draai(90); });
 
     auto* lijktKolom = new QVBoxLayout;

@@ -21,6 +21,7 @@
 #include "lesmaker/LesDocument.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
+#include "lesmaker/PlaatjeVak.h"
 #include "lesmaker/UitMap.h"
 #include "lesmaker/frmLesmaker.h"
 
@@ -418,7 +419,8 @@ private Q_SLOTS:
     }
 
     // A photo turned a quarter at a time, each turn a step an undo takes
-    // back; turned, it fills the picture box as much as before.
+    // back; turned, it fills the picture box as much as before. A piece
+    // dragged over is all that is kept, undone the same way.
     void draaien()
     {
         QTemporaryDir thuis;
@@ -470,6 +472,29 @@ private Q_SLOTS:
             w.actOngedaan->trigger();
         QCOMPARE(w.les().woorden.at(0).plaatje, eerst);
         QVERIFY(isRood(plaatje().pixel(PlaatjePassen::kVak.width() / 4, PlaatjePassen::kVak.height() / 2)));
+
+        // Dragged over its blue half, only that is kept, filling the box; an undo brings the whole back.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect vak = w.imgPlaatje->contentsRect();
+        const QPoint van(vak.left() + vak.width() * 6 / 10, vak.top() + vak.height() * 4 / 10);
+        const QPoint naar(vak.left() + vak.width() * 9 / 10, vak.top() + vak.height() * 6 / 10);
+        QTest::mousePress(w.imgPlaatje, Qt::LeftButton, {}, van);
+        QTest::mouseMove(w.imgPlaatje, (van + naar) / 2);
+        QTest::mouseMove(w.imgPlaatje, naar);
+        QTest::mouseRelease(w.imgPlaatje, Qt::LeftButton, {}, naar);
+        QVERIFY(w.les().woorden.at(0).plaatje != eerst);
+        const QImage stuk = plaatje();
+        QCOMPARE(stuk.size(), PlaatjePassen::kVak);
+        QVERIFY(isBlauw(stuk.pixel(stuk.width() / 2, stuk.height() / 2)));
+        QVERIFY(isBlauw(stuk.pixel(vulling(stuk).left() + 2, stuk.height() / 2)));
+        QVERIFY(vulling(stuk).width() >= PlaatjePassen::kVak.width() - 2 ||
+                vulling(stuk).height() >= PlaatjePassen::kVak.height() - 2);
+        w.actOngedaan->trigger();
+        QCOMPARE(w.les().woorden.at(0).plaatje, eerst);
+        // A click is no piece.
+        QTest::mouseClick(w.imgPlaatje, Qt::LeftButton, {}, van);
+        QCOMPARE(w.les().woorden.at(0).plaatje, eerst);
         w.bewerking().markeerOpgeslagen();
     }
 };

@@ -127,15 +127,17 @@ void ruimRestenOp(const QString& map)
     }
 }
 
-// A file of the old version into the new one: a hard link, a copy where the
-// disk has none. limiet: the largest the copy may be, 0 for any size.
-bool zetOver(const QString& van, const QString& naar, qint64 limiet, QString* fout)
+// A file into the new version: a hard link to the old version's (where the
+// disk has links), else a copy. limiet: the largest a copy may be, 0 for any
+// size. A copy of a lesson under another name is never linked: a picture
+// changed in one with a drawing program would change in the other too.
+bool zetOver(const QString& van, const QString& naar, qint64 limiet, bool koppelen, QString* fout)
 {
     const QFileInfo info(van);
     if (limiet > 0 && info.size() > limiet)
         return mislukt(fout, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(van),
                                                           bestandsFout(Probleem::Soort::TeGroot, limiet)));
-    if (::link(QFile::encodeName(van).constData(), QFile::encodeName(naar).constData()) != 0) {
+    if (!koppelen || ::link(QFile::encodeName(van).constData(), QFile::encodeName(naar).constData()) != 0) {
         QFile bron(van);
         if (!bron.open(QIODevice::ReadOnly))
             return mislukt(fout, QStringLiteral("%1 kan niet gelezen worden").arg(QDir::toNativeSeparators(van)));
@@ -238,6 +240,12 @@ bool schrijfVersie(const QString& lesMap, const QString& bron, const QStringList
                                                      : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                                            QFile::ExeOther);
+    // What goes wrong is said of the lesson, not of the folder it is made in.
+    const auto zegLes = [&](bool gelukt) {
+        if (!gelukt && fout)
+            fout->replace(QDir::toNativeSeparators(nieuw.path()), QDir::toNativeSeparators(map));
+        return gelukt;
+    };
     QStringList mappen{nieuw.path()};
     for (const QString& relatief : mee) {
         const QString doel = pad(nieuw.path(), relatief);
@@ -246,24 +254,26 @@ bool schrijfVersie(const QString& lesMap, const QString& bron, const QStringList
             QDir().mkpath(doelMap);
             mappen << doelMap;
         }
-        if (!zetOver(pad(bron, relatief), doel, limiet ? limiet(relatief) : 0, fout))
-            return false;
+        if (!zetOver(pad(bron, relatief), doel, limiet ? limiet(relatief) : 0, bron == lesMap, fout))
+            return zegLes(false);
     }
     if (!maak(nieuw.path(), fout))
-        return false;
+        return zegLes(false);
     for (const Opslag::Plaatje& p : opslag.nieuw) {
         if (!schrijfPlaatje(nieuw.path(), p.bestand, p.png, fout))
-            return false;
+            return zegLes(false);
     }
     const Vragenmaker::Vragen gemaakt = Vragenmaker::maak(les);
     if (vragen)
         *vragen = gemaakt;
     for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
         if (!VeiligSchrijven::schrijf(pad(nieuw.path(), rij.bestand()), tekstBestand(gemaakt.regels(rij.nummer)), fout))
-            return false;
+            return zegLes(false);
     }
     if (!VeiligSchrijven::schrijf(pad(nieuw.path(), Les::bestandsNaam()), metId(map, les).naarJson(), fout))
-        return false;
+        return zegLes(false);
+    if (opslag.aanvullen)
+        opslag.aanvullen(nieuw.path());
     for (const char* sub : {"Beeld", "Data", "Geluid", "Geluid/Woorden"})
         mappen << pad(nieuw.path(), QLatin1String(sub));
     for (const QString& m : std::as_const(mappen))

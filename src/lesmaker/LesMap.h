@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 #include "exercise/Oefening.h"
 #include "lesmaker/Les.h"
 #include "lesmaker/Vragenmaker.h"
@@ -65,6 +67,9 @@ struct Opslag {
     // Leaves out the pictures of Beeld that neither the lesson nor bewaar uses.
     bool ruimOp = false;
     QSet<QString> bewaar; // pictures an undo can bring back
+    // What else goes into the new version before it is put in place (the
+    // computer voices of --maak), given that version's folder.
+    std::function<void(const QString& nieuweVersie)> aanvullen;
 };
 
 // Saves the lesson in map (made when it is not there): the question files

@@ -197,9 +197,10 @@ int maakUitMap(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& 
     for (const UitMap::Plaatje& p : gelezen.plaatjes)
         opslag.nieuw.append({p.bestand, p.png});
     QString reden;
+    // The computer voices are part of the lesson put in place.
+    opslag.aanvullen = [&](const QString& nieuweVersie) { maakStemmen(nieuweVersie, les, fout); };
     if (!LesMap::slaOp(opdracht.lesMap, les, &reden, nullptr, opslag))
         return mislukt(reden);
-    maakStemmen(opdracht.lesMap, les, fout);
 
     Paden::zetInhoudsMap(opdracht.lesMap);
     const InhoudControle::Verslag verslag = InhoudControle::controleer();

@@ -18,7 +18,8 @@
 //
 // A lesson is saved whole or not at all. The new version is made as a hidden
 // folder beside the lesson (".kwekelo-versie-<naam>-XXXXXX"): the files that
-// stay are hard links to the old ones (copies where the disk cannot link),
+// stay are hard links to the old ones (copies where the disk cannot link,
+// and always for kopieer),
 // the new ones are written and flushed, and then the two folders change
 // places in one rename (renameat2 with RENAME_EXCHANGE) before the old version
 // is removed. A crash at any moment leaves the lesson as it was or as it was

@@ -204,6 +204,14 @@ frmLesmaker::frmLesmaker(QWidget* parent) : QMainWindow(parent)
         setWindowState(Qt::WindowMaximized);
 }
 
+frmLesmaker::~frmLesmaker()
+{
+    // A text field that loses the focus as the window goes says it is done
+    // editing: by then there is no window to hear it.
+    for (QLineEdit* veld : {txtNaam, txtWoord})
+        veld->disconnect(this);
+}
+
 void frmLesmaker::maakWerkbalk()
 {
     actNieuw = maakActie(this, "actNieuw", QStringLiteral("Nieuwe les"), QKeySequence::New,

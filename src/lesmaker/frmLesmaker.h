@@ -32,6 +32,7 @@ class frmLesmaker final : public QMainWindow {
 
 public:
     explicit frmLesmaker(QWidget* parent = nullptr);
+    ~frmLesmaker() override;
 
     // Opens the lesson in map (a content folder without our description
     // opens read-only); false with a message when it is no lesson.

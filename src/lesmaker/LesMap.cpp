@@ -193,7 +193,7 @@ bool slaOpInPlaats(const QString& map, const QStringList& mee, const Les& les, c
         if (!VeiligSchrijven::schrijf(pad(map, rij.bestand()), tekstBestand(gemaakt.regels(rij.nummer)), fout))
             return false;
     }
-    if (!VeiligSchrijven::schrijf(pad(map, Les::bestandsNaam()), les.naarJson(), fout))
+    if (!VeiligSchrijven::schrijf(pad(map, Les::bestandsNaam()), metId(map, les).naarJson(), fout))
         return false;
     // The pictures a new version would have left out go once the description no longer names them.
     if (opslag.ruimOp) {

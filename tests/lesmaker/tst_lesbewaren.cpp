@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -58,7 +60,8 @@ bool bewaar(const QString& map, const Les& les)
     return ok;
 }
 
-// Every file under map, relative, with its bytes.
+// Every file under map, relative, with its bytes; the lesson's id, which a
+// new lesson draws at random, left out of its description.
 QMap<QString, QByteArray> inhoud(const QString& map)
 {
     QMap<QString, QByteArray> uit;
@@ -66,8 +69,15 @@ QMap<QString, QByteArray> inhoud(const QString& map)
     while (alles.hasNext()) {
         const QString pad = alles.next();
         QFile f(pad);
-        if (f.open(QIODevice::ReadOnly))
-            uit.insert(QDir(map).relativeFilePath(pad), f.readAll());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        QByteArray bytes = f.readAll();
+        if (QFileInfo(pad).fileName() == Les::bestandsNaam()) {
+            QJsonObject les = QJsonDocument::fromJson(bytes).object();
+            les.remove(QStringLiteral("id"));
+            bytes = QJsonDocument(les).toJson();
+        }
+        uit.insert(QDir(map).relativeFilePath(pad), bytes);
     }
     return uit;
 }

@@ -133,6 +133,8 @@ Plaatje ontcijfer(const QString& pad)
     QImageReader reader(&buffer, soort);
     reader.setAutoDetectImageFormat(soort.isEmpty());
     reader.setDecideFormatFromContent(soort.isEmpty());
+    // A teacher's photo the way up its camera says.
+    reader.setAutoTransform(true);
     const QSize grootte = reader.size();
     if (grootte.width() > kMaxPixels || grootte.height() > kMaxPixels) {
         uit.fout = Soort::TeGroot;

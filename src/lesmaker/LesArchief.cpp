@@ -40,18 +40,6 @@ QString extensie(const QString& naam)
     return punt < 0 ? QString() : naam.mid(punt + 1).toLower();
 }
 
-// The bound the quiz reads a file of this kind with.
-qint64 limiet(const QString& pad)
-{
-    if (pad.startsWith(QLatin1String("Beeld/")))
-        return Inlezen::kMaxPlaatje;
-    if (pad.startsWith(kWoorden + QLatin1Char('/')))
-        return Stemmen::kMaxStem;
-    if (pad.startsWith(QLatin1String("Geluid/")))
-        return extensie(pad) == QLatin1String("mid") ? Inlezen::kMaxMuziek : Inlezen::kMaxGeluid;
-    return Inlezen::kMaxTekst; // les.json and Data
-}
-
 QString megabytes(qint64 bytes)
 {
     return QStringLiteral("%1 MB").arg(bytes / Inlezen::kMB);
@@ -111,6 +99,17 @@ la_ssize_t schrijfInGeheugen(archive*, void* doel, const void* bytes, size_t len
 }
 
 } // namespace
+
+qint64 limiet(const QString& pad)
+{
+    if (pad.startsWith(QLatin1String("Beeld/")))
+        return Inlezen::kMaxPlaatje;
+    if (pad.startsWith(kWoorden + QLatin1Char('/')))
+        return Stemmen::kMaxStem;
+    if (pad.startsWith(QLatin1String("Geluid/")))
+        return extensie(pad) == QLatin1String("mid") ? Inlezen::kMaxMuziek : Inlezen::kMaxGeluid;
+    return Inlezen::kMaxTekst; // les.json and Data
+}
 
 QString Uitgepakt::melding() const
 {

@@ -52,6 +52,10 @@ struct Uitgepakt {
 // "Geluid/Woorden/rode kool.wav"), or empty when it can. A folder ends in "/".
 QString naamProbleem(const QString& pad);
 
+// The bound the quiz reads the file at this path in a lesson folder with
+// ("Beeld/wortel.png": a picture's): what a lesson carries, copied or shared.
+qint64 limiet(const QString& pad);
+
 // The files of the lesson folder that travel, relative to it, sorted.
 QStringList bestanden(const QString& map);
 

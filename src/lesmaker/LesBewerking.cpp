@@ -27,6 +27,9 @@ public:
         bewerking_.zet(na_);
     }
 
+    const Les& voor() const { return voor_; }
+    const Les& na() const { return na_; }
+
 private:
     LesBewerking& bewerking_;
     Les voor_;
@@ -55,4 +58,14 @@ void LesBewerking::zet(const Les& les)
 {
     les_ = les;
     Q_EMIT veranderd();
+}
+
+QList<Les> LesBewerking::standen() const
+{
+    QList<Les> uit{les_};
+    for (int i = 0; i < stapel_.count(); ++i) {
+        const auto* stap = static_cast<const Stap*>(stapel_.command(i));
+        uit << stap->voor() << stap->na();
+    }
+    return uit;
 }

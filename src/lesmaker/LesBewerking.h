@@ -29,6 +29,8 @@ public:
     void verander(const QString& naam, const std::function<void(Les&)>& wijziging, Bijwerking bijwerking = {});
 
     QUndoStack* stapel() { return &stapel_; }
+    // Every lesson an undo or redo can bring back, the one now included.
+    QList<Les> standen() const;
     bool opgeslagen() const { return stapel_.isClean(); }
     void markeerOpgeslagen() { stapel_.setClean(); }
 

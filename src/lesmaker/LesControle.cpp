@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -12,6 +14,7 @@
 #include "inhoud/Paden.h"
 #include "lesmaker/Computerstem.h"
 #include "lesmaker/LesMap.h"
+#include "lesmaker/UitMap.h"
 #include "lesmaker/Vragenmaker.h"
 
 namespace LesControle {
@@ -44,6 +47,16 @@ int woordVan(const Les& les, Vraagsoort soort, const QStringList& regels, int re
         }
     }
     return les.index(Vragenmaker::gevraagd(soort, tekst));
+}
+
+// What a child sees of a word on a button: no capitals, no blanks, no
+// trailing number ("Ui", "ui 2" and "u i" all look like "ui").
+QString gezien(const QString& woord)
+{
+    QString uit = woord.toLower();
+    uit.remove(QRegularExpression(QStringLiteral("\\s")));
+    uit.remove(QRegularExpression(QStringLiteral("\\d+$")));
+    return uit;
 }
 
 } // namespace
@@ -82,8 +95,27 @@ QList<Melding> controleer(const Les& les, const QString& map)
         }
         uit.append({vragen.fout, true, woord, 0, 0});
     }
+    QHash<QString, int> alGezien;
     for (int i = 0; i < les.woorden.size(); ++i) {
-        if (teBreedVoorKnop(les.woorden.at(i).woord)) {
+        const QString& woord = les.woorden.at(i).woord;
+        if (woord.startsWith(UitMap::naamloos())) {
+            uit.append({QStringLiteral("Plaatje %1 heeft nog geen woord: kies het en typ bij \"Woord\" wat erop staat.")
+                            .arg(i + 1),
+                        true, i, 0, 0});
+            continue;
+        }
+        const auto eerder = alGezien.constFind(gezien(woord));
+        if (eerder != alGezien.constEnd()) {
+            uit.append({QStringLiteral("\"%1\" en \"%2\" zien er op een knop bijna hetzelfde uit; een kind ziet het "
+                                       "verschil niet. Geef een van beide een ander woord.")
+                            .arg(les.woorden.at(*eerder).woord, woord),
+                        true, i, 0, 0});
+        } else {
+            alGezien.insert(gezien(woord), i);
+        }
+    }
+    for (int i = 0; i < les.woorden.size(); ++i) {
+        if (teBreedVoorKnop(les.woorden.at(i).woord) && !les.woorden.at(i).woord.startsWith(UitMap::naamloos())) {
             uit.append({QStringLiteral("\"%1\" is lang: op de knop van oefening 1 wordt het kleiner geschreven.")
                             .arg(les.woorden.at(i).woord),
                         false, i, 0, 0});

@@ -7,10 +7,11 @@
 #include "lesmaker/Les.h"
 
 // What is wrong with a lesson as it is being edited, before it is saved: the
-// question maker's reason when it cannot make questions, the words too wide
-// for an answer button, and the problems the content check finds in the
-// lesson folder with the question files as they would be saved, with its
-// remarks (the words without a voice) as warnings.
+// question maker's reason when it cannot make questions, a picture still
+// without a word, two words a child cannot tell apart on a button ("ui" and
+// "Ui 2"), the words too wide for an answer button, and the problems the
+// content check finds in the lesson folder with the question files as they
+// would be saved, with its remarks (the words without a voice) as warnings.
 namespace LesControle {
 
 struct Melding {

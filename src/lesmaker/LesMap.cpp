@@ -1,10 +1,20 @@
 #include "lesmaker/LesMap.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "controle/InhoudControle.h"
 #include "exercise/Oefeningen.h"
@@ -12,6 +22,7 @@
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
+#include "lesmaker/LesArchief.h"
 #include "lesmaker/VeiligSchrijven.h"
 
 namespace LesMap {
@@ -61,6 +72,249 @@ Les metId(const QString& map, const Les& les)
     for (int i = 0; i < 16; ++i)
         uit.id += QLatin1Char(tekens[QRandomGenerator::system()->bounded(36)]);
     return uit;
+}
+
+const QString kVersie = QStringLiteral(".kwekelo-versie-");
+const QString kVorige = QStringLiteral(".kwekelo-vorige-");
+// A version left by a save cut short is removed once no save can still be busy with it.
+constexpr qint64 kRestOudNaS = 60;
+
+// The hidden folder beside map with this prefix.
+QString naast(const QString& map, const QString& voorvoegsel)
+{
+    const QFileInfo info(map);
+    return info.absolutePath() + QLatin1Char('/') + voorvoegsel + info.fileName();
+}
+
+bool mislukt(QString* fout, const QString& reden)
+{
+    if (fout)
+        *fout = reden;
+    return false;
+}
+
+bool onderbroken(QString* fout)
+{
+    return mislukt(fout, QStringLiteral("het opslaan werd onderbroken"));
+}
+
+void syncMap(const QString& map)
+{
+    const int fd = ::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// A crash between the two renames of a disk that cannot exchange folders
+// left the lesson only as its previous version: it goes back in place.
+void zetVorigeTerug(const QString& map)
+{
+    const QString vorige = naast(map, kVorige);
+    if (!QFileInfo::exists(map) && QFileInfo(vorige).isDir())
+        std::rename(QFile::encodeName(vorige).constData(), QFile::encodeName(map).constData());
+}
+
+void ruimRestenOp(const QString& map)
+{
+    const QFileInfo info(map);
+    const QDateTime grens = QDateTime::currentDateTime().addSecs(-kRestOudNaS);
+    const QString patroon = kVersie + info.fileName() + QStringLiteral("-??????");
+    for (const QFileInfo& rest : QDir(info.absolutePath()).entryInfoList({patroon}, QDir::Dirs | QDir::Hidden)) {
+        if (!rest.isSymLink() && rest.lastModified() < grens)
+            QDir(rest.filePath()).removeRecursively();
+    }
+}
+
+// A file into the new version: a hard link to the old version's (where the
+// disk has links), else a copy. limiet: the largest a copy may be, 0 for any
+// size. A copy of a lesson under another name is never linked: a picture
+// changed in one with a drawing program would change in the other too.
+bool zetOver(const QString& van, const QString& naar, qint64 limiet, bool koppelen, QString* fout)
+{
+    const QFileInfo info(van);
+    if (limiet > 0 && info.size() > limiet)
+        return mislukt(fout, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(van),
+                                                          bestandsFout(Probleem::Soort::TeGroot, limiet)));
+    if (!koppelen || ::link(QFile::encodeName(van).constData(), QFile::encodeName(naar).constData()) != 0) {
+        QFile bron(van);
+        if (!bron.open(QIODevice::ReadOnly))
+            return mislukt(fout, QStringLiteral("%1 kan niet gelezen worden").arg(QDir::toNativeSeparators(van)));
+        if (!VeiligSchrijven::schrijf(naar, bron.readAll(), fout))
+            return false;
+    }
+    return VeiligSchrijven::meldStap(VeiligSchrijven::Stap::Overgezet, naar) || onderbroken(fout);
+}
+
+bool& zonderWisselen()
+{
+    static bool zonder = false;
+    return zonder;
+}
+
+int wissel(const QByteArray& van, const QByteArray& naar)
+{
+    if (zonderWisselen()) {
+        errno = EINVAL;
+        return -1;
+    }
+    return ::renameat2(AT_FDCWD, van.constData(), AT_FDCWD, naar.constData(), RENAME_EXCHANGE);
+}
+
+bool isVraagbestand(const QString& relatief)
+{
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+        if (relatief == rij.bestand())
+            return true;
+    }
+    return false;
+}
+
+bool& zonderNaast()
+{
+    static bool zonder = false;
+    return zonder;
+}
+
+bool slaOpInPlaats(const QString& map, const QStringList& mee, const Les& les, const Opslag& opslag, QString* fout,
+                   Vragenmaker::Vragen* vragen)
+{
+    if (!maak(map, fout))
+        return false;
+    for (const Opslag::Plaatje& p : opslag.nieuw) {
+        if (!schrijfPlaatje(map, p.bestand, p.png, fout))
+            return false;
+    }
+    const Vragenmaker::Vragen gemaakt = Vragenmaker::maak(les);
+    if (vragen)
+        *vragen = gemaakt;
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+        if (!VeiligSchrijven::schrijf(pad(map, rij.bestand()), tekstBestand(gemaakt.regels(rij.nummer)), fout))
+            return false;
+    }
+    if (!VeiligSchrijven::schrijf(pad(map, Les::bestandsNaam()), metId(map, les).naarJson(), fout))
+        return false;
+    // The pictures a new version would have left out go once the description no longer names them.
+    if (opslag.ruimOp) {
+        QDir beeld(pad(map, QStringLiteral("Beeld")));
+        for (const QString& naam : beeld.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+            const QString relatief = QStringLiteral("Beeld/") + naam;
+            const bool nieuwPlaatje = std::any_of(opslag.nieuw.begin(), opslag.nieuw.end(),
+                                                  [&](const Opslag::Plaatje& p) { return p.bestand == naam; });
+            if (!mee.contains(relatief) && !nieuwPlaatje)
+                beeld.remove(naam);
+        }
+    }
+    return true;
+}
+
+// Makes the new version of the lesson in map beside it, from the files mee
+// (relative) of bron, and puts it in place.
+bool schrijfVersie(const QString& lesMap, const QString& bron, const QStringList& mee, qint64 (*limiet)(const QString&),
+                   const Les& les, const Opslag& opslag, QString* fout, Vragenmaker::Vragen* vragen)
+{
+    // A lesson reached through a link (a folder on a stick linked into the
+    // lessons): the new version goes beside the folder itself, and the link stays.
+    const QString map = QFileInfo(lesMap).isSymLink() ? QFileInfo(lesMap).canonicalFilePath() : lesMap;
+    const QFileInfo info(map);
+    if (!QDir().mkpath(info.absolutePath()))
+        return mislukt(
+            fout,
+            QStringLiteral("de map %1 kan niet gemaakt worden").arg(QDir::toNativeSeparators(info.absolutePath())));
+    zetVorigeTerug(map);
+    ruimRestenOp(map);
+    QTemporaryDir nieuw(naast(map, kVersie) + QStringLiteral("-XXXXXX"));
+    const bool naastGemaakt = nieuw.isValid() && !zonderNaast();
+    // A lesson folder the teacher may write in, inside one she may not (a
+    // class drive): saved in place, file by file, the description last.
+    if (!naastGemaakt && bron == map && info.isDir() && info.isWritable())
+        return slaOpInPlaats(map, mee, les, opslag, fout, vragen);
+    if (!naastGemaakt)
+        return mislukt(fout, QStringLiteral("in de map %1 kan niet geschreven worden (%2)")
+                                 .arg(QDir::toNativeSeparators(info.absolutePath()),
+                                      errno == ENOSPC ? QStringLiteral("de schijf is vol")
+                                                      : QStringLiteral("het mag niet, of de schijf is vol")));
+    // The lesson keeps the permissions it had; a new one is readable by all, as any folder.
+    QFile::setPermissions(nieuw.path(), info.isDir() ? QFile::permissions(map)
+                                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                           QFile::ExeOther);
+    // What goes wrong is said of the lesson, not of the folder it is made in.
+    const auto zegLes = [&](bool gelukt) {
+        if (!gelukt && fout)
+            fout->replace(QDir::toNativeSeparators(nieuw.path()), QDir::toNativeSeparators(map));
+        return gelukt;
+    };
+    QStringList mappen{nieuw.path()};
+    for (const QString& relatief : mee) {
+        const QString doel = pad(nieuw.path(), relatief);
+        const QString doelMap = QFileInfo(doel).absolutePath();
+        if (!mappen.contains(doelMap)) {
+            QDir().mkpath(doelMap);
+            mappen << doelMap;
+        }
+        if (!zetOver(pad(bron, relatief), doel, limiet ? limiet(relatief) : 0, bron == lesMap, fout))
+            return zegLes(false);
+    }
+    if (!maak(nieuw.path(), fout))
+        return zegLes(false);
+    for (const Opslag::Plaatje& p : opslag.nieuw) {
+        if (!schrijfPlaatje(nieuw.path(), p.bestand, p.png, fout))
+            return zegLes(false);
+    }
+    const Vragenmaker::Vragen gemaakt = Vragenmaker::maak(les);
+    if (vragen)
+        *vragen = gemaakt;
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+        if (!VeiligSchrijven::schrijf(pad(nieuw.path(), rij.bestand()), tekstBestand(gemaakt.regels(rij.nummer)), fout))
+            return zegLes(false);
+    }
+    if (!VeiligSchrijven::schrijf(pad(nieuw.path(), Les::bestandsNaam()), metId(map, les).naarJson(), fout))
+        return zegLes(false);
+    if (opslag.aanvullen)
+        opslag.aanvullen(nieuw.path());
+    for (const char* sub : {"Beeld", "Data", "Geluid", "Geluid/Woorden"})
+        mappen << pad(nieuw.path(), QLatin1String(sub));
+    for (const QString& m : std::as_const(mappen))
+        syncMap(m);
+    if (!VeiligSchrijven::meldStap(VeiligSchrijven::Stap::Klaar, map))
+        return onderbroken(fout);
+
+    const QByteArray van = QFile::encodeName(nieuw.path());
+    const QByteArray naar = QFile::encodeName(map);
+    if (!info.exists()) {
+        if (::renameat2(AT_FDCWD, van.constData(), AT_FDCWD, naar.constData(), RENAME_NOREPLACE) != 0 &&
+            (errno != EINVAL || QFileInfo::exists(map) || std::rename(van.constData(), naar.constData()) != 0))
+            return mislukt(fout,
+                           QStringLiteral("de les kan niet in %1 gezet worden").arg(QDir::toNativeSeparators(map)));
+        nieuw.setAutoRemove(false);
+    } else if (wissel(van, naar) != 0) {
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+            return mislukt(fout,
+                           QStringLiteral("de les in %1 kan niet vervangen worden").arg(QDir::toNativeSeparators(map)));
+        // No exchange on this disk: the old version steps aside first.
+        const QString vorige = naast(map, kVorige);
+        QDir(vorige).removeRecursively();
+        if (std::rename(naar.constData(), QFile::encodeName(vorige).constData()) != 0)
+            return mislukt(fout,
+                           QStringLiteral("de les in %1 kan niet vervangen worden").arg(QDir::toNativeSeparators(map)));
+        if (!VeiligSchrijven::meldStap(VeiligSchrijven::Stap::Klaar, vorige))
+            return onderbroken(fout);
+        if (std::rename(van.constData(), naar.constData()) != 0) {
+            std::rename(QFile::encodeName(vorige).constData(), naar.constData());
+            return mislukt(fout,
+                           QStringLiteral("de les in %1 kan niet vervangen worden").arg(QDir::toNativeSeparators(map)));
+        }
+        nieuw.setAutoRemove(false);
+        syncMap(info.absolutePath());
+        VeiligSchrijven::meldStap(VeiligSchrijven::Stap::Gewisseld, map);
+        QDir(vorige).removeRecursively();
+        return true;
+    }
+    syncMap(info.absolutePath());
+    VeiligSchrijven::meldStap(VeiligSchrijven::Stap::Gewisseld, map);
+    return true; // the old version, now in nieuw's place, goes with it
 }
 
 } // namespace
@@ -114,6 +368,7 @@ bool maak(const QString& map, QString* fout)
 
 Geladen laad(const QString& map)
 {
+    zetVorigeTerug(map);
     Geladen uit;
     const QString beschrijving = pad(map, Les::bestandsNaam());
     if (QFileInfo::exists(beschrijving)) {
@@ -155,33 +410,55 @@ bool schrijfPlaatje(const QString& map, const QString& bestand, const QByteArray
     return VeiligSchrijven::schrijf(pad(map, QStringLiteral("Beeld/") + bestand), bytes, fout);
 }
 
-bool slaOp(const QString& map, const Les& les, QString* fout, Vragenmaker::Vragen* vragen)
+bool slaOp(const QString& map, const Les& les, QString* fout, Vragenmaker::Vragen* vragen, const Opslag& opslag)
 {
-    if (!maak(map, fout))
-        return false;
-    const Vragenmaker::Vragen gemaakt = Vragenmaker::maak(les);
-    if (vragen)
-        *vragen = gemaakt;
-    for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
-        if (!VeiligSchrijven::schrijf(pad(map, rij.bestand()), tekstBestand(gemaakt.regels(rij.nummer)), fout))
-            return false;
+    zetVorigeTerug(map);
+    const QSet<QString> houd = gebruiktePlaatjes(les) + opslag.bewaar;
+    QStringList mee;
+    QSet<QString> nieuw;
+    for (const Opslag::Plaatje& p : opslag.nieuw)
+        nieuw.insert(QStringLiteral("Beeld/") + p.bestand);
+    QDirIterator alles(map, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (alles.hasNext()) {
+        const QFileInfo info = alles.nextFileInfo();
+        const QString relatief = QDir(map).relativeFilePath(info.filePath());
+        // What the save writes anew, what a save cut short left, and the pictures nobody uses.
+        if (relatief == Les::bestandsNaam() || isVraagbestand(relatief) || nieuw.contains(relatief) ||
+            VeiligSchrijven::isHalfBestand(info.fileName()))
+            continue;
+        if (opslag.ruimOp && relatief.startsWith(QLatin1String("Beeld/")) && relatief.count(QLatin1Char('/')) == 1 &&
+            relatief.endsWith(QLatin1String(".png")) && !houd.contains(info.fileName()))
+            continue;
+        mee << relatief;
     }
-    return VeiligSchrijven::schrijf(pad(map, Les::bestandsNaam()), metId(map, les).naarJson(), fout);
+    return schrijfVersie(map, map, mee, nullptr, les, opslag, fout, vragen);
 }
 
 bool kopieer(const QString& van, const Les& les, const QString& naar, QString* fout)
 {
-    if (!maak(naar, fout))
-        return false;
-    for (const Les::Woord& woord : les.woorden) {
-        const QString relatief = QStringLiteral("Beeld/") + woord.plaatje;
-        if (!kopieerBestand(pad(van, relatief), pad(naar, relatief), fout))
-            return false;
+    const QSet<QString> houd = gebruiktePlaatjes(les);
+    QStringList mee;
+    for (const QString& relatief : LesArchief::bestanden(van)) {
+        if (relatief == Les::bestandsNaam() || isVraagbestand(relatief))
+            continue;
+        if (relatief.startsWith(QLatin1String("Beeld/")) && !houd.contains(relatief.mid(6)))
+            continue;
+        mee << relatief;
     }
-    return slaOp(naar, les, fout);
+    return schrijfVersie(naar, van, mee, &LesArchief::limiet, les, {}, fout, nullptr);
 }
 
-void ruimOp(const QString& map, const Les& les)
+void zetZonderWisselen(bool zonder)
+{
+    zonderWisselen() = zonder;
+}
+
+void zetZonderNaast(bool zonder)
+{
+    zonderNaast() = zonder;
+}
+
+QSet<QString> gebruiktePlaatjes(const Les& les)
 {
     QSet<QString> gebruikt;
     for (const Les::Woord& woord : les.woorden)
@@ -195,6 +472,12 @@ void ruimOp(const QString& map, const Les& les)
                 gebruikt.insert(veld.replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1));
         }
     }
+    return gebruikt;
+}
+
+void ruimOp(const QString& map, const Les& les)
+{
+    const QSet<QString> gebruikt = gebruiktePlaatjes(les);
     for (const char* sub : {"", "Beeld", "Data", "Geluid/Woorden"}) {
         QDir dir(pad(map, QLatin1String(sub)));
         for (const QString& naam : dir.entryList(QDir::Files | QDir::Hidden)) {

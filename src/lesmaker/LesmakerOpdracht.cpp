@@ -12,6 +12,7 @@
 #include "klas/Symbolen.h"
 #include "klas/Voortgang.h"
 #include "lesmaker/Computerstem.h"
+#include "lesmaker/LesControle.h"
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/UitMap.h"
@@ -189,28 +190,39 @@ int maakUitMap(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& 
     Les les;
     les.naam = opdracht.naam.isEmpty() ? lesMap.dirName() : opdracht.naam;
     les.woorden = gelezen.woorden;
+    // The lesson is put in place whole: one cut short leaves nothing in the
+    // way of the next try.
+    LesMap::Opslag opslag;
+    opslag.ruimOp = true;
+    for (const UitMap::Plaatje& p : gelezen.plaatjes)
+        opslag.nieuw.append({p.bestand, p.png});
     QString reden;
-    if (!LesMap::maak(opdracht.lesMap, &reden))
+    // The computer voices are part of the lesson put in place.
+    opslag.aanvullen = [&](const QString& nieuweVersie) { maakStemmen(nieuweVersie, les, fout); };
+    if (!LesMap::slaOp(opdracht.lesMap, les, &reden, nullptr, opslag))
         return mislukt(reden);
-    for (const UitMap::Plaatje& p : gelezen.plaatjes) {
-        if (!LesMap::schrijfPlaatje(opdracht.lesMap, p.bestand, p.png, &reden))
-            return mislukt(reden);
-    }
-    if (!LesMap::slaOp(opdracht.lesMap, les, &reden))
-        return mislukt(reden);
-    LesMap::ruimOp(opdracht.lesMap, les);
-    maakStemmen(opdracht.lesMap, les, fout);
 
     Paden::zetInhoudsMap(opdracht.lesMap);
     const InhoudControle::Verslag verslag = InhoudControle::controleer();
     uit << "De les \"" << les.naam << "\" is gemaakt in " << QDir::toNativeSeparators(opdracht.lesMap) << " met "
         << les.woorden.size() << " woorden.\n";
+    // What only the lesson maker sees: a picture without a word, two words alike on a button.
+    int eigen = 0;
+    for (const LesControle::Melding& m : LesControle::controleer(les, opdracht.lesMap)) {
+        if (m.fout && m.oefening == 0 && m.woord >= 0) {
+            uit << m.tekst << '\n';
+            ++eigen;
+        }
+    }
     for (const QString& regel : verslag.regels())
         uit << regel << '\n';
     for (const QString& regel : verslag.opmerkingRegels())
         uit << regel << '\n';
-    uit << verslag.samenvatting() << '\n';
-    return verslag.status() == InhoudControle::InOrde ? 0 : 1;
+    if (eigen > 0 && verslag.status() == InhoudControle::InOrde)
+        uit << "Nog " << eigen << (eigen == 1 ? " probleem" : " problemen") << ": los het op in de lesmaker.\n";
+    else
+        uit << verslag.samenvatting() << '\n';
+    return verslag.status() == InhoudControle::InOrde && eigen == 0 ? 0 : 1;
 }
 
 int exporteer(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& fout)

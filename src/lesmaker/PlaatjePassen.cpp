@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "inhoud/Inlezen.h"
+#include "lesmaker/HeicFoto.h"
 
 namespace PlaatjePassen {
 
@@ -18,28 +19,89 @@ QStringList soorten()
         if (s != QLatin1String("ico") && s != QLatin1String("cur") && s != QLatin1String("svgz"))
             uit << s;
     }
+    uit << QStringLiteral("heic") << QStringLiteral("heif"); // HeicFoto
     return uit;
 }
+
+namespace {
+
+// The decoder a file's first bytes name, whatever its name says ("foto.jpg"
+// that is a PNG); empty for a kind Qt must find itself.
+QByteArray soortVan(const QByteArray& b)
+{
+    if (b.startsWith("\x89PNG\r\n\x1a\n"))
+        return QByteArrayLiteral("png");
+    if (b.startsWith("\xff\xd8\xff"))
+        return QByteArrayLiteral("jpeg");
+    if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
+        return QByteArrayLiteral("gif");
+    if (b.startsWith("BM"))
+        return QByteArrayLiteral("bmp");
+    if (b.startsWith("RIFF") && b.mid(8, 4) == "WEBP")
+        return QByteArrayLiteral("webp");
+    if (b.startsWith("II*\0") || b.startsWith("MM\0*"))
+        return QByteArrayLiteral("tiff");
+    return {};
+}
+
+// What a file no decoder takes is, in the words a teacher knows.
+QString welkBestand(const QByteArray& b)
+{
+    if (b.mid(4, 4) == "ftyp") {
+        const QByteArray merk = b.mid(8, 4);
+        if (merk == "avif" || merk == "avis")
+            return QStringLiteral("dit is een AVIF-plaatje dat de lesmaker niet kan lezen; sla het op als JPEG of PNG");
+        return QStringLiteral("dit is een filmpje, geen foto");
+    }
+    if (b.startsWith("%PDF"))
+        return QStringLiteral("dit is een PDF-bestand, geen plaatje");
+    return QStringLiteral("dit is geen plaatje");
+}
+
+} // namespace
 
 Gelezen lees(const QString& pad)
 {
     const Inlezen::Bytes bestand = Inlezen::lees(pad, Inlezen::kMaxPlaatje);
     if (!bestand.ok())
         return {{}, bestandsFout(bestand.fout, Inlezen::kMaxPlaatje)};
+    if (bestand.bytes.isEmpty())
+        return {{}, QStringLiteral("dit bestand is leeg")};
+    if (HeicFoto::is(bestand.bytes)) {
+        QString fout;
+        const QImage foto = HeicFoto::lees(bestand.bytes, Inlezen::kMaxPixels, &fout);
+        if (foto.isNull())
+            return {{}, fout};
+        // Decoded whole: made smaller at once, as a JPEG is.
+        const bool groot = foto.width() > kVak.width() || foto.height() > kVak.height();
+        return {groot ? foto.scaled(kVak, Qt::KeepAspectRatio, Qt::SmoothTransformation) : foto, {}};
+    }
     QBuffer buffer;
     buffer.setData(bestand.bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader lezer(&buffer, QFileInfo(pad).suffix().toLower().toLatin1());
-    lezer.setAutoDetectImageFormat(true);
+    const QByteArray soort = soortVan(bestand.bytes);
+    QImageReader lezer(&buffer, soort);
+    lezer.setAutoDetectImageFormat(soort.isEmpty());
+    lezer.setDecideFormatFromContent(soort.isEmpty());
+    // Upright as the camera meant it (a phone held upright writes its photo sideways).
+    lezer.setAutoTransform(true);
+    if (!lezer.canRead())
+        return {{}, soort.isEmpty() ? welkBestand(bestand.bytes) : QStringLiteral("het plaatje is kapot")};
     const QSize maat = lezer.size();
     if (maat.width() > Inlezen::kMaxPixels || maat.height() > Inlezen::kMaxPixels)
         return {{}, Inlezen::plaatjeFout(Probleem::Soort::TeGroot)};
-    // A drawing (SVG) has no pixels of its own: draw it at the box's size.
+    // A drawing (SVG) has no pixels of its own: draw it at the box's size. A
+    // photo is decoded no larger than it is kept (a JPEG scales as it
+    // decodes): the box turned with the photo when it is stored sideways.
+    const bool opZijn = lezer.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize vak = opZijn ? kVak.transposed() : kVak;
     if (lezer.format() == "svg" && maat.isValid())
         lezer.setScaledSize(maat.scaled(kVak, Qt::KeepAspectRatio));
+    else if (soort == "jpeg" && maat.isValid() && (maat.width() > vak.width() || maat.height() > vak.height()))
+        lezer.setScaledSize(maat.scaled(vak, Qt::KeepAspectRatio));
     const QImage beeld = lezer.read();
     if (beeld.isNull())
-        return {{}, QStringLiteral("dit is geen plaatje dat de lesmaker kan lezen, of het plaatje is kapot")};
+        return {{}, QStringLiteral("het plaatje is kapot: het bestand is beschadigd of niet helemaal gekopieerd")};
     return {beeld, {}};
 }
 

@@ -23,8 +23,11 @@ struct Gelezen {
     QString fout; // why the file cannot be used (Dutch); empty when it can
 };
 
-// Reads a picture file of any format Qt reads (SVG drawn at the box's size),
-// only a plain file of bounded size.
+// Reads a picture file of any format Qt reads, found from its content and
+// not its name, turned upright as its EXIF orientation says, decoded no
+// larger than kVak needs (SVG drawn at the box's size); only a plain file of
+// bounded size. What cannot be read gets one Dutch line a teacher knows
+// ("dit bestand is leeg", "dit is een filmpje, geen foto").
 Gelezen lees(const QString& pad);
 
 // The picture scaled to fit kVak, centred on a transparent canvas of that size.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,9 +20,28 @@ Onderbreking& onderbreking()
     return o;
 }
 
-bool doorgaan(Stap stap, const QString& doel)
+Waarnemer& waarnemer()
 {
-    return !onderbreking() || onderbreking()(stap, doel);
+    static Waarnemer w;
+    return w;
+}
+
+// What the system said, in words a teacher knows; Qt's own (English) text
+// only for what has none.
+QString oorzaak(int fout, const QString& anders)
+{
+    switch (fout) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("de schijf is vol");
+    case EROFS:
+        return QStringLiteral("op deze schijf mag niet geschreven worden (alleen lezen)");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("in deze map mag niet geschreven worden");
+    default:
+        return anders;
+    }
 }
 
 QString reden(const QString& pad, const QString& wat)
@@ -47,6 +67,18 @@ void zetOnderbreking(Onderbreking o)
     onderbreking() = std::move(o);
 }
 
+void zetWaarnemer(Waarnemer w)
+{
+    waarnemer() = std::move(w);
+}
+
+bool meldStap(Stap stap, const QString& doel)
+{
+    if (waarnemer())
+        waarnemer()(stap, doel);
+    return stap == Stap::Gewisseld || !onderbreking() || onderbreking()(stap, doel);
+}
+
 bool isHalfBestand(const QString& bestandsNaam)
 {
     return bestandsNaam.startsWith(kVoorvoegsel);
@@ -64,7 +96,7 @@ bool schrijf(const QString& pad, const QByteArray& bytes, QString* fout)
     QTemporaryFile nieuw(map + QLatin1Char('/') + kVoorvoegsel + doel.fileName() + QStringLiteral(".XXXXXX"));
     if (!nieuw.open()) {
         if (fout)
-            *fout = reden(pad, nieuw.errorString());
+            *fout = reden(pad, oorzaak(errno, nieuw.errorString()));
         return false;
     }
     // A simulated crash leaves the new file behind, as a real one would.
@@ -74,21 +106,21 @@ bool schrijf(const QString& pad, const QByteArray& bytes, QString* fout)
             *fout = reden(pad, QStringLiteral("het opslaan werd onderbroken"));
         return false;
     };
-    if (!doorgaan(Stap::Aangemaakt, pad))
+    if (!meldStap(Stap::Aangemaakt, pad))
         return onderbroken();
     if (nieuw.write(bytes) != bytes.size() || !nieuw.flush()) {
         if (fout)
-            *fout = reden(pad, nieuw.errorString());
+            *fout = reden(pad, oorzaak(errno, nieuw.errorString()));
         return false;
     }
-    if (!doorgaan(Stap::Geschreven, pad))
+    if (!meldStap(Stap::Geschreven, pad))
         return onderbroken();
     if (::fsync(nieuw.handle()) != 0) {
         if (fout)
-            *fout = reden(pad, QStringLiteral("de schijf nam het niet aan"));
+            *fout = reden(pad, oorzaak(errno, QStringLiteral("de schijf nam het niet aan")));
         return false;
     }
-    if (!doorgaan(Stap::Geflusht, pad))
+    if (!meldStap(Stap::Geflusht, pad))
         return onderbroken();
     // Keep the old file's permissions when there is one; a new one gets the
     // usual rw-r--r-- rather than QTemporaryFile's private rw-------.

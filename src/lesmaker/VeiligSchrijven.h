@@ -15,12 +15,23 @@ enum class Stap {
     Aangemaakt, // the new file exists, still empty
     Geschreven, // the bytes are written, not yet flushed
     Geflusht,   // flushed to the disk, not yet renamed
+    // The steps of a whole lesson saved as a new version beside the old (LesMap):
+    Overgezet, // a file of the old version linked or copied into the new one
+    Klaar,     // the new version complete and on the disk, not yet in place
+    Gewisseld, // the new version in place, the old one not yet removed (seen only)
 };
 
 // Called at every step; returning false stops the save there as a crash
 // would (the new file is left behind, the old one untouched). For tests.
 using Onderbreking = std::function<bool(Stap stap, const QString& doel)>;
 void zetOnderbreking(Onderbreking onderbreking);
+// Sees every step, Gewisseld too, and cannot stop the save. For tests that
+// stop a real process there.
+using Waarnemer = std::function<void(Stap stap, const QString& doel)>;
+void zetWaarnemer(Waarnemer waarnemer);
+// For a writer of many files: reports its own step to both; false where the
+// save stops as a crash would.
+bool meldStap(Stap stap, const QString& doel);
 
 // Writes bytes to pad as above; false with the reason in Dutch when it cannot.
 bool schrijf(const QString& pad, const QByteArray& bytes, QString* fout = nullptr);

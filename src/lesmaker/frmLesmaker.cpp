@@ -1,9 +1,9 @@
 #include "lesmaker/frmLesmaker.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -22,8 +23,10 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -33,13 +36,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "controle/InhoudControle.h"
-#include "controle/Overzicht.h"
 #include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "inhoud/Inlezen.h"
-#include "inhoud/Klaargezet.h"
-#include "inhoud/Paden.h"
 #include "inhoud/Stemmen.h"
 #include "lesmaker/Computerstemmen.h"
 #include "lesmaker/KlasMenu.h"
@@ -49,7 +48,6 @@
 #include "lesmaker/PlaatjeVak.h"
 #include "lesmaker/StemPaneel.h"
 #include "lesmaker/UitMap.h"
-#include "lesmaker/VeiligSchrijven.h"
 #include "lesmaker/Vragenmaker.h"
 
 namespace {
@@ -62,8 +60,8 @@ QStringList woordenVan(const Les& les)
     return uit;
 }
 
-constexpr int kHerstelMs = 60 * 1000;
 constexpr int kControleMs = 300;
+constexpr int kVoortgangMs = 400;
 const QSize kDuim{64, 62};
 // The size the window opens at, and the room its frame and a panel need around it.
 const QSize kMaat{1100, 720};
@@ -91,41 +89,111 @@ QStringList plaatjesFilter()
 
 } // namespace
 
+QString frmLesmaker::beginMap(const QString& soort, QStandardPaths::StandardLocation plek)
+{
+    const QString laatste = QSettings(QStringLiteral("kwekelo"), QStringLiteral("lesmaker"))
+                                .value(QStringLiteral("mappen/") + soort)
+                                .toString();
+    if (!laatste.isEmpty() && QFileInfo(laatste).isDir())
+        return laatste;
+    // The desktop's own folder (Afbeeldingen, Downloads) when it is there; a
+    // folder that is not there would stand in the dialog as an English name.
+    const QString eigen = QStandardPaths::writableLocation(plek);
+    return QFileInfo(eigen).isDir() ? eigen : QDir::homePath();
+}
+
+void frmLesmaker::onthoudMap(const QString& soort, const QString& map)
+{
+    QSettings(QStringLiteral("kwekelo"), QStringLiteral("lesmaker")).setValue(QStringLiteral("mappen/") + soort, map);
+}
+
 frmLesmaker::frmLesmaker(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmLesmaker"));
     kiesPlaatjes = [this] {
-        return QFileDialog::getOpenFileNames(this, QStringLiteral("Plaatjes kiezen"),
-                                             QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                             plaatjesFilter().join(QStringLiteral(";;")));
+        const QStringList gekozen =
+            QFileDialog::getOpenFileNames(this, QStringLiteral("Plaatjes kiezen"),
+                                          beginMap(QStringLiteral("plaatjes"), QStandardPaths::PicturesLocation),
+                                          plaatjesFilter().join(QStringLiteral(";;")));
+        if (!gekozen.isEmpty())
+            onthoudMap(QStringLiteral("plaatjes"), QFileInfo(gekozen.first()).absolutePath());
+        return gekozen;
     };
     kiesDeelBestand = [this](const QString& voorstel) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Les delen: waar komt het bestand?"), voorstel,
                                             QStringLiteral("Kwekelo-lessen (*%1)").arg(LesDelen::extensie()));
     };
     kiesGedeeldBestand = [this] {
-        return QFileDialog::getOpenFileName(
-            this, QStringLiteral("Les openen"), QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+        const QString gekozen = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Les openen"), beginMap(QStringLiteral("gedeeld"), QStandardPaths::DownloadLocation),
             QStringLiteral("Kwekelo-lessen (*%1);;Alle bestanden (*)").arg(LesDelen::extensie()));
+        if (!gekozen.isEmpty())
+            onthoudMap(QStringLiteral("gedeeld"), QFileInfo(gekozen).absolutePath());
+        return gekozen;
     };
     kiesMap = [this](const QString& titel) {
-        return QFileDialog::getExistingDirectory(this, titel,
-                                                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+        const QString gekozen = QFileDialog::getExistingDirectory(
+            this, titel, beginMap(QStringLiteral("plaatjes"), QStandardPaths::PicturesLocation));
+        // The folder above the one chosen: the next folder of photos is beside it.
+        if (!gekozen.isEmpty())
+            onthoudMap(QStringLiteral("plaatjes"), QFileInfo(gekozen).absolutePath());
+        return gekozen;
     };
 
     tmrControle = new QTimer(this);
     tmrControle->setSingleShot(true);
     tmrControle->setInterval(kControleMs);
     connect(tmrControle, &QTimer::timeout, this, &frmLesmaker::controleerNu);
-    tmrHerstel = new QTimer(this);
-    tmrHerstel->setInterval(kHerstelMs);
-    connect(tmrHerstel, &QTimer::timeout, this, &frmLesmaker::bewaarHerstel);
-    tmrHerstel->start();
+    document_.vragen.opslaan = [this](const QString& tekst) {
+        QMessageBox vraag(QMessageBox::Question, QStringLiteral("Kwekelo lesmaker"), tekst, QMessageBox::NoButton,
+                          this);
+        QPushButton* ja = vraag.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
+        QPushButton* nee = vraag.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);
+        vraag.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+        vraag.setDefaultButton(ja);
+        vraag.exec();
+        return vraag.clickedButton() == ja    ? LesDocument::Keuze::Opslaan
+               : vraag.clickedButton() == nee ? LesDocument::Keuze::NietOpslaan
+                                              : LesDocument::Keuze::Annuleren;
+    };
+    document_.vragen.herstel = [this](const QString& tekst) {
+        return QMessageBox::question(this, QStringLiteral("Niet opgeslagen versie"), tekst) == QMessageBox::Yes;
+    };
+    document_.vragen.kiesOpslaanAls = [this](const QString& voorstel) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Opslaan als: kies de naam van de lesmap"), voorstel,
+                                            {}, nullptr, QFileDialog::DontConfirmOverwrite);
+    };
+    document_.vragen.overschrijven = [this](const QString& tekst) {
+        QMessageBox vraag(QMessageBox::Warning, QStringLiteral("Kwekelo lesmaker"), tekst, QMessageBox::NoButton, this);
+        QPushButton* toch = vraag.addButton(QStringLiteral("Toch opslaan"), QMessageBox::DestructiveRole);
+        vraag.setDefaultButton(vraag.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole));
+        vraag.exec();
+        return vraag.clickedButton() == toch;
+    };
+    document_.vragen.fout = [this](const QString& tekst) { toonFout(tekst); };
+    document_.vragen.bericht = [this](const QString& tekst) { toonBericht(tekst); };
+    connect(&document_, &LesDocument::geopend, this, &frmLesmaker::geopend);
+    connect(&document_, &LesDocument::gevraagd, this, [this] {
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        raise();
+        activateWindow();
+    });
+    connect(&document_, &LesDocument::herstelMislukt, this,
+            [this](const QString& tekst) { statusBar()->showMessage(tekst); });
+    kiesHerstel = [this](const QStringList& lessen) {
+        bool ok = false;
+        const QString les = QInputDialog::getItem(
+            this, QStringLiteral("Niet opgeslagen werk"),
+            QStringLiteral("De lesmaker stopte onverwacht. Van deze lessen is werk bewaard dat nog niet was "
+                           "opgeslagen; welke les wilt u openen?"),
+            lessen, 0, false, &ok);
+        return ok ? int(lessen.indexOf(les)) : -1;
+    };
 
     maakWerkbalk();
     maakScherm();
-    connect(&bewerking_, &LesBewerking::veranderd, this, &frmLesmaker::lesVeranderd);
-    connect(bewerking_.stapel(), &QUndoStack::cleanChanged, this, [this](bool schoon) {
+    connect(&document_.bewerking(), &LesBewerking::veranderd, this, &frmLesmaker::lesVeranderd);
+    connect(document_.bewerking().stapel(), &QUndoStack::cleanChanged, this, [this](bool schoon) {
         setWindowModified(!schoon);
         statusBar()->showMessage(schoon ? QStringLiteral("Opgeslagen.") : QStringLiteral("Niet opgeslagen."));
     });
@@ -135,6 +203,14 @@ frmLesmaker::frmLesmaker(QWidget* parent) : QMainWindow(parent)
     resize(kMaat.boundedTo(ruimte));
     if (ruimte.width() < kMaat.width() + kRand || ruimte.height() < kMaat.height() + kRand)
         setWindowState(Qt::WindowMaximized);
+}
+
+frmLesmaker::~frmLesmaker()
+{
+    // A text field that loses the focus as the window goes says it is done
+    // editing: by then there is no window to hear it.
+    for (QLineEdit* veld : {txtNaam, txtWoord})
+        veld->disconnect(this);
 }
 
 void frmLesmaker::maakWerkbalk()
@@ -149,14 +225,18 @@ void frmLesmaker::maakWerkbalk()
     actUitMap =
         maakActie(this, "actUitMap", QStringLiteral("Les maken uit een map"), QKeySequence(Qt::CTRL | Qt::Key_M),
                   QStringLiteral("Elk plaatje in een map wordt een woord (rode_kool.jpg wordt \"rode kool\")"));
+    actUitMap->setIconText(QStringLiteral("Les uit een map")); // the tool bar's short form
     actOpslaan =
         maakActie(this, "actOpslaan", QStringLiteral("Opslaan"), QKeySequence::Save, QStringLiteral("Sla de les op"));
     actOpslaanAls = maakActie(this, "actOpslaanAls", QStringLiteral("Opslaan als"), QKeySequence::SaveAs,
                               QStringLiteral("Sla de les op in een andere map, bijvoorbeeld op een USB-stick"));
-    actOngedaan = bewerking_.stapel()->createUndoAction(this, QStringLiteral("Ongedaan maken"));
+    actPlakken =
+        maakActie(this, "actPlakken", QStringLiteral("Plakken"), QKeySequence::Paste,
+                  QStringLiteral("Een plaatje dat u kopieerde (uit een browser, een foto-app) wordt een woord"));
+    actOngedaan = document_.bewerking().stapel()->createUndoAction(this, QStringLiteral("Ongedaan maken"));
     actOngedaan->setObjectName(QStringLiteral("actOngedaan"));
     actOngedaan->setShortcut(QKeySequence::Undo);
-    actOpnieuw = bewerking_.stapel()->createRedoAction(this, QStringLiteral("Opnieuw"));
+    actOpnieuw = document_.bewerking().stapel()->createRedoAction(this, QStringLiteral("Opnieuw"));
     actOpnieuw->setObjectName(QStringLiteral("actOpnieuw"));
     // The menu names the step ("Ongedaan maken Woord toevoegen"); the tool bar
     // keeps its short name, or its last buttons go behind the overflow.
@@ -184,13 +264,15 @@ void frmLesmaker::maakWerkbalk()
     balk->setAccessibleName(QStringLiteral("Werkbalk"));
     balk->setMovable(false);
     balk->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QAction* a : {actNieuw, actOpenen, actOpslaan, actOpslaanAls})
+    // What a teacher does every day; the rest (Opslaan als, Gewone groenten,
+    // Afdrukken) is in the menus, so the bar fits at 1024 x 768.
+    for (QAction* a : {actNieuw, actOpenen, actOpslaan})
         balk->addAction(a);
     balk->addSeparator();
     for (QAction* a : {actWoordToevoegen, actUitMap, actOngedaan, actOpnieuw})
         balk->addAction(a);
     balk->addSeparator();
-    for (QAction* a : {actSpelen, actKlaarzetten, actGewoneGroenten, actAfdrukken})
+    for (QAction* a : {actSpelen, actKlaarzetten})
         balk->addAction(a);
     balk->addSeparator();
     for (QAction* a : {actDelen, actLesOpenen})
@@ -206,7 +288,7 @@ void frmLesmaker::maakWerkbalk()
     QMenu* bewerken = menuBar()->addMenu(QStringLiteral("Bewe&rken"));
     bewerken->addActions({actOngedaan, actOpnieuw});
     bewerken->addSeparator();
-    bewerken->addActions({actWoordToevoegen, actUitMap});
+    bewerken->addActions({actWoordToevoegen, actUitMap, actPlakken});
     QMenu* klas = menuBar()->addMenu(QStringLiteral("Voor de &klas"));
     klas->addActions({actSpelen, actKlaarzetten, actGewoneGroenten});
     klasMenu = new KlasMenu(this, klas, [this] { return KlasMenu::Les{woordenVan(les()), les().naam}; });
@@ -223,8 +305,12 @@ void frmLesmaker::maakWerkbalk()
     connect(actOpenen, &QAction::triggered, this, &frmLesmaker::openLes);
     connect(actWoordToevoegen, &QAction::triggered, this, [this] { voegPlaatjesToe(kiesPlaatjes()); });
     connect(actUitMap, &QAction::triggered, this, &frmLesmaker::uitMap);
+    connect(actPlakken, &QAction::triggered, this, [this] {
+        if (const QMimeData* mime = QGuiApplication::clipboard()->mimeData())
+            voegToe(mime);
+    });
     connect(actOpslaan, &QAction::triggered, this, &frmLesmaker::opslaan);
-    connect(actOpslaanAls, &QAction::triggered, this, &frmLesmaker::opslaanAls);
+    connect(actOpslaanAls, &QAction::triggered, &document_, &LesDocument::opslaanAls);
     connect(actSpelen, &QAction::triggered, this, &frmLesmaker::spelen);
     connect(actKlaarzetten, &QAction::triggered, this, &frmLesmaker::klaarzetten);
     connect(actGewoneGroenten, &QAction::triggered, this, &frmLesmaker::gewoneGroenten);
@@ -241,10 +327,11 @@ void frmLesmaker::maakScherm()
     lblAlleenLezen = new QLabel(midden);
     lblAlleenLezen->setObjectName(QStringLiteral("lblAlleenLezen"));
     lblAlleenLezen->setWordWrap(true);
-    lblAlleenLezen->setText(QStringLiteral("Deze les hoort bij Kwekelo en kan niet gewijzigd worden. Met <b>Les maken "
-                                           "uit een map</b> maakt u een eigen les van uw foto's, met <b>Nieuwe "
-                                           "les</b> begint u met een lege les, met <b>Opslaan als</b> maakt u een "
-                                           "eigen kopie van deze."));
+    lblAlleenLezen->setText(
+        QStringLiteral("Deze les hoort bij Kwekelo en kan niet gewijzigd worden. Met <b>Les uit een "
+                       "map</b> maakt u een eigen les van uw foto's, met <b>Nieuwe "
+                       "les</b> begint u met een lege les, met <b>Opslaan als</b> maakt u een "
+                       "eigen kopie van deze."));
     lblAlleenLezen->setStyleSheet(QStringLiteral("background: #fff4c0; padding: 6px;"));
     hoofd->addWidget(lblAlleenLezen);
 
@@ -254,11 +341,7 @@ void frmLesmaker::maakScherm()
     txtNaam->setAccessibleName(QStringLiteral("Naam van de les"));
     naamRij->addRow(QStringLiteral("&Naam van de les:"), txtNaam);
     hoofd->addLayout(naamRij);
-    connect(txtNaam, &QLineEdit::editingFinished, this, [this] {
-        const QString naam = txtNaam->text().trimmed();
-        if (!naam.isEmpty())
-            bewerking_.verander(QStringLiteral("Naam van de les"), [naam](Les& l) { l.naam = naam; });
-    });
+    connect(txtNaam, &QLineEdit::editingFinished, this, &frmLesmaker::naamGewijzigd);
 
     auto* splitter = new QSplitter(Qt::Vertical, midden);
     auto* boven = new QWidget(splitter);
@@ -292,13 +375,7 @@ void frmLesmaker::maakScherm()
     lblWoordMelding->setWordWrap(true);
     lblWoordMelding->setStyleSheet(QStringLiteral("color: #a00000;"));
     detail->addWidget(lblWoordMelding);
-    connect(txtWoord, &QLineEdit::textEdited, this, [this](const QString& tekst) {
-        const int i = gekozenWoord();
-        QString melding = i < 0 ? QString() : bewerking_.les().woordProbleem(tekst, i);
-        if (melding.isEmpty() && LesControle::teBreedVoorKnop(tekst))
-            melding = QStringLiteral("Let op: dit woord is lang en wordt op de knop kleiner geschreven.");
-        lblWoordMelding->setText(melding);
-    });
+    connect(txtWoord, &QLineEdit::textEdited, this, &frmLesmaker::woordGetypt);
     connect(txtWoord, &QLineEdit::editingFinished, this, &frmLesmaker::hernoemWoord);
 
     imgPlaatje = new PlaatjeVak(boven);
@@ -312,7 +389,13 @@ void frmLesmaker::maakScherm()
     cmdPlaatje->setObjectName(QStringLiteral("cmdPlaatje"));
     cmdVerwijderen = new QPushButton(QStringLiteral("Woord &verwijderen"), boven);
     cmdVerwijderen->setObjectName(QStringLiteral("cmdVerwijderen"));
+    cmdLinksom = new QPushButton(QStringLiteral("↺ Linksom &draaien"), boven);
+    cmdLinksom->setObjectName(QStringLiteral("cmdLinksom"));
+    cmdRechtsom = new QPushButton(QStringLiteral("↻ Rechtsom draai&en"), boven);
+    cmdRechtsom->setObjectName(QStringLiteral("cmdRechtsom"));
     knoppen->addWidget(cmdPlaatje);
+    knoppen->addWidget(cmdLinksom);
+    knoppen->addWidget(cmdRechtsom);
     knoppen->addWidget(cmdVerwijderen);
     knoppen->addStretch();
     plaatjeRij->addLayout(knoppen);
@@ -323,7 +406,7 @@ void frmLesmaker::maakScherm()
     statusBar()->addPermanentWidget(computerstemmen->lblGeenEspeak, 1);
     connect(computerstemmen, &Computerstemmen::stemGemaakt, this, &frmLesmaker::stemmenBijwerken);
     connect(stemPaneel, &StemPaneel::stemVeranderd, this, [this] {
-        computerstemmen->bijwerken(map_, woordenVan(bewerking_.les()), alleenLezen_);
+        computerstemmen->bijwerken(document_.map(), woordenVan(document_.les()), document_.alleenLezen());
         stemmenBijwerken();
     });
     detail->addStretch();
@@ -332,6 +415,16 @@ void frmLesmaker::maakScherm()
     connect(stemPaneel, &StemPaneel::stemVeranderd, tmrControle, qOverload<>(&QTimer::start));
     connect(cmdPlaatje, &QPushButton::clicked, this, &frmLesmaker::anderPlaatje);
     connect(cmdVerwijderen, &QPushButton::clicked, this, &frmLesmaker::verwijderWoord);
+    connect(cmdLinksom, &QPushButton::clicked, this, [this] { draai(-90); });
+    connect(imgPlaatje, &PlaatjeVak::uitsnede, this, [this](const QRect& stuk) {
+        const int i = gekozenWoord();
+        if (i < 0 || document_.alleenLezen())
+            return;
+        const QString fout = document_.snijUit(i, stuk);
+        if (!fout.isEmpty())
+            toonFout(fout);
+    });
+    connect(cmdRechtsom, &QPushButton::clicked, this, [this] { draai(90); });
 
     auto* lijktKolom = new QVBoxLayout;
     auto* lblLijktOp = new QLabel(QStringLiteral("&Lijkt op (nooit samen in één vraag):"), boven);
@@ -345,15 +438,7 @@ void frmLesmaker::maakScherm()
     // Below the look-alikes, where the column has room to spare.
     lijktKolom->addWidget(computerstemmen->veld());
     bovenRij->addLayout(lijktKolom, 1);
-    connect(lstLijktOp, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        const int i = gekozenWoord();
-        if (vullen_ || i < 0)
-            return;
-        const QString woord = bewerking_.les().woorden.at(i).woord;
-        const QString ander = item->text();
-        const bool aan = item->checkState() == Qt::Checked;
-        bewerking_.verander(QStringLiteral("Lijkt op"), [=](Les& l) { l.zetLijktOp(woord, ander, aan); });
-    });
+    connect(lstLijktOp, &QListWidget::itemChanged, this, &frmLesmaker::lijktOpGewijzigd);
 
     tabOnder = new QTabWidget(splitter);
     tabOnder->setObjectName(QStringLiteral("tabOnder"));
@@ -386,14 +471,7 @@ void frmLesmaker::maakScherm()
     cmdRegelTerug = new QPushButton(QStringLiteral("Gemaakte regel &terugzetten"), tabOnder);
     cmdRegelTerug->setObjectName(QStringLiteral("cmdRegelTerug"));
     tabOnder->setCornerWidget(cmdRegelTerug);
-    connect(cmdRegelTerug, &QPushButton::clicked, this, [this] {
-        const int oef = tabOnder->currentIndex() - 1;
-        if (oef < 0)
-            return;
-        const int nr = lstRegels[oef]->currentRow() + 1;
-        bewerking_.verander(QStringLiteral("Gemaakte regel terugzetten"),
-                            [=](Les& l) { l.eigenRegels[oef + 1].remove(nr); });
-    });
+    connect(cmdRegelTerug, &QPushButton::clicked, this, &frmLesmaker::regelTerugzetten);
     // The problems list is never dragged out of sight.
     splitter->setChildrenCollapsible(false);
     splitter->setStretchFactor(0, 2);
@@ -404,63 +482,93 @@ void frmLesmaker::maakScherm()
 
 bool frmLesmaker::open(const QString& map)
 {
-    const LesMap::Geladen geladen = LesMap::laad(map);
-    if (!geladen.fout.isEmpty()) {
-        toonFout(QStringLiteral("%1 kan niet geopend worden: %2.").arg(QDir::toNativeSeparators(map), geladen.fout));
-        return false;
-    }
-    map_ = map;
-    alleenLezen_ = geladen.alleenLezen;
-    if (!alleenLezen_)
-        LesMap::ruimOp(map_, geladen.les);
-    bewerking_.begin(geladen.les);
+    return document_.open(map);
+}
 
-    // An unsaved version kept when the program stopped unexpectedly.
-    Les herstel;
-    QString fout;
-    const Inlezen::Bytes bestand = Inlezen::lees(herstelPad(), Inlezen::kMaxTekst);
-    if (!alleenLezen_ && bestand.ok() && Les::uitJson(bestand.bytes, &herstel, &fout) && !(herstel == geladen.les)) {
-        const auto antwoord = QMessageBox::question(
-            this, QStringLiteral("Niet opgeslagen versie"),
-            QStringLiteral("Van de les \"%1\" is een versie bewaard die niet was opgeslagen (van %2). "
-                           "Wilt u die terughalen?")
-                .arg(geladen.les.naam,
-                     QFileInfo(herstelPad()).lastModified().toString(QStringLiteral("d-M-yyyy HH:mm"))));
-        if (antwoord == QMessageBox::Yes)
-            bewerking_.verander(QStringLiteral("Teruggehaalde versie"), [&](Les& l) { l = herstel; });
-    }
-    QFile::remove(herstelPad());
+bool frmLesmaker::openGedeeld(const QString& bestand)
+{
+    return document_.openGedeeld(bestand);
+}
 
-    lblAlleenLezen->setVisible(alleenLezen_);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtNaam, txtWoord, cmdPlaatje, cmdVerwijderen, lstLijktOp})
-        w->setEnabled(!alleenLezen_);
-    for (QAction* a : {actWoordToevoegen, actOpslaan, actDelen})
-        a->setEnabled(!alleenLezen_);
+void frmLesmaker::biedHerstelAan()
+{
+    const QList<LesDocument::Herstelbaar> lessen = LesDocument::herstelbareLessen();
+    if (lessen.isEmpty())
+        return;
+    QStringList namen;
+    for (const LesDocument::Herstelbaar& les : lessen)
+        namen
+            << QStringLiteral("%1 (bewaard %2)").arg(les.naam, les.bewaard.toString(QStringLiteral("d-M-yyyy HH:mm")));
+    const int keuze = kiesHerstel(namen);
+    if (keuze >= 0 && keuze < lessen.size() && document_.magVerder())
+        open(lessen.at(keuze).map);
+}
+
+void frmLesmaker::geopend()
+{
+    const bool alleenLezen = document_.alleenLezen();
+    lblAlleenLezen->setVisible(alleenLezen);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtNaam, txtWoord, cmdPlaatje, cmdLinksom, cmdRechtsom,
+                                                      cmdVerwijderen, lstLijktOp})
+        w->setEnabled(!alleenLezen);
+    for (QAction* a : {actWoordToevoegen, actPlakken, actOpslaan, actDelen})
+        a->setEnabled(!alleenLezen);
     for (QListWidget* l : lstRegels)
-        l->setEditTriggers(alleenLezen_ ? QAbstractItemView::NoEditTriggers
-                                        : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        l->setEditTriggers(alleenLezen ? QAbstractItemView::NoEditTriggers
+                                       : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     setWindowModified(false);
     lstWoorden->setCurrentRow(0);
     controleerNu();
-    return true;
+}
+
+void frmLesmaker::naamGewijzigd()
+{
+    const QString naam = txtNaam->text().trimmed();
+    if (!naam.isEmpty())
+        document_.bewerking().verander(QStringLiteral("Naam van de les"), [naam](Les& l) { l.naam = naam; });
+}
+
+void frmLesmaker::woordGetypt(const QString& tekst)
+{
+    const int i = gekozenWoord();
+    QString melding = i < 0 ? QString() : document_.les().woordProbleem(tekst, i);
+    if (melding.isEmpty() && LesControle::teBreedVoorKnop(tekst))
+        melding = QStringLiteral("Let op: dit woord is lang en wordt op de knop kleiner geschreven.");
+    lblWoordMelding->setText(melding);
+}
+
+void frmLesmaker::lijktOpGewijzigd(QListWidgetItem* item)
+{
+    const int i = gekozenWoord();
+    if (vullen_ || i < 0)
+        return;
+    const QString woord = document_.les().woorden.at(i).woord;
+    const QString ander = item->text();
+    const bool aan = item->checkState() == Qt::Checked;
+    document_.bewerking().verander(QStringLiteral("Lijkt op"), [=](Les& l) { l.zetLijktOp(woord, ander, aan); });
+}
+
+void frmLesmaker::regelTerugzetten()
+{
+    const int oef = tabOnder->currentIndex() - 1;
+    if (oef < 0)
+        return;
+    const int nr = lstRegels[oef]->currentRow() + 1;
+    document_.bewerking().verander(QStringLiteral("Gemaakte regel terugzetten"),
+                                   [=](Les& l) { l.eigenRegels[oef + 1].remove(nr); });
 }
 
 void frmLesmaker::lesVeranderd()
 {
-    setWindowTitle(QStringLiteral("%1[*] – Kwekelo lesmaker").arg(bewerking_.les().naam));
+    setWindowTitle(QStringLiteral("%1[*] – Kwekelo lesmaker").arg(document_.les().naam));
     vullen_ = true;
-    if (txtNaam->text() != bewerking_.les().naam)
-        txtNaam->setText(bewerking_.les().naam);
+    if (txtNaam->text() != document_.les().naam)
+        txtNaam->setText(document_.les().naam);
     vullen_ = false;
-    computerstemmen->bijwerken(map_, woordenVan(bewerking_.les()), alleenLezen_);
+    computerstemmen->bijwerken(document_.map(), woordenVan(document_.les()), document_.alleenLezen());
     vulWoorden();
     vulRegels();
     tmrControle->start();
-}
-
-QString frmLesmaker::plaatjePad(const QString& bestand) const
-{
-    return map_ + QStringLiteral("/Beeld/") + bestand;
 }
 
 void frmLesmaker::vulWoorden()
@@ -468,9 +576,9 @@ void frmLesmaker::vulWoorden()
     const int rij = std::max(0, lstWoorden->currentRow());
     vullen_ = true;
     lstWoorden->clear();
-    for (const Les::Woord& w : bewerking_.les().woorden) {
-        auto* item = new QListWidgetItem(QIcon(Inlezen::pixmap(plaatjePad(w.plaatje))), w.woord, lstWoorden);
-        const QStringList buren = bewerking_.les().lijktOp(w.woord);
+    for (const Les::Woord& w : document_.les().woorden) {
+        auto* item = new QListWidgetItem(QIcon(Inlezen::pixmap(document_.plaatjePad(w.plaatje))), w.woord, lstWoorden);
+        const QStringList buren = document_.les().lijktOp(w.woord);
         if (!buren.isEmpty())
             item->setToolTip(QStringLiteral("Lijkt op: %1").arg(buren.join(QStringLiteral(", "))));
         computerstemmen->merk(item, w.woord);
@@ -483,7 +591,7 @@ void frmLesmaker::vulWoorden()
 int frmLesmaker::gekozenWoord() const
 {
     const int rij = lstWoorden->currentRow();
-    return rij >= 0 && rij < bewerking_.les().woorden.size() ? rij : -1;
+    return rij >= 0 && rij < document_.les().woorden.size() ? rij : -1;
 }
 
 void frmLesmaker::vulWoord()
@@ -491,23 +599,24 @@ void frmLesmaker::vulWoord()
     if (vullen_)
         return;
     const int i = gekozenWoord();
-    const Les& les = bewerking_.les();
+    const Les& les = document_.les();
     vullen_ = true;
     txtWoord->setText(i < 0 ? QString() : les.woorden.at(i).woord);
     lblWoordMelding->clear();
-    imgPlaatje->zetPlaatje(i < 0 ? QPixmap() : Inlezen::pixmap(plaatjePad(les.woorden.at(i).plaatje)));
+    imgPlaatje->zetPlaatje(i < 0 ? QPixmap() : Inlezen::pixmap(document_.plaatjePad(les.woorden.at(i).plaatje)));
     lstLijktOp->clear();
     if (i >= 0) {
         for (const Les::Woord& ander : les.woorden) {
             if (ander.woord == les.woorden.at(i).woord)
                 continue;
             auto* item = new QListWidgetItem(ander.woord, lstLijktOp);
-            item->setFlags(alleenLezen_ ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            item->setFlags(document_.alleenLezen() ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             item->setCheckState(les.lijktOp(les.woorden.at(i).woord, ander.woord) ? Qt::Checked : Qt::Unchecked);
         }
     }
-    const bool bewerkbaar = i >= 0 && !alleenLezen_;
-    for (QWidget* w : std::initializer_list<QWidget*>{txtWoord, cmdPlaatje, cmdVerwijderen, lstLijktOp})
+    const bool bewerkbaar = i >= 0 && !document_.alleenLezen();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtWoord, cmdPlaatje, cmdLinksom, cmdRechtsom, cmdVerwijderen, lstLijktOp})
         w->setEnabled(bewerkbaar);
     toonStem(i);
     vullen_ = false;
@@ -515,17 +624,17 @@ void frmLesmaker::vulWoord()
 
 void frmLesmaker::toonStem(int i)
 {
-    computerstemmen->toon(i < 0 ? QString() : bewerking_.les().woorden.at(i).woord);
+    computerstemmen->toon(i < 0 ? QString() : document_.les().woorden.at(i).woord);
     if (i < 0) {
         stemPaneel->toon({}, {}, {});
         return;
     }
-    const QString woord = bewerking_.les().woorden.at(i).woord;
+    const QString woord = document_.les().woorden.at(i).woord;
     const QString bestand = woord + QStringLiteral(".wav");
-    const QString inLes = map_ + QStringLiteral("/Geluid/Woorden/") + bestand;
+    const QString inLes = document_.map() + QStringLiteral("/Geluid/Woorden/") + bestand;
     // Over the shipped words an own voice goes where the quiz prefers it,
     // beside the computer voice it replaces.
-    if (alleenLezen_)
+    if (document_.alleenLezen())
         stemPaneel->toon(woord, Stemmen::gebruikersMap() + QLatin1Char('/') + bestand, inLes);
     else
         stemPaneel->toon(woord, inLes, {});
@@ -535,7 +644,7 @@ void frmLesmaker::toonStem(int i)
 // the problems anew; what the teacher is typing is left alone.
 void frmLesmaker::stemmenBijwerken()
 {
-    const Les& les = bewerking_.les();
+    const Les& les = document_.les();
     for (int r = 0; r < lstWoorden->count() && r < les.woorden.size(); ++r)
         computerstemmen->merk(lstWoorden->item(r), les.woorden.at(r).woord);
     if (!stemPaneel->neemtOp()) {
@@ -547,7 +656,7 @@ void frmLesmaker::stemmenBijwerken()
 
 void frmLesmaker::vulRegels()
 {
-    const Vragenmaker::Vragen vragen = Vragenmaker::maak(bewerking_.les());
+    const Vragenmaker::Vragen vragen = Vragenmaker::maak(document_.les());
     vullen_ = true;
     for (int oef = 0; oef < lstRegels.size(); ++oef) {
         regels_[oef] = vragen.regels(oef + 1);
@@ -556,7 +665,7 @@ void frmLesmaker::vulRegels()
         for (int nr = 1; nr <= regels_[oef].size(); ++nr) {
             auto* item = new QListWidgetItem(regels_[oef].at(nr - 1), lstRegels[oef]);
             item->setFlags(item->flags() | Qt::ItemIsEditable);
-            if (bewerking_.les().eigen(oef + 1).contains(nr)) {
+            if (document_.les().eigen(oef + 1).contains(nr)) {
                 QFont vet = item->font();
                 vet.setBold(true);
                 item->setFont(vet);
@@ -582,15 +691,16 @@ void frmLesmaker::regelGewijzigd(int oef, QListWidgetItem* item)
         return;
     // A line the teacher writes stays as written; the questions are checked below.
     QTimer::singleShot(0, this, [this, oef, nr, tekst] {
-        bewerking_.verander(QStringLiteral("Regel wijzigen"),
-                            [=](Les& l) { l.eigenRegels[oef + 1].insert(nr, tekst); });
+        document_.bewerking().verander(QStringLiteral("Regel wijzigen"),
+                                       [=](Les& l) { l.eigenRegels[oef + 1].insert(nr, tekst); });
     });
 }
 
 void frmLesmaker::controleerNu()
 {
     tmrControle->stop();
-    meldingen_ = map_.isEmpty() ? QList<LesControle::Melding>() : LesControle::controleer(bewerking_.les(), map_);
+    meldingen_ = document_.map().isEmpty() ? QList<LesControle::Melding>()
+                                           : LesControle::controleer(document_.les(), document_.map());
     vulProblemen();
 }
 
@@ -631,52 +741,14 @@ void frmLesmaker::probleemGekozen(QListWidgetItem* item)
     }
 }
 
-QString frmLesmaker::nieuwPlaatje(const QString& woord, const QImage& beeld, QString* fout)
-{
-    // Always a new file: the old picture stays for undo until the lesson is reopened.
-    const QStringList bezet = QDir(map_ + QStringLiteral("/Beeld")).entryList(QDir::Files);
-    const QString bestand = PlaatjePassen::bestandsNaam(woord, bezet);
-    if (!LesMap::schrijfPlaatje(map_, bestand, PlaatjePassen::png(PlaatjePassen::pas(beeld)), fout))
-        return {};
-    return bestand;
-}
-
 void frmLesmaker::voegPlaatjesToe(const QStringList& paden)
 {
-    if (paden.isEmpty() || alleenLezen_)
-        return;
-    QList<Les::Woord> nieuw;
-    QStringList overgeslagen;
-    Les proef = bewerking_.les();
-    for (const QString& pad : paden) {
-        const QString naam = QFileInfo(pad).fileName();
-        const PlaatjePassen::Gelezen gelezen = PlaatjePassen::lees(pad);
-        if (!gelezen.fout.isEmpty()) {
-            overgeslagen << QStringLiteral("%1: %2").arg(naam, gelezen.fout);
-            continue;
-        }
-        QString woord = UitMap::woordVoor(naam);
-        woord.remove(QLatin1Char('|'));
-        // A word already in the lesson gets a number; the teacher renames it.
-        const QString basis = woord.isEmpty() ? QStringLiteral("nieuw woord") : woord;
-        for (int n = 2; !proef.woordProbleem(woord).isEmpty(); ++n)
-            woord = QStringLiteral("%1 %2").arg(basis).arg(n);
-        QString fout;
-        const QString bestand = nieuwPlaatje(woord, gelezen.beeld, &fout);
-        if (bestand.isEmpty()) {
-            overgeslagen << QStringLiteral("%1: %2").arg(naam, fout);
-            continue;
-        }
-        proef.woorden.append({woord, bestand});
-        nieuw.append({woord, bestand});
-    }
-    if (!nieuw.isEmpty()) {
-        bewerking_.verander(nieuw.size() == 1 ? QStringLiteral("Woord toevoegen") : QStringLiteral("Woorden toevoegen"),
-                            [&](Les& l) { l.woorden.append(nieuw); });
+    const LesDocument::Toegevoegd toegevoegd = document_.voegPlaatjesToe(paden);
+    if (toegevoegd.woorden > 0)
         lstWoorden->setCurrentRow(lstWoorden->count() - 1);
-    }
-    if (!overgeslagen.isEmpty())
-        toonFout(QStringLiteral("Deze bestanden zijn niet gebruikt:\n\n%1").arg(overgeslagen.join(QLatin1Char('\n'))));
+    if (!toegevoegd.overgeslagen.isEmpty())
+        toonFout(QStringLiteral("Deze bestanden zijn niet gebruikt:\n\n%1")
+                     .arg(toegevoegd.overgeslagen.join(QLatin1Char('\n'))));
 }
 
 void frmLesmaker::uitMap()
@@ -684,26 +756,26 @@ void frmLesmaker::uitMap()
     const QString bron = kiesMap(QStringLiteral("Les maken uit een map met plaatjes"));
     if (bron.isEmpty())
         return;
-    // Over the shipped lesson the photos become a new lesson, named after their folder.
-    if (alleenLezen_ && !maakLes(QDir(bron).dirName()))
+    // A folder of phone photos takes a moment: the window says how far it
+    // is and can stop it.
+    QProgressDialog voortgang(QStringLiteral("De plaatjes worden gelezen…"), QStringLiteral("Annuleren"), 0, 0, this);
+    voortgang.setWindowTitle(QStringLiteral("Les maken uit een map"));
+    voortgang.setWindowModality(Qt::WindowModal);
+    voortgang.setMinimumDuration(kVoortgangMs);
+    LesDocument::Toegevoegd toegevoegd;
+    const bool gelukt = document_.voegMapToe(bron, &toegevoegd, [&](int klaar, int totaal) {
+        voortgang.setMaximum(totaal);
+        voortgang.setValue(klaar);
+        QCoreApplication::processEvents();
+        return !voortgang.wasCanceled();
+    });
+    voortgang.reset();
+    if (!gelukt)
         return;
-    const UitMap::Resultaat gelezen = UitMap::lees(bron, bewerking_.les().woorden);
-    QStringList niet;
-    for (const UitMap::Overgeslagen& o : gelezen.overgeslagen)
-        niet << QStringLiteral("%1: %2").arg(o.bestand, o.reden);
-    QList<Les::Woord> nieuw;
-    for (int i = 0; i < gelezen.woorden.size(); ++i) {
-        QString fout;
-        if (LesMap::schrijfPlaatje(map_, gelezen.plaatjes.at(i).bestand, gelezen.plaatjes.at(i).png, &fout))
-            nieuw << gelezen.woorden.at(i);
-        else
-            niet << fout;
-    }
-    if (!nieuw.isEmpty())
-        bewerking_.verander(QStringLiteral("Les maken uit een map"), [&](Les& l) { l.woorden.append(nieuw); });
-    QString bericht = QStringLiteral("%1 woorden toegevoegd.").arg(nieuw.size());
-    if (!niet.isEmpty())
-        bericht += QStringLiteral("\n\nDeze bestanden zijn niet gebruikt:\n%1").arg(niet.join(QLatin1Char('\n')));
+    QString bericht = QStringLiteral("%1 woorden toegevoegd.").arg(toegevoegd.woorden);
+    if (!toegevoegd.overgeslagen.isEmpty())
+        bericht += QStringLiteral("\n\nDeze bestanden zijn niet gebruikt:\n%1")
+                       .arg(toegevoegd.overgeslagen.join(QLatin1Char('\n')));
     toonBericht(bericht);
 }
 
@@ -715,99 +787,52 @@ void frmLesmaker::anderPlaatje()
     const QStringList gekozen = kiesPlaatjes();
     if (gekozen.isEmpty())
         return;
-    const PlaatjePassen::Gelezen gelezen = PlaatjePassen::lees(gekozen.first());
-    if (!gelezen.fout.isEmpty()) {
-        toonFout(QStringLiteral("%1: %2").arg(QFileInfo(gekozen.first()).fileName(), gelezen.fout));
-        return;
-    }
-    QString fout;
-    const QString bestand = nieuwPlaatje(bewerking_.les().woorden.at(i).woord, gelezen.beeld, &fout);
-    if (bestand.isEmpty()) {
+    const QString fout = document_.anderPlaatje(i, gekozen.first());
+    if (!fout.isEmpty())
         toonFout(fout);
+}
+
+void frmLesmaker::draai(int graden)
+{
+    const int i = gekozenWoord();
+    if (i < 0)
         return;
-    }
-    bewerking_.verander(QStringLiteral("Ander plaatje"), [=](Les& l) { l.woorden[i].plaatje = bestand; });
+    const QString fout = document_.draai(i, graden);
+    if (!fout.isEmpty())
+        toonFout(fout);
 }
 
 void frmLesmaker::verwijderWoord()
 {
     const int i = gekozenWoord();
     if (i >= 0)
-        bewerking_.verander(QStringLiteral("Woord verwijderen"), [=](Les& l) { l.verwijder(i); });
+        document_.bewerking().verander(QStringLiteral("Woord verwijderen"), [=](Les& l) { l.verwijder(i); });
 }
 
 void frmLesmaker::hernoemWoord()
 {
     const int i = gekozenWoord();
-    if (vullen_ || i < 0 || alleenLezen_)
+    if (vullen_ || i < 0 || document_.alleenLezen())
         return;
     const QString nieuw = txtWoord->text();
-    if (nieuw == bewerking_.les().woorden.at(i).woord)
+    if (nieuw == document_.les().woorden.at(i).woord)
         return;
-    const QString probleem = bewerking_.les().woordProbleem(nieuw, i);
-    if (!probleem.isEmpty()) {
+    const QString probleem = document_.hernoem(i, nieuw);
+    if (!probleem.isEmpty())
         lblWoordMelding->setText(probleem);
-        return;
-    }
-    // The voice goes with its word, and back with it on an undo.
-    const QString stemmen = map_ + QStringLiteral("/Geluid/Woorden/");
-    const QString van = stemmen + bewerking_.les().woorden.at(i).woord + QStringLiteral(".wav");
-    const QString naar = stemmen + nieuw + QStringLiteral(".wav");
-    LesBewerking::Bijwerking stem;
-    if (Stemmen::magStem(nieuw) && QFileInfo(van).isFile() && !QFileInfo::exists(naar))
-        stem = {[=] { QFile::rename(van, naar); }, [=] { QFile::rename(naar, van); }};
-    bewerking_.verander(
-        QStringLiteral("Woord wijzigen"), [=](Les& l) { l.hernoem(i, nieuw); }, std::move(stem));
 }
 
 bool frmLesmaker::opslaan()
 {
-    if (alleenLezen_) {
-        opslaanAls();
-        return !alleenLezen_ && bewerking_.opgeslagen();
-    }
-    QString fout;
-    if (!LesMap::slaOp(map_, bewerking_.les(), &fout)) {
-        toonFout(QStringLiteral("De les is niet opgeslagen.\n\n%1").arg(fout));
+    if (!document_.opslaan())
         return false;
-    }
-    bewerking_.markeerOpgeslagen();
-    QFile::remove(herstelPad());
     controleerNu();
     return true;
 }
 
-void frmLesmaker::opslaanAls()
-{
-    const QString start = LesMap::lessenMap() + QLatin1Char('/') + LesMap::mapNaam(bewerking_.les().naam);
-    QDir().mkpath(LesMap::lessenMap());
-    const QString doel = QFileDialog::getSaveFileName(this, QStringLiteral("Opslaan als: kies de naam van de lesmap"),
-                                                      start, {}, nullptr, QFileDialog::DontConfirmOverwrite);
-    if (doel.isEmpty())
-        return;
-    const QDir map(doel);
-    if (map.exists() && !map.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) &&
-        !map.exists(Les::bestandsNaam())) {
-        toonFout(QStringLiteral("In %1 staat al iets anders dan een les. Kies een nieuwe naam.")
-                     .arg(QDir::toNativeSeparators(doel)));
-        return;
-    }
-    Les les = bewerking_.les();
-    if (alleenLezen_)
-        les.naam = map.dirName();
-    QString fout;
-    if (!LesMap::kopieer(map_, les, doel, &fout)) {
-        toonFout(QStringLiteral("De les is niet opgeslagen.\n\n%1").arg(fout));
-        return;
-    }
-    QFile::remove(herstelPad());
-    bewerking_.markeerOpgeslagen();
-    open(doel);
-}
-
 void frmLesmaker::nieuweLes()
 {
-    if (!vraagOpslaan())
+    if (!document_.magVerder())
         return;
     bool ok = false;
     const QString naam =
@@ -815,28 +840,12 @@ void frmLesmaker::nieuweLes()
                               QLineEdit::Normal, QString(), &ok)
             .trimmed();
     if (ok && !naam.isEmpty())
-        maakLes(naam);
-}
-
-bool frmLesmaker::maakLes(const QString& naam)
-{
-    QString map = LesMap::lessenMap() + QLatin1Char('/') + LesMap::mapNaam(naam);
-    for (int n = 2; QFileInfo::exists(map); ++n)
-        map = QStringLiteral("%1/%2 %3").arg(LesMap::lessenMap(), LesMap::mapNaam(naam)).arg(n);
-    Les les;
-    les.naam = naam;
-    les.zaad = QDateTime::currentDateTime().toSecsSinceEpoch() & 0xffffffffu;
-    QString fout;
-    if (!LesMap::slaOp(map, les, &fout)) {
-        toonFout(QStringLiteral("De les kan niet gemaakt worden.\n\n%1").arg(fout));
-        return false;
-    }
-    return open(map);
+        document_.maakNieuw(naam);
 }
 
 void frmLesmaker::openLes()
 {
-    if (!vraagOpslaan())
+    if (!document_.magVerder())
         return;
     QDir().mkpath(LesMap::lessenMap());
     const QString map = QFileDialog::getExistingDirectory(this, QStringLiteral("Les openen"), LesMap::lessenMap());
@@ -846,7 +855,7 @@ void frmLesmaker::openLes()
 
 bool frmLesmaker::magSpelen(const QString& wat)
 {
-    if (!bewerking_.opgeslagen() && !opslaan())
+    if (!document_.bewerking().opgeslagen() && !opslaan())
         return false;
     controleerNu();
     if (LesControle::heeftFouten(meldingen_)) {
@@ -864,7 +873,7 @@ void frmLesmaker::spelen()
     if (!magSpelen(QStringLiteral("gespeeld worden")))
         return;
     const QString quiz = QCoreApplication::applicationDirPath() + QStringLiteral("/kwekelo");
-    if (!QProcess::startDetached(quiz, {QStringLiteral("--inhoud"), map_}))
+    if (!QProcess::startDetached(quiz, {QStringLiteral("--inhoud"), document_.map()}))
         toonFout(QStringLiteral("Kwekelo kon niet gestart worden (%1).").arg(QDir::toNativeSeparators(quiz)));
 }
 
@@ -872,10 +881,8 @@ void frmLesmaker::klaarzetten()
 {
     if (!magSpelen(QStringLiteral("klaargezet worden")))
         return;
-    const Inlezen::Bytes oud = Inlezen::lees(Klaargezet::confPad(), Inlezen::kMaxTekst);
-    QString fout;
-    const QByteArray conf = Klaargezet::metKlas(Klaargezet::metLes(oud.bytes, map_), klasMenu->klasMap());
-    if (!VeiligSchrijven::schrijf(Klaargezet::confPad(), conf, &fout)) {
+    const QString fout = document_.zetKlaar(true, klasMenu->klasMap());
+    if (!fout.isEmpty()) {
         toonFout(fout);
         return;
     }
@@ -885,14 +892,13 @@ void frmLesmaker::klaarzetten()
                                    .arg(QDir(klasMenu->klasMap()).dirName());
     toonBericht(QStringLiteral("De les \"%1\" staat klaar: wie Kwekelo start met het gewone icoon, speelt nu deze "
                                "les.%2 Met \"Gewone groenten\" zet u de les terug.")
-                    .arg(bewerking_.les().naam, klas));
+                    .arg(document_.les().naam, klas));
 }
 
 void frmLesmaker::gewoneGroenten()
 {
-    const Inlezen::Bytes oud = Inlezen::lees(Klaargezet::confPad(), Inlezen::kMaxTekst);
-    QString fout;
-    if (oud.ok() && !VeiligSchrijven::schrijf(Klaargezet::confPad(), Klaargezet::metLes(oud.bytes, {}), &fout)) {
+    const QString fout = document_.zetKlaar(false);
+    if (!fout.isEmpty()) {
         toonFout(fout);
         return;
     }
@@ -901,18 +907,11 @@ void frmLesmaker::gewoneGroenten()
 
 void frmLesmaker::afdrukken()
 {
-    if (!alleenLezen_ && !bewerking_.opgeslagen() && !opslaan())
+    if (!document_.alleenLezen() && !document_.bewerking().opgeslagen() && !opslaan())
         return;
-    // The page lies beside the lesson's questions when we may write there.
-    const QString pagina = alleenLezen_ ? QDir::tempPath() + QStringLiteral("/kwekelo-groenten-overzicht.html")
-                                        : map_ + QStringLiteral("/overzicht.html");
-    const QString vorige = Paden::inhoudsMap();
-    Paden::zetInhoudsMap(map_);
-    const InhoudControle::Verslag verslag = InhoudControle::controleer();
-    QString fout;
-    const bool ok = Overzicht::schrijf(pagina, verslag, &fout);
-    Paden::zetInhoudsMap(vorige == Paden::standaardInhoudsMap() ? QString() : vorige);
-    if (!ok) {
+    QString pagina;
+    const QString fout = document_.schrijfOverzicht(&pagina);
+    if (!fout.isEmpty()) {
         toonFout(fout);
         return;
     }
@@ -923,16 +922,16 @@ void frmLesmaker::afdrukken()
 
 void frmLesmaker::delen()
 {
-    if (alleenLezen_ || !magSpelen(QStringLiteral("gedeeld worden")))
+    if (document_.alleenLezen() || !magSpelen(QStringLiteral("gedeeld worden")))
         return;
     const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString bestand = kiesDeelBestand(map + QLatin1Char('/') + LesDelen::bestandsNaam(bewerking_.les().naam));
+    QString bestand = kiesDeelBestand(map + QLatin1Char('/') + LesDelen::bestandsNaam(document_.les().naam));
     if (bestand.isEmpty())
         return;
     if (!bestand.endsWith(LesDelen::extensie()))
         bestand += LesDelen::extensie();
-    QString fout;
-    if (!LesDelen::exporteer(map_, bestand, &fout)) {
+    const QString fout = document_.deel(bestand);
+    if (!fout.isEmpty()) {
         toonFout(QStringLiteral("De les is niet gedeeld.\n\n%1").arg(fout));
         return;
     }
@@ -943,95 +942,34 @@ void frmLesmaker::delen()
 
 void frmLesmaker::lesOpenen()
 {
-    if (!vraagOpslaan())
+    if (!document_.magVerder())
         return;
     const QString bestand = kiesGedeeldBestand();
     if (!bestand.isEmpty())
         openGedeeld(bestand);
 }
 
-bool frmLesmaker::openGedeeld(const QString& bestand)
-{
-    const LesDelen::Geopend geopend = LesDelen::importeer(bestand, LesMap::lessenMap());
-    if (!geopend.ok()) {
-        toonFout(QStringLiteral("%1 kan niet geopend worden. Er is niets veranderd.\n\n%2")
-                     .arg(QFileInfo(bestand).fileName(), geopend.fout));
-        return false;
-    }
-    if (!open(geopend.map))
-        return false;
-    const QString mapNaam = QFileInfo(geopend.map).fileName();
-    toonBericht(mapNaam == LesMap::mapNaam(geopend.naam)
-                    ? QStringLiteral("De les \"%1\" is geopend en staat nu bij uw lessen.").arg(geopend.naam)
-                    : QStringLiteral("De les \"%1\" is geopend. U had al een les met deze naam; die blijft zoals "
-                                     "hij was, deze staat bij uw lessen als \"%2\".")
-                          .arg(geopend.naam, mapNaam));
-    return true;
-}
-
-bool frmLesmaker::vraagOpslaan()
-{
-    if (bewerking_.opgeslagen())
-        return true;
-    QMessageBox vraag(
-        QMessageBox::Question, QStringLiteral("Kwekelo lesmaker"),
-        QStringLiteral("De les \"%1\" is veranderd. Wilt u de veranderingen opslaan?").arg(bewerking_.les().naam),
-        QMessageBox::NoButton, this);
-    QPushButton* ja = vraag.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
-    QPushButton* nee = vraag.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);
-    vraag.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
-    vraag.setDefaultButton(ja);
-    vraag.exec();
-    if (vraag.clickedButton() == ja)
-        return opslaan();
-    if (vraag.clickedButton() == nee) {
-        QFile::remove(herstelPad());
-        bewerking_.begin(bewerking_.les()); // nothing to ask again
-        return true;
-    }
-    return false;
-}
-
 void frmLesmaker::closeEvent(QCloseEvent* event)
 {
     stemPaneel->stopOpname();
-    if (vraagOpslaan())
+    if (document_.magVerder())
         event->accept();
     else
         event->ignore();
-}
-
-QString frmLesmaker::herstelPad() const
-{
-    const QByteArray sleutel = QCryptographicHash::hash(map_.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kwekelo/herstel/") +
-           QString::fromLatin1(sleutel) + QStringLiteral(".json");
-}
-
-void frmLesmaker::bewaarHerstel()
-{
-    if (map_.isEmpty() || alleenLezen_ || bewerking_.opgeslagen())
-        return;
-    VeiligSchrijven::schrijf(herstelPad(), bewerking_.les().naarJson());
 }
 
 bool frmLesmaker::eventFilter(QObject* object, QEvent* event)
 {
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDropEvent*>(event);
-        if (drag->mimeData()->hasUrls() && !alleenLezen_) {
+        if ((drag->mimeData()->hasUrls() || drag->mimeData()->hasImage()) && !document_.alleenLezen()) {
             drag->acceptProposedAction();
             return true;
         }
     } else if (event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
-        QStringList paden;
-        for (const QUrl& url : drop->mimeData()->urls()) {
-            if (url.isLocalFile())
-                paden << url.toLocalFile();
-        }
         drop->acceptProposedAction();
-        voegPlaatjesToe(paden);
+        voegToe(drop->mimeData());
         return true;
     } else if (object == lstWoorden && event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
@@ -1039,6 +977,26 @@ bool frmLesmaker::eventFilter(QObject* object, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(object, event);
+}
+
+void frmLesmaker::voegToe(const QMimeData* mime)
+{
+    QStringList paden;
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile())
+            paden << url.toLocalFile();
+    }
+    // A browser's picture comes as its pixels, named by its address.
+    if (paden.isEmpty() && mime->hasImage()) {
+        const QString naam = mime->urls().isEmpty() ? QString() : mime->urls().first().fileName();
+        const QString fout = document_.voegBeeldToe(qvariant_cast<QImage>(mime->imageData()), naam);
+        if (!fout.isEmpty())
+            toonFout(QStringLiteral("Het plaatje is niet gebruikt: %1.").arg(fout));
+        else
+            lstWoorden->setCurrentRow(lstWoorden->count() - 1);
+        return;
+    }
+    voegPlaatjesToe(paden);
 }
 
 void frmLesmaker::toonFout(const QString& tekst)

@@ -3,17 +3,19 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <functional>
 
-#include "lesmaker/LesBewerking.h"
 #include "lesmaker/LesControle.h"
+#include "lesmaker/LesDocument.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QMimeData;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -24,12 +26,14 @@ class StemPaneel;
 
 // The lesson maker's window: the words of one lesson with their pictures, the
 // questions made from them, the problems found while the lesson is made, and
-// the actions to save, play and put the lesson ready for the children.
+// the actions to save, play and put the lesson ready for the children. The
+// lesson itself, its folder and its saving are its LesDocument's.
 class frmLesmaker final : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit frmLesmaker(QWidget* parent = nullptr);
+    ~frmLesmaker() override;
 
     // Opens the lesson in map (a content folder without our description
     // opens read-only); false with a message when it is no lesson.
@@ -37,13 +41,16 @@ public:
     // Takes in a shared lesson file (.kwekeles) as a new lesson and opens it;
     // false with a message naming what was refused.
     bool openGedeeld(const QString& bestand);
-    const QString& map() const { return map_; }
-    const Les& les() const { return bewerking_.les(); }
-    LesBewerking& bewerking() { return bewerking_; }
+    const QString& map() const { return document_.map(); }
+    const Les& les() const { return document_.les(); }
+    LesBewerking& bewerking() { return document_.bewerking(); }
+    LesDocument& document() { return document_; }
     const QList<LesControle::Melding>& meldingen() const { return meldingen_; }
 
     // Adds a word for each picture file (the word is the file's name).
     void voegPlaatjesToe(const QStringList& paden);
+    // The files, or else the picture, of a drop or of the clipboard.
+    void voegToe(const QMimeData* mime);
 
     // Where the questions that need a file or a folder get their answer;
     // the standard file dialogs unless a test sets them.
@@ -51,6 +58,17 @@ public:
     std::function<QString(const QString& titel)> kiesMap;
     std::function<QString(const QString& voorstel)> kiesDeelBestand; // where to share to; empty: cancelled
     std::function<QString()> kiesGedeeldBestand;                     // a shared lesson to open
+    // Which of these lessons with unsaved work to open: an index, or -1.
+    std::function<int(const QStringList& lessen)> kiesHerstel;
+
+    // Where a file dialog of this kind ("plaatjes", "gedeeld") starts: the
+    // folder last chosen, else the desktop's own folder of that kind, else home.
+    static QString beginMap(const QString& soort, QStandardPaths::StandardLocation plek);
+    static void onthoudMap(const QString& soort, const QString& map);
+
+    // At the start: offers every lesson whose unsaved work was kept when a
+    // lesson maker stopped unexpectedly, and opens the one chosen.
+    void biedHerstelAan();
 
     // Controls, named as their objectName.
     QLineEdit* txtNaam;
@@ -59,6 +77,8 @@ public:
     QLabel* lblWoordMelding;
     PlaatjeVak* imgPlaatje;
     QPushButton* cmdPlaatje;
+    QPushButton* cmdLinksom;
+    QPushButton* cmdRechtsom;
     QPushButton* cmdVerwijderen;
     StemPaneel* stemPaneel;
     Computerstemmen* computerstemmen;
@@ -73,6 +93,7 @@ public:
     QAction* actOpenen;
     QAction* actWoordToevoegen;
     QAction* actUitMap;
+    QAction* actPlakken;
     QAction* actOpslaan;
     QAction* actOpslaanAls;
     QAction* actOngedaan;
@@ -88,7 +109,7 @@ public:
     bool opslaan();
     void controleerNu();
     // Keeps the unsaved lesson in its recovery file (every minute by itself).
-    void bewaarHerstel();
+    void bewaarHerstel() { document_.bewaarHerstel(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,6 +118,11 @@ protected:
 private:
     void maakWerkbalk();
     void maakScherm();
+    void geopend();
+    void naamGewijzigd();
+    void woordGetypt(const QString& tekst);
+    void lijktOpGewijzigd(QListWidgetItem* item);
+    void regelTerugzetten();
     void lesVeranderd();
     void vulWoorden();
     void vulWoord();
@@ -105,21 +131,15 @@ private:
     void toonFout(const QString& tekst);
     void toonBericht(const QString& tekst);
     int gekozenWoord() const;
-    QString plaatjePad(const QString& bestand) const;
     void toonStem(int woord);
     void stemmenBijwerken();
-    QString nieuwPlaatje(const QString& woord, const QImage& beeld, QString* fout);
     bool magSpelen(const QString& wat);
-    bool vraagOpslaan();
-    QString herstelPad() const;
 
     void nieuweLes();
-    // A new, empty lesson in the lessons folder, opened; false when it cannot be made.
-    bool maakLes(const QString& naam);
     void openLes();
-    void opslaanAls();
     void uitMap();
     void anderPlaatje();
+    void draai(int graden);
     void verwijderWoord();
     void hernoemWoord();
     void spelen();
@@ -131,12 +151,9 @@ private:
     void probleemGekozen(QListWidgetItem* item);
     void regelGewijzigd(int oefening, QListWidgetItem* item);
 
-    LesBewerking bewerking_;
-    QString map_;
-    bool alleenLezen_ = false;
+    LesDocument document_;
     QList<LesControle::Melding> meldingen_;
     QList<QStringList> regels_; // the lines made, by exercise as lstRegels
     QTimer* tmrControle;
-    QTimer* tmrHerstel;
     bool vullen_ = false; // filling controls: their change signals are ours
 };

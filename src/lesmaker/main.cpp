@@ -69,5 +69,7 @@ int main(int argc, char** argv)
     const bool gedeeld = QFileInfo(opdracht.lesMap).isFile();
     if (opdracht.lesMap.isEmpty() || !(gedeeld ? venster.openGedeeld(opdracht.lesMap) : venster.open(opdracht.lesMap)))
         venster.open(LesMap::groentenMap());
+    if (opdracht.lesMap.isEmpty())
+        venster.biedHerstelAan();
     return QApplication::exec();
 }

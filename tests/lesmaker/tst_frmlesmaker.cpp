@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
@@ -118,13 +117,7 @@ class TestFrmLesmaker : public QObject {
         return map;
     }
     // The photos of these words, made by initTestCase().
-    QStringList fotos(std::initializer_list<const char*> woorden) const
-    {
-        QStringList paden;
-        for (const char* woord : woorden)
-            paden << fotos_ + QLatin1Char('/') + QLatin1String(woord) + QStringLiteral(".png");
-        return paden;
-    }
+    QStringList fotos(std::initializer_list<const char*> woorden) const { return fotoPaden(fotos_, woorden); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -136,17 +129,7 @@ private Q_SLOTS:
         // No computer voices but in the test of them: they come in the background.
         Computerstem::zetProgramma(QStringLiteral("/nergens/espeak-ng"));
         fotos_ = thuis_.filePath(QStringLiteral("fotos"));
-        QDir().mkpath(fotos_);
-        int tint = 0;
-        for (const char* naam : {"appel", "peer", "banaan", "kers", "pruim", "rode_bes"}) {
-            QImage beeld(120, 90, QImage::Format_ARGB32);
-            beeld.fill(Qt::transparent);
-            QPainter p(&beeld);
-            p.setBrush(QColor::fromHsv((tint += 50) % 360, 220, 220));
-            p.drawEllipse(10, 5, 100, 80);
-            p.end();
-            QVERIFY(beeld.save(fotos_ + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png")));
-        }
+        QVERIFY(maakFotos(fotos_, {"appel", "peer", "banaan", "kers", "pruim", "rode_bes"}));
     }
     // Every window is the test's own and goes when its function ends; this
     // takes what a failed check may still leave, without a question.
@@ -177,6 +160,27 @@ private Q_SLOTS:
             QVERIFY2(inMenu.contains(a), qPrintable(a->text()));
         }
         QVERIFY(knoppen > 0);
+    }
+
+    // On a 1024 x 768 screen the whole tool bar shows: nothing behind its overflow.
+    void werkbalkPast()
+    {
+        frmLesmaker w;
+        QVERIFY(w.open(LesMap::groentenMap()));
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(1024, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* balk = w.findChild<QToolBar*>(QStringLiteral("werkbalk"));
+        QVERIFY(balk);
+        auto* meer = balk->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(meer);
+        QVERIFY2(!meer->isVisible(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(balk->sizeHint().width()).arg(balk->width())));
+        for (QAction* a : balk->actions()) {
+            if (!a->isSeparator())
+                QVERIFY2(balk->widgetForAction(a)->isVisible(), qPrintable(a->text()));
+        }
     }
 
     // Five words, one renamed, a look-alike marked, saved: opened again, the
@@ -252,7 +256,8 @@ private Q_SLOTS:
     void nietsKwijt()
     {
         const QString map = nieuweLes(QStringLiteral("Herfst"));
-        frmLesmaker w;
+        auto* eerst = new frmLesmaker;
+        frmLesmaker& w = *eerst;
         w.show();
         QVERIFY(w.open(map));
         const QStringList vier = fotos({"appel", "peer", "banaan", "kers"});
@@ -283,6 +288,7 @@ private Q_SLOTS:
         // The program stops without saving: the recovery file is offered.
         w.bewaarHerstel();
         const Les onbewaard = w.les();
+        delete eerst; // as a crash: nothing asked, nothing removed
         frmLesmaker terug;
         Antwoord ja(QStringLiteral("Yes"));
         QVERIFY(terug.open(map));
@@ -295,7 +301,6 @@ private Q_SLOTS:
         QVERIFY(terug.close());
         QVERIFY(opslaan.gezien);
         QCOMPARE(LesMap::laad(map).les, onbewaard);
-        w.bewerking().markeerOpgeslagen();
     }
 
     // A renamed word takes its voice along, and an undo brings both back.

@@ -136,8 +136,30 @@ private Q_SLOTS:
                                      << "peer.klein"
                                      << "peerklein.png";
         QTest::newRow("hoofdletter") << "Ui.JPEG"
-                                     << "Ui"
+                                     << "ui"
                                      << "ui_2.png"; // ui.png is taken
+        QTest::newRow("hoofdletters") << "Prei.JPG"
+                                      << "prei"
+                                      << "prei.png";
+        QTest::newRow("kopie (1)") << "ui (1).jpg"
+                                   << "ui"
+                                   << "ui_2.png";
+        QTest::newRow("kopie") << "Rode kool - kopie.png"
+                               << "rode kool"
+                               << "rode_kool.png";
+        QTest::newRow("nummer erachter") << "appel2.png"
+                                         << "appel"
+                                         << "appel.png";
+        QTest::newRow("nummer en streepje") << "rode_bes_3.jpg"
+                                            << "rode bes"
+                                            << "rode_bes.png";
+        QTest::newRow("camera met woord") << "IMG_2034 prei.jpg"
+                                          << "prei"
+                                          << "prei.png";
+        for (const char* camera : {"IMG_2034.jpg", "DSC01234.JPG", "PXL_20240101_123456789.jpg", "DSCN0042.jpg",
+                                   "P1010123.JPG", "WhatsApp Image 2024-05-01 at 10.12.33.jpeg", "2024.jpg"})
+            QTest::addRow("camera %s", camera) << camera << ""
+                                               << "woord.png";
     }
     void woordVoorBestand()
     {
@@ -313,8 +335,9 @@ private Q_SLOTS:
         const QString map = tmp.filePath(QStringLiteral("fotos"));
         if (fotos >= 0)
             QDir().mkpath(map);
+        const QStringList woorden{"appel", "peer", "kers", "pruim", "druif"};
         for (int i = 0; i < fotos; ++i)
-            schrijf(map + QStringLiteral("/woord%1.png").arg(i), beeld("PNG", {30, 30}, false));
+            schrijf(map + QLatin1Char('/') + woorden.at(i) + QStringLiteral(".png"), beeld("PNG", {30, 30}, false));
 
         const Uitkomst u = lesmaker({QStringLiteral("--maak"), tmp.filePath(lesmap), map});
         QCOMPARE(u.status, 2);

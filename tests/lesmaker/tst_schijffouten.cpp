@@ -340,12 +340,27 @@ private Q_SLOTS:
         QVERIFY(!oud.isEmpty());
         const QString map_ = QFileInfo(o.doel).absolutePath();
 
-        // The steps the hook hears of, each checked against the disk then.
+        // The steps the hook hears of, each checked against the disk then. A
+        // lesson's file is written in the new version made beside the lesson
+        // (".kwekelo-versie-Fruit-XXXXXX/les.json"), which then takes its place.
         QStringList stappen;
         qint64 geschreven = -1;
-        VeiligSchrijven::zetOnderbreking([&](VeiligSchrijven::Stap stap, const QString& pad) {
-            if (QFileInfo(pad).absoluteFilePath() != QFileInfo(o.doel).absoluteFilePath())
+        QString geschrevenPad; // where the new copy was made and renamed
+        QString geschrevenMap; // its folder, as the system names it
+        const QString lesMap = map.path() + QStringLiteral("/Fruit");
+        const QString inLes = o.doel.startsWith(lesMap + QLatin1Char('/')) ? o.doel.mid(lesMap.size()) : QString();
+        const auto isDoel = [&](const QString& pad) {
+            const QString p = QFileInfo(pad).absoluteFilePath();
+            if (p == QFileInfo(o.doel).absoluteFilePath())
                 return true;
+            return !inLes.isEmpty() && p.endsWith(inLes) &&
+                   QFileInfo(p.chopped(inLes.size())).fileName().startsWith(QStringLiteral(".kwekelo-versie-Fruit-"));
+        };
+        VeiligSchrijven::zetOnderbreking([&](VeiligSchrijven::Stap stap, const QString& pad) {
+            if (!isDoel(pad))
+                return true;
+            geschrevenPad = QFileInfo(pad).absoluteFilePath();
+            geschrevenMap = QFileInfo(QFileInfo(pad).absolutePath()).canonicalFilePath();
             switch (stap) {
             case VeiligSchrijven::Stap::Aangemaakt:
                 stappen << (zoekNieuw(pad) && grootteNieuw() == 0 ? QStringLiteral("aangemaakt")
@@ -359,6 +374,10 @@ private Q_SLOTS:
                 stappen << (schijf().gedaan.empty() || schijf().gedaan.back().rfind("fsync nieuw ", 0) != 0
                                 ? QStringLiteral("geflusht (zonder fsync)")
                                 : QStringLiteral("geflusht"));
+                break;
+            case VeiligSchrijven::Stap::Overgezet:
+            case VeiligSchrijven::Stap::Klaar:
+            case VeiligSchrijven::Stap::Gewisseld:
                 break;
             }
             return true;
@@ -404,9 +423,9 @@ private Q_SLOTS:
             return regels;
         }();
         const qsizetype flush = log.indexOf(QStringLiteral("fsync nieuw %1").arg(bytes.size()));
-        const qsizetype hernoemd = log.indexOf(QStringLiteral("rename nieuw ") + o.doel);
-        const qsizetype mapFlush = log.indexOf(QStringLiteral("fsync map ") + QFileInfo(map_).canonicalFilePath(),
-                                               std::max<qsizetype>(hernoemd, 0));
+        const qsizetype hernoemd = log.indexOf(QStringLiteral("rename nieuw ") + geschrevenPad);
+        const qsizetype mapFlush =
+            log.indexOf(QStringLiteral("fsync map ") + geschrevenMap, std::max<qsizetype>(hernoemd, 0));
         QVERIFY2(flush >= 0 && flush < hernoemd && hernoemd < mapFlush, qPrintable(log.join(QLatin1Char('\n'))));
     }
 };

@@ -292,3 +292,28 @@ Vraagsoort vraagSoort(int nummer)
 {
     return oefening(nummer).soort;
 }
+
+bool maakFotos(const QString& map, std::initializer_list<const char*> woorden)
+{
+    QDir().mkpath(map);
+    int tint = 0;
+    for (const char* woord : woorden) {
+        QImage beeld(120, 90, QImage::Format_ARGB32);
+        beeld.fill(Qt::transparent);
+        QPainter p(&beeld);
+        p.setBrush(QColor::fromHsv((tint += 50) % 360, 220, 220));
+        p.drawEllipse(10, 5, 100, 80);
+        p.end();
+        if (!beeld.save(map + QLatin1Char('/') + QLatin1String(woord) + QStringLiteral(".png")))
+            return false;
+    }
+    return true;
+}
+
+QStringList fotoPaden(const QString& map, std::initializer_list<const char*> woorden)
+{
+    QStringList paden;
+    for (const char* woord : woorden)
+        paden << map + QLatin1Char('/') + QLatin1String(woord) + QStringLiteral(".png");
+    return paden;
+}

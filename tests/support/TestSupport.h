@@ -207,6 +207,12 @@ void initTestApplication();
 // ("/libSDL2"), each once, by path; one line saying so when the map is unreadable.
 QStringList mappedFiles(std::initializer_list<const char*> fragments);
 
+// A teacher's photos: in map, for each word, <woord>.png with a round shape of
+// its own colour on a transparent ground, 120 x 90; false when one cannot be written.
+bool maakFotos(const QString& map, std::initializer_list<const char*> woorden);
+// The paths of those photos of these words.
+QStringList fotoPaden(const QString& map, std::initializer_list<const char*> woorden);
+
 // Closes every screen still open and deletes it, so the next test starts clean.
 void closeAllScreens();
 

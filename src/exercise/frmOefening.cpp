@@ -67,6 +67,7 @@ frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& envi
 
     img01 = new ImageControl(this, QStringLiteral("img01"));
     img01->setBorder(true);
+    setSurround(img01, [this] { return img01->picture(); });
     img02 = new ImageControl(this, QStringLiteral("img02"));
 
     shp1 = new Shape(this, QStringLiteral("shp1"), Palette::PanelYellow);
@@ -287,6 +288,16 @@ void frmOefening::Load()
     cmdVolgende->hide();
     cmdStarten->setEnabled(true);
     cmdStarten->show();
+}
+
+void frmOefening::fieldPlaced()
+{
+    // The landscape's frame lines mark the window's edge; a window wider or
+    // taller than the field continues the landscape past them instead.
+    const QPoint hoek = field().topLeft();
+    img01->setBorder(hoek == QPoint());
+    Line1->setVisible(hoek.y() == 0);
+    Line2->setVisible(hoek.x() == 0);
 }
 
 void frmOefening::VerbergVraag()

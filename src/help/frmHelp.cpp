@@ -79,6 +79,9 @@ frmHelp* frmHelp::open(Environment& environment, QWidget* dialogParent)
 
 void frmHelp::Load()
 {
+    // Placed once: moved again while on view, the window manager would take
+    // the place for its frame's instead of its client's and shift it.
+    moveTwips(3000, 2400);
     // The file was checked when the window was asked for; should it have
     // gone since, the window can at least be closed.
     if (!zetOp())
@@ -87,7 +90,6 @@ void frmHelp::Load()
 
 bool frmHelp::zetOp()
 {
-    moveTwips(3000, 2400);
     AantalRegels = 1;
     // The window's own scale is pixels; nothing is drawn on it directly.
     picBuffer->setEenheid(1.0);

@@ -340,7 +340,8 @@ void tst_frmHelp::eersteEnVolgendeRonde()
     QVERIFY(!help->cmdEinde->isHidden());
     QVERIFY(help->cmdEinde->isVisible());
     QVERIFY(help->tmrVeld->isActive());
-    QCOMPARE(help->pos(), QPoint(200, 160));
+    // Where the player put it: a new pass does not move it.
+    QCOMPARE(help->pos(), QPoint(40, 30));
     QCOMPARE(help->AantalRegels, qint16(2));
     QCOMPARE(help->Regels[2], QStringLiteral("en nog een regel"));
     QCOMPARE(help->Verschuiving, 276);
@@ -357,7 +358,7 @@ void tst_frmHelp::eersteEnVolgendeRonde()
     QCOMPARE(help->pos(), QPoint(40, 30));
     QVERIFY(help->cmdEinde->isVisible());
     f.tikken(1);
-    QCOMPARE(help->pos(), QPoint(200, 160));
+    QCOMPARE(help->pos(), QPoint(40, 30));
     QVERIFY(help->cmdEinde->isVisible());
 }
 

@@ -1,10 +1,14 @@
 #include "toolkit/Dialogs.h"
 
+#include "toolkit/TwipsLayout.h"
 #include "toolkit/WindowManagerHints.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -14,6 +18,18 @@ void withoutMinimiseBox(QWidget& dialog)
 {
     if (WindowManagerHints::boxesByWindowType())
         WindowManagerHints::setToolbarType(&dialog, true);
+}
+
+// A dialog over a scaled screen has its texts at the screen's scale.
+void atScreenScale(QWidget& dialog, const QWidget* parent)
+{
+    const double scale = TwipsLayout::scaleOf(parent);
+    if (std::abs(scale - 1.0) < 0.01)
+        return;
+    QFont font = dialog.font();
+    const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * dialog.logicalDpiY() / 72.0;
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels * scale))));
+    dialog.setFont(font);
 }
 
 class QtDialogs final : public IDialogs {
@@ -29,6 +45,7 @@ public:
         dialog.setOkButtonText(QStringLiteral("OK"));
         dialog.setCancelButtonText(QStringLiteral("Annuleren"));
         withoutMinimiseBox(dialog);
+        atScreenScale(dialog, parent);
         if (dialog.exec() != QDialog::Accepted)
             return QString();
         return dialog.textValue();
@@ -42,6 +59,7 @@ public:
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
         withoutMinimiseBox(box);
+        atScreenScale(box, parent);
         box.exec();
         return box.clickedButton() == yes;
     }
@@ -51,6 +69,7 @@ public:
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         withoutMinimiseBox(box);
+        atScreenScale(box, parent);
         box.exec();
     }
 };

@@ -110,12 +110,26 @@ void Screen::setBackgroundPicture(const QPixmap& picture, QSize drawnSize)
 
 void Screen::setDesignSize(int widthTwips, int heightTwips)
 {
+    designSize_ = QSize(widthTwips, heightTwips);
     setFixedSize(toPixels(widthTwips), toPixels(heightTwips));
 }
 
 void Screen::moveTwips(int leftTwips, int topTwips)
 {
-    placement_.moveTo(QPoint(toPixels(leftTwips), toPixels(topTwips)));
+    placement_.moveTo(ownerField_ + QPoint(toPixels(leftTwips), toPixels(topTwips)));
+}
+
+void Screen::followScale(const Screen& owner)
+{
+    if (kind_ == Kind::Maximised)
+        return;
+    ownerField_ = owner.field().topLeft();
+    followedScale_ = owner.scale();
+    if (followedScale_ == scale())
+        return;
+    twips_.setScale(followedScale_);
+    if (!designSize_.isEmpty())
+        setDesignSize(designSize_.width(), designSize_.height());
 }
 
 void Screen::stack(std::initializer_list<QWidget*> frontFirst)
@@ -151,7 +165,7 @@ Screen* Screen::of(const QWidget* control)
 
 void Screen::relayout()
 {
-    double newScale = 1.0;
+    double newScale = followedScale_;
     QPoint origin;
     if (kind_ == Kind::Maximised && width() > 0 && height() > 0) {
         newScale = std::min(width() * kTwipsPerPixel / kFieldWidth, height() * kTwipsPerPixel / kFieldHeight);

@@ -67,8 +67,12 @@ public:
 
     // Outer size in twips of a fixed screen (scale 1).
     void setDesignSize(int widthTwips, int heightTwips);
-    // Moves a fixed screen's outer top left corner, in twips on its monitor.
+    // Moves a fixed screen's outer top left corner, in twips on its monitor
+    // (from the field of the screen it follows).
     void moveTwips(int leftTwips, int topTwips);
+    // A fixed screen that belongs to `owner` (a help window to its exercise)
+    // takes its scale, and its places start from the owner's field.
+    void followScale(const Screen& owner);
 
     // Places a control, in twips relative to its parent widget.
     void place(QWidget* control, int left, int top, int width, int height)
@@ -145,7 +149,10 @@ private:
     bool closingByUs_ = false;
     WindowPlacement placement_;
     TwipsLayout twips_{*this};
-    QSize laidOutAt_; // the size relayout last laid the screen out at
+    QSize laidOutAt_;   // the size relayout last laid the screen out at
+    QSize designSize_;  // a fixed screen's, in twips
+    QPoint ownerField_; // the field of the screen a fixed one follows
+    double followedScale_ = 1.0; // and its scale
     QColor backColor_ = Palette::ScreenGrey;
     QPixmap background_;
     QPointer<QWidget> surround_;

@@ -10,6 +10,36 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+std::vector<const TwipsLayout*>& layouts()
+{
+    static std::vector<const TwipsLayout*> all;
+    return all;
+}
+
+} // namespace
+
+TwipsLayout::TwipsLayout(QWidget& window) : window_(window)
+{
+    layouts().push_back(this);
+}
+
+TwipsLayout::~TwipsLayout()
+{
+    std::erase(layouts(), this);
+}
+
+double TwipsLayout::scaleOf(const QWidget* widget)
+{
+    const QWidget* window = widget ? widget->window() : nullptr;
+    for (const TwipsLayout* layout : layouts()) {
+        if (&layout->window_ == window)
+            return layout->scale_;
+    }
+    return 1.0;
+}
+
 void TwipsLayout::setScale(double scale, QPoint origin)
 {
     scale_ = scale;

@@ -24,7 +24,13 @@
 // once, of hidden controls too.
 class TwipsLayout {
 public:
-    explicit TwipsLayout(QWidget& window) : window_(window) {}
+    explicit TwipsLayout(QWidget& window);
+    ~TwipsLayout();
+    TwipsLayout(const TwipsLayout&) = delete;
+    TwipsLayout& operator=(const TwipsLayout&) = delete;
+
+    // The scale of the window that `widget` lies in (1 outside ours).
+    static double scaleOf(const QWidget* widget);
 
     double scale() const { return scale_; }
     // Every font, then every place, made again at the scale; the window's

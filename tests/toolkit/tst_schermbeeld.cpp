@@ -3,11 +3,13 @@
 // their lines and fit their boxes at every scale, and the two address
 // labels of the info screen.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "exercise/frmKwekelo1.h"
@@ -25,6 +27,7 @@
 #include "support/SchermOpzet.h"
 #include "toolkit/Controls.h"
 #include "toolkit/DesignFonts.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/Palette.h"
 
 namespace {
@@ -416,6 +419,54 @@ private Q_SLOTS:
                 for (int y = landschap.top() + 10; y < landschap.bottom() - 10; y += 37)
                     QVERIFY(
                         gelijk(kleurOp(beeld, landschap.left() - 1 - k, y), kleurOp(beeld, landschap.left() + k, y)));
+        }
+    }
+
+    void dialoogOpSchaal_data()
+    {
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<double>("schaal");
+        for (double schaal : {1.0, 2.0}) {
+            QTest::addRow("naam %g", schaal) << 0 << schaal;
+            QTest::addRow("einde %g", schaal) << 1 << schaal;
+            QTest::addRow("probleem %g", schaal) << 2 << schaal;
+        }
+    }
+
+    // The name prompt, the end message and a problem report have their texts
+    // at the scale of the screen they open over; at 1:1 they keep Qt's font.
+    void dialoogOpSchaal()
+    {
+        QFETCH(int, soort);
+        QFETCH(double, schaal);
+        auto* menu = open<frmMenu>();
+        zetSchaal(menu, schaal);
+        QFont gezien;
+        bool open = false;
+        QTimer kijk;
+        kijk.setInterval(10);
+        connect(&kijk, &QTimer::timeout, this, [&] {
+            if (auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                gezien = dialoog->font();
+                open = true;
+                dialoog->reject();
+            }
+        });
+        kijk.start();
+        if (soort == 0)
+            defaultDialogs().inputBox(menu, QStringLiteral("Naam?"), QStringLiteral("JE NAAM IS ..."));
+        else if (soort == 1)
+            defaultDialogs().askYesNo(menu, QStringLiteral("Nog eens?"), QStringLiteral("EINDE !"));
+        else
+            defaultDialogs().reportProblem(menu, QStringLiteral("Het lukt niet."), QStringLiteral("Kwekelo"));
+        QVERIFY(open);
+        const QFont gewoon = QApplication::font();
+        if (schaal == 1.0) {
+            QCOMPARE(gezien, gewoon);
+        } else {
+            const double pixels =
+                gewoon.pixelSize() > 0 ? gewoon.pixelSize() : gewoon.pointSizeF() * menu->logicalDpiY() / 72.0;
+            QCOMPARE(gezien.pixelSize(), int(std::lround(pixels * schaal)));
         }
     }
 

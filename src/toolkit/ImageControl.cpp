@@ -144,6 +144,12 @@ ImageControl* makeIcon(Screen& screen, const char* name, const QPixmap& picture,
 void ImageControl::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
+    notePress(event);
+}
+
+void ImageControl::mouseMoveEvent(QMouseEvent* event)
+{
+    noteMove(pressed_, event);
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)

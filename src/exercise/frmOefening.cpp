@@ -64,6 +64,7 @@ frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& envi
 
     Line1 = new Line(this, QStringLiteral("Line1"), Qt::white);
     Line2 = new Line(this, QStringLiteral("Line2"), QColor(0xF0, 0xF0, 0xF0));
+    setEdgeLines(Line1, Line2);
 
     img01 = new ImageControl(this, QStringLiteral("img01"));
     img01->setBorder(true);
@@ -292,12 +293,9 @@ void frmOefening::Load()
 
 void frmOefening::fieldPlaced()
 {
-    // The landscape's frame lines mark the window's edge; a window wider or
-    // taller than the field continues the landscape past them instead.
-    const QPoint hoek = field().topLeft();
-    img01->setBorder(hoek == QPoint());
-    Line1->setVisible(hoek.y() == 0);
-    Line2->setVisible(hoek.x() == 0);
+    // The landscape's frame marks the window's edge; a window wider or
+    // taller than the field continues the landscape past it instead.
+    img01->setBorder(field().topLeft() == QPoint());
 }
 
 void frmOefening::VerbergVraag()

@@ -174,8 +174,25 @@ void Screen::relayout()
     }
     laidOutAt_ = size();
     twips_.setScale(newScale, origin);
+    placeEdgeLines();
     fieldPlaced();
     update();
+}
+
+void Screen::setEdgeLines(QWidget* bottom, QWidget* right)
+{
+    bottomLine_ = bottom;
+    rightLine_ = right;
+    placeEdgeLines();
+}
+
+void Screen::placeEdgeLines()
+{
+    const QPoint origin = twips_.origin();
+    if (bottomLine_)
+        bottomLine_->setVisible(origin.y() == 0);
+    if (rightLine_)
+        rightLine_->setVisible(origin.x() == 0);
 }
 
 QPoint Screen::fieldOrigin(QSize window, double scale)

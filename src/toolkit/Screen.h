@@ -70,6 +70,9 @@ public:
     // Moves a fixed screen's outer top left corner, in twips on its monitor
     // (from the field of the screen it follows).
     void moveTwips(int leftTwips, int topTwips);
+    // Lines drawn along the field's bottom and right edge, where the design's
+    // window ends: shown only while the window does end there.
+    void setEdgeLines(QWidget* bottom, QWidget* right);
     // A fixed screen that belongs to `owner` (a help window to its exercise)
     // takes its scale, and its places start from the owner's field.
     void followScale(const Screen& owner);
@@ -142,6 +145,7 @@ protected:
 private:
     void ensureLoaded();
     void relayout();
+    void placeEdgeLines();
 
     Kind kind_;
     bool loaded_ = false;
@@ -149,13 +153,15 @@ private:
     bool closingByUs_ = false;
     WindowPlacement placement_;
     TwipsLayout twips_{*this};
-    QSize laidOutAt_;   // the size relayout last laid the screen out at
-    QSize designSize_;  // a fixed screen's, in twips
-    QPoint ownerField_; // the field of the screen a fixed one follows
+    QSize laidOutAt_;            // the size relayout last laid the screen out at
+    QSize designSize_;           // a fixed screen's, in twips
+    QPoint ownerField_;          // the field of the screen a fixed one follows
     double followedScale_ = 1.0; // and its scale
     QColor backColor_ = Palette::ScreenGrey;
     QPixmap background_;
     QPointer<QWidget> surround_;
+    QPointer<QWidget> bottomLine_;
+    QPointer<QWidget> rightLine_;
     std::function<QPixmap()> surroundPicture_;
     QSize backgroundSize_;
 };

@@ -372,6 +372,11 @@ private Q_SLOTS:
         QTRY_COMPARE(s->size(), venster);
         const QRect veld = s->field();
         QVERIFY(std::abs(veld.center().x() - venster.width() / 2) <= 1);
+        // The lines at the design window's bottom and right edge only where the window ends.
+        if (auto* onder = s->findChild<QWidget*>(QStringLiteral("Line1")))
+            QCOMPARE(onder->isHidden(), veld.top() > 0);
+        if (auto* rechts = s->findChild<QWidget*>(QStringLiteral("Line2")))
+            QCOMPARE(rechts->isHidden(), veld.left() > 0);
         if (venster.height() > venster.width())
             QVERIFY(std::abs(veld.center().y() - venster.height() / 2) <= 1);
         else

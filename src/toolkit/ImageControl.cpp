@@ -84,9 +84,13 @@ qsizetype ImageControl::pictureBytes() const
 void ImageControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The old size is let go now, not when next painted.
-    if (stale())
+    // The old size is let go now, not when next painted; made again at the
+    // next paint even when the control is back at that size by then (a
+    // window the compositor sized otherwise for a moment).
+    if (stale()) {
         picture_ = QPixmap();
+        shownAt_ = QSize();
+    }
 }
 
 void ImageControl::setStretch(bool stretch)

@@ -475,6 +475,28 @@ private Q_SLOTS:
         }
     }
 
+    // A screen sized otherwise and back before it is painted again (the
+    // menu shown anew under mutter) still shows its collages.
+    void collagesNaHeenEnWeer()
+    {
+        // More pixels than the control shows: it keeps the picture at its size.
+        QImage groot(2400, 2400, QImage::Format_RGB32);
+        groot.fill(Qt::darkGreen);
+        for (const QString& naam : {QStringLiteral("groenten5.gif"), QStringLiteral("groenten2.gif")})
+            QVERIFY(groot.save(Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + naam}), "PNG"));
+        auto* menu = open<frmMenu>();
+        zetSchaal(menu, 1.2);
+        const QImage eerst = menu->img01->grab().toImage();
+        QVERIFY(!eerst.isNull());
+        for (double schaal : {1.5, 1.2}) {
+            const QSize venster = vensterVoor(schaal);
+            menu->resize(venster);
+            QCOMPARE(menu->size(), venster);
+        }
+        QCOMPARE(menu->img01->grab().toImage(), eerst);
+        QVERIFY(!menu->img01->picture().isNull());
+    }
+
     void collagesOpMaat_data() { luchtAlsHetPlaatje_data(); }
 
     // The menu keeps each collage in the smaller of two forms, at the size

@@ -2,7 +2,7 @@
 // nested on a private Xvfb, and a second copy of this program plays the flow
 // there with QT_QPA_PLATFORM=wayland: the menu, exercise 1 and back three
 // times (the menu keeps its collages), the help window, F11 there and back
-// twice, the farewell. Skips when Xvfb, mutter, dbus-run-session or Qt's
+// twice, a second start bringing it forward, the farewell. Skips when Xvfb, mutter, dbus-run-session or Qt's
 // Wayland plugin is not installed.
 #include <QApplication>
 #include <QDir>
@@ -108,6 +108,14 @@ int speel(int argc, char** argv)
     }
     oefening->imgSluiten->clicked();
     STAP(menu->isVisible() && !open<frmOefening>(), "terug");
+    // A second start brings the game forward: mapped anew, a minimised menu as well.
+    menu->setWindowState(Qt::WindowMinimized);
+    QTest::qWait(300);
+    verloop.naarVoren();
+    STAP(menu->isVisible() && menu->windowHandle()->isExposed() && QGuiApplication::focusWindow() &&
+             !menu->img01->picture().isNull(),
+         "naar voren");
+    zeg(QStringLiteral("naar voren"));
     menu->imgSluiten_Click();
     STAP(open<frmEinde>() && open<frmEinde>()->windowHandle()->isExposed(), "afscheid");
     zeg(QStringLiteral("afscheid"));
@@ -191,7 +199,8 @@ private Q_SLOTS:
         const QString fout = QString::fromLocal8Bit(spel.readAllStandardError());
         QVERIFY2(spel.exitStatus() == QProcess::NormalExit && spel.exitCode() == 0, qPrintable(uit + fout));
         QCOMPARE(uit.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-                 (QStringList{"menu", "terug 1", "terug 2", "terug 3", "uitleg", "f11 1", "f11 2", "afscheid"}));
+                 (QStringList{"menu", "terug 1", "terug 2", "terug 3", "uitleg", "f11 1", "f11 2", "naar voren",
+                              "afscheid"}));
     }
 };
 

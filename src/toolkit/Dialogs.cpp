@@ -3,9 +3,13 @@
 #include "toolkit/TwipsLayout.h"
 #include "toolkit/WindowManagerHints.h"
 
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +36,28 @@ void atScreenScale(QWidget& dialog, const QWidget* parent)
     dialog.setFont(font);
 }
 
+// A Wayland compositor that gives the focus to a window once it is mapped (mutter,
+// the menu maximised just before the name prompt opens) would keep the
+// typing from the dialog opened meanwhile: the window under it is awaited
+// first, for a moment at most.
+void awaitActive(QWidget* parent)
+{
+    QWidget* window = parent ? parent->window() : nullptr;
+    if (!window || !window->isVisible() || window->isActiveWindow() ||
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &loop, [&loop, window] {
+        if (window->isActiveWindow())
+            loop.quit();
+    });
+    limit.start(1000);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 class QtDialogs final : public IDialogs {
 public:
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override
@@ -46,6 +72,7 @@ public:
         dialog.setCancelButtonText(QStringLiteral("Annuleren"));
         withoutMinimiseBox(dialog);
         atScreenScale(dialog, parent);
+        awaitActive(parent);
         if (dialog.exec() != QDialog::Accepted)
             return QString();
         return dialog.textValue();

@@ -1,16 +1,19 @@
 // The game as a native Wayland client under GNOME's compositor: mutter runs
 // nested on a private Xvfb, and a second copy of this program plays the flow
-// there with QT_QPA_PLATFORM=wayland: the menu, exercise 1 and back three
+// there with QT_QPA_PLATFORM=wayland: the name prompt with the keyboard, the menu, exercise 1 and back three
 // times (the menu keeps its collages), the help window, F11 there and back
 // twice, a second start bringing it forward, the farewell. Skips when Xvfb, mutter, dbus-run-session or Qt's
 // Wayland plugin is not installed.
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cstdio>
@@ -23,7 +26,9 @@
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "state/Algemeen.h"
+#include "support/Proefscherm.h"
 #include "support/TestSupport.h"
+#include "toolkit/Dialogs.h"
 
 namespace {
 
@@ -64,6 +69,32 @@ int speel(int argc, char** argv)
     groot.fill(Qt::darkGreen);
     for (const char* naam : {"groenten5.gif", "groenten2.gif"})
         groot.save(Paden::inhoudsPad({QStringLiteral("\\Beeld"), QStringLiteral("\\") + QLatin1String(naam)}), "PNG");
+    {
+        // The name prompt over a screen just shown has the keyboard.
+        FakeEnvironment env;
+        Proefscherm onder(env.environment, Screen::Kind::Maximised);
+        onder.showScreen();
+        bool focus = false;
+        QTimer kijk;
+        QDeadlineTimer tijd(5000);
+        QObject::connect(&kijk, &QTimer::timeout, &kijk, [&] {
+            auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialoog)
+                return;
+            focus = QGuiApplication::focusWindow() && QGuiApplication::focusWindow() == dialoog->windowHandle();
+            // A compositor that gives the focus away later takes it from the dialog within this time.
+            if (tijd.hasExpired() || (focus && tijd.remainingTime() < 3500))
+                dialoog->reject();
+        });
+        kijk.start(50);
+        defaultDialogs().inputBox(&onder, QStringLiteral("Naam?"), QStringLiteral("JE NAAM IS ..."));
+        if (!focus) {
+            zeg(QStringLiteral("mislukt: naam zonder focus"));
+            return 1;
+        }
+        onder.closeScreen();
+        zeg(QStringLiteral("naam"));
+    }
     ScriptedDialogs dialogs;
     dialogs.invoer = {QStringLiteral("Tom")};
     FakePlatform platform;
@@ -199,7 +230,7 @@ private Q_SLOTS:
         const QString fout = QString::fromLocal8Bit(spel.readAllStandardError());
         QVERIFY2(spel.exitStatus() == QProcess::NormalExit && spel.exitCode() == 0, qPrintable(uit + fout));
         QCOMPARE(uit.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-                 (QStringList{"menu", "terug 1", "terug 2", "terug 3", "uitleg", "f11 1", "f11 2", "naar voren",
+                 (QStringList{"naam", "menu", "terug 1", "terug 2", "terug 3", "uitleg", "f11 1", "f11 2", "naar voren",
                               "afscheid"}));
     }
 };

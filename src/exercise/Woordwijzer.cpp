@@ -1,5 +1,6 @@
 #include "exercise/Woordwijzer.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -102,9 +103,17 @@ bool Woordwijzer::eventFilter(QObject* watched, QEvent* event)
             zeg(volg.woord());
         if (volg.bij & Houd) {
             vast_ = control;
+            vastBij_ = static_cast<QMouseEvent*>(event)->globalPosition();
             gehouden_ = false;
             houd_.start();
         }
+        break;
+    case QEvent::MouseMove:
+        // Only a press held still asks for the word.
+        if (watched == vast_ && houd_.isActive() &&
+            (static_cast<QMouseEvent*>(event)->globalPosition() - vastBij_).manhattanLength() >
+                QApplication::startDragDistance())
+            houd_.stop();
         break;
     case QEvent::MouseButtonRelease:
         if (watched == vast_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -14,7 +15,7 @@ class QWidget;
 // pointer rests on it for half a second, that takes the keyboard focus while
 // the focus mark shows, that is clicked, or that is pressed and held for half
 // a second (a finger on a touch screen cannot rest without pressing), as each
-// control is set up. A held press asks only for the word: its release never
+// control is set up; a press that moves asks for nothing. A held press asks only for the word: its release never
 // reaches the control, so it is no click and no answer. It hands the word
 // on and decides nothing else; the screen says it or not.
 //
@@ -56,5 +57,6 @@ private:
     QString onderPointer_;
     QTimer houd_;
     QPointer<QObject> vast_; // the control pressed, while the press lasts
+    QPointF vastBij_;        // where
     bool gehouden_ = false;  // its word was said: the release is no click
 };

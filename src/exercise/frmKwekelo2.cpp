@@ -65,6 +65,10 @@ frmKwekelo2::frmKwekelo2(const Oefeningen::Oefening& rij, Environment& environme
     for (int i = 0; i < 4; ++i) {
         imgAntwoord[i]->setBorder(true);
         imgAntwoord[i]->setTag(QString::number(i + 1));
+        // A finger held on a picture hears the word asked again (never the
+        // picture's own, which would give the answer away), and answers nothing.
+        volgWoord(
+            imgAntwoord[i], [this] { return lblAntwoord->caption(); }, Woordwijzer::Houd);
     }
 
     // Screen readers hear the pictures by their place, never by their word.

@@ -64,9 +64,11 @@ frmOefening::frmOefening(const Oefeningen::Oefening& oefening, Environment& envi
 
     Line1 = new Line(this, QStringLiteral("Line1"), Qt::white);
     Line2 = new Line(this, QStringLiteral("Line2"), QColor(0xF0, 0xF0, 0xF0));
+    setEdgeLines(Line1, Line2);
 
     img01 = new ImageControl(this, QStringLiteral("img01"));
     img01->setBorder(true);
+    setSurround(img01, [this] { return img01->picture(); });
     img02 = new ImageControl(this, QStringLiteral("img02"));
 
     shp1 = new Shape(this, QStringLiteral("shp1"), Palette::PanelYellow);
@@ -287,6 +289,13 @@ void frmOefening::Load()
     cmdVolgende->hide();
     cmdStarten->setEnabled(true);
     cmdStarten->show();
+}
+
+void frmOefening::fieldPlaced()
+{
+    // The landscape's frame marks the window's edge; a window wider or
+    // taller than the field continues the landscape past it instead.
+    img01->setBorder(field().topLeft() == QPoint());
 }
 
 void frmOefening::VerbergVraag()

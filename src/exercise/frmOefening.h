@@ -125,6 +125,7 @@ protected:
     // the settings panel is closed.
     void Load() override;
     void closeRequested() override;
+    void fieldPlaced() override;
 
     void VerbergVraag();
     void NieuweVraag();

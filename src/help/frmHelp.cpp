@@ -69,6 +69,8 @@ frmHelp* frmHelp::open(Environment& environment, QWidget* dialogParent)
         return nullptr;
     }
     auto* help = new frmHelp(environment);
+    if (const Screen* eigenaar = Screen::of(dialogParent))
+        help->followScale(*eigenaar);
     // Transient for its exercise: a click on the exercise never hides it.
     help->winId();
     if (QWindow* eigenaar = dialogParent ? dialogParent->window()->windowHandle() : nullptr)
@@ -79,6 +81,9 @@ frmHelp* frmHelp::open(Environment& environment, QWidget* dialogParent)
 
 void frmHelp::Load()
 {
+    // Placed once: moved again while on view, the window manager would take
+    // the place for its frame's instead of its client's and shift it.
+    moveTwips(3000, 2400);
     // The file was checked when the window was asked for; should it have
     // gone since, the window can at least be closed.
     if (!zetOp())
@@ -87,10 +92,9 @@ void frmHelp::Load()
 
 bool frmHelp::zetOp()
 {
-    moveTwips(3000, 2400);
     AantalRegels = 1;
-    // The window's own scale is pixels; nothing is drawn on it directly.
-    picBuffer->setEenheid(1.0);
+    // The roll counts in pixels at 1:1; nothing is drawn on the window directly.
+    picBuffer->setEenheid(1.0 / scale());
     picBuffer->setForeColor(QColor(0xFF, 0xFF, 0xFF));
     picBuffer->setBackColor(QColor(0x00, 0x00, 0x00));
     picBuffer->hide();
@@ -136,11 +140,17 @@ void frmHelp::tmrVeld_Timer()
         cmdEinde->show();
     } else {
         QImage& buffer = picBuffer->beeld();
-        const int breedte = buffer.width();
-        const int hoogte = buffer.height();
+        const int breedte = HelpRol::afgerond(picBuffer->binnenBreedte());
+        const int hoogte = HelpRol::afgerond(picBuffer->binnenHoogte());
         QPainter p(&buffer);
-        p.setFont(picBuffer->font());
-        const QFontMetrics maten(picBuffer->font(), &buffer);
+        // Drawn at 1:1 and scaled with the window.
+        const QFont letter = scale() == 1.0 ? picBuffer->font() : designFont(picBuffer);
+        if (scale() != 1.0) {
+            p.scale(scale(), scale());
+            p.setRenderHint(QPainter::TextAntialiasing);
+        }
+        p.setFont(letter);
+        const QFontMetrics maten(letter, &buffer);
         // Lines well outside the buffer would leave no pixel; a 3000-line
         // text stays cheap this way.
         const int marge = maten.height() + 8;

@@ -1,6 +1,7 @@
 #include "shell/Verloop.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -176,7 +177,14 @@ void Verloop::naarVoren()
     // Help windows stay above the exercise they belong to.
     std::stable_partition(zichtbaar.begin(), zichtbaar.end(),
                           [](const Screen* scherm) { return !scherm->windowFlags().testFlag(Qt::Tool); });
+    // Wayland tells no program that its window was minimised, nor lets it
+    // undo that: the windows are mapped anew.
+    const bool opnieuw = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     for (Screen* scherm : zichtbaar) {
+        if (opnieuw) {
+            scherm->hideScreen();
+            scherm->showScreen();
+        }
         scherm->setWindowState((scherm->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         scherm->raise();
         scherm->activateWindow();

@@ -45,6 +45,7 @@ frmMenu::frmMenu(Environment& environment, frmMuziek& muziek)
     // Created back to front; the stack call below fixes the order.
     Line1 = new Line(this, QStringLiteral("Line1"), Qt::white);
     Line2 = new Line(this, QStringLiteral("Line2"), QColor(0xF0, 0xF0, 0xF0));
+    setEdgeLines(Line1, Line2);
 
     lblVraag2 = new Label(this, QStringLiteral("lblVraag2"), QStringLiteral("Ken je de groenten ?"));
     lblVraag2->setForeColor(Palette::Navy);

@@ -1,6 +1,8 @@
 #include "toolkit/Clickable.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QWidget>
 
 void Clickable::becomeClickable(QWidget& control)
@@ -15,4 +17,17 @@ bool Clickable::isClick(bool& pressed, const QWidget* control, const QMouseEvent
         pressed && release->button() == Qt::LeftButton && control->rect().contains(release->position().toPoint());
     pressed = false;
     return click && control->isEnabled();
+}
+
+void Clickable::notePress(const QMouseEvent* press)
+{
+    pressedAt_ = press->globalPosition();
+}
+
+void Clickable::noteMove(bool& pressed, const QMouseEvent* move) const
+{
+    if (!pressed || !move->device() || move->device()->type() != QInputDevice::DeviceType::TouchScreen)
+        return;
+    if ((move->globalPosition() - pressedAt_).manhattanLength() > QApplication::startDragDistance())
+        pressed = false;
 }

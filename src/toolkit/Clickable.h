@@ -30,9 +30,14 @@ protected:
     // A click is a left press and its release over the same control, while
     // it is enabled; `pressed` says whether the press was one and is reset.
     static bool isClick(bool& pressed, const QWidget* control, const QMouseEvent* release);
+    // Where a left press began.
+    void notePress(const QMouseEvent* press);
+    // A finger that moves from where it pressed drags: its release is no click.
+    void noteMove(bool& pressed, const QMouseEvent* move) const;
 
 private:
     bool clickable_ = false;
     QPointer<QLabel> nameLabel_;
     std::function<bool()> available_;
+    QPointF pressedAt_;
 };

@@ -84,9 +84,13 @@ qsizetype ImageControl::pictureBytes() const
 void ImageControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The old size is let go now, not when next painted.
-    if (stale())
+    // The old size is let go now, not when next painted; made again at the
+    // next paint even when the control is back at that size by then (a
+    // window the compositor sized otherwise for a moment).
+    if (stale()) {
         picture_ = QPixmap();
+        shownAt_ = QSize();
+    }
 }
 
 void ImageControl::setStretch(bool stretch)
@@ -144,6 +148,12 @@ ImageControl* makeIcon(Screen& screen, const char* name, const QPixmap& picture,
 void ImageControl::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
+    notePress(event);
+}
+
+void ImageControl::mouseMoveEvent(QMouseEvent* event)
+{
+    noteMove(pressed_, event);
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)

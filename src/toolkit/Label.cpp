@@ -122,7 +122,14 @@ void Label::paintEvent(QPaintEvent* event)
 void Label::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
+    notePress(event);
     QLabel::mousePressEvent(event);
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event)
+{
+    noteMove(pressed_, event);
+    QLabel::mouseMoveEvent(event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)

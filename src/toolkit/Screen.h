@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -28,10 +29,10 @@ class QTimer;
 //
 // Places, sizes and fonts are written in twips and points, as the screens were
 // designed. A maximised screen lays its 12000 x 8400 twip design field out
-// scaled uniformly to fit its window (1:1 is 15 twips a pixel), anchored at the
-// top left; fixed screens keep their design size. The places and fonts are
-// kept by its TwipsLayout; where its window opens and how it fills its
-// monitor, by its WindowPlacement.
+// scaled uniformly to fit its window (1:1 is 15 twips a pixel), centred
+// across, and down in a portrait window (at the top of a landscape one). The
+// window round the field continues the screen's background. Fixed screens keep their design size. The places and fonts
+// are kept by its TwipsLayout; where its window opens and how it fills its monitor, by its WindowPlacement.
 class Screen : public QWidget {
     Q_OBJECT
 public:
@@ -57,14 +58,24 @@ public:
     QString caption() const;
 
     void setBackColor(const QColor& colour);
-    // Drawn at the top left at drawnSize (the picture's own size when empty)
-    // times the screen's scale.
+    // Drawn at the field's top left at drawnSize (the picture's own size when
+    // empty) times the screen's scale, its edges continued to the window's.
     void setBackgroundPicture(const QPixmap& picture, QSize drawnSize = {});
+    // While `control` is shown, the window round the field continues its
+    // picture: mirrored at the sides, its edge rows above and below.
+    void setSurround(QWidget* control, std::function<QPixmap()> picture);
 
     // Outer size in twips of a fixed screen (scale 1).
     void setDesignSize(int widthTwips, int heightTwips);
-    // Moves a fixed screen's outer top left corner, in twips on its monitor.
+    // Moves a fixed screen's outer top left corner, in twips on its monitor
+    // (from the field of the screen it follows).
     void moveTwips(int leftTwips, int topTwips);
+    // Lines drawn along the field's bottom and right edge, where the design's
+    // window ends: shown only while the window does end there.
+    void setEdgeLines(QWidget* bottom, QWidget* right);
+    // A fixed screen that belongs to `owner` (a help window to its exercise)
+    // takes its scale, and its places start from the owner's field.
+    void followScale(const Screen& owner);
 
     // Places a control, in twips relative to its parent widget.
     void place(QWidget* control, int left, int top, int width, int height)
@@ -95,6 +106,13 @@ public:
 
     // Pixels per twip relative to 1:1 (15 twips a pixel): 1.0 at 800 x 560.
     double scale() const { return twips_.scale(); }
+    // The design field in the window, in pixels.
+    QRect field() const;
+    // Where a maximised window of that size has its field at that scale.
+    static QPoint fieldOrigin(QSize window, double scale);
+    // Whether the background goes on below the field: not at the top of a
+    // landscape window, whose strip below is the face, as designed.
+    bool continuesDownwards() const;
     int toPixels(double twips) const { return twips_.toPixels(twips); }
 
     // A timer owned by this screen; stopped when the screen closes.
@@ -113,17 +131,21 @@ protected:
     virtual void Load() {}
     // The window system asks to close the window (not a control of ours).
     virtual void closeRequested() {}
+    // The field was laid out at a new scale or place.
+    virtual void fieldPlaced() {}
 
     void paintEvent(QPaintEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Environment& environment_;
 
 private:
     void ensureLoaded();
     void relayout();
+    void placeEdgeLines();
 
     Kind kind_;
     bool loaded_ = false;
@@ -131,8 +153,15 @@ private:
     bool closingByUs_ = false;
     WindowPlacement placement_;
     TwipsLayout twips_{*this};
-    QSize laidOutAt_; // the size relayout last laid the screen out at
+    QSize laidOutAt_;            // the size relayout last laid the screen out at
+    QSize designSize_;           // a fixed screen's, in twips
+    QPoint ownerField_;          // the field of the screen a fixed one follows
+    double followedScale_ = 1.0; // and its scale
     QColor backColor_ = Palette::ScreenGrey;
     QPixmap background_;
+    QPointer<QWidget> surround_;
+    QPointer<QWidget> bottomLine_;
+    QPointer<QWidget> rightLine_;
+    std::function<QPixmap()> surroundPicture_;
     QSize backgroundSize_;
 };

@@ -10,9 +10,40 @@
 #include <algorithm>
 #include <cmath>
 
-void TwipsLayout::setScale(double scale)
+namespace {
+
+std::vector<const TwipsLayout*>& layouts()
+{
+    static std::vector<const TwipsLayout*> all;
+    return all;
+}
+
+} // namespace
+
+TwipsLayout::TwipsLayout(QWidget& window) : window_(window)
+{
+    layouts().push_back(this);
+}
+
+TwipsLayout::~TwipsLayout()
+{
+    std::erase(layouts(), this);
+}
+
+double TwipsLayout::scaleOf(const QWidget* widget)
+{
+    const QWidget* window = widget ? widget->window() : nullptr;
+    for (const TwipsLayout* layout : layouts()) {
+        if (&layout->window_ == window)
+            return layout->scale_;
+    }
+    return 1.0;
+}
+
+void TwipsLayout::setScale(double scale, QPoint origin)
 {
     scale_ = scale;
+    origin_ = origin;
     for (const FontSpec& f : fonts_)
         applyFont(f);
     for (const Placement& p : placements_)
@@ -88,7 +119,8 @@ void TwipsLayout::applyPlacement(const Placement& p)
     const int y0 = toPixels(p.twips.top());
     const int x1 = toPixels(p.twips.left() + p.twips.width());
     const int y1 = toPixels(p.twips.top() + p.twips.height());
-    p.control->setGeometry(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0));
+    const QPoint shift = p.control->parentWidget() == &window_ ? origin_ : QPoint();
+    p.control->setGeometry(QRect(QPoint(x0, y0) + shift, QSize(std::max(1, x1 - x0), std::max(1, y1 - y0))));
     if (auto* label = qobject_cast<QLabel*>(p.control.data()); label && label->property("autoSize").toBool()) {
         label->adjustSize();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
@@ -23,11 +24,20 @@
 // once, of hidden controls too.
 class TwipsLayout {
 public:
-    explicit TwipsLayout(QWidget& window) : window_(window) {}
+    explicit TwipsLayout(QWidget& window);
+    ~TwipsLayout();
+    TwipsLayout(const TwipsLayout&) = delete;
+    TwipsLayout& operator=(const TwipsLayout&) = delete;
+
+    // The scale of the window that `widget` lies in (1 outside ours).
+    static double scaleOf(const QWidget* widget);
 
     double scale() const { return scale_; }
-    // Every font, then every place, made again at the scale.
-    void setScale(double scale);
+    // Every font, then every place, made again at the scale; the window's
+    // own controls are placed from origin (in pixels), those inside other
+    // controls from their parent's corner.
+    void setScale(double scale, QPoint origin = {});
+    QPoint origin() const { return origin_; }
     int toPixels(double twips) const;
 
     void place(QWidget* control, int left, int top, int width, int height);
@@ -68,6 +78,7 @@ private:
 
     QWidget& window_;
     double scale_ = 1.0;
+    QPoint origin_;
     std::vector<Placement> placements_;
     std::vector<FontSpec> fonts_;
 };

@@ -13,6 +13,7 @@
 #include "exercise/frmKwekelo1.h"
 #include "media/frmMuziek.h"
 #include "support/SchermOpzet.h"
+#include "toolkit/Controls.h"
 
 namespace {
 
@@ -92,6 +93,11 @@ private Q_SLOTS:
         QTest::newRow("vinger houdt het woord vast") << "vinger vast woord" << QStringList{"zeg {f}"} << geluid;
         QTest::newRow("muis houdt de knop vast") << "muis vast" << QStringList{"zeg {f}"} << geluid;
         QTest::newRow("vinger te kort") << "vinger kort" << antwoord << geluid;
+        // Moved: no word and no answer, with the setting on or off.
+        QTest::newRow("vinger sleept over de knop") << "sleep" << QStringList() << QStringList();
+        QTest::newRow("vinger sleept lang") << "sleep lang" << QStringList() << QStringList();
+        // A second finger on another answer meanwhile: neither answers.
+        QTest::newRow("tweede vinger") << "twee vingers" << QStringList() << QStringList();
     }
     void naHetAntwoord()
     {
@@ -144,6 +150,22 @@ private Q_SLOTS:
                 QTest::qWait(handeling.contains(QLatin1String("kort")) ? Woordwijzer::HoudMs / 3
                                                                        : Woordwijzer::HoudMs + 200);
                 QTest::touchEvent(s, scherm).release(0, midden, s);
+            } else if (handeling.startsWith(QLatin1String("sleep"))) {
+                const QPoint ander = midden + QPoint(doel->width() / 3, 0);
+                QTest::touchEvent(s, scherm).press(0, midden, s);
+                QTest::touchEvent(s, scherm).move(0, midden + QPoint(doel->width() / 6, 0), s);
+                QTest::touchEvent(s, scherm).move(0, ander, s);
+                if (handeling.endsWith(QLatin1String("lang")))
+                    QTest::qWait(Woordwijzer::HoudMs + 200);
+                QTest::touchEvent(s, scherm).move(0, midden, s);
+                QTest::touchEvent(s, scherm).release(0, midden, s);
+            } else if (handeling == QLatin1String("twee vingers")) {
+                QWidget* ander = s->imgAntwoord[(f + 1) % 4];
+                const QPoint daar = ander->mapTo(s, QPoint(6, ander->height() / 2));
+                QTest::touchEvent(s, scherm).press(0, midden, s);
+                QTest::touchEvent(s, scherm).stationary(0).press(1, daar, s);
+                QTest::touchEvent(s, scherm).stationary(0).release(1, daar, s);
+                QTest::touchEvent(s, scherm).release(0, midden, s);
             } else if (handeling == QLatin1String("muis vast")) {
                 QTest::mousePress(doel, Qt::LeftButton, Qt::NoModifier, doel->rect().center());
                 QTest::qWait(Woordwijzer::HoudMs + 200);
@@ -166,6 +188,56 @@ private Q_SLOTS:
                 QCOMPARE(s1->txtOplossing, s1->lblAntwoord[f]->caption());
             closeAllScreens();
         }
+    }
+
+    void plaatjesVanOefening2_data()
+    {
+        QTest::addColumn<QString>("handeling");
+        QTest::addColumn<bool>("beantwoord");
+        QTest::addColumn<QStringList>("gezegd"); // after the question's own word
+        QTest::newRow("tik") << "tik" << true << QStringList{QStringLiteral("geluid"), QStringLiteral("zeg {woord}")};
+        QTest::newRow("vinger vast") << "vast" << false << QStringList{QStringLiteral("zeg {woord}")};
+        QTest::newRow("vinger sleept") << "sleep" << false << QStringList();
+        QTest::newRow("vinger op het woord") << "woord vast" << false << QStringList();
+    }
+
+    // Exercise 2: a tap on a picture answers; a finger held still on it says
+    // the word asked again (not the picture's) and answers nothing, nor does
+    // a drag; the word itself says itself and answers nothing.
+    void plaatjesVanOefening2()
+    {
+        QFETCH(QString, handeling);
+        QFETCH(bool, beantwoord);
+        QFETCH(QStringList, gezegd);
+        QPointingDevice* scherm = QTest::createTouchDevice();
+        frmOefening* s = open(2);
+        s->chkVoorlezen->setChecked(true);
+        klik(s->cmdStarten);
+        auto* woordLabel = s->findChild<Label*>(QStringLiteral("lblAntwoord"));
+        QVERIFY(woordLabel);
+        QTest::qWait(Woordwijzer::HoudMs);
+        geluid.verloop.clear();
+        QWidget* doel =
+            handeling.startsWith(QLatin1String("woord")) ? static_cast<QWidget*>(woordLabel) : s->imgAntwoord[2];
+        const QPoint midden = doel->mapTo(s, doel->rect().center());
+        QTest::touchEvent(s, scherm).press(0, midden, s);
+        if (handeling == QLatin1String("sleep")) {
+            QTest::touchEvent(s, scherm).move(0, midden + QPoint(doel->width() / 4, 0), s);
+            QTest::touchEvent(s, scherm).move(0, midden + QPoint(0, doel->height() / 4), s);
+        }
+        if (handeling != QLatin1String("tik"))
+            QTest::qWait(Woordwijzer::HoudMs + 200);
+        QTest::touchEvent(s, scherm).release(0, midden, s);
+        QTest::qWait(Woordwijzer::HoudMs + 100);
+        QStringList verwacht;
+        for (QString r : gezegd)
+            verwacht << r.replace(QLatin1String("{woord}"), woordLabel->caption());
+        // A word said at the press of the label itself comes first.
+        if (handeling.startsWith(QLatin1String("woord")))
+            verwacht.prepend(QStringLiteral("zeg ") + woordLabel->caption());
+        QCOMPARE(geluid.verloop.join(QLatin1Char('|')), verwacht.join(QLatin1Char('|')));
+        QCOMPARE(s->reeks().Aantal(), beantwoord ? 1 : 0);
+        QCOMPARE(s->reeks().MagAntwoorden(), !beantwoord);
     }
 };
 

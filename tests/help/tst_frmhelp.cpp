@@ -1,6 +1,7 @@
 #include "help/HelpRol.h"
 #include "help/frmHelp.h"
 #include "inhoud/Paden.h"
+#include "support/Proefscherm.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -49,9 +50,9 @@ struct Fixture {
             inhoud += r.toUtf8() + "\r\n";
         schrijf(inhoud);
     }
-    frmHelp* open()
+    frmHelp* open(QWidget* oefening = nullptr)
     {
-        help = frmHelp::open(environment, nullptr);
+        help = frmHelp::open(environment, oefening);
         return help.data();
     }
     void tikken(int n)
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void verloopAchterDeTekst();
     void regelOpHoogte_data();
     void regelOpHoogte();
+    void opDeSchaalVanDeOefening_data();
+    void opDeSchaalVanDeOefening();
     void eersteEnVolgendeRonde();
     void bestandWegBijVolgendeRonde();
     void nietTeOpenen_data();
@@ -321,6 +324,60 @@ void tst_frmHelp::regelOpHoogte()
              qPrintable(QStringLiteral("%1..%2").arg(links).arg(rechts)));
 }
 
+void tst_frmHelp::opDeSchaalVanDeOefening_data()
+{
+    QTest::addColumn<QSize>("oefening");
+    QTest::addColumn<double>("schaal");
+    QTest::addColumn<QPoint>("veld");
+    QTest::newRow("1:1") << QSize(800, 560) << 1.0 << QPoint(0, 0);
+    QTest::newRow("2:1") << QSize(1600, 1120) << 2.0 << QPoint(0, 0);
+    QTest::newRow("breed") << QSize(1280, 781) << 781 / 560.0 << QPoint(82, 0);
+}
+
+// Over a scaled exercise the help window, its button and its lines are at
+// the exercise's scale, placed from its field; the roll takes about as many ticks.
+void tst_frmHelp::opDeSchaalVanDeOefening()
+{
+    QFETCH(QSize, oefening);
+    QFETCH(double, schaal);
+    QFETCH(QPoint, veld);
+    Fixture f;
+    f.schrijfRegels({QString::fromLatin1(kRegel)});
+    Proefscherm onder(f.environment, Screen::Kind::Maximised);
+    onder.showScreen();
+    onder.showNormal();
+    onder.resize(oefening);
+    QTRY_COMPARE(onder.size(), oefening);
+    QVERIFY(std::abs(onder.scale() - schaal) < 0.002);
+    frmHelp* help = f.open(&onder);
+    QVERIFY(help);
+    auto px = [schaal](double twips) { return int(std::lround(twips * schaal / 15)); };
+    QCOMPARE(help->size(), QSize(px(8415), px(4920)));
+    QCOMPARE(help->pos() - help->screen()->geometry().topLeft(), veld + QPoint(px(3000), px(2400)));
+    QCOMPARE(help->cmdEinde->geometry(), QRect(px(3720), px(4320), px(3720 + 1215) - px(3720), px(4815) - px(4320)));
+    QCOMPARE(help->cmdEinde->font().pixelSize(), int(std::lround(15.75 * 96 / 72 * schaal)));
+
+    // Line 1 at 100 px of the 1:1 roll: its glyphs within its band, scaled.
+    f.tikken(296 - 100);
+    const QImage beeld = help->picEinde->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage verloop = help->picBackBuffer->beeld().convertToFormat(QImage::Format_RGB32);
+    int boven = beeld.height(), onderste = -1;
+    for (int y = 0; y < verloop.height(); ++y)
+        for (int x = 0; x < verloop.width(); ++x)
+            if (beeld.pixel(x + Tekenvak::kRand, y + Tekenvak::kRand) != verloop.pixel(x, y)) {
+                boven = std::min(boven, y);
+                onderste = std::max(onderste, y);
+            }
+    QVERIFY2(boven >= 100 * schaal - 1 && onderste < (100 + HelpRol::kRegelAfstand) * schaal + 1,
+             qPrintable(QStringLiteral("%1..%2").arg(boven).arg(onderste)));
+    QVERIFY2(onderste - boven >= 8 * schaal, qPrintable(QStringLiteral("%1..%2").arg(boven).arg(onderste)));
+    // The border stays two pixels, so the scaled roll is a pixel or two taller.
+    f.tikken(322 - (296 - 100) - 1);
+    QVERIFY(help->cmdEinde->isHidden());
+    f.tikken(3);
+    QVERIFY(help->cmdEinde->isVisible());
+}
+
 void tst_frmHelp::eersteEnVolgendeRonde()
 {
     Fixture f;
@@ -340,7 +397,8 @@ void tst_frmHelp::eersteEnVolgendeRonde()
     QVERIFY(!help->cmdEinde->isHidden());
     QVERIFY(help->cmdEinde->isVisible());
     QVERIFY(help->tmrVeld->isActive());
-    QCOMPARE(help->pos(), QPoint(200, 160));
+    // Where the player put it: a new pass does not move it.
+    QCOMPARE(help->pos(), QPoint(40, 30));
     QCOMPARE(help->AantalRegels, qint16(2));
     QCOMPARE(help->Regels[2], QStringLiteral("en nog een regel"));
     QCOMPARE(help->Verschuiving, 276);
@@ -357,7 +415,7 @@ void tst_frmHelp::eersteEnVolgendeRonde()
     QCOMPARE(help->pos(), QPoint(40, 30));
     QVERIFY(help->cmdEinde->isVisible());
     f.tikken(1);
-    QCOMPARE(help->pos(), QPoint(200, 160));
+    QCOMPARE(help->pos(), QPoint(40, 30));
     QVERIFY(help->cmdEinde->isVisible());
 }
 

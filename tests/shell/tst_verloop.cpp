@@ -347,15 +347,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QSize>("venster");
         QTest::addColumn<double>("twipsPerPixel");
-        QTest::newRow("800 x 560") << QSize(800, 560) << 15.0;
-        QTest::newRow("1600 x 1120") << QSize(1600, 1120) << 7.5;
-        QTest::newRow("breder dan hoog") << QSize(2000, 1120) << 7.5;
+        QTest::addColumn<QPoint>("veld"); // the field's top left in the window
+        QTest::newRow("800 x 560") << QSize(800, 560) << 15.0 << QPoint(0, 0);
+        QTest::newRow("800 x 581") << QSize(800, 581) << 15.0 << QPoint(0, 0);
+        QTest::newRow("1600 x 1120") << QSize(1600, 1120) << 7.5 << QPoint(0, 0);
+        // Centred across; a landscape window keeps the field at its top.
+        QTest::newRow("breder dan hoog") << QSize(2000, 1120) << 7.5 << QPoint(200, 0);
+        QTest::newRow("hoger dan breed") << QSize(1080, 1920) << 12000.0 / 1080 << QPoint(0, 582);
+        QTest::newRow("vierkant") << QSize(800, 800) << 15.0 << QPoint(0, 0);
     }
 
     void schaalVanHetOntwerpveld()
     {
         QFETCH(QSize, venster);
         QFETCH(double, twipsPerPixel);
+        QFETCH(QPoint, veld);
         opstarten(QStringLiteral("Tom"));
         frmMenu* menu = verloop->menu();
         menu->showNormal();
@@ -365,10 +371,10 @@ private Q_SLOTS:
         const QRect verwacht(qRound(240 / twipsPerPixel), qRound(1920 / twipsPerPixel),
                              qRound((240 + 2295) / twipsPerPixel) - qRound(240 / twipsPerPixel),
                              qRound((1920 + 855) / twipsPerPixel) - qRound(1920 / twipsPerPixel));
-        QCOMPARE(menu->cmdOefening(1)->geometry(), verwacht);
+        QCOMPARE(menu->cmdOefening(1)->geometry(), verwacht.translated(veld));
         QCOMPARE(menu->cmdOefening(1)->font().pixelSize(), qRound(21.75 * 96 / 72 * 15 / twipsPerPixel));
         QCOMPARE(menu->imgSluiten->geometry().topLeft(),
-                 QPoint(qRound(2520 / twipsPerPixel), qRound(7560 / twipsPerPixel)));
+                 QPoint(qRound(2520 / twipsPerPixel), qRound(7560 / twipsPerPixel)) + veld);
     }
 };
 

@@ -3,11 +3,13 @@
 // their lines and fit their boxes at every scale, and the two address
 // labels of the info screen.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "exercise/frmKwekelo1.h"
@@ -25,6 +27,7 @@
 #include "support/SchermOpzet.h"
 #include "toolkit/Controls.h"
 #include "toolkit/DesignFonts.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/Palette.h"
 
 namespace {
@@ -343,6 +346,157 @@ private Q_SLOTS:
         QCOMPARE(beeld, luchtVan(menu, beeld.size()));
     }
 
+    void randVervolgt_data()
+    {
+        QTest::addColumn<QString>("scherm");
+        QTest::addColumn<QSize>("venster");
+        for (const char* scherm : {"menu", "einde", "oefening"}) {
+            QTest::addRow("%s breed", scherm) << scherm << QSize(1280, 781);
+            QTest::addRow("%s 1080p", scherm) << scherm << QSize(1920, 1061);
+            QTest::addRow("%s staand", scherm) << scherm << QSize(1080, 1901);
+        }
+    }
+
+    // A window of another shape has the field in its middle and the screen's
+    // background round it: the sky's rows run on across and beyond, the
+    // landscape is mirrored at its sides and its edge rows run on up and
+    // down. No face colour and no frame line shows at the field's edge.
+    void randVervolgt()
+    {
+        QFETCH(QString, scherm);
+        QFETCH(QSize, venster);
+        Screen* s = scherm == QLatin1String("menu")    ? static_cast<Screen*>(open<frmMenu>())
+                    : scherm == QLatin1String("einde") ? static_cast<Screen*>(open<frmEinde>())
+                                                       : static_cast<Screen*>(open<frmKwekelo1>());
+        s->resize(venster);
+        QTRY_COMPARE(s->size(), venster);
+        const QRect veld = s->field();
+        QVERIFY(std::abs(veld.center().x() - venster.width() / 2) <= 1);
+        // The lines at the design window's bottom and right edge only where the window ends.
+        if (auto* onder = s->findChild<QWidget*>(QStringLiteral("Line1")))
+            QCOMPARE(onder->isHidden(), veld.top() > 0);
+        if (auto* rechts = s->findChild<QWidget*>(QStringLiteral("Line2")))
+            QCOMPARE(rechts->isHidden(), veld.left() > 0);
+        if (venster.height() > venster.width())
+            QVERIFY(std::abs(veld.center().y() - venster.height() / 2) <= 1);
+        else
+            QCOMPARE(veld.top(), 0);
+        for (QWidget* kind : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (scherm != QLatin1String("oefening") || kind->objectName() != QLatin1String("img01"))
+                kind->hide();
+        }
+        const QImage beeld = s->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor grijs = Palette::ScreenGrey;
+        auto gelijk = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+                   std::abs(a.blue() - b.blue()) <= 2;
+        };
+        // Down the middle of each band round the field, and just past its edges.
+        const int midden = (veld.top() + std::min(veld.bottom(), beeld.height() - 1)) / 2;
+        for (int x : {0, veld.left() - 1, veld.right() + 2, beeld.width() - 1}) {
+            if (x < 0 || x >= beeld.width() || veld.left() == 0)
+                continue;
+            for (int y = veld.top(); y <= std::min(veld.bottom(), beeld.height() - 1); y += 7) {
+                const QColor hier = kleurOp(beeld, x, y);
+                QVERIFY2(!gelijk(hier, grijs) && hier != QColor(Qt::white),
+                         qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(hier.name())));
+            }
+            if (scherm != QLatin1String("oefening")) // the sky is alike across
+                QVERIFY2(gelijk(kleurOp(beeld, x, midden), kleurOp(beeld, veld.center().x(), midden)),
+                         qPrintable(QStringLiteral("%1: %2 %3")
+                                        .arg(x)
+                                        .arg(kleurOp(beeld, x, midden).name(),
+                                             kleurOp(beeld, veld.center().x(), midden).name())));
+        }
+        if (veld.top() > 0) {
+            for (int y : {0, veld.top() - 1, veld.bottom() + 2, beeld.height() - 1}) {
+                for (int x = 0; x < beeld.width(); x += 9) {
+                    const QColor hier = kleurOp(beeld, x, y);
+                    QVERIFY2(!gelijk(hier, grijs) && hier != QColor(Qt::white),
+                             qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(hier.name())));
+                }
+            }
+        }
+        if (scherm == QLatin1String("oefening") && veld.left() > 0) {
+            // Mirrored: the column k pixels outside the landscape as the one k inside.
+            const QRect landschap = s->findChild<QWidget*>(QStringLiteral("img01"))->geometry();
+            for (int k : {3, 20, 60})
+                for (int y = landschap.top() + 10; y < landschap.bottom() - 10; y += 37)
+                    QVERIFY(
+                        gelijk(kleurOp(beeld, landschap.left() - 1 - k, y), kleurOp(beeld, landschap.left() + k, y)));
+        }
+    }
+
+    void dialoogOpSchaal_data()
+    {
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<double>("schaal");
+        for (double schaal : {1.0, 2.0}) {
+            QTest::addRow("naam %g", schaal) << 0 << schaal;
+            QTest::addRow("einde %g", schaal) << 1 << schaal;
+            QTest::addRow("probleem %g", schaal) << 2 << schaal;
+        }
+    }
+
+    // The name prompt, the end message and a problem report have their texts
+    // at the scale of the screen they open over; at 1:1 they keep Qt's font.
+    void dialoogOpSchaal()
+    {
+        QFETCH(int, soort);
+        QFETCH(double, schaal);
+        auto* menu = open<frmMenu>();
+        zetSchaal(menu, schaal);
+        QFont gezien;
+        bool open = false;
+        QTimer kijk;
+        kijk.setInterval(10);
+        connect(&kijk, &QTimer::timeout, this, [&] {
+            if (auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                gezien = dialoog->font();
+                open = true;
+                dialoog->reject();
+            }
+        });
+        kijk.start();
+        if (soort == 0)
+            defaultDialogs().inputBox(menu, QStringLiteral("Naam?"), QStringLiteral("JE NAAM IS ..."));
+        else if (soort == 1)
+            defaultDialogs().askYesNo(menu, QStringLiteral("Nog eens?"), QStringLiteral("EINDE !"));
+        else
+            defaultDialogs().reportProblem(menu, QStringLiteral("Het lukt niet."), QStringLiteral("Kwekelo"));
+        QVERIFY(open);
+        const QFont gewoon = QApplication::font();
+        if (schaal == 1.0) {
+            QCOMPARE(gezien, gewoon);
+        } else {
+            const double pixels =
+                gewoon.pixelSize() > 0 ? gewoon.pixelSize() : gewoon.pointSizeF() * menu->logicalDpiY() / 72.0;
+            QCOMPARE(gezien.pixelSize(), int(std::lround(pixels * schaal)));
+        }
+    }
+
+    // A screen sized otherwise and back before it is painted again (the
+    // menu shown anew under mutter) still shows its collages.
+    void collagesNaHeenEnWeer()
+    {
+        // More pixels than the control shows: it keeps the picture at its size.
+        QImage groot(2400, 2400, QImage::Format_RGB32);
+        groot.fill(Qt::darkGreen);
+        for (const QString& naam : {QStringLiteral("groenten5.gif"), QStringLiteral("groenten2.gif")})
+            QVERIFY(groot.save(Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + naam}), "PNG"));
+        auto* menu = open<frmMenu>();
+        zetSchaal(menu, 1.2);
+        const QImage eerst = menu->img01->grab().toImage();
+        QVERIFY(!eerst.isNull());
+        for (double schaal : {1.5, 1.2}) {
+            const QSize venster = vensterVoor(schaal);
+            menu->resize(venster);
+            QCOMPARE(menu->size(), venster);
+        }
+        QCOMPARE(menu->img01->grab().toImage(), eerst);
+        QVERIFY(!menu->img01->picture().isNull());
+    }
+
     void collagesOpMaat_data() { luchtAlsHetPlaatje_data(); }
 
     // The menu keeps each collage in the smaller of two forms, at the size
@@ -422,9 +576,10 @@ private Q_SLOTS:
         auto* label = info->findChild<Label*>(naam);
         QVERIFY(label);
         const double px = info->scale() / 15;
-        const QRect verwacht(qRound(twips.left() * px), qRound(twips.top() * px),
-                             qRound((twips.left() + twips.width()) * px) - qRound(twips.left() * px),
-                             qRound((twips.top() + twips.height()) * px) - qRound(twips.top() * px));
+        QRect verwacht(qRound(twips.left() * px), qRound(twips.top() * px),
+                       qRound((twips.left() + twips.width()) * px) - qRound(twips.left() * px),
+                       qRound((twips.top() + twips.height()) * px) - qRound(twips.top() * px));
+        verwacht.translate(info->field().topLeft());
         const QString kort = label->text();
         for (const QString& tekst : {kort, kort + QStringLiteral("/contact")}) {
             label->setCaption(tekst);

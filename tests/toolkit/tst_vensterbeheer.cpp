@@ -46,8 +46,10 @@ void zeg(const char* regel)
 // asks: "verhoog" raises the exercise and gives it the focus (what a click
 // on it asks of the window manager), "f11" presses F11 on it, "proef" opens
 // a screen that fills the monitor and, once it is on screen, prints "schaal"
-// with the scale it was loaded at and the one it is shown at. It answers
-// each with the line.
+// with the scale it was loaded at and the one it is shown at, "rond" ends
+// the help window's pass ("Sluiten" appears, the roll starts again), "uitleg"
+// opens a second help window and prints "tweede id". It answers each with
+// the line.
 int toonVensters(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -75,7 +77,7 @@ int toonVensters(int argc, char** argv)
     std::printf("uitleg %llu\n", static_cast<unsigned long long>(help->winId()));
     zeg("klaar");
     QSocketNotifier invoer(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&invoer, &QSocketNotifier::activated, oefening, [oefening, &env] {
+    QObject::connect(&invoer, &QSocketNotifier::activated, oefening, [oefening, help, &env] {
         char regel[32] = {};
         const ssize_t n = ::read(STDIN_FILENO, regel, sizeof regel - 1);
         if (n <= 0) {
@@ -95,6 +97,16 @@ int toonVensters(int argc, char** argv)
                 QTest::qWait(500); // openbox fits it to the work area under its title bar
             std::printf("schaal %.4f %.4f\n", proef->schaalBijLaden, proef->scale());
             proef->closeScreen();
+        } else if (opdracht == "rond") {
+            help->Verschuiving = -1000000;
+            help->tmrVeld_Timer();
+            QTest::qWait(500);
+        } else if (opdracht == "uitleg") {
+            if (frmHelp* tweede = frmHelp::open(env.environment, oefening)) {
+                if (QTest::qWaitForWindowExposed(tweede))
+                    QTest::qWait(500); // placed by openbox
+                std::printf("tweede %llu\n", static_cast<unsigned long long>(tweede->winId()));
+            }
         }
         zeg(opdracht.constData());
     });
@@ -366,6 +378,27 @@ private Q_SLOTS:
         QTest::qWait(300);
         const QString stapel = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
         QVERIFY2(stapel.indexOf(oefening) >= 0 && stapel.indexOf(help) > stapel.indexOf(oefening), qPrintable(stapel));
+    }
+
+    // The help window stays where it opened when its pass ends and "Sluiten"
+    // appears, and a second one of the exercise opens at the same place.
+    void uitlegBlijftOpZijnPlek()
+    {
+        const quint64 helpId = ids_.value(QStringLiteral("uitleg"));
+        const QRect eerst = buitenkant(helpId);
+        QVERIFY(eerst.isValid());
+        opdracht("rond");
+        QCOMPARE(buitenkant(helpId), eerst);
+        opdracht("rond");
+        QCOMPARE(buitenkant(helpId), eerst);
+        vensters_.write("uitleg\n");
+        QTRY_VERIFY_WITH_TIMEOUT(vensters_.canReadLine(), 20000);
+        const QList<QByteArray> tweede = vensters_.readLine().trimmed().split(' ');
+        QCOMPARE(tweede.size(), 2);
+        QCOMPARE(tweede[0], QByteArray("tweede"));
+        QTRY_VERIFY_WITH_TIMEOUT(vensters_.canReadLine(), 20000);
+        QCOMPARE(vensters_.readLine().trimmed(), QByteArray("uitleg"));
+        QTRY_COMPARE_WITH_TIMEOUT(buitenkant(tweede[1].toULongLong()), eerst, 5000);
     }
 
     void dialoogZonderKnoppen_data()

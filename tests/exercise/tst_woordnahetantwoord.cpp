@@ -163,7 +163,7 @@ private Q_SLOTS:
         QEnterEvent enter(midden, doel->mapTo(s, midden), doel->mapToGlobal(midden));
         QApplication::sendEvent(doel, &enter);
         if (hoe == QLatin1String("tik")) {
-            QPointingDevice* scherm = QTest::createTouchDevice();
+            QPointingDevice* scherm = aanraakscherm();
             QTest::touchEvent(s, scherm).press(0, doel->mapTo(s, midden), s);
             QTest::touchEvent(s, scherm).release(0, doel->mapTo(s, midden), s);
         } else if (hoe == QLatin1String("toets")) {

@@ -104,7 +104,7 @@ private Q_SLOTS:
         QFETCH(QString, handeling);
         QFETCH(QStringList, aan);
         QFETCH(QStringList, uit);
-        QPointingDevice* scherm = QTest::createTouchDevice();
+        QPointingDevice* scherm = aanraakscherm();
 
         for (const bool voorlezen : {true, false}) {
             frmOefening* s = open(1);
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QFETCH(QString, handeling);
         QFETCH(bool, beantwoord);
         QFETCH(QStringList, gezegd);
-        QPointingDevice* scherm = QTest::createTouchDevice();
+        QPointingDevice* scherm = aanraakscherm();
         frmOefening* s = open(2);
         s->chkVoorlezen->setChecked(true);
         klik(s->cmdStarten);

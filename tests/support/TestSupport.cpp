@@ -215,6 +215,16 @@ QByteArray FixtureContent::foutWav()
     return wav(882, 6000);
 }
 
+QPointingDevice* aanraakscherm()
+{
+    static QPointingDevice* const scherm = [] {
+        QPointingDevice* d = QTest::createTouchDevice();
+        d->setParent(qApp);
+        return d;
+    }();
+    return scherm;
+}
+
 void initTestApplication()
 {
     applyStyle();

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointingDevice>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -202,6 +203,9 @@ void elkeOefening();
 
 // Applies the application style and fonts the program uses.
 void initTestApplication();
+// One touch screen for the whole test program (Qt registers it for good),
+// owned by the application so that it goes with it.
+QPointingDevice* aanraakscherm();
 
 // The files mapped into this process whose paths hold one of `fragments`
 // ("/libSDL2"), each once, by path; one line saying so when the map is unreadable.

@@ -4,25 +4,11 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include "anim/OogDoos.h"
 #include "toolkit/Controls.h"
 
 class QTimer;
 class Screen;
-
-// The eye box: its back colour with the eyeballs drawn over it at their own
-// size from the top left corner. Takes no mouse input.
-class OogDoos : public QWidget {
-    Q_OBJECT
-public:
-    OogDoos(QWidget* parent, const QString& name);
-    void setBackgroundPicture(const QPixmap& picture);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap achtergrond_;
-};
 
 // The pair of eyes beside the question of an exercise screen: the pupils
 // follow the pointer over the whole screen, the lids blink every 3.5 s.

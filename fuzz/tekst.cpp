@@ -41,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_EIS(!regel.contains(QLatin1Char('\r')) && !regel.contains(QLatin1Char('\n')));
     FUZZ_EIS(regels == verwachteRegels(tekst));
 
-    // Whatever was decoded reads back the same with each byte order mark.
+    // Every mark at the start is read, none is kept: so whatever was decoded
+    // reads back the same with each byte order mark.
+    FUZZ_EIS(!tekst.startsWith(QChar(0xFEFF)));
     for (const auto codering : {QStringConverter::Utf8, QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
         QStringEncoder encoder(codering, QStringConverter::Flag::WriteBom);
         const QByteArray terug = encoder.encode(tekst);

@@ -39,6 +39,17 @@ QString zonderLosseHelften(QString tekst)
     return tekst;
 }
 
+// Some editors write a second mark when they save a file that had one: every
+// mark at the start is dropped, so it never sticks to the first field.
+QString zonderMerktekens(QString tekst)
+{
+    qsizetype n = 0;
+    while (n < tekst.size() && tekst.at(n) == QChar(0xFEFF))
+        ++n;
+    tekst.remove(0, n);
+    return tekst;
+}
+
 } // namespace
 
 QString decodeer(const QByteArray& bytes)
@@ -52,19 +63,18 @@ QString decodeer(const QByteArray& bytes)
         {QByteArrayView("\xFF\xFE", 2), QStringConverter::Utf16LE},
         {QByteArrayView("\xFE\xFF", 2), QStringConverter::Utf16BE},
     };
+    // Qt's decoder drops one leading mark by itself; the marks are left to zonderMerktekens.
+    constexpr auto kAlleTekens = QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
     for (const Teken& teken : kTekens) {
         if (bytes.startsWith(teken.bom)) {
-            QStringDecoder decoder(teken.codering, QStringDecoder::Flag::Stateless);
-            return zonderLosseHelften(decoder.decode(QByteArrayView(bytes).sliced(teken.bom.size())));
+            QStringDecoder decoder(teken.codering, kAlleTekens);
+            return zonderMerktekens(zonderLosseHelften(decoder.decode(QByteArrayView(bytes).sliced(teken.bom.size()))));
         }
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
-    }
+    QStringDecoder utf8(QStringDecoder::Utf8, kAlleTekens);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return zonderMerktekens(text);
     return decodeCp1252(bytes);
 }
 

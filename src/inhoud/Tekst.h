@@ -10,7 +10,8 @@
 namespace Tekst {
 
 // A byte order mark says what the text is: UTF-8, or UTF-16 LE or BE (what
-// Notepad saves as "Unicode"); the mark itself is dropped. Without one,
+// Notepad saves as "Unicode"); the mark itself is dropped, and so are
+// more marks right after it (some editors save two): none reaches a field. Without one,
 // valid UTF-8 is read as UTF-8 and anything else as Windows-1252, so files
 // from old editors still read.
 QString decodeer(const QByteArray& bytes);

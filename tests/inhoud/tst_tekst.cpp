@@ -39,6 +39,15 @@ private Q_SLOTS:
         QTest::newRow("utf-8 met bom en 1252-teken")
             << QByteArray("\xef\xbb\xbfprei\xe9") << QStringLiteral("prei\ufffd");
         QTest::newRow("alleen een bom") << QByteArray("\xff\xfe") << QString();
+        // A file saved with two marks (or three): none of them belongs to the text.
+        QTest::newRow("utf-16 be met twee boms")
+            << QByteArray("\xfe\xff\xfe\xff\xfe\xff\xfe\x00\xff\xdc", 10) << QStringLiteral("\ufe00\uffdc");
+        QTest::newRow("utf-8 met twee boms")
+            << QByteArray("\xef\xbb\xbf\xef\xbb\xbfprei|ui") << QStringLiteral("prei|ui");
+        QTest::newRow("utf-16 le met drie boms")
+            << QByteArray("\xff\xfe\xff\xfe\xff\xfeu\0i\0", 10) << QStringLiteral("ui");
+        QTest::newRow("het teken midden in de tekst blijft")
+            << QByteArray("\xef\xbb\xbfu\xef\xbb\xbfi") << QStringLiteral("u\ufeffi");
         QTest::newRow("utf-16 met een losse helft") << QByteArray("\xff\xfe"
                                                                   "a\0\x00\xdc"
                                                                   "b\0",

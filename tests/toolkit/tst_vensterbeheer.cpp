@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QtTest>
 
@@ -147,6 +148,9 @@ QString programma(const char* naam)
 class TestVensterbeheer : public QObject {
     Q_OBJECT
 
+    // The children's temporary folder, inside this one's: the windows'
+    // process is ended by a signal, before its own folders are removed.
+    QTemporaryDir kinderTmp_;
     QProcess xvfb_, openbox_, vensters_;
     QString scherm_;
     QString openboxSaid_;
@@ -157,6 +161,7 @@ class TestVensterbeheer : public QObject {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), scherm_);
         env.remove(QStringLiteral("XAUTHORITY"));
+        env.insert(QStringLiteral("TMPDIR"), kinderTmp_.path());
         return env;
     }
 

@@ -225,9 +225,28 @@ QPointingDevice* aanraakscherm()
     return scherm;
 }
 
+namespace {
+
+QtMessageHandler vorigeMelder = nullptr;
+
+// The offscreen platform the tests run on says of a window that it cannot
+// pass on its size hints or raise it, again for every window: true, and no
+// news. Every other message goes on to the handler before (Qt Test's).
+void zonderPlatformGemis(QtMsgType soort, const QMessageLogContext& context, const QString& melding)
+{
+    if (soort == QtWarningMsg && melding.startsWith(QLatin1String("This plugin does not support ")))
+        return;
+    vorigeMelder(soort, context, melding);
+}
+
+} // namespace
+
 void initTestApplication()
 {
     applyStyle();
+    const QtMessageHandler vorige = qInstallMessageHandler(zonderPlatformGemis);
+    if (vorige != zonderPlatformGemis)
+        vorigeMelder = vorige;
 }
 
 void RecordingNavigator::leaveExercise(Screen& oefening)

@@ -201,7 +201,9 @@ int juistePlek(frmOefening& scherm);
 // every exercise of the table, so a test of every exercise covers a new one.
 void elkeOefening();
 
-// Applies the application style and fonts the program uses.
+// Applies the application style and fonts the program uses, and leaves out
+// the offscreen platform's repeated notes on what it does not support (from
+// initTestCase: after Qt Test has taken the messages).
 void initTestApplication();
 // One touch screen for the whole test program (Qt registers it for good),
 // owned by the application so that it goes with it.

@@ -45,7 +45,7 @@ QString zoekInhoudsMap(const QString& programmaMap, const QString& binToData, co
     const QString own = zonderSlotstreep(QDir::cleanPath(programmaMap));
     if (bevatInhoud(own))
         return own;
-    const QString relocated = QDir::cleanPath(own + QLatin1Char('/') + binToData + QStringLiteral("/kwekelo"));
+    const QString relocated = QDir::cleanPath(own + QLatin1Char('/') + binToData);
     if (bevatInhoud(relocated))
         return relocated;
     return zonderSlotstreep(QDir::cleanPath(installed));

@@ -9,8 +9,8 @@ namespace Paden {
 
 // The program's own folder when the folders Data and Beeld lie beside the
 // executable (build tree, portable copy), otherwise the installed
-// share/kwekelo found from the executable's folder when it holds both,
-// otherwise the share/kwekelo of the configured prefix.
+// share/kwekelo-inhoud found from the executable's folder when it holds both,
+// otherwise the share/kwekelo-inhoud of the configured prefix.
 QString inhoudsMap();
 
 // The folder of the rule above, whatever zetInhoudsMap() chose: where the
@@ -18,8 +18,8 @@ QString inhoudsMap();
 QString standaardInhoudsMap();
 
 // The rule of inhoudsMap() for a given program folder: binToData is the path
-// from an install's bin to its data folder ("../share"), installed the
-// absolute content folder of the configured prefix.
+// from an install's bin to its content folder ("../share/kwekelo-inhoud"),
+// installed the absolute content folder of the configured prefix.
 QString zoekInhoudsMap(const QString& programmaMap, const QString& binToData, const QString& installed);
 
 // The folder that holds the running executable; works before the

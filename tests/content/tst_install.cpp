@@ -14,6 +14,8 @@
 
 #include <utility>
 
+#include "inhoud/Stemmen.h"
+
 #include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -116,6 +118,7 @@ private Q_SLOTS:
     void programmaVindtZijnInhoud();
     void andereInhoud();
     void controleZonderMap();
+    void eigenGegevensApart();
 
 private:
     QTemporaryDir tmp_;
@@ -149,11 +152,11 @@ void TestInstall::bestanden_data()
     QTest::newRow("desktop lesmaker") << "share/applications/org.example.kwekelo.lesmaker.desktop" << false;
     QTest::newRow("icoon lesmaker") << "share/icons/hicolor/48x48/apps/kwekelo-lesmaker.png" << false;
     QTest::newRow("lesbestand") << "share/mime/packages/org.example.kwekelo.lesmaker.xml" << false;
-    QTest::newRow("vragen 1") << "share/kwekelo/Data/kwekelo1.txt" << false;
-    QTest::newRow("landschap") << "share/kwekelo/Beeld/landschap12.jpg" << false;
-    QTest::newRow("symbool") << "share/kwekelo/Beeld/Symbolen/kikker.png" << false;
-    QTest::newRow("symbolen") << "share/kwekelo/Data/symbolen.tabel" << false;
-    QTest::newRow("geluid") << "share/kwekelo/Geluid/goed.wav" << false;
+    QTest::newRow("vragen 1") << "share/kwekelo-inhoud/Data/kwekelo1.txt" << false;
+    QTest::newRow("landschap") << "share/kwekelo-inhoud/Beeld/landschap12.jpg" << false;
+    QTest::newRow("symbool") << "share/kwekelo-inhoud/Beeld/Symbolen/kikker.png" << false;
+    QTest::newRow("symbolen") << "share/kwekelo-inhoud/Data/symbolen.tabel" << false;
+    QTest::newRow("geluid") << "share/kwekelo-inhoud/Geluid/goed.wav" << false;
     QTest::newRow("desktop") << "share/applications/org.example.kwekelo.desktop" << false;
     QTest::newRow("metainfo") << "share/metainfo/org.example.kwekelo.metainfo.xml" << false;
     QTest::newRow("icoon 48") << "share/icons/hicolor/48x48/apps/kwekelo.png" << false;
@@ -172,7 +175,7 @@ void TestInstall::bestanden()
 void TestInstall::inhoudInOrde()
 {
     const Uitkomst controle =
-        draai(pad(QStringLiteral("bin/kwekelo-controle")), {pad(QStringLiteral("share/kwekelo"))});
+        draai(pad(QStringLiteral("bin/kwekelo-controle")), {pad(QStringLiteral("share/kwekelo-inhoud"))});
     QVERIFY2(controle.status == 0, qPrintable(controle.uitvoer));
     QCOMPARE(controle.uitvoer, QStringLiteral("Alles in orde: 0 problemen.\n"));
 }
@@ -271,7 +274,7 @@ QStringList TestInstall::startTotMenu(const QStringList& args, const QString& in
 // the moved tree.
 void TestInstall::programmaVindtZijnInhoud()
 {
-    const QStringList ontbreekt = startTotMenu({}, pad(QStringLiteral("share/kwekelo")));
+    const QStringList ontbreekt = startTotMenu({}, pad(QStringLiteral("share/kwekelo-inhoud")));
     QVERIFY2(ontbreekt.isEmpty(), qPrintable(ontbreekt.join(QLatin1Char(' '))));
 }
 
@@ -280,11 +283,11 @@ void TestInstall::andereInhoud()
 {
     const QString kopie = tmp_.filePath(QStringLiteral("kopie"));
     const Uitkomst cp =
-        draai(QStringLiteral("cp"), {QStringLiteral("-R"), pad(QStringLiteral("share/kwekelo")), kopie});
+        draai(QStringLiteral("cp"), {QStringLiteral("-R"), pad(QStringLiteral("share/kwekelo-inhoud")), kopie});
     QVERIFY2(cp.status == 0, qPrintable(cp.uitvoer));
     QStringList geinstalleerdGelezen;
     const QStringList ontbreekt = startTotMenu({QStringLiteral("--inhoud"), kopie}, kopie, &geinstalleerdGelezen,
-                                               pad(QStringLiteral("share/kwekelo")));
+                                               pad(QStringLiteral("share/kwekelo-inhoud")));
     QVERIFY2(ontbreekt.isEmpty(), qPrintable(ontbreekt.join(QLatin1Char(' '))));
     QVERIFY2(geinstalleerdGelezen.isEmpty(), qPrintable(geinstalleerdGelezen.join(QLatin1Char(' '))));
 }
@@ -292,7 +295,7 @@ void TestInstall::andereInhoud()
 // The moved checker, without a folder, checks the content beside it.
 void TestInstall::controleZonderMap()
 {
-    Geopend geopend({pad(QStringLiteral("share/kwekelo/Data"))});
+    Geopend geopend({pad(QStringLiteral("share/kwekelo-inhoud/Data"))});
     QVERIFY(geopend.geldig());
     QProcess controle;
     controle.setWorkingDirectory(QDir::rootPath());
@@ -302,6 +305,31 @@ void TestInstall::controleZonderMap()
     const QString uitvoer = QString::fromUtf8(controle.readAll());
     QCOMPARE(controle.exitCode(), 0);
     QCOMPARE(uitvoer, QStringLiteral("Alles in orde: 0 problemen.\n"));
+    QVERIFY(geopend.gezien().contains(QStringLiteral("kwekelo1.txt")));
+}
+
+// Installed to the prefix whose share is the data home (cmake --install
+// --prefix ~/.local), nothing lands in the folder of the teacher's own
+// lessons, voices and recovery copies, and the content is found apart from
+// it: uninstalling takes none of them, and the content stays read-only.
+void TestInstall::eigenGegevensApart()
+{
+    const QByteArray was = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(pad(QStringLiteral("share"))));
+    const QString stemmen = Stemmen::gebruikersMap();
+    const QString gegevens = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    qputenv("XDG_DATA_HOME", was);
+    const QString eigen = QFileInfo(stemmen).path();
+    // The lessons and recovery copies sit beside the voices.
+    QCOMPARE(eigen, QDir(gegevens).filePath(QStringLiteral("kwekelo")));
+    QCOMPARE(QDir(eigen).absolutePath(), QDir(pad(QStringLiteral("share/kwekelo"))).absolutePath());
+    QVERIFY2(!QFileInfo::exists(eigen),
+             qPrintable(QDir(eigen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ')));
+
+    Geopend geopend({pad(QStringLiteral("share/kwekelo-inhoud/Data"))});
+    QVERIFY(geopend.geldig());
+    const Uitkomst controle = draai(pad(QStringLiteral("bin/kwekelo-controle")), QStringList());
+    QCOMPARE(controle.status, 0);
     QVERIFY(geopend.gezien().contains(QStringLiteral("kwekelo1.txt")));
 }
 

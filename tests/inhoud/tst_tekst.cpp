@@ -229,22 +229,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("binNaarData");
         QTest::addColumn<QString>("verwacht"); // "@" is the configured folder
         QTest::newRow("bouwmap") << QStringList{"b/Beeld", "b/Data", "share/kwekelo/Beeld", "share/kwekelo/Data"} << "b"
-                                 << "../share"
+                                 << "../share/kwekelo"
                                  << "b";
         QTest::newRow("verplaatste installatie")
             << QStringList{"p/bin", "p/share/kwekelo/Beeld", "p/share/kwekelo/Data"} << "p/bin"
-            << "../share"
+            << "../share/kwekelo"
             << "p/share/kwekelo";
         QTest::newRow("eigen datamap") << QStringList{"p/bin", "p/lib/spel/kwekelo/Beeld", "p/lib/spel/kwekelo/Data"}
                                        << "p/bin"
-                                       << "../lib/spel"
+                                       << "../lib/spel/kwekelo"
                                        << "p/lib/spel/kwekelo";
         QTest::newRow("alleen de map, geen Data") << QStringList{"p/bin", "p/share/kwekelo/Beeld"} << "p/bin"
-                                                  << "../share"
+                                                  << "../share/kwekelo"
                                                   << "@";
         QTest::newRow("niets") << QStringList{"p/bin"} << "p/bin"
-                               << "../share"
+                               << "../share/kwekelo"
                                << "@";
+        // Content installed beside a teacher's own folder of the same data home
+        // is found in its own folder, not in the teacher's.
+        QTest::newRow("naast de eigen map") << QStringList{"p/bin",
+                                                           "p/share/kwekelo/lessen/Fruit/Beeld",
+                                                           "p/share/kwekelo/lessen/Fruit/Data",
+                                                           "p/share/kwekelo/stemmen",
+                                                           "p/share/kwekelo-inhoud/Beeld",
+                                                           "p/share/kwekelo-inhoud/Data"}
+                                            << "p/bin"
+                                            << "../share/kwekelo-inhoud"
+                                            << "p/share/kwekelo-inhoud";
     }
     void inhoudsmap()
     {
@@ -313,7 +324,8 @@ private Q_SLOTS:
             }
         }
         const QString geconfigureerd = QStringLiteral("/usr/share/kwekelo");
-        QCOMPARE(Paden::zoekInhoudsMap(t.filePath(QStringLiteral("p/bin")), QStringLiteral("../share"), geconfigureerd),
+        QCOMPARE(Paden::zoekInhoudsMap(t.filePath(QStringLiteral("p/bin")), QStringLiteral("../share/kwekelo"),
+                                       geconfigureerd),
                  verwacht == QLatin1String("@") ? geconfigureerd : t.filePath(verwacht));
     }
 };

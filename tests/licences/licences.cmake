@@ -6,7 +6,9 @@ find_program(REUSE reuse)
 if(NOT REUSE)
     message(FATAL_ERROR "reuse is missing: scripts/install-deps --test")
 endif()
-execute_process(COMMAND ${REUSE} --root ${SOURCE} lint RESULT_VARIABLE status)
+# In one process: Python's process pool needs a writable /dev/shm, which a
+# container or a chroot may lack, and the tree is linted in a fraction of a second.
+execute_process(COMMAND ${REUSE} --no-multiprocessing --root ${SOURCE} lint RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "reuse lint failed (${status})")
 endif()

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #define FUZZ_EIS(voorwaarde)                                                                                           \
     do {                                                                                                               \
@@ -29,16 +30,20 @@ inline QByteArray bytesVan(const uint8_t* data, size_t size)
 // A content folder (Beeld, Data, Geluid) that lives as long as the process.
 inline const QString& kladMap()
 {
-    // In memory when the system offers it: the readers open the file on every run.
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
-                                 ? QStringLiteral("/dev/shm/kwekelo-fuzz-XXXXXX")
-                                 : QDir::tempPath() + QStringLiteral("/kwekelo-fuzz-XXXXXX"));
+    // In memory when the system offers it: the readers open the file on every
+    // run. A chroot or container may have no writable /dev/shm.
+    static const auto dir = [] {
+        auto d = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/kwekelo-fuzz-XXXXXX"));
+        if (!d->isValid())
+            d = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kwekelo-fuzz-XXXXXX"));
+        return d;
+    }();
     static const QString pad = [] {
-        QDir root(dir.path());
+        QDir root(dir->path());
         root.mkpath(QStringLiteral("Beeld"));
         root.mkpath(QStringLiteral("Data"));
         root.mkpath(QStringLiteral("Geluid"));
-        return dir.path();
+        return dir->path();
     }();
     return pad;
 }

@@ -4,6 +4,7 @@
 // program and the checker finding their content from wherever they lie, the
 // content sound, the desktop entry and the AppStream description valid.
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -119,6 +120,7 @@ private Q_SLOTS:
     void andereInhoud();
     void controleZonderMap();
     void eigenGegevensApart();
+    void verwijderenLaatDeRest(); // last: it removes the tree the others read
 
 private:
     QTemporaryDir tmp_;
@@ -331,6 +333,34 @@ void TestInstall::eigenGegevensApart()
     const Uitkomst controle = draai(pad(QStringLiteral("bin/kwekelo-controle")), QStringList());
     QCOMPARE(controle.status, 0);
     QVERIFY(geopend.gezien().contains(QStringLiteral("kwekelo1.txt")));
+}
+
+// scripts/uninstall takes away what the install put in the prefix and nothing
+// else: a teacher's lesson and voice in the data home's kwekelo folder and
+// someone else's program in bin stay, and nothing of the install does.
+void TestInstall::verwijderenLaatDeRest()
+{
+    const QStringList blijven = {pad(QStringLiteral("share/kwekelo/lessen/Fruit/Data/kwekelo1.txt")),
+                                 pad(QStringLiteral("share/kwekelo/stemmen/wortel.wav")),
+                                 pad(QStringLiteral("bin/iets-anders"))};
+    for (const QString& bestand : blijven) {
+        QVERIFY(QDir().mkpath(QFileInfo(bestand).path()));
+        QFile f(bestand);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("eigen") == 5);
+    }
+    const QString prefix = tmp_.filePath(QStringLiteral("verplaatst"));
+    const Uitkomst weg = draai(QStringLiteral("sh"), {QStringLiteral(KWEKELO_SOURCE_DIR "/scripts/uninstall"), prefix,
+                                                      QStringLiteral(KWEKELO_STAGE_DIR)});
+    QVERIFY2(weg.status == 0, qPrintable(weg.uitvoer));
+    QStringList over;
+    QDirIterator bestanden(prefix, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (bestanden.hasNext())
+        over << bestanden.next();
+    over.sort();
+    QStringList verwacht = blijven;
+    verwacht.sort();
+    QCOMPARE(over, verwacht);
+    QVERIFY(!QFileInfo::exists(pad(QStringLiteral("share/kwekelo-inhoud"))));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

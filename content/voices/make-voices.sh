@@ -50,9 +50,9 @@ for word in "$@"; do
     said=$(phonemes "$word")
     [ -z "$said" ] || said="[[$said]]"
     # eSpeak NG opens PulseAudio even when it only writes a file; without a
-    # session's runtime folder PulseAudio makes one in TMPDIR and links it
-    # from ~/.config/pulse: both land in the scratch folder.
-    HOME="$TMP" TMPDIR="$TMP" espeak-ng -v nl -s "$SPEED" -w "$TMP/e.wav" -- "${said:-$word}"
+    # session's runtime folder PulseAudio would make one in /tmp and link it
+    # from ~/.config/pulse: it gets one in the scratch folder.
+    PULSE_RUNTIME_PATH="$TMP/pulse" espeak-ng -v nl -s "$SPEED" -w "$TMP/e.wav" -- "${said:-$word}"
     # Trim both ends, soften the peaks of speech (a crest far above the
     # answer sounds'), fade the cut edges so they do not click.
     $SOX "$TMP/e.wav" -r 22050 -c 1 -b 16 "$TMP/t.wav" \

@@ -618,6 +618,8 @@ private Q_SLOTS:
     {
         maakKlas();
         QTemporaryDir thuis1, thuis2;
+        // The games' temporary folders inside one of this test's, removed whatever becomes of them.
+        QTemporaryDir kinderTmp;
         constexpr int kReeksen = 6;
         QList<QProcess*> spellen;
         for (const QString& thuis : {thuis1.path(), thuis2.path()}) {
@@ -625,6 +627,7 @@ private Q_SLOTS:
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("HOME"), thuis);
             env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+            env.insert(QStringLiteral("TMPDIR"), kinderTmp.path());
             env.insert(QString::fromLatin1(kSpel), klasMap->path() + QStringLiteral("|0|%1").arg(kReeksen));
             p->setProcessEnvironment(env);
             p->start(QCoreApplication::applicationFilePath(), {});
@@ -653,12 +656,15 @@ private Q_SLOTS:
     {
         maakKlas();
         QTemporaryDir thuis;
+        // A killed game removes nothing itself: its temporary folders live inside one of this test's.
+        QTemporaryDir kinderTmp;
         int gezegd = 0;
         for (int ronde = 0; ronde < 3; ++ronde) {
             QProcess p;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("HOME"), thuis.path());
             env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+            env.insert(QStringLiteral("TMPDIR"), kinderTmp.path());
             env.insert(QString::fromLatin1(kSpel), klasMap->path() + QStringLiteral("|1|100000"));
             p.setProcessEnvironment(env);
             p.start(QCoreApplication::applicationFilePath(), {});

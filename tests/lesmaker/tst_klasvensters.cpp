@@ -137,6 +137,9 @@ private Q_SLOTS:
     {
         qputenv("XDG_DATA_HOME", thuis_.filePath(QStringLiteral("data")).toUtf8());
         qputenv("XDG_CONFIG_HOME", thuis_.filePath(QStringLiteral("config")).toUtf8());
+        // The page to print is left in the temporary folder for the browser: here, inside this test's own.
+        QVERIFY(QDir(thuis_.path()).mkpath(QStringLiteral("tmp")));
+        qputenv("TMPDIR", thuis_.filePath(QStringLiteral("tmp")).toUtf8());
         initTestApplication();
         Paden::zetInhoudsMap(QStringLiteral(KWEKELO_STAGE_DIR));
         LesMap::zetGroentenMap(QStringLiteral(KWEKELO_STAGE_DIR));

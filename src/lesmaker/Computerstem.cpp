@@ -30,9 +30,16 @@ QString& programmaPad()
     return pad;
 }
 
+// Byte by byte: a copy out of constData() makes GCC 12 warn that it may read
+// past an empty array's one byte, which stops the sanitizer build in CI.
+quint16 le16(const QByteArray& b, qsizetype i)
+{
+    return quint16(quint8(b.at(i)) | quint8(b.at(i + 1)) << 8);
+}
+
 quint32 le32(const QByteArray& b, qsizetype i)
 {
-    return qFromLittleEndian<quint32>(b.constData() + i);
+    return quint32(le16(b, i)) | quint32(le16(b, i + 2)) << 16;
 }
 
 QByteArray veld(const char* id, const QByteArray& waarde)
@@ -216,9 +223,9 @@ Stemklank::Klank uitEspeak(const QByteArray& wav)
     for (qsizetype i = 12; i + 8 <= wav.size();) {
         const quint32 lengte = le32(wav, i + 4);
         if (wav.mid(i, 4) == "fmt " && i + 24 <= wav.size()) {
-            kanalen = qFromLittleEndian<quint16>(wav.constData() + i + 10);
+            kanalen = le16(wav, i + 10);
             rate = int(le32(wav, i + 12));
-            bits = qFromLittleEndian<quint16>(wav.constData() + i + 22);
+            bits = le16(wav, i + 22);
         } else if (wav.mid(i, 4) == "data") {
             if (rate != Stemklank::kRate || bits != 16 || kanalen != 1)
                 return {};
@@ -226,7 +233,7 @@ Stemklank::Klank uitEspeak(const QByteArray& wav)
             const qsizetype eind = std::min<qsizetype>(wav.size(), begin + std::min<qsizetype>(lengte, wav.size()));
             Stemklank::Klank klank;
             for (qsizetype j = begin; j + 1 < eind; j += 2)
-                klank.push_back(float(qFromLittleEndian<qint16>(wav.constData() + j)) / 32768.0f);
+                klank.push_back(float(qint16(le16(wav, j))) / 32768.0f);
             return Stemklank::verwerkt(klank);
         }
         if (lengte > quint32(wav.size() - i - 8))

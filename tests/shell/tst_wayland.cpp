@@ -194,9 +194,19 @@ private Q_SLOTS:
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         mutter_.setProcessEnvironment(env);
         mutter_.setProcessChannelMode(QProcess::MergedChannels);
+        // The session bus listens in our runtime folder, not in /tmp, where a
+        // bus ended by a signal would leave its folder behind.
+        QFile bus(runtime_.filePath(QStringLiteral("bus.conf")));
+        QVERIFY(bus.open(QIODevice::WriteOnly));
+        bus.write(QStringLiteral("<busconfig><type>session</type><listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
+                                 "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                                 "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+                      .arg(runtime_.path())
+                      .toUtf8());
+        bus.close();
         mutter_.start(programma("dbus-run-session"),
-                      {QStringLiteral("--"), programma("mutter"), QStringLiteral("--nested"),
-                       QStringLiteral("--wayland"), QStringLiteral("--no-x11"),
+                      {QStringLiteral("--config-file=") + bus.fileName(), QStringLiteral("--"), programma("mutter"),
+                       QStringLiteral("--nested"), QStringLiteral("--wayland"), QStringLiteral("--no-x11"),
                        QStringLiteral("--wayland-display=kwekelo-proef")});
         QVERIFY(mutter_.waitForStarted());
         QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(runtime_.filePath(QStringLiteral("kwekelo-proef"))),

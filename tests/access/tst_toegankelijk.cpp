@@ -20,6 +20,7 @@
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
+#include "support/Invoer.h"
 #include "support/SchermOpzet.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Screen.h"
@@ -50,21 +51,10 @@ void drukAT(QWidget* w)
 }
 
 // A key as the keyboard gives it: to the focus widget, or to the window.
-void toets(QWidget* scherm, int key)
-{
-    QWidget* doel = QApplication::focusWidget();
-    QTest::keyClick(doel ? doel : scherm, Qt::Key(key));
-}
-
 // What a screen reader may try on any control, offered or not.
 void probeerDruk(QWidget* w)
 {
     iface(w)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-}
-
-void klik(QWidget* w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
 // Tabs (at least once) until the control has the focus.

@@ -8,14 +8,10 @@
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "media/frmMuziek.h"
+#include "support/Invoer.h"
 #include "support/SchermOpzet.h"
 
 namespace {
-
-void klik(QWidget* w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-}
 
 // A question file whose every line is the given one, so the walk can pick
 // any of them.

@@ -12,30 +12,9 @@
 #include "exercise/Woordwijzer.h"
 #include "exercise/frmKwekelo1.h"
 #include "media/frmMuziek.h"
+#include "support/Invoer.h"
 #include "support/SchermOpzet.h"
 #include "toolkit/Controls.h"
-
-namespace {
-
-void klik(QWidget* w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-}
-
-void toets(QWidget* scherm, int key)
-{
-    QWidget* doel = QApplication::focusWidget();
-    QTest::keyClick(doel ? doel : scherm, Qt::Key(key));
-}
-
-void binnen(QWidget* w)
-{
-    QEnterEvent enter(w->rect().center(), w->mapTo(w->window(), w->rect().center()),
-                      w->mapToGlobal(w->rect().center()));
-    QApplication::sendEvent(w, &enter);
-}
-
-} // namespace
 
 class TestWoordwijzer : public QObject, protected SchermOpzet {
     Q_OBJECT

@@ -26,6 +26,7 @@
 #include "shell/Verloop.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
+#include "support/Invoer.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -147,11 +148,6 @@ template <typename T> T* enigeOpen()
 frmOefening* openOefening()
 {
     return enigeOpen<frmOefening>();
-}
-
-void klik(QWidget* w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
 // Clicks the right answer of the open question.

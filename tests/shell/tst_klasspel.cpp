@@ -28,14 +28,10 @@
 #include "shell/frmMenu.h"
 #include "shell/frmWieBenJij.h"
 #include "state/Algemeen.h"
+#include "support/Invoer.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-void klik(QWidget* w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-}
 
 QByteArray png(int breed, int hoog, QColor kleur)
 {

@@ -18,6 +18,7 @@
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
+#include "support/Invoer.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -62,11 +63,6 @@ template <typename T> T* enigeOpen()
             return s;
     }
     return nullptr;
-}
-
-void klik(QWidget* w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
 // Ten questions, each answered by the first answer.

@@ -26,29 +26,6 @@ namespace {
 constexpr double kToon[4] = {330, 520, 740, 940}; // Hz, one per answer
 constexpr int kStemRate = 22050;
 
-QByteArray toonWav(double hz)
-{
-    const int frames = kStemRate * 3 / 10;
-    QByteArray pcm(frames * 2, Qt::Uninitialized);
-    for (int i = 0; i < frames; ++i)
-        qToLittleEndian(qint16(std::lround(16000 * std::sin(2 * std::numbers::pi * hz * i / kStemRate))),
-                        pcm.data() + 2 * i);
-    auto u32 = [](quint32 v) {
-        QByteArray b(4, 0);
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    auto u16 = [](quint16 v) {
-        QByteArray b(2, 0);
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    QByteArray wav = "RIFF" + u32(36 + quint32(pcm.size())) + "WAVE";
-    wav += "fmt " + u32(16) + u16(1) + u16(1) + u32(kStemRate) + u32(kStemRate * 2) + u16(2) + u16(16);
-    wav += "data" + u32(quint32(pcm.size())) + pcm;
-    return wav;
-}
-
 // In which 20 ms windows of the mix (left channel) a tone sounds: its
 // amplitude, by a Hann-windowed Goertzel filter, above 0.05.
 struct Klinkt {
@@ -135,7 +112,7 @@ private Q_SLOTS:
         QFETCH(QString, hoe);
         zetOp();
         QVERIFY(QDir(content->root()).mkpath(QStringLiteral("Geluid/Woorden")));
-        content->schrijf(QStringLiteral("Geluid/Woorden/w1.wav"), toonWav(kToon[0]));
+        content->schrijf(QStringLiteral("Geluid/Woorden/w1.wav"), toonWav(kToon[0], kStemRate, kStemRate * 3 / 10));
         AudioOutput::instance().close();
         QVERIFY(AudioOutput::instance().waitForDevice(std::chrono::seconds(10)));
 
@@ -150,7 +127,7 @@ private Q_SLOTS:
         int juist = -1;
         for (int i = 0; i < 4; ++i) {
             content->schrijf(QStringLiteral("Geluid/Woorden/") + s->lblAntwoord[i]->caption() + QStringLiteral(".wav"),
-                             toonWav(kToon[i]));
+                             toonWav(kToon[i], kStemRate, kStemRate * 3 / 10));
             if (s->lblAntwoord[i]->caption() == s->lblOplossing->caption())
                 juist = i;
         }

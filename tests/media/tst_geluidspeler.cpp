@@ -3,6 +3,7 @@
 #include "inhoud/Paden.h"
 #include "media/Geluid.h"
 #include "media/Voorlezer.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,26 +25,7 @@ constexpr double WaveSeconds = 0.25;
 // to convert both the rate and the channel count.
 QByteArray toneWave()
 {
-    const int frames = int(WaveRate * WaveSeconds);
-    QByteArray pcm(frames * 2, Qt::Uninitialized);
-    for (int i = 0; i < frames; ++i) {
-        const auto s = qint16(std::lround(16000 * std::sin(2 * M_PI * 441.0 * i / WaveRate)));
-        qToLittleEndian(s, pcm.data() + 2 * i);
-    }
-    auto u32 = [](quint32 v) {
-        QByteArray b(4, 0);
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    auto u16 = [](quint16 v) {
-        QByteArray b(2, 0);
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    QByteArray wav = "RIFF" + u32(36 + quint32(pcm.size())) + "WAVE";
-    wav += "fmt " + u32(16) + u16(1) + u16(1) + u32(WaveRate) + u32(WaveRate * 2) + u16(2) + u16(16);
-    wav += "data" + u32(quint32(pcm.size())) + pcm;
-    return wav;
+    return toonWav(441.0, WaveRate, int(WaveRate * WaveSeconds));
 }
 
 struct Loud {

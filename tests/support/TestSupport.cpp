@@ -9,6 +9,10 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+#include <numbers>
 
 #include "exercise/Oefeningen.h"
 #include "exercise/frmOefening.h"
@@ -213,6 +217,28 @@ QByteArray FixtureContent::goedWav()
 QByteArray FixtureContent::foutWav()
 {
     return wav(882, 6000);
+}
+
+QByteArray toonWav(double hz, int rate, int frames)
+{
+    QByteArray pcm(frames * 2, Qt::Uninitialized);
+    for (int i = 0; i < frames; ++i)
+        qToLittleEndian(qint16(std::lround(16000 * std::sin(2 * std::numbers::pi * hz * i / rate))),
+                        pcm.data() + 2 * i);
+    auto u32 = [](quint32 v) {
+        QByteArray b(4, 0);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    auto u16 = [](quint16 v) {
+        QByteArray b(2, 0);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    QByteArray wav = "RIFF" + u32(36 + quint32(pcm.size())) + "WAVE";
+    wav += "fmt " + u32(16) + u16(1) + u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16);
+    wav += "data" + u32(quint32(pcm.size())) + pcm;
+    return wav;
 }
 
 QPointingDevice* aanraakscherm()

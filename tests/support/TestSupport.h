@@ -205,6 +205,9 @@ void elkeOefening();
 // the offscreen platform's repeated notes on what it does not support (from
 // initTestCase: after Qt Test has taken the messages).
 void initTestApplication();
+// A 16-bit mono WAVE image of frames samples of a sine tone of hz at about
+// half scale, at rate frames a second.
+QByteArray toonWav(double hz, int rate, int frames);
 // One touch screen for the whole test program (Qt registers it for good),
 // owned by the application so that it goes with it.
 QPointingDevice* aanraakscherm();

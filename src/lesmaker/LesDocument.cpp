@@ -349,7 +349,7 @@ LesDocument::Toegevoegd LesDocument::voegPlaatjesToe(const QStringList& paden)
         const QStringList bezet = QDir(map_ + QStringLiteral("/Beeld")).entryList(QDir::Files);
         const UitMap::Nieuw gelezen = UitMap::woordUit(pad, proef, bezet, UitMap::AlInDeLes::Nummeren);
         QString fout;
-        if (!gelezen.ok() || !LesMap::schrijfPlaatje(map_, gelezen.woord.plaatje, gelezen.png, &fout)) {
+        if (!gelezen.ok() || !LesMap::schrijfPlaatje(map_, gelezen.woord.plaatje, gelezen.bytes, &fout)) {
             uit.overgeslagen << QStringLiteral("%1: %2").arg(naam, gelezen.ok() ? fout : gelezen.fout);
             continue;
         }
@@ -421,7 +421,7 @@ QString LesDocument::voegBeeldToe(const QImage& beeld, const QString& naam)
     const QStringList bezet = QDir(map_ + QStringLiteral("/Beeld")).entryList(QDir::Files);
     const UitMap::Nieuw nieuw = UitMap::woordUit(beeld, naam, bewerking_.les(), bezet);
     QString fout = nieuw.fout;
-    if (!nieuw.ok() || !LesMap::schrijfPlaatje(map_, nieuw.woord.plaatje, nieuw.png, &fout))
+    if (!nieuw.ok() || !LesMap::schrijfPlaatje(map_, nieuw.woord.plaatje, nieuw.bytes, &fout))
         return fout;
     bewerking_.verander(QStringLiteral("Woord toevoegen"), [&](Les& l) { l.woorden.append(nieuw.woord); });
     return {};
@@ -443,7 +443,7 @@ bool LesDocument::voegMapToe(const QString& bron, Toegevoegd* toegevoegd, const 
     QList<Les::Woord> nieuw;
     for (int i = 0; i < gelezen.woorden.size(); ++i) {
         QString fout;
-        if (LesMap::schrijfPlaatje(map_, gelezen.plaatjes.at(i).bestand, gelezen.plaatjes.at(i).png, &fout))
+        if (LesMap::schrijfPlaatje(map_, gelezen.plaatjes.at(i).bestand, gelezen.plaatjes.at(i).bytes, &fout))
             nieuw << gelezen.woorden.at(i);
         else
             toegevoegd->overgeslagen << fout;
@@ -508,7 +508,7 @@ QString LesDocument::anderPlaatje(int i, const QString& pad)
     if (!gelezen.ok())
         return QStringLiteral("%1: %2").arg(QFileInfo(pad).fileName(), gelezen.fout);
     QString fout;
-    if (!LesMap::schrijfPlaatje(map_, gelezen.woord.plaatje, gelezen.png, &fout))
+    if (!LesMap::schrijfPlaatje(map_, gelezen.woord.plaatje, gelezen.bytes, &fout))
         return fout;
     const QString bestand = gelezen.woord.plaatje;
     bewerking_.verander(QStringLiteral("Ander plaatje"), [=](Les& l) { l.woorden[i].plaatje = bestand; });

@@ -183,7 +183,7 @@ bool slaOpInPlaats(const QString& map, const QStringList& mee, const Les& les, c
     if (!maak(map, fout))
         return false;
     for (const Opslag::Plaatje& p : opslag.nieuw) {
-        if (!schrijfPlaatje(map, p.bestand, p.png, fout))
+        if (!schrijfPlaatje(map, p.bestand, p.bytes, fout))
             return false;
     }
     const Vragenmaker::Vragen gemaakt = Vragenmaker::maak(les);
@@ -260,7 +260,7 @@ bool schrijfVersie(const QString& lesMap, const QString& bron, const QStringList
     if (!maak(nieuw.path(), fout))
         return zegLes(false);
     for (const Opslag::Plaatje& p : opslag.nieuw) {
-        if (!schrijfPlaatje(nieuw.path(), p.bestand, p.png, fout))
+        if (!schrijfPlaatje(nieuw.path(), p.bestand, p.bytes, fout))
             return zegLes(false);
     }
     const Vragenmaker::Vragen gemaakt = Vragenmaker::maak(les);

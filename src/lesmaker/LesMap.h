@@ -62,7 +62,7 @@ bool schrijfPlaatje(const QString& map, const QString& bestand, const QByteArray
 struct Opslag {
     struct Plaatje {
         QString bestand; // in Beeld
-        QByteArray png;
+        QByteArray bytes;
     };
     QList<Plaatje> nieuw; // pictures written with the new version
     // Leaves out the pictures of Beeld that neither the lesson nor bewaar uses.

@@ -195,7 +195,7 @@ int maakUitMap(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& 
     LesMap::Opslag opslag;
     opslag.ruimOp = true;
     for (const UitMap::Plaatje& p : gelezen.plaatjes)
-        opslag.nieuw.append({p.bestand, p.png});
+        opslag.nieuw.append({p.bestand, p.bytes});
     QString reden;
     // The computer voices are part of the lesson put in place.
     opslag.aanvullen = [&](const QString& nieuweVersie) { maakStemmen(nieuweVersie, les, fout); };

@@ -157,7 +157,7 @@ Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes, const Voo
         bezet << nieuw.plaatje;
         les.woorden.append(nieuw);
         uit.woorden.append(nieuw);
-        uit.plaatjes.append({nieuw.plaatje, gelezen.at(i).png});
+        uit.plaatjes.append({nieuw.plaatje, gelezen.at(i).bytes});
     }
     return uit;
 }

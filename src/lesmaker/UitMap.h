@@ -19,8 +19,8 @@ struct Overgeslagen {
 };
 
 struct Plaatje {
-    QString bestand; // the file name in the lesson's Beeld folder
-    QByteArray png;  // fitted to the picture box
+    QString bestand;  // the file name in the lesson's Beeld folder
+    QByteArray bytes; // fitted to the picture box
 };
 
 struct Resultaat {
@@ -46,8 +46,8 @@ enum class AlInDeLes {
 
 struct Nieuw {
     Les::Woord woord;
-    QByteArray png; // fitted to the picture box
-    QString fout;   // why the file is not used (Dutch); empty when it is
+    QByteArray bytes; // fitted to the picture box
+    QString fout;     // why the file is not used (Dutch); empty when it is
     bool ok() const { return fout.isEmpty(); }
 };
 

@@ -52,6 +52,57 @@ Uitkomst lesmaker(const QStringList& args)
     return draaiZonderScherm(QStringLiteral(KWEKELO_LESMAKER), args);
 }
 
+// The real quiz accepts the lesson in les at its start and plays it: every
+// exercise up to its first question, which asks one of woorden.
+void speelt(const QString& les, const QStringList& woorden)
+{
+    // The real quiz accepts the lesson at its start ...
+    QProcess quiz;
+    quiz.start(QStringLiteral(KWEKELO_STAGE_DIR "/kwekelo"), {QStringLiteral("--inhoud"), les});
+    QVERIFY(quiz.waitForStarted());
+    QVERIFY2(!quiz.waitForFinished(3000), qPrintable(QString::fromLocal8Bit(quiz.readAllStandardError())));
+    quiz.kill();
+    quiz.waitForFinished();
+
+    // ... and plays it: every exercise up to its first question.
+    Paden::zetInhoudsMap(les);
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+        const int oefening = rij.nummer;
+        ScriptedDialogs dialogs;
+        FakePlatform platform;
+        ScriptedRandom toeval;
+        FakeMediaPlayer speler;
+        RecordingGeluid geluid;
+        dialogs.invoer = {QStringLiteral("Juf")};
+        Verloop verloop(dialogs, platform, toeval, speler, geluid);
+        verloop.start();
+        verloop.intro()->Timer1_Timer();
+        QPointer<frmMenu> menu = verloop.menu();
+        QVERIFY(menu);
+        menu->cmdOefening(oefening)->click();
+        frmOefening* scherm = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* s = qobject_cast<frmOefening*>(w); s && s->isVisible())
+                scherm = s;
+        }
+        QVERIFY(scherm);
+        scherm->cmdStarten->click();
+        for (const ScriptedDialogs::Vraag& v : dialogs.gevraagd)
+            QVERIFY2(v.soort != QLatin1String("probleem"), qPrintable(v.tekst));
+        if (auto* s1 = qobject_cast<frmKwekelo1*>(scherm)) {
+            QVERIFY(woorden.contains(s1->lblOplossing->caption()));
+            QVERIFY(!s1->imgAfbeelding->picture().isNull());
+        } else {
+            auto* s2 = als<frmKwekelo2>(scherm);
+            QVERIFY(woorden.contains(s2->lblAntwoord->caption()));
+            for (int i = 0; i < 4; ++i)
+                QVERIFY(!s2->imgAntwoord[i]->picture().isNull());
+        }
+        closeAllScreens();
+    }
+    Paden::zetInhoudsMap({});
+}
+
 // The photos of a class: five usable ones in five formats, and three the
 // maker must name and skip.
 void maakFotos(const QString& map)
@@ -202,51 +253,7 @@ private Q_SLOTS:
         woorden.sort();
         QCOMPARE(woorden, (QStringList{"maïs", "prei", "rode kool", "ui", "wortel"}));
 
-        // The real quiz accepts the lesson at its start ...
-        QProcess quiz;
-        quiz.start(QStringLiteral(KWEKELO_STAGE_DIR "/kwekelo"), {QStringLiteral("--inhoud"), les});
-        QVERIFY(quiz.waitForStarted());
-        QVERIFY2(!quiz.waitForFinished(3000), qPrintable(QString::fromLocal8Bit(quiz.readAllStandardError())));
-        quiz.kill();
-        quiz.waitForFinished();
-
-        // ... and plays it: every exercise up to its first question.
-        Paden::zetInhoudsMap(les);
-        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
-            const int oefening = rij.nummer;
-            ScriptedDialogs dialogs;
-            FakePlatform platform;
-            ScriptedRandom toeval;
-            FakeMediaPlayer speler;
-            RecordingGeluid geluid;
-            dialogs.invoer = {QStringLiteral("Juf")};
-            Verloop verloop(dialogs, platform, toeval, speler, geluid);
-            verloop.start();
-            verloop.intro()->Timer1_Timer();
-            QPointer<frmMenu> menu = verloop.menu();
-            QVERIFY(menu);
-            menu->cmdOefening(oefening)->click();
-            frmOefening* scherm = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* s = qobject_cast<frmOefening*>(w); s && s->isVisible())
-                    scherm = s;
-            }
-            QVERIFY(scherm);
-            scherm->cmdStarten->click();
-            for (const ScriptedDialogs::Vraag& v : dialogs.gevraagd)
-                QVERIFY2(v.soort != QLatin1String("probleem"), qPrintable(v.tekst));
-            if (auto* s1 = qobject_cast<frmKwekelo1*>(scherm)) {
-                QVERIFY(woorden.contains(s1->lblOplossing->caption()));
-                QVERIFY(!s1->imgAfbeelding->picture().isNull());
-            } else {
-                auto* s2 = als<frmKwekelo2>(scherm);
-                QVERIFY(woorden.contains(s2->lblAntwoord->caption()));
-                for (int i = 0; i < 4; ++i)
-                    QVERIFY(!s2->imgAntwoord[i]->picture().isNull());
-            }
-            closeAllScreens();
-        }
-        Paden::zetInhoudsMap({});
+        speelt(les, woorden);
     }
 
     // Words the shipped voices do not have get a computer voice each, at the

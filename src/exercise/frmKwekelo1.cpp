@@ -64,6 +64,8 @@ frmKwekelo1::frmKwekelo1(const Oefeningen::Oefening& rij, Environment& environme
     lblVraag2->setCaption(QStringLiteral("Klik op de juiste knop."));
 
     imgAfbeelding = new ImageControl(this, QStringLiteral("imgAfbeelding"));
+    // A teacher's photo is not stretched out of shape; our drawings fill the box as designed.
+    imgAfbeelding->setKeepOpaqueShape(true);
 
     for (int i = 0; i < 4; ++i) {
         lblAntwoord[i] = maakLabel(indexedName("lblAntwoord", i), QString(), Palette::Navy, Qt::AlignHCenter);

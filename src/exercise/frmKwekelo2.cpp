@@ -64,6 +64,8 @@ frmKwekelo2::frmKwekelo2(const Oefeningen::Oefening& rij, Environment& environme
 
     for (int i = 0; i < 4; ++i) {
         imgAntwoord[i]->setBorder(true);
+        // A teacher's photo is not stretched out of shape; our drawings fill the box as designed.
+        imgAntwoord[i]->setKeepOpaqueShape(true);
         imgAntwoord[i]->setTag(QString::number(i + 1));
         // A finger held on a picture hears the word asked again (never the
         // picture's own, which would give the answer away), and answers nothing.
@@ -79,6 +81,7 @@ frmKwekelo2::frmKwekelo2(const Oefeningen::Oefening& rij, Environment& environme
 
     imgOplossing = new ImageControl(this, QStringLiteral("imgOplossing"));
     imgOplossing->setBorder(true);
+    imgOplossing->setKeepOpaqueShape(true);
     zetOplossing(imgOplossing);
     layOut(kEigen);
 

@@ -464,9 +464,10 @@ QString LesDocument::snijUit(int i, const QRect& stuk)
     if (binnen.isEmpty())
         return {};
     const QStringList bezet = QDir(map_ + QStringLiteral("/Beeld")).entryList(QDir::Files);
-    const QString bestand = PlaatjePassen::bestandsNaam(woord.woord, bezet);
+    const QByteArray bytes = PlaatjePassen::bewaar(oud.beeld.copy(binnen));
+    const QString bestand = PlaatjePassen::bestandsNaam(woord.woord, bezet, PlaatjePassen::extensie(bytes));
     QString fout;
-    if (!LesMap::schrijfPlaatje(map_, bestand, PlaatjePassen::png(PlaatjePassen::pas(oud.beeld.copy(binnen))), &fout))
+    if (!LesMap::schrijfPlaatje(map_, bestand, bytes, &fout))
         return fout;
     bewerking_.verander(QStringLiteral("Uitsnijden"), [=](Les& l) { l.woorden[i].plaatje = bestand; });
     return {};
@@ -492,9 +493,10 @@ QString LesDocument::draai(int i, int graden)
         beeld = beeld.copy(inhoud);
     beeld = beeld.transformed(QTransform().rotate(graden));
     const QStringList bezet = QDir(map_ + QStringLiteral("/Beeld")).entryList(QDir::Files);
-    const QString bestand = PlaatjePassen::bestandsNaam(woord.woord, bezet);
+    const QByteArray bytes = PlaatjePassen::bewaar(beeld);
+    const QString bestand = PlaatjePassen::bestandsNaam(woord.woord, bezet, PlaatjePassen::extensie(bytes));
     QString fout;
-    if (!LesMap::schrijfPlaatje(map_, bestand, PlaatjePassen::png(PlaatjePassen::pas(beeld)), &fout))
+    if (!LesMap::schrijfPlaatje(map_, bestand, bytes, &fout))
         return fout;
     bewerking_.verander(graden > 0 ? QStringLiteral("Rechtsom draaien") : QStringLiteral("Linksom draaien"),
                         [=](Les& l) { l.woorden[i].plaatje = bestand; });

@@ -23,6 +23,7 @@
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
 #include "lesmaker/LesArchief.h"
+#include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/VeiligSchrijven.h"
 
 namespace LesMap {
@@ -198,7 +199,9 @@ bool slaOpInPlaats(const QString& map, const QStringList& mee, const Les& les, c
     // The pictures a new version would have left out go once the description no longer names them.
     if (opslag.ruimOp) {
         QDir beeld(pad(map, QStringLiteral("Beeld")));
-        for (const QString& naam : beeld.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        for (const QString& naam : beeld.entryList(QDir::Files)) {
+            if (!PlaatjePassen::isWoordPlaatje(naam))
+                continue;
             const QString relatief = QStringLiteral("Beeld/") + naam;
             const bool nieuwPlaatje = std::any_of(opslag.nieuw.begin(), opslag.nieuw.end(),
                                                   [&](const Opslag::Plaatje& p) { return p.bestand == naam; });
@@ -427,7 +430,7 @@ bool slaOp(const QString& map, const Les& les, QString* fout, Vragenmaker::Vrage
             VeiligSchrijven::isHalfBestand(info.fileName()))
             continue;
         if (opslag.ruimOp && relatief.startsWith(QLatin1String("Beeld/")) && relatief.count(QLatin1Char('/')) == 1 &&
-            relatief.endsWith(QLatin1String(".png")) && !houd.contains(info.fileName()))
+            PlaatjePassen::isWoordPlaatje(relatief) && !houd.contains(info.fileName()))
             continue;
         mee << relatief;
     }
@@ -482,7 +485,7 @@ void ruimOp(const QString& map, const Les& les)
         QDir dir(pad(map, QLatin1String(sub)));
         for (const QString& naam : dir.entryList(QDir::Files | QDir::Hidden)) {
             const bool ongebruiktPlaatje = QLatin1String(sub) == QLatin1String("Beeld") &&
-                                           naam.endsWith(QLatin1String(".png")) && !gebruikt.contains(naam);
+                                           PlaatjePassen::isWoordPlaatje(naam) && !gebruikt.contains(naam);
             if (VeiligSchrijven::isHalfBestand(naam) || ongebruiktPlaatje)
                 dir.remove(naam);
         }

@@ -55,7 +55,7 @@ Geladen laad(const QString& map);
 QString groentenMap();
 void zetGroentenMap(const QString& map);
 
-// Writes a word's picture (PNG bytes) into Beeld.
+// Writes a word's picture (the bytes of PlaatjePassen::bewaar) into Beeld.
 bool schrijfPlaatje(const QString& map, const QString& bestand, const QByteArray& bytes, QString* fout);
 
 // What a save brings besides the lesson.

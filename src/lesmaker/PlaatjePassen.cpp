@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 
 #include "inhoud/Inlezen.h"
@@ -125,7 +126,48 @@ QByteArray png(const QImage& beeld)
     return uit;
 }
 
-QString bestandsNaam(const QString& woord, const QStringList& bezet)
+bool doorzichtig(const QImage& beeld)
+{
+    if (!beeld.hasAlphaChannel())
+        return false;
+    const QImage argb = beeld.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* rij = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(rij[x]) < 255)
+                return true;
+        }
+    }
+    return false;
+}
+
+QByteArray bewaar(const QImage& beeld)
+{
+    if (beeld.isNull() || doorzichtig(beeld))
+        return png(pas(beeld));
+    // No margins of its own: the quiz draws it in its own shape.
+    const QImage foto = beeld.scaled(kVak, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QByteArray uit;
+    QBuffer buffer(&uit);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter schrijver(&buffer, "jpeg");
+    schrijver.setQuality(kJpegKwaliteit);
+    schrijver.setOptimizedWrite(true);
+    schrijver.write(foto.convertToFormat(QImage::Format_RGB32));
+    return uit;
+}
+
+QString extensie(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xff\xd8\xff") ? QStringLiteral(".jpg") : QStringLiteral(".png");
+}
+
+bool isWoordPlaatje(const QString& naam)
+{
+    return naam.endsWith(QLatin1String(".png")) || naam.endsWith(QLatin1String(".jpg"));
+}
+
+QString bestandsNaam(const QString& woord, const QStringList& bezet, const QString& extensie)
 {
     QString basis;
     for (const QChar c : woord.normalized(QString::NormalizationForm_D).toLower()) {
@@ -136,9 +178,9 @@ QString bestandsNaam(const QString& woord, const QStringList& bezet)
     }
     if (basis.isEmpty())
         basis = QStringLiteral("woord");
-    QString naam = basis + QStringLiteral(".png");
+    QString naam = basis + extensie;
     for (int n = 2; bezet.contains(naam, Qt::CaseInsensitive); ++n)
-        naam = QStringLiteral("%1_%2.png").arg(basis).arg(n);
+        naam = QStringLiteral("%1_%2%3").arg(basis).arg(n).arg(extensie);
     return naam;
 }
 

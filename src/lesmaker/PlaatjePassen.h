@@ -6,9 +6,11 @@
 #include <QString>
 #include <QStringList>
 
-// A teacher's photo or drawing made into a picture for the quiz: fitted into
-// the picture box of the exercises (the shape of the shipped pictures, so
-// nothing is stretched), transparency kept, stored as PNG.
+// A teacher's photo or drawing made into a picture for the quiz, at the size
+// the exercises show it: a photo as JPEG in its own shape (the exercises draw
+// a picture without transparency keeping its shape), a drawing with
+// transparency as PNG on a transparent canvas of the picture box's shape (the
+// shipped pictures' shape, which the exercises stretch to their boxes).
 namespace PlaatjePassen {
 
 // The shipped pictures' size: twice the exercise's picture box, so they stay
@@ -35,8 +37,28 @@ QImage pas(const QImage& beeld);
 
 QByteArray png(const QImage& beeld);
 
-// A file name for a word's picture: plain letters, digits and "_", ".png",
-// not one of bezet. "rode kool" -> "rode_kool.png", "maïs" -> "mais.png".
-QString bestandsNaam(const QString& woord, const QStringList& bezet);
+// The JPEG quality of a stored photo: at the quiz's size no block or smear
+// shows, and a phone's photo is a few tens of kilobytes.
+inline constexpr int kJpegKwaliteit = 88;
+
+// Whether a pixel of the picture lets anything through.
+bool doorzichtig(const QImage& beeld);
+
+// The file a lesson keeps for a word's picture: a picture with transparency
+// fitted by pas() as PNG; any other scaled to fit kVak, keeping its shape, as
+// JPEG of kJpegKwaliteit.
+QByteArray bewaar(const QImage& beeld);
+
+// The file name extension of a stored picture's bytes: ".jpg" for a JPEG, else ".png".
+QString extensie(const QByteArray& bytes);
+
+// Whether a file of Beeld has a name the lesson maker gives a word's picture
+// (".png", ".jpg"): the only ones a save may leave out when no word uses them.
+bool isWoordPlaatje(const QString& naam);
+
+// A file name for a word's picture: plain letters, digits and "_", then
+// extensie (".jpg", ".png"), not one of bezet. "rode kool" ->
+// "rode_kool.jpg", "maïs" -> "mais.jpg".
+QString bestandsNaam(const QString& woord, const QStringList& bezet, const QString& extensie);
 
 } // namespace PlaatjePassen

@@ -54,8 +54,9 @@ Nieuw plaatjeVoor(const QString& pad, const QString& woord, const QStringList& b
     const PlaatjePassen::Gelezen gelezen = PlaatjePassen::lees(pad);
     if (!gelezen.fout.isEmpty())
         return {{}, {}, gelezen.fout};
-    return {
-        {woord, PlaatjePassen::bestandsNaam(woord, bezet)}, PlaatjePassen::png(PlaatjePassen::pas(gelezen.beeld)), {}};
+    QByteArray bytes = PlaatjePassen::bewaar(gelezen.beeld);
+    const QString bestand = PlaatjePassen::bestandsNaam(woord, bezet, PlaatjePassen::extensie(bytes));
+    return {{woord, bestand}, std::move(bytes), {}};
 }
 
 namespace {
@@ -100,7 +101,9 @@ Nieuw woordUit(const QImage& beeld, const QString& naam, const Les& les, const Q
         return {{}, {}, QStringLiteral("dit is geen plaatje")};
     QString fout;
     const QString woord = nieuwWoord(naam, les, AlInDeLes::Nummeren, &fout);
-    return {{woord, PlaatjePassen::bestandsNaam(woord, bezet)}, PlaatjePassen::png(PlaatjePassen::pas(beeld)), {}};
+    QByteArray bytes = PlaatjePassen::bewaar(beeld);
+    const QString bestand = PlaatjePassen::bestandsNaam(woord, bezet, PlaatjePassen::extensie(bytes));
+    return {{woord, bestand}, std::move(bytes), {}};
 }
 
 Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes, const Voortgang& voortgang)
@@ -153,11 +156,12 @@ Resultaat lees(const QString& map, const QList<Les::Woord>& alInDeLes, const Voo
             uit.overgeslagen.append({naam, fout});
             continue;
         }
-        const Les::Woord nieuw{woord, PlaatjePassen::bestandsNaam(woord, bezet)};
+        const QByteArray& bytes = gelezen.at(i).bytes;
+        const Les::Woord nieuw{woord, PlaatjePassen::bestandsNaam(woord, bezet, PlaatjePassen::extensie(bytes))};
         bezet << nieuw.plaatje;
         les.woorden.append(nieuw);
         uit.woorden.append(nieuw);
-        uit.plaatjes.append({nieuw.plaatje, gelezen.at(i).bytes});
+        uit.plaatjes.append({nieuw.plaatje, bytes});
     }
     return uit;
 }

@@ -20,7 +20,7 @@ struct Overgeslagen {
 
 struct Plaatje {
     QString bestand;  // the file name in the lesson's Beeld folder
-    QByteArray bytes; // fitted to the picture box
+    QByteArray bytes; // as PlaatjePassen::bewaar stores it
 };
 
 struct Resultaat {
@@ -46,7 +46,7 @@ enum class AlInDeLes {
 
 struct Nieuw {
     Les::Woord woord;
-    QByteArray bytes; // fitted to the picture box
+    QByteArray bytes; // as PlaatjePassen::bewaar stores it
     QString fout;     // why the file is not used (Dutch); empty when it is
     bool ok() const { return fout.isEmpty(); }
 };

@@ -99,6 +99,12 @@ void ImageControl::setStretch(bool stretch)
     update();
 }
 
+void ImageControl::setKeepOpaqueShape(bool keep)
+{
+    keepOpaqueShape_ = keep;
+    update();
+}
+
 void ImageControl::setBorder(bool border)
 {
     border_ = border;
@@ -120,7 +126,11 @@ void ImageControl::paintEvent(QPaintEvent*)
         drawStretched(painter, rect(), own_);
     } else if (!picture_.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (stretch_) {
+        if (stretch_ && keepOpaqueShape_ && !picture_.hasAlphaChannel()) {
+            QRectF shaped(QPointF(), QSizeF(picture_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio));
+            shaped.moveCenter(QRectF(rect()).center());
+            painter.drawPixmap(shaped, picture_, QRectF(picture_.rect()));
+        } else if (stretch_) {
             painter.drawPixmap(rect(), picture_);
         } else {
             const Screen* screen = Screen::of(this);

@@ -30,6 +30,11 @@ public:
     void clearPicture() { setPicture(QPixmap()); }
 
     void setStretch(bool stretch);
+    // A stretched picture without transparency (a photo) drawn in its own
+    // shape, as large as fits and centred, instead of filling the control:
+    // round it the control shows what lies behind, as it does through the
+    // transparent edges of a drawing, which is still stretched.
+    void setKeepOpaqueShape(bool keep);
     void setBorder(bool border);
     void setTag(const QString& tag) { tag_ = tag; }
     const QString& tag() const { return tag_; }
@@ -59,6 +64,7 @@ private:
     std::function<QImage()> source_;
     QString tag_;
     bool stretch_ = true;
+    bool keepOpaqueShape_ = false;
     bool border_ = false;
     bool pressed_ = false;
 };

@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QtTest>
 
 #include <random>
 
+#include "exercise/Oefeningen.h"
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "media/MuziekBediening.h"
@@ -256,6 +258,62 @@ private Q_SLOTS:
         QCOMPARE(scoreRegel(*s), QStringLiteral("1 op 2"));
         QCOMPARE(s->imgControle->picture().cacheKey(), s->imgFout.cacheKey());
         QCOMPARE(s->imgOplossing->picture().toImage(), s->imgAntwoord[2]->picture().toImage());
+    }
+
+    // A teacher's photo (a JPEG: nothing in it lets anything through) shows
+    // in its own shape, as large as fits, centred in its box: a box of
+    // another shape does not stretch it. A picture with transparency fills
+    // its box, as the shipped drawings always have, so those look as ever.
+    void lesFotoInZijnVorm_data()
+    {
+        QTest::addColumn<int>("oefening");
+        QTest::addColumn<QString>("extensie");
+        QTest::addColumn<bool>("eigenVorm");
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+            QTest::addRow("oefening %d, JPEG", rij.nummer) << rij.nummer << ".jpg" << true;
+            QTest::addRow("oefening %d, PNG met een doorzichtige rand", rij.nummer) << rij.nummer << ".png" << false;
+        }
+    }
+    void lesFotoInZijnVorm()
+    {
+        QFETCH(int, oefening);
+        QFETCH(QString, extensie);
+        QFETCH(bool, eigenVorm);
+        // Twice as wide as high, red to its edges (the PNG's outer pixels transparent).
+        const bool jpeg = extensie == QLatin1String(".jpg");
+        QImage foto(200, 100, jpeg ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        foto.fill(Qt::red);
+        if (!jpeg) {
+            for (int x = 0; x < foto.width(); ++x)
+                foto.setPixel(x, 0, qRgba(0, 0, 0, 0)), foto.setPixel(x, foto.height() - 1, qRgba(0, 0, 0, 0));
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        foto.save(&buffer, jpeg ? "JPEG" : "PNG");
+        for (int i = 1; i <= 8; ++i)
+            content->schrijf(QStringLiteral("Beeld/p%1").arg(i) + extensie, bytes);
+        content->schrijf(vraagBestand(oefening), FixtureContent::vragen(oefening).replace(".gif", extensie.toLatin1()));
+
+        frmOefening* s = openOefening(oefening);
+        klik(s->cmdStarten);
+        QVERIFY(problemen().isEmpty());
+        const auto rood = [](QRgb kleur) { return qRed(kleur) > 200 && qGreen(kleur) < 60 && qBlue(kleur) < 60; };
+        int vakken = 0;
+        for (ImageControl* vak : s->findChildren<ImageControl*>()) {
+            if (!vak->isVisible() || vak->picture().size() != foto.size())
+                continue;
+            ++vakken;
+            // As the child sees it: the screen's pixels where the box is.
+            const QImage getoond = s->grab(QRect(vak->mapTo(s, QPoint()), vak->size())).toImage();
+            const int b = getoond.width(), h = getoond.height();
+            QVERIFY2(h > b / 2 + 8, qPrintable(vak->objectName())); // a box of another shape
+            QVERIFY(rood(getoond.pixel(b / 2, h / 2)));
+            QVERIFY(rood(getoond.pixel(b / 10, h / 2)) && rood(getoond.pixel(b * 9 / 10, h / 2)));
+            QCOMPARE(rood(getoond.pixel(b / 2, h / 8)), !eigenVorm);
+            QCOMPARE(rood(getoond.pixel(b / 2, h * 7 / 8)), !eigenVorm);
+        }
+        QVERIFY(vakken > 0);
     }
 
     // Every landscape can be drawn, the last one too: landscape n for a draw

@@ -43,7 +43,7 @@ Les lesMet(const QString& naam, const QStringList& woorden)
     Les les;
     les.naam = naam;
     for (const QString& w : woorden)
-        les.woorden.append({w, PlaatjePassen::bestandsNaam(w, {})});
+        les.woorden.append({w, PlaatjePassen::bestandsNaam(w, {}, QStringLiteral(".png"))});
     return les;
 }
 
@@ -328,18 +328,33 @@ private Q_SLOTS:
         QVERIFY2(fout.contains(QStringLiteral("kan niet geschreven worden")), qPrintable(fout));
     }
 
-    // A save leaves out the pictures nothing uses, but not one an undo can
-    // bring back.
+    // A save leaves out the pictures nothing uses, a drawing (PNG) or a
+    // photo (JPEG), but not one an undo can bring back.
+    void ongedaanNaOpslaan_data()
+    {
+        QTest::addColumn<QString>("soort"); // of the new picture
+        QTest::newRow("tekening") << "png";
+        QTest::newRow("foto") << "jpg";
+    }
     void ongedaanNaOpslaan()
     {
-        const QString map = lesMap(QStringLiteral("Terug"));
+        QFETCH(QString, soort);
+        const QString map = lesMap(QStringLiteral("Terug ") + soort);
         QVERIFY(bewaar(map, lesMet(QStringLiteral("Terug"), {"appel", "peer", "banaan", "kers"})));
         LesDocument document;
         QVERIFY(document.open(map));
         const QString oud = document.plaatjePad(document.les().woorden.at(1).plaatje);
-        QCOMPARE(document.anderPlaatje(1, fotos({"druif"}).first()), QString());
+        QString ander = fotos({"druif"}).first();
+        if (soort == QLatin1String("jpg")) {
+            QImage foto(120, 90, QImage::Format_RGB32);
+            foto.fill(QColor(120, 40, 160));
+            ander = thuis_.filePath(QStringLiteral("druif.jpg"));
+            QVERIFY(foto.save(ander, "JPEG"));
+        }
+        QCOMPARE(document.anderPlaatje(1, ander), QString());
         const QString nieuw = document.plaatjePad(document.les().woorden.at(1).plaatje);
         QVERIFY(nieuw != oud);
+        QCOMPARE(QFileInfo(nieuw).suffix(), soort);
         QVERIFY(document.opslaan());
         QVERIFY(QFileInfo::exists(oud));
         document.bewerking().stapel()->undo();

@@ -132,7 +132,7 @@ private Q_SLOTS:
         int tint = 0;
         for (const char* woord : {"appel", "peer", "maïs", "kers", "pruim"}) {
             const QString w = QString::fromUtf8(woord);
-            les.woorden.append({w, PlaatjePassen::bestandsNaam(w, {})});
+            les.woorden.append({w, PlaatjePassen::bestandsNaam(w, {}, QStringLiteral(".png"))});
             QString fout;
             QVERIFY2(LesMap::schrijfPlaatje(les_, les.woorden.last().plaatje,
                                             png({100, 96}, QColor::fromHsv((tint += 60) % 360, 200, 200)), &fout),

@@ -7,11 +7,13 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QImage>
+#include <QImageReader>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <libheif/heif.h>
@@ -49,6 +51,45 @@ QByteArray zijwaartseFoto(QSize maat)
                                                 "120103000100000006000000"
                                                 "00000000");
     return jpeg.left(2) + exif + jpeg.mid(2);
+}
+
+// A photo as a camera makes it: a sky, a round vegetable and the sensor's
+// grain over all of it, which PNG cannot pack and JPEG can.
+QByteArray camerafoto(QSize maat)
+{
+    QImage beeld(maat, QImage::Format_RGB32);
+    QPainter p(&beeld);
+    QLinearGradient lucht(0, 0, 0, maat.height());
+    lucht.setColorAt(0, QColor(90, 150, 230));
+    lucht.setColorAt(1, QColor(120, 170, 80));
+    p.fillRect(beeld.rect(), lucht);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 120, 30));
+    p.drawEllipse(QRect(QPoint(maat.width() / 4, maat.height() / 5), maat * 0.55));
+    p.end();
+    QRandomGenerator korrel(2034);
+    for (int y = 0; y < beeld.height(); ++y) {
+        auto* rij = reinterpret_cast<QRgb*>(beeld.scanLine(y));
+        for (int x = 0; x < beeld.width(); ++x) {
+            const int d = int(korrel.bounded(33u)) - 16;
+            rij[x] = qRgb(std::clamp(qRed(rij[x]) + d, 0, 255), std::clamp(qGreen(rij[x]) + d, 0, 255),
+                          std::clamp(qBlue(rij[x]) + d, 0, 255));
+        }
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, "JPEG", 92);
+    return jpeg;
+}
+
+QByteArray opgeslagen(const QImage& beeld, const char* soort)
+{
+    QByteArray uit;
+    QBuffer buffer(&uit);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, soort);
+    return uit;
 }
 
 constexpr int kHeicB = 128, kHeicH = 96;
@@ -262,6 +303,71 @@ private Q_SLOTS:
                  qPrintable(gelezen.fout));
     }
 
+    // Each picture is kept at the quiz's size, as small as it can look right:
+    // a photo (nothing in it lets anything through) as JPEG in its own
+    // shape, within a few tens of kilobytes; a drawing with transparency as
+    // PNG on a transparent canvas of the box's shape, its transparency kept.
+    void bewaard_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("soort"); // as stored
+        QTest::addColumn<QSize>("maat");
+        QTest::addColumn<int>("hoogstens"); // bytes
+
+        QTest::newRow("foto") << "pompoen.jpg" << camerafoto({2016, 1512}) << QByteArray("jpeg") << QSize(500, 375)
+                              << 32 * 1024;
+        QTest::newRow("staande foto (EXIF 6)")
+            << "prei.jpg" << zijwaartseFoto({4032, 3024}) << QByteArray("jpeg") << QSize(360, 480) << 32 * 1024;
+        QImage scherm(800, 600, QImage::Format_RGB32);
+        scherm.fill(QColor(40, 160, 60));
+        QTest::newRow("PNG zonder doorzichtigheid")
+            << "sla.png" << opgeslagen(scherm, "PNG") << QByteArray("jpeg") << QSize(500, 375) << 32 * 1024;
+        QImage dekkend(300, 300, QImage::Format_ARGB32);
+        dekkend.fill(QColor(200, 40, 40));
+        QTest::newRow("PNG met alfakanaal, overal dekkend")
+            << "tomaat.png" << opgeslagen(dekkend, "PNG") << QByteArray("jpeg") << QSize(480, 480) << 32 * 1024;
+        QImage tekening(300, 200, QImage::Format_ARGB32);
+        tekening.fill(Qt::transparent);
+        QPainter p(&tekening);
+        p.setBrush(QColor(230, 120, 30));
+        p.drawEllipse(tekening.rect().adjusted(10, 10, -10, -10));
+        p.end();
+        QTest::newRow("tekening met doorzichtige rand")
+            << "wortel.png" << opgeslagen(tekening, "PNG") << QByteArray("png") << PlaatjePassen::kVak << 200 * 1024;
+        QFile gif(QStringLiteral(KWEKELO_STAGE_DIR "/Beeld/ui.gif"));
+        QVERIFY(gif.open(QIODevice::ReadOnly));
+        QTest::newRow("GIF met een doorzichtige kleur")
+            << "ui.gif" << gif.readAll() << QByteArray("png") << PlaatjePassen::kVak << 200 * 1024;
+    }
+    void bewaard()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, soort);
+        QFETCH(QSize, maat);
+        QFETCH(int, hoogstens);
+        QTemporaryDir map;
+        const UitMap::Nieuw nieuw = UitMap::plaatjeVoor(schrijf(map, naam, bytes), QStringLiteral("rode kool"), {});
+        QVERIFY2(nieuw.ok(), qPrintable(nieuw.fout));
+        QCOMPARE(nieuw.woord.plaatje,
+                 soort == "jpeg" ? QStringLiteral("rode_kool.jpg") : QStringLiteral("rode_kool.png"));
+        QBuffer buffer;
+        buffer.setData(nieuw.bytes);
+        QImageReader lezer(&buffer);
+        QCOMPARE(lezer.format(), soort);
+        const QImage beeld = lezer.read();
+        QCOMPARE(beeld.size(), maat);
+        QVERIFY2(nieuw.bytes.size() <= hoogstens, qPrintable(QString::number(nieuw.bytes.size())));
+        if (soort == "png")
+            QCOMPARE(qAlpha(beeld.pixel(0, 0)), 0);
+        // Upright, in the colours it came in.
+        if (naam == QLatin1String("prei.jpg")) {
+            QVERIFY(isRood(beeld.pixel(maat.width() / 2, maat.height() / 8)));
+            QVERIFY(isBlauw(beeld.pixel(maat.width() / 2, maat.height() * 7 / 8)));
+        }
+    }
+
     // A phone's folder: the camera's names ask for a word, capitals and
     // copies give the word once.
     void mapVanEenTelefoon()
@@ -355,7 +461,7 @@ private Q_SLOTS:
         les.naam = QStringLiteral("Knoppen");
         LesMap::Opslag opslag;
         for (const QString& w : QStringList{"wortel", "prei", "sla", "tomaat"} + woorden) {
-            les.woorden.append({w, PlaatjePassen::bestandsNaam(w, opslag.bewaar.values())});
+            les.woorden.append({w, PlaatjePassen::bestandsNaam(w, opslag.bewaar.values(), QStringLiteral(".png"))});
             opslag.bewaar.insert(les.woorden.last().plaatje);
             opslag.nieuw.append({les.woorden.last().plaatje, PlaatjePassen::png(PlaatjePassen::pas(QImage()))});
         }
@@ -412,8 +518,10 @@ private Q_SLOTS:
         delete mime;
         QCOMPARE(w.les().woorden.size(), 2);
         QCOMPARE(w.les().woorden.at(1).woord, QStringLiteral("courgette"));
+        // Kept as photos are: a JPEG in its own shape.
+        QVERIFY(w.les().woorden.at(1).plaatje.endsWith(QLatin1String(".jpg")));
         const QImage opgeslagen(w.document().plaatjePad(w.les().woorden.at(1).plaatje));
-        QCOMPARE(opgeslagen.size(), PlaatjePassen::kVak);
+        QCOMPARE(opgeslagen.size(), QSize(320, 480));
         QVERIFY(isBlauw(opgeslagen.pixel(opgeslagen.width() / 2, opgeslagen.height() / 2)));
         w.bewerking().markeerOpgeslagen();
     }
@@ -457,7 +565,10 @@ private Q_SLOTS:
         QVERIFY(w.cmdRechtsom->isEnabled());
         QTest::mouseClick(w.cmdRechtsom, Qt::LeftButton);
         QImage rechtop = plaatje();
-        QCOMPARE(rechtop.size(), PlaatjePassen::kVak);
+        // A photo in its own shape (a JPEG has no transparent edges): 200 x 300
+        // as tall as the box, but for the pixel lost in rounding 300 x 200 to 500 wide.
+        QVERIFY2(rechtop.height() == PlaatjePassen::kVak.height() && qAbs(rechtop.width() - 320) <= 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(rechtop.width()).arg(rechtop.height())));
         QVERIFY(isRood(rechtop.pixel(rechtop.width() / 2, rechtop.height() / 8)));
         QVERIFY(isBlauw(rechtop.pixel(rechtop.width() / 2, rechtop.height() * 7 / 8)));
         const QRect staand = vulling(rechtop);
@@ -485,7 +596,8 @@ private Q_SLOTS:
         QTest::mouseRelease(w.imgPlaatje, Qt::LeftButton, {}, naar);
         QVERIFY(w.les().woorden.at(0).plaatje != eerst);
         const QImage stuk = plaatje();
-        QCOMPARE(stuk.size(), PlaatjePassen::kVak);
+        QVERIFY2(stuk.width() == PlaatjePassen::kVak.width() || stuk.height() == PlaatjePassen::kVak.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(stuk.width()).arg(stuk.height())));
         QVERIFY(isBlauw(stuk.pixel(stuk.width() / 2, stuk.height() / 2)));
         QVERIFY(isBlauw(stuk.pixel(vulling(stuk).left() + 2, stuk.height() / 2)));
         QVERIFY(vulling(stuk).width() >= PlaatjePassen::kVak.width() - 2 ||

@@ -215,7 +215,7 @@ private Q_SLOTS:
         int tint = 0;
         for (const char* woord : {"appel", "peer", "kers", "pruim"}) {
             const QString w = QString::fromUtf8(woord);
-            les.woorden.append({w, PlaatjePassen::bestandsNaam(w, {})});
+            les.woorden.append({w, PlaatjePassen::bestandsNaam(w, {}, QStringLiteral(".png"))});
             QVERIFY2(LesMap::schrijfPlaatje(les_, les.woorden.last().plaatje,
                                             klein(QColor::fromHsv(tint += 70, 200, 200)), &fout),
                      qPrintable(fout));

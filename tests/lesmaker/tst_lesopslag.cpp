@@ -27,7 +27,7 @@ Les lesMet(const QStringList& woorden)
     Les les;
     les.naam = QStringLiteral("Fruit");
     for (const QString& w : woorden)
-        les.woorden.append({w, PlaatjePassen::bestandsNaam(w, {})});
+        les.woorden.append({w, PlaatjePassen::bestandsNaam(w, {}, QStringLiteral(".png"))});
     return les;
 }
 

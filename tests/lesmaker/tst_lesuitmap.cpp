@@ -3,16 +3,20 @@
 // played by the quiz up to its first question.
 #include <QApplication>
 #include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QtTest>
 
 #include "audio/Luidheid.h"
+#include "controle/InhoudControle.h"
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "inhoud/Paden.h"
 #include "lesmaker/Computerstem.h"
 #include "lesmaker/LesControle.h"
+#include "lesmaker/LesDelen.h"
+#include "lesmaker/LesDocument.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/UitMap.h"
@@ -52,10 +56,17 @@ Uitkomst lesmaker(const QStringList& args)
     return draaiZonderScherm(QStringLiteral(KWEKELO_LESMAKER), args);
 }
 
-// The real quiz accepts the lesson in les at its start and plays it: every
-// exercise up to its first question, which asks one of woorden.
+// The checker finds the lesson in les in order, and the real quiz accepts it
+// at its start and plays it: every exercise up to its first question, which
+// asks one of woorden.
 void speelt(const QString& les, const QStringList& woorden)
 {
+    QProcess controle;
+    controle.start(QStringLiteral(KWEKELO_STAGE_DIR "/kwekelo-controle"), {les});
+    QVERIFY(controle.waitForFinished(30000));
+    const QString verslag = QString::fromUtf8(controle.readAllStandardOutput());
+    QVERIFY2(controle.exitCode() == 0 && verslag.contains(QStringLiteral("Alles in orde")), qPrintable(verslag));
+
     // The real quiz accepts the lesson at its start ...
     QProcess quiz;
     quiz.start(QStringLiteral(KWEKELO_STAGE_DIR "/kwekelo"), {QStringLiteral("--inhoud"), les});
@@ -218,7 +229,7 @@ private Q_SLOTS:
         QFETCH(QString, woord);
         QFETCH(QString, plaatje);
         QCOMPARE(UitMap::woordVoor(bestand), woord);
-        QCOMPARE(PlaatjePassen::bestandsNaam(woord, {QStringLiteral("ui.png")}), plaatje);
+        QCOMPARE(PlaatjePassen::bestandsNaam(woord, {QStringLiteral("ui.png")}, QStringLiteral(".png")), plaatje);
     }
 
     // The batch command on a folder of photos, then the quiz plays the lesson.
@@ -244,11 +255,22 @@ private Q_SLOTS:
         const LesMap::Geladen geladen = LesMap::laad(les);
         QVERIFY(geladen.fout.isEmpty());
         QCOMPARE(geladen.les.naam, QStringLiteral("De schooltuin"));
+        // Each kept at the quiz's size: a photo (no transparency) as JPEG in
+        // its own shape, a drawing with transparency as PNG in the box's shape.
+        const QHash<QString, std::pair<QByteArray, QSize>> verwacht{
+            {"wortel", {"jpeg", {500, 375}}},     {"prei", {"jpeg", {500, 400}}},
+            {"maïs", {"jpeg", {240, 480}}},       {"rode kool", {"png", PlaatjePassen::kVak}},
+            {"ui", {"png", PlaatjePassen::kVak}},
+        };
         QStringList woorden;
         for (const Les::Woord& w : geladen.les.woorden) {
             woorden << w.woord;
-            const QImage p(les + QStringLiteral("/Beeld/") + w.plaatje);
-            QCOMPARE(p.size(), PlaatjePassen::kVak);
+            QImageReader p(les + QStringLiteral("/Beeld/") + w.plaatje);
+            const auto [soort, maat] = verwacht.value(w.woord);
+            QCOMPARE(p.format(), soort);
+            QVERIFY2(w.plaatje.endsWith(soort == "jpeg" ? QLatin1String(".jpg") : QLatin1String(".png")),
+                     qPrintable(w.plaatje));
+            QCOMPARE(p.size(), maat);
         }
         woorden.sort();
         QCOMPARE(woorden, (QStringList{"maïs", "prei", "rode kool", "ui", "wortel"}));
@@ -314,6 +336,75 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(vanLesmaker, vanControle);
+    }
+
+    // A lesson saved before photos were kept as JPEG: each photo a PNG on a
+    // transparent canvas of the box's shape. It opens, takes a new photo (a
+    // JPEG beside the PNGs), keeps its PNGs byte for byte through a save, an
+    // "Opslaan als" and a shared file, and each of them plays.
+    void oudeLesMetPngs()
+    {
+        QTemporaryDir tmp;
+        const QByteArray thuis = qgetenv("XDG_DATA_HOME");
+        const auto terug = qScopeGuard([&] {
+            if (thuis.isNull())
+                qunsetenv("XDG_DATA_HOME");
+            else
+                qputenv("XDG_DATA_HOME", thuis);
+        });
+        qputenv("XDG_DATA_HOME", tmp.filePath(QStringLiteral("data")).toUtf8());
+        const QString les = tmp.filePath(QStringLiteral("oud"));
+        Les oud;
+        oud.naam = QStringLiteral("Oud");
+        LesMap::Opslag opslag;
+        QHash<QString, QByteArray> pngs;
+        int tint = 0;
+        for (const char* w : {"wortel", "prei", "sla", "tomaat", "ui"}) {
+            QImage foto(400, 300, QImage::Format_RGB32);
+            foto.fill(QColor::fromHsv(tint += 60, 200, 200));
+            const QString bestand = QLatin1String(w) + QStringLiteral(".png");
+            oud.woorden.append({QLatin1String(w), bestand});
+            pngs.insert(bestand, PlaatjePassen::png(PlaatjePassen::pas(foto)));
+            opslag.nieuw.append({bestand, pngs.value(bestand)});
+        }
+        QString fout;
+        QVERIFY2(LesMap::slaOp(les, oud, &fout, nullptr, opslag), qPrintable(fout));
+
+        const QString kool = tmp.filePath(QStringLiteral("kool.jpg"));
+        schrijf(kool, beeld("JPG", {640, 480}, false));
+        QStringList woorden;
+        {
+            LesDocument document;
+            QVERIFY(document.open(les));
+            QCOMPARE(document.voegPlaatjesToe({kool}).woorden, 1);
+            QVERIFY(document.opslaan());
+            for (const Les::Woord& w : document.les().woorden)
+                woorden << w.woord;
+            QCOMPARE(QImageReader(document.plaatjePad(document.les().woorden.last().plaatje)).format(), "jpeg");
+        }
+        const QString kopie = tmp.filePath(QStringLiteral("kopie"));
+        const QString gedeeld = tmp.filePath(QStringLiteral("oud.kwekeles"));
+        QVERIFY2(LesMap::kopieer(les, LesMap::laad(les).les, kopie, &fout), qPrintable(fout));
+        QVERIFY2(LesDelen::exporteer(les, gedeeld, &fout), qPrintable(fout));
+        const LesDelen::Geopend geopend = LesDelen::importeer(gedeeld, tmp.filePath(QStringLiteral("lessen")));
+        QVERIFY2(geopend.ok(), qPrintable(geopend.fout));
+        for (const QString& map : {les, kopie, geopend.map}) {
+            const LesMap::Geladen geladen = LesMap::laad(map);
+            QVERIFY2(geladen.fout.isEmpty(), qPrintable(geladen.fout));
+            QCOMPARE(geladen.les.woorden.size(), 6);
+            for (auto p = pngs.cbegin(); p != pngs.cend(); ++p) {
+                QFile f(map + QStringLiteral("/Beeld/") + p.key());
+                QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+                QVERIFY2(f.readAll() == p.value(), qPrintable(f.fileName()));
+            }
+            QVERIFY(geladen.les.woorden.last().plaatje.endsWith(QLatin1String(".jpg")));
+            QVERIFY(QFileInfo::exists(map + QStringLiteral("/Beeld/") + geladen.les.woorden.last().plaatje));
+            Paden::zetInhoudsMap(map);
+            const InhoudControle::Verslag verslag = InhoudControle::controleer();
+            Paden::zetInhoudsMap({});
+            QVERIFY2(verslag.status() == InhoudControle::InOrde, qPrintable(verslag.regels().join('\n')));
+        }
+        speelt(les, woorden);
     }
 
     void geenLes_data()

@@ -170,7 +170,7 @@ Les lesMet(const QString& naam, const QStringList& woorden)
     Les les;
     les.naam = naam;
     for (const QString& w : woorden)
-        les.woorden.append({w, PlaatjePassen::bestandsNaam(w, {})});
+        les.woorden.append({w, PlaatjePassen::bestandsNaam(w, {}, QStringLiteral(".png"))});
     return les;
 }
 

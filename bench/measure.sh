@@ -9,10 +9,12 @@
 #     window sit idle, with the music playing and switched off;
 #   - the processor time of the first and the second opening of each
 #     exercise, in sessions of their own;
-#   - a teacher's lesson of 40 camera-size photos (4032 x 3024 JPEG, made
-#     here with ImageMagick and the lesson maker's --maak) put ready: the
-#     start to its splash against the floor, and the processor time of
-#     "Starten" to the first question against the same with our content;
+#   - a teacher's lesson of 40 camera-size photos (4032 x 3024 JPEG, every
+#     fourth with EXIF orientation 6, made here with ImageMagick) made by the
+#     lesson maker's --maak on two cores: its wall time, its peak resident
+#     memory and the lesson's bytes a word; then put ready: the start to its
+#     splash against the floor, and the processor time of "Starten" to the
+#     first question against the same with our content;
 #   - the floor's memory: a maximised one-label window at the same size;
 #   - the menu's memory after ten openings of each exercise (the plateau).
 #
@@ -26,7 +28,10 @@
 # MEASURE_OPENINGS (default 5) the number of sessions the openings are
 # measured in;
 # MEASURE_DISPLAY=N takes the X display :N instead of the first free one;
-# MEASURE_START_ONLY=1 measures the start times alone; MEASURE_SHOTS=DIR
+# MEASURE_START_ONLY=1 measures the start times alone; MEASURE_MAAK_ONLY=1
+# only the lesson made by --maak (no virtual screen needed), MEASURE_MAAK_RUNS
+# (default 3) the number of times it is made, its figures the median (wall
+# time) and the largest (memory); MEASURE_SHOTS=DIR
 # keeps a screenshot of each state measured; MEASURE_SCREEN=1 checks the
 # start times against Xvfb's own framebuffer (when its pixels first change)
 # and prints those beside them. MEASURE_SIZE=WxH (default
@@ -42,10 +47,20 @@ SIZE=${MEASURE_SIZE:-800x600}
 export SDL_AUDIODRIVER=dummy
 unset QT_QPA_PLATFORM || true
 
-for tool in Xvfb openbox xdotool xprop convert; do
+MAAK_ONLY=${MEASURE_MAAK_ONLY:-0}
+MAAK_RUNS=${MEASURE_MAAK_RUNS:-3}
+if [ "$MAAK_ONLY" = 1 ]; then
+    TOOLS="convert taskset"
+    PROGRAMS="$BUILD/kwekelo-lesmaker"
+else
+    TOOLS="Xvfb openbox xdotool xprop convert taskset"
+    PROGRAMS="$BUILD/kwekelo $BUILD/kwekelo-lesmaker $BUILD/bench/kwekelo-minimal $BUILD/bench/vensterklok"
+fi
+for tool in $TOOLS; do
     command -v $tool >/dev/null || { echo "measure.sh: $tool is missing (scripts/install-deps --bench)"; exit 1; }
 done
-for f in "$BUILD/kwekelo" "$BUILD/kwekelo-lesmaker" "$BUILD/bench/kwekelo-minimal" "$BUILD/bench/vensterklok"; do
+[ -x /usr/bin/time ] || { echo "measure.sh: /usr/bin/time is missing (scripts/install-deps --bench)"; exit 1; }
+for f in $PROGRAMS; do
     [ -x "$f" ] || { echo "measure.sh: $f is missing; build with -DKWEKELO_BENCH=ON"; exit 1; }
 done
 
@@ -65,17 +80,62 @@ echo "les=$LES" >"$LES_CONF/kwekelo/kwekelo.conf"
 # Forty photos of a camera's size, noise over a gradient (so that they
 # neither compress to nothing nor look alike), four at a time, named by
 # letters ("fotoab") so that the lesson maker can give each word a voice.
+# Every fourth is stored sideways as a phone held upright stores it: an
+# APP1 segment with EXIF orientation 6 (little-endian TIFF, one IFD entry
+# 0x0112 = 6) after the start marker.
+EXIF6='\377\341\000\042\105\170\151\146\000\000\111\111\052\000\010\000\000\000\001\000\022\001\003\000\001\000\000\000\006\000\000\000\000\000\000\000'
 for i in $(seq 40); do
     kleur=$(printf '#%02x%02x%02x' $((i * 6 % 256)) $((100 + i * 3)) $((200 - i * 4)))
     naam=foto$(awk -v i="$i" 'BEGIN {l = "abcdefghijklmnopqrstuvwxyz"; print substr(l, int((i - 1) / 26) + 1, 1) substr(l, (i - 1) % 26 + 1, 1)}')
-    convert -size 4032x3024 "gradient:$kleur-#ffdd44" -seed "$i" -attenuate 0.4 +noise Gaussian \
-        -quality 90 "$WORK/fotos/$naam.jpg" &
+    (
+        foto="$WORK/fotos/$naam.jpg"
+        convert -size 4032x3024 "gradient:$kleur-#ffdd44" -seed "$i" -attenuate 0.4 +noise Gaussian -quality 90 "$foto"
+        if [ $((i % 4)) = 1 ]; then
+            { printf '\377\330'; printf "$EXIF6"; tail -c +3 "$foto"; } >"$foto.zij" && mv "$foto.zij" "$foto"
+        fi
+    ) &
     [ $((i % 4)) = 0 ] && wait
 done
 wait
-QT_QPA_PLATFORM=offscreen "$BUILD/kwekelo-lesmaker" --maak "$LES" "$WORK/fotos" --naam Proef >"$WORK/maak" 2>&1 ||
-    { cat "$WORK/maak"; echo "measure.sh: the lesson maker made no lesson in order"; exit 1; }
+# The lesson made MAAK_RUNS times, each anew, on two cores (a school
+# laptop); the last one is put ready for the starts.
+for n in $(seq "$MAAK_RUNS"); do
+    rm -rf "$LES"
+    QT_QPA_PLATFORM=offscreen /usr/bin/time -v -o "$WORK/maak-tijd" taskset -c 0,1 \
+        "$BUILD/kwekelo-lesmaker" --maak "$LES" "$WORK/fotos" --naam Proef >"$WORK/maak" 2>&1 ||
+        { cat "$WORK/maak"; echo "measure.sh: the lesson maker made no lesson in order"; exit 1; }
+    awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, t, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + t[i]; printf "%.2f\n", s}' \
+        "$WORK/maak-tijd" >>"$WORK/maak-wand"
+    awk -F': ' '/Maximum resident set size/ {printf "%.1f\n", $2 / 1024}' "$WORK/maak-tijd" >>"$WORK/maak-rss"
+done
 rm -rf "$WORK/fotos"
+MAAK_WAND=$(sort -n "$WORK/maak-wand" | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}')
+MAAK_RSS=$(sort -n "$WORK/maak-rss" | tail -n 1)
+MAAK_WOORDEN=$(awk '/gemaakt in/ {for (i = 1; i <= NF; i++) if ($i == "met") print $(i + 1)}' "$WORK/maak")
+# Every byte of the lesson folder, the fixed files copied from our content
+# included, and of the words' own files (picture and voice) alone.
+MAAK_BYTES=$(find "$LES" -type f -exec stat -c %s {} + | awk '{s += $1} END {print s}')
+MAAK_EIGEN=$(find "$LES/Beeld" "$LES/Geluid/Woorden" -type f -name 'foto*' -exec stat -c %s {} + | awk '{s += $1} END {print s}')
+maak_rijen() {
+    awk -v wand="$MAAK_WAND" -v rss="$MAAK_RSS" -v woorden="$MAAK_WOORDEN" -v bytes="$MAAK_BYTES" -v eigen="$MAAK_EIGEN" \
+        -v alle="$(tr '\n' ' ' <"$WORK/maak-wand")" '
+function rij(naam, waarde, eenheid, budget, ok) {
+    printf "%-48s %10s %-3s %-26s %s\n", naam, waarde, eenheid, budget, (budget == "" ? "" : (ok ? "ok" : "OVER"))
+}
+BEGIN {
+    rij("--maak, 40 photos 4032 x 3024, 2 cores: wall", wand, "s", "<= 2.5", wand <= 2.5)
+    rij("  peak resident memory", rss, "MiB", "<= 60", rss <= 60)
+    rij("  the lesson, bytes a word (" woorden " words)", sprintf("%.1f", bytes / woorden / 1000), "KB", "<= 80", bytes / woorden <= 80000)
+    rij("  of that the picture and voice of a word", sprintf("%.1f", eigen / woorden / 1000), "KB", "", 1)
+    printf "  (the wall times of the %d runs: %s)\n", split(alle, x, " "), alle
+}'
+}
+if [ "$MAAK_ONLY" = 1 ]; then
+    echo "Kwekelo's lesson maker measured $(date '+%Y-%m-%d %H:%M'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+    maak_rijen
+    rm -rf "$WORK"
+    exit 0
+fi
 XPID=""
 WMPID=""
 APP=""
@@ -429,6 +489,7 @@ BEGIN {
     rij("resident memory, help window, music off", r6, "MiB", "< 90", r6 < 90)
     rij("resident memory, help window, music on", r5, "MiB", "< 90", r5 < 90)
 }'
+maak_rijen
 echo
 echo "openings per session, first/second ms, exercise 1 then 2: $OPENINGEN"
 echo "Starten per session, lesson/ours ms, exercise 1 then 2: $STARTEN"

@@ -299,21 +299,28 @@ private Q_SLOTS:
         klik(s->cmdStarten);
         QVERIFY(problemen().isEmpty());
         const auto rood = [](QRgb kleur) { return qRed(kleur) > 200 && qGreen(kleur) < 60 && qBlue(kleur) < 60; };
-        int vakken = 0;
-        for (ImageControl* vak : s->findChildren<ImageControl*>()) {
-            if (!vak->isVisible() || vak->picture().size() != foto.size())
-                continue;
-            ++vakken;
-            // As the child sees it: the screen's pixels where the box is.
-            const QImage getoond = s->grab(QRect(vak->mapTo(s, QPoint()), vak->size())).toImage();
-            const int b = getoond.width(), h = getoond.height();
-            QVERIFY2(h > b / 2 + 8, qPrintable(vak->objectName())); // a box of another shape
-            QVERIFY(rood(getoond.pixel(b / 2, h / 2)));
-            QVERIFY(rood(getoond.pixel(b / 10, h / 2)) && rood(getoond.pixel(b * 9 / 10, h / 2)));
-            QCOMPARE(rood(getoond.pixel(b / 2, h / 8)), !eigenVorm);
-            QCOMPARE(rood(getoond.pixel(b / 2, h * 7 / 8)), !eigenVorm);
-        }
-        QVERIFY(vakken > 0);
+        // The boxes that show the photo now, each as the child sees it: the screen's pixels there.
+        const auto bekijk = [&](QStringList& vakken) {
+            for (ImageControl* vak : s->findChildren<ImageControl*>()) {
+                if (!vak->isVisible() || vak->picture().size() != foto.size())
+                    continue;
+                vakken << vak->objectName();
+                const QImage getoond = s->grab(QRect(vak->mapTo(s, QPoint()), vak->size())).toImage();
+                const int b = getoond.width(), h = getoond.height();
+                QVERIFY2(h > b / 2 + 8, qPrintable(vak->objectName())); // a box of another shape
+                QVERIFY2(rood(getoond.pixel(b / 2, h / 2)), qPrintable(vak->objectName()));
+                QVERIFY(rood(getoond.pixel(b / 10, h / 2)) && rood(getoond.pixel(b * 9 / 10, h / 2)));
+                QVERIFY2(rood(getoond.pixel(b / 2, h / 8)) == !eigenVorm, qPrintable(vak->objectName()));
+                QVERIFY2(rood(getoond.pixel(b / 2, h * 7 / 8)) == !eigenVorm, qPrintable(vak->objectName()));
+            }
+        };
+        QStringList gevraagd, beantwoord;
+        bekijk(gevraagd);
+        QVERIFY(!QTest::currentTestFailed() && !gevraagd.isEmpty());
+        // Answered: the right picture shown again (exercise 2's small one) in the same way.
+        klik(s->imgAntwoord[juistePlek(*s)]);
+        bekijk(beantwoord);
+        QVERIFY(beantwoord.size() >= gevraagd.size());
     }
 
     // Every landscape can be drawn, the last one too: landscape n for a draw

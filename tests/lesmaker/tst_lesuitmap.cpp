@@ -414,6 +414,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reden");
         QTest::newRow("drie plaatjes") << 3 << "les"
                                        << "er zijn 3 bruikbare plaatjes";
+        QTest::newRow("een plaatje") << 1 << "les"
+                                     << "er is 1 bruikbaar plaatje in";
         QTest::newRow("geen plaatjesmap") << -1 << "les"
                                           << "bestaat niet";
         QTest::newRow("lesmap onder een bestand") << 5 << "bestand/les"

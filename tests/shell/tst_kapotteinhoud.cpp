@@ -289,9 +289,10 @@ private Q_SLOTS:
                                       << "-";
         QByteArray nulRegel = crlf1;
         nulRegel.insert(crlf1.indexOf('\n') + 1, QByteArray(12, '\0') + "\r\n");
-        QTest::newRow("regel van nullen") << v1 << nulRegel << 1 << reeks << "regel 2: de regel heeft 1 velden"
-                                          << ""
-                                          << "-";
+        QTest::newRow("regel van nullen")
+            << v1 << nulRegel << 1 << reeks << "regel 2: de regel heeft 1 veld in plaats van 6"
+            << ""
+            << "-";
         QTest::newRow("nul in een plaatsnaam")
             << v2
             << QByteArray("w|\\Beeld\\p1.gif") + '\0' + "|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|1\r\n" +

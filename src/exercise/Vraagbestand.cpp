@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "inhoud/Geteld.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
@@ -74,13 +75,15 @@ Vraag lees(const QString& pad, int regelNr)
     }
     if (regelNr < 1 || regelNr > bestand.regels.size()) {
         vraag.probleem = maak(pad, regelNr, Soort::TeWeinigRegels,
-                              QStringLiteral("het bestand heeft maar %1 regels").arg(bestand.regels.size()));
+                              geteld(bestand.regels.size(), QStringLiteral("het bestand heeft maar %1 regel"),
+                                     QStringLiteral("het bestand heeft maar %1 regels")));
         return vraag;
     }
     vraag.velden = splits(bestand.regels.at(regelNr - 1));
     if (vraag.velden.size() < kMinVelden) {
         vraag.probleem = maak(pad, regelNr, Soort::TeWeinigVelden,
-                              QStringLiteral("de regel heeft %1 velden in plaats van 6").arg(vraag.velden.size()));
+                              geteld(vraag.velden.size(), QStringLiteral("de regel heeft %1 veld in plaats van 6"),
+                                     QStringLiteral("de regel heeft %1 velden in plaats van 6")));
         return vraag;
     }
     vraag.velden = vraag.velden.mid(0, kMinVelden);
@@ -144,7 +147,8 @@ Problemen regelProblemen(Vraagsoort vraagsoort, const QStringList& velden, const
     Problemen problemen;
     if (velden.size() < kMinVelden) {
         problemen << maak(pad, regelNr, Soort::TeWeinigVelden,
-                          QStringLiteral("de regel heeft %1 velden in plaats van 6").arg(velden.size()));
+                          geteld(velden.size(), QStringLiteral("de regel heeft %1 veld in plaats van 6"),
+                                 QStringLiteral("de regel heeft %1 velden in plaats van 6")));
         return problemen;
     }
     const Vraagvelden& v = vraagvelden(vraagsoort);
@@ -199,8 +203,9 @@ Problemen controleer(const QString& pad, Vraagsoort vraagsoort, Inlezen::Toets t
     Problemen problemen;
     if (bestand.regels.size() < kGespeeldeRegels) {
         problemen << maak(pad, 0, Soort::TeWeinigRegels,
-                          QStringLiteral("het bestand heeft maar %1 regels, er zijn er minstens %2 nodig")
-                              .arg(bestand.regels.size())
+                          geteld(bestand.regels.size(),
+                                 QStringLiteral("het bestand heeft maar %1 regel, er zijn er minstens %2 nodig"),
+                                 QStringLiteral("het bestand heeft maar %1 regels, er zijn er minstens %2 nodig"))
                               .arg(kGespeeldeRegels));
     }
     // Each picture is looked at once, however many lines name it.

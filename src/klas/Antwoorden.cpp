@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "inhoud/Geteld.h"
 #include "inhoud/Inlezen.h"
 #include "klas/Klas.h"
 
@@ -151,11 +152,10 @@ QString Lezing::melding() const
 {
     if (overgeslagen == 0)
         return {};
-    return QStringLiteral("%1 %2 in de antwoorden van de klas kon%3 niet gelezen worden en %4 overgeslagen.")
-        .arg(overgeslagen)
-        .arg(overgeslagen == 1 ? QStringLiteral("regel") : QStringLiteral("regels"))
-        .arg(overgeslagen == 1 ? QString() : QStringLiteral("den"))
-        .arg(overgeslagen == 1 ? QStringLiteral("is") : QStringLiteral("zijn"));
+    return geteld(overgeslagen,
+                  QStringLiteral("%1 regel in de antwoorden van de klas kon niet gelezen worden en is overgeslagen."),
+                  QStringLiteral("%1 regels in de antwoorden van de klas konden niet gelezen worden en zijn "
+                                 "overgeslagen."));
 }
 
 Lezing lees(const QString& klasMap, const QStringList& kinderen)

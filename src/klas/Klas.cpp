@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include "inhoud/Geteld.h"
 #include "inhoud/Inlezen.h"
 
 namespace {
@@ -117,9 +118,11 @@ Klas::Lezing Klas::uitJson(const QByteArray& json)
         uit.klas.kinderen.append(kind);
     }
     if (uit.overgeslagen > 0)
-        uit.melding = QStringLiteral("In het klasbestand staan %1 kinderen die niet gelezen konden worden; "
-                                     "open de klas in de lesmaker om ze na te kijken.")
-                          .arg(uit.overgeslagen);
+        uit.melding = geteld(uit.overgeslagen,
+                             QStringLiteral("In het klasbestand staat %1 kind dat niet gelezen kon worden; open de "
+                                            "klas in de lesmaker om het na te kijken."),
+                             QStringLiteral("In het klasbestand staan %1 kinderen die niet gelezen konden worden; "
+                                            "open de klas in de lesmaker om ze na te kijken."));
     else if (o.value(QStringLiteral("versie")).toInt(kVersie) > kVersie)
         uit.melding = QStringLiteral("Het klasbestand is van een nieuwere Kwekelo; wat deze versie kent, wordt "
                                      "gebruikt.");

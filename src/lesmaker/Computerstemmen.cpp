@@ -55,7 +55,7 @@ Computerstemmen::Computerstemmen(QWidget* ouder, QListWidget* lijst) : QObject(o
     auto* kolom = new QVBoxLayout(veld_);
     kolom->setContentsMargins(0, 0, 0, 0);
     auto* rij = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Zo &klinkt het:"), veld_);
+    auto* label = new QLabel(QStringLiteral("&Zo klinkt het:"), veld_);
     txtKlinkt = new QLineEdit(veld_);
     txtKlinkt->setObjectName(QStringLiteral("txtKlinkt"));
     txtKlinkt->setAccessibleName(QStringLiteral("Zo klinkt het"));

@@ -13,6 +13,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "inhoud/Geteld.h"
 #include "inhoud/Stemmen.h"
 #include "lesmaker/Les.h"
 #include "lesmaker/VeiligSchrijven.h"
@@ -266,7 +267,8 @@ Uitgepakt pakUit(const QString& bestand, const QString& map)
                 return weiger(Weigering::GeenArchief, {},
                               QStringLiteral("dit is geen Kwekelo-les (geen leesbaar ZIP-archief)"));
             return weiger(Weigering::Beschadigd, {},
-                          QStringLiteral("het bestand is beschadigd of onvolledig (na %1 onderdelen)").arg(aantal));
+                          geteld(aantal, QStringLiteral("het bestand is beschadigd of onvolledig (na %1 onderdeel)"),
+                                 QStringLiteral("het bestand is beschadigd of onvolledig (na %1 onderdelen)")));
         }
         if (++aantal > kMaxOnderdelen)
             return weiger(Weigering::TeVeel, {},

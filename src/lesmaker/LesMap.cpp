@@ -478,18 +478,4 @@ QSet<QString> gebruiktePlaatjes(const Les& les)
     return gebruikt;
 }
 
-void ruimOp(const QString& map, const Les& les)
-{
-    const QSet<QString> gebruikt = gebruiktePlaatjes(les);
-    for (const char* sub : {"", "Beeld", "Data", "Geluid/Woorden"}) {
-        QDir dir(pad(map, QLatin1String(sub)));
-        for (const QString& naam : dir.entryList(QDir::Files | QDir::Hidden)) {
-            const bool ongebruiktPlaatje = QLatin1String(sub) == QLatin1String("Beeld") &&
-                                           PlaatjePassen::isWoordPlaatje(naam) && !gebruikt.contains(naam);
-            if (VeiligSchrijven::isHalfBestand(naam) || ongebruiktPlaatje)
-                dir.remove(naam);
-        }
-    }
-}
-
 } // namespace LesMap

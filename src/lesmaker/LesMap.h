@@ -94,8 +94,4 @@ void zetZonderNaast(bool zonder);
 // The pictures of Beeld the lesson uses: its words', its own lines', the fixed ones.
 QSet<QString> gebruiktePlaatjes(const Les& les);
 
-// Removes pictures the lesson no longer uses and files of a save that was
-// cut short.
-void ruimOp(const QString& map, const Les& les);
-
 } // namespace LesMap

@@ -6,6 +6,7 @@
 
 #include "KwekeloConfig.h"
 #include "controle/InhoudControle.h"
+#include "inhoud/Geteld.h"
 #include "inhoud/Paden.h"
 #include "klas/Antwoorden.h"
 #include "klas/Klas.h"
@@ -181,8 +182,9 @@ int maakUitMap(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& 
     for (const UitMap::Overgeslagen& o : gelezen.overgeslagen)
         fout << o.bestand << ": overgeslagen: " << o.reden << '\n';
     if (gelezen.woorden.size() < Vragenmaker::kMinWoorden) {
-        return mislukt(QStringLiteral("er zijn %1 bruikbare plaatjes in %2; een les heeft er minstens %3 nodig")
-                           .arg(gelezen.woorden.size())
+        return mislukt(geteld(gelezen.woorden.size(),
+                              QStringLiteral("er is %1 bruikbaar plaatje in %2; een les heeft er minstens %3 nodig"),
+                              QStringLiteral("er zijn %1 bruikbare plaatjes in %2; een les heeft er minstens %3 nodig"))
                            .arg(QDir::toNativeSeparators(opdracht.plaatjesMap))
                            .arg(Vragenmaker::kMinWoorden));
     }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -26,10 +27,11 @@ Waarnemer& waarnemer()
     return w;
 }
 
-// What the system said, in words a teacher knows; Qt's own (English) text
-// only for what has none.
-QString oorzaak(int fout, const QString& anders)
+// What the system said, in words a teacher knows. The system's own text is
+// for whoever reads the terminal, never for the message box.
+QString oorzaak(int fout, const QString& pad)
 {
+    qWarning("kwekelo-lesmaker: %s: %s", qPrintable(QDir::toNativeSeparators(pad)), std::strerror(fout));
     switch (fout) {
     case ENOSPC:
     case EDQUOT:
@@ -39,8 +41,19 @@ QString oorzaak(int fout, const QString& anders)
     case EACCES:
     case EPERM:
         return QStringLiteral("in deze map mag niet geschreven worden");
+    case ENOENT:
+        return QStringLiteral("de map is er niet (meer)");
+    case ENOTDIR:
+    case EEXIST:
+        return QStringLiteral("er staat een bestand waar een map moet zijn");
+    case EIO:
+    case ENODEV:
+    case ENXIO:
+        return QStringLiteral("de schijf gaf een fout; is de USB-stick er nog?");
+    case ENAMETOOLONG:
+        return QStringLiteral("de naam is te lang");
     default:
-        return anders;
+        return QStringLiteral("de schijf weigerde het");
     }
 }
 
@@ -89,14 +102,16 @@ bool schrijf(const QString& pad, const QByteArray& bytes, QString* fout)
     const QFileInfo doel(pad);
     const QString map = doel.absolutePath();
     if (!QDir().mkpath(map)) {
+        const int nummer = errno;
         if (fout)
-            *fout = reden(pad, QStringLiteral("de map kan niet gemaakt worden"));
+            *fout = reden(pad, QStringLiteral("de map kan niet gemaakt worden: ") + oorzaak(nummer, map));
         return false;
     }
     QTemporaryFile nieuw(map + QLatin1Char('/') + kVoorvoegsel + doel.fileName() + QStringLiteral(".XXXXXX"));
     if (!nieuw.open()) {
+        const int nummer = errno;
         if (fout)
-            *fout = reden(pad, oorzaak(errno, nieuw.errorString()));
+            *fout = reden(pad, oorzaak(nummer, pad));
         return false;
     }
     // A simulated crash leaves the new file behind, as a real one would.
@@ -109,15 +124,17 @@ bool schrijf(const QString& pad, const QByteArray& bytes, QString* fout)
     if (!meldStap(Stap::Aangemaakt, pad))
         return onderbroken();
     if (nieuw.write(bytes) != bytes.size() || !nieuw.flush()) {
+        const int nummer = errno;
         if (fout)
-            *fout = reden(pad, oorzaak(errno, nieuw.errorString()));
+            *fout = reden(pad, oorzaak(nummer, pad));
         return false;
     }
     if (!meldStap(Stap::Geschreven, pad))
         return onderbroken();
     if (::fsync(nieuw.handle()) != 0) {
+        const int nummer = errno;
         if (fout)
-            *fout = reden(pad, oorzaak(errno, QStringLiteral("de schijf nam het niet aan")));
+            *fout = reden(pad, oorzaak(nummer, pad));
         return false;
     }
     if (!meldStap(Stap::Geflusht, pad))
@@ -128,8 +145,9 @@ bool schrijf(const QString& pad, const QByteArray& bytes, QString* fout)
                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     nieuw.close();
     if (std::rename(QFile::encodeName(nieuw.fileName()).constData(), QFile::encodeName(pad).constData()) != 0) {
+        const int nummer = errno;
         if (fout)
-            *fout = reden(pad, QStringLiteral("het bestand kon niet vervangen worden"));
+            *fout = reden(pad, oorzaak(nummer, pad));
         return false;
     }
     nieuw.setAutoRemove(false);

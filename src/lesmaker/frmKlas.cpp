@@ -157,7 +157,7 @@ frmKlas::frmKlas(QWidget* parent) : QWidget(parent, Qt::Window)
                                              "kent"),
                               this);
     chkOpMaat->setObjectName(QStringLiteral("chkOpMaat"));
-    cmdNieuwSchooljaar = new QPushButton(QStringLiteral("Nieuw &schooljaar…"), this);
+    cmdNieuwSchooljaar = new QPushButton(QStringLiteral("Nieuw school&jaar…"), this);
     cmdNieuwSchooljaar->setObjectName(QStringLiteral("cmdNieuwSchooljaar"));
     cmdNieuwSchooljaar->setToolTip(QStringLiteral("Wis alle antwoorden van de klas; u kiest of de namen blijven"));
     onder->addWidget(chkOpMaat, 1);

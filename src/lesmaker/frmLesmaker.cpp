@@ -38,6 +38,7 @@
 
 #include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
+#include "inhoud/Geteld.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Stemmen.h"
 #include "lesmaker/Computerstemmen.h"
@@ -772,7 +773,8 @@ void frmLesmaker::uitMap()
     voortgang.reset();
     if (!gelukt)
         return;
-    QString bericht = QStringLiteral("%1 woorden toegevoegd.").arg(toegevoegd.woorden);
+    QString bericht =
+        geteld(toegevoegd.woorden, QStringLiteral("%1 woord toegevoegd."), QStringLiteral("%1 woorden toegevoegd."));
     if (!toegevoegd.overgeslagen.isEmpty())
         bericht += QStringLiteral("\n\nDeze bestanden zijn niet gebruikt:\n%1")
                        .arg(toegevoegd.overgeslagen.join(QLatin1Char('\n')));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -54,7 +55,8 @@ QPixmap leegSymbool()
     return tegel;
 }
 
-// "Ik sta er niet bij": an empty coat hook.
+// "Ik sta er niet bij": a child who is not among the symbols, head and
+// shoulders with a question mark beside them (an empty hook read as a "J").
 QPixmap nietBijSymbool()
 {
     QPixmap tegel(120, 120);
@@ -64,9 +66,32 @@ QPixmap nietBijSymbool()
     p.setBrush(Qt::white);
     p.setPen(QPen(Palette::Navy, 3));
     p.drawRoundedRect(QRectF(6, 6, 108, 108), 18, 18);
-    p.setPen(QPen(Palette::Navy, 8, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(60, 28), QPointF(60, 70));
-    p.drawArc(QRectF(60, 54, 30, 34), 180 * 16, 180 * 16);
+    // The shoulders run into the tile's lower edge.
+    p.setBrush(QColor(0xA8, 0xB8, 0xD8));
+    p.save();
+    QPainterPath binnen;
+    binnen.addRoundedRect(QRectF(7.5, 7.5, 105, 105), 16.5, 16.5);
+    p.setClipPath(binnen);
+    QPainterPath lijf;
+    lijf.moveTo(22, 114);
+    lijf.cubicTo(22, 84, 38, 74, 60, 74);
+    lijf.cubicTo(82, 74, 98, 84, 98, 114);
+    lijf.closeSubpath();
+    p.drawPath(lijf);
+    p.restore();
+    p.drawEllipse(QPointF(60, 48), 19, 19);
+    p.setBrush(QColor(0xFF, 0xD8, 0x20));
+    p.drawEllipse(QPointF(90, 32), 17, 17);
+    p.setPen(QPen(Palette::Navy, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath vraag;
+    vraag.moveTo(84, 27);
+    vraag.cubicTo(84, 19, 96, 19, 96, 27);
+    vraag.cubicTo(96, 32, 90, 32, 90, 37);
+    p.drawPath(vraag);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Palette::Navy);
+    p.drawEllipse(QPointF(90, 43.5), 2.8, 2.8);
     return tegel;
 }
 

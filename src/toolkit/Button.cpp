@@ -51,7 +51,10 @@ void Button::paintEvent(QPaintEvent* event)
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    if (!isEnabled() && property(kFaceColourProperty).isValid())
+        painter.setPen(kDisabledCaption);
+    else
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const int shift = isDown() && property(kFaceColourProperty).isValid() ? 1 : 0;
     painter.setFont(shown);
     painter.drawText(faceRoom().translated(shift, shift), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,

@@ -57,15 +57,21 @@ public:
                 return;
             }
             break;
-        case CE_PushButtonBevel:
-            drawFace(option->rect, option->palette.color(QPalette::Button), down, painter);
+        case CE_PushButtonBevel: {
+            const QColor face = option->palette.color(QPalette::Button);
+            drawFace(option->rect, option->state & State_Enabled ? face : disabledFace(face), down, painter);
             return;
+        }
         case CE_PushButtonLabel: {
             // The caption moves with the face while the button is down.
-            if (auto* button = qstyleoption_cast<const QStyleOptionButton*>(option); button && down) {
-                QStyleOptionButton shifted(*button);
-                shifted.rect.translate(1, 1);
-                QProxyStyle::drawControl(element, &shifted, painter, widget);
+            if (auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+                button && (down || !(option->state & State_Enabled))) {
+                QStyleOptionButton shown(*button);
+                if (down)
+                    shown.rect.translate(1, 1);
+                if (!(option->state & State_Enabled))
+                    shown.palette.setColor(QPalette::ButtonText, kDisabledCaption);
+                QProxyStyle::drawControl(element, &shown, painter, widget);
                 return;
             }
             break;
@@ -195,6 +201,13 @@ private:
 };
 
 } // namespace
+
+QColor disabledFace(const QColor& face)
+{
+    const QColor grey(0xC0, 0xC0, 0xC0);
+    return QColor((face.red() * 2 + grey.red() * 3) / 5, (face.green() * 2 + grey.green() * 3) / 5,
+                  (face.blue() * 2 + grey.blue() * 3) / 5);
+}
 
 void applyStyle(const QString& baseStyle)
 {

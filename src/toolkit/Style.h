@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QPainter;
@@ -13,6 +14,11 @@ void applyStyle(const QString& baseStyle = QString());
 // A push button with this property (a QColor) is drawn with a flat face in
 // that colour; buttons without it keep the standard look.
 inline constexpr char kFaceColourProperty[] = "faceColour";
+
+// Such a button disabled: its face faded towards grey and its caption grey,
+// so that a child sees it cannot be pressed yet.
+QColor disabledFace(const QColor& face);
+inline constexpr QColor kDisabledCaption{0x80, 0x80, 0x80};
 
 // The keyboard's focus mark: a black edge round a broad blue band on the
 // control that has the focus, once the focus has been moved with the keyboard

@@ -87,11 +87,11 @@ private Q_SLOTS:
         QTest::newRow("cr-regels") << QByteArray("p|een|a|b|c|d\rp|twee|a|b|c|d") << 2 << "twee"
                                    << "";
         QTest::newRow("te kort") << QByteArray("p|een|a|b|c|d\r\n") << 2 << ""
-                                 << "heeft maar 1 regels";
+                                 << "heeft maar 1 regel";
         QTest::newRow("vijf velden") << QByteArray("p|een|a|b|c\r\n") << 1 << ""
                                      << "5 velden";
         QTest::newRow("lege regel") << QByteArray("\r\n") << 1 << ""
-                                    << "1 velden";
+                                    << "1 veld in plaats van 6";
     }
     void lezen()
     {
@@ -107,7 +107,9 @@ private Q_SLOTS:
             QCOMPARE(vraag.velden.size(), 6);
             QCOMPARE(vraag.velden.at(1), veld1);
         } else {
-            QVERIFY2(vraag.probleem.melding().contains(probleem), qPrintable(vraag.probleem.melding()));
+            // Whole words: "1 regel" is not found in "1 regels".
+            const QRegularExpression woorden(QRegularExpression::escape(probleem) + QStringLiteral("\\b"));
+            QVERIFY2(vraag.probleem.melding().contains(woorden), qPrintable(vraag.probleem.melding()));
             QCOMPARE(vraag.probleem.bestand, QStringLiteral("Data/x.txt"));
         }
     }

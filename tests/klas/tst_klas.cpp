@@ -56,6 +56,8 @@ private Q_SLOTS:
     void namenZijnTekst();
     void dubbeleNaamGeweigerd();
     void klasbestandMetFouten();
+    void overgeslagenGeteld_data();
+    void overgeslagenGeteld();
     void klasHeenEnTerug();
     void alleenLezenMap();
     void voortgangAlsCsv();
@@ -276,6 +278,39 @@ void tst_klas::klasbestandMetFouten()
     QVERIFY(!afgebroken.gevonden);
     QVERIFY(!afgebroken.melding.isEmpty());
     QVERIFY(!Klas::lees(QStringLiteral("/nergens/een/klas")).gevonden);
+}
+
+// One child, or one line, is not "1 kinderen".
+void tst_klas::overgeslagenGeteld_data()
+{
+    QTest::addColumn<int>("kapot");
+    QTest::addColumn<QString>("kinderen");
+    QTest::addColumn<QString>("regels");
+    QTest::newRow("een") << 1
+                         << "In het klasbestand staat 1 kind dat niet gelezen kon worden; open de klas in de "
+                            "lesmaker om het na te kijken."
+                         << "1 regel in de antwoorden van de klas kon niet gelezen worden en is overgeslagen.";
+    QTest::newRow("twee") << 2
+                          << "In het klasbestand staan 2 kinderen die niet gelezen konden worden; open de klas in "
+                             "de lesmaker om ze na te kijken."
+                          << "2 regels in de antwoorden van de klas konden niet gelezen worden en zijn overgeslagen.";
+}
+
+void tst_klas::overgeslagenGeteld()
+{
+    QFETCH(int, kapot);
+    QFETCH(QString, kinderen);
+    QFETCH(QString, regels);
+    QByteArray json = R"({"versie": 1, "kinderen": [{"id": "kind-1", "naam": "Noor", "symbool": "appel"})";
+    QByteArray tsv = "1\t2027-01-04T10:00:00\tl\tLes\t1\twortel\twortel\tgoed\t1.5\n";
+    for (int i = 0; i < kapot; ++i) {
+        json += R"(, {"id": "kind-1", "naam": "Dubbel", "symbool": "bal"})";
+        tsv += "kapot\n";
+    }
+    QCOMPARE(Klas::uitJson(json + "]}").melding, kinderen);
+    QTemporaryDir map;
+    schrijfBestand(map.filePath(QStringLiteral("antwoorden/kind-1/2027-01-04-aaaa.tsv")), tsv);
+    QCOMPARE(Antwoorden::lees(map.path(), {QStringLiteral("kind-1")}).melding(), regels);
 }
 
 void tst_klas::klasHeenEnTerug()

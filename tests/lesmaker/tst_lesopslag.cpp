@@ -189,7 +189,6 @@ private Q_SLOTS:
 
             // The next save finishes the job and tidies what was left.
             QVERIFY2(bewaar(kopie.path(), nieuw, &fout), qPrintable(fout));
-            LesMap::ruimOp(kopie.path(), nieuw);
             QCOMPARE(LesMap::laad(kopie.path()).les, nieuw);
             QDirIterator alles(kopie.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
             while (alles.hasNext())

@@ -21,6 +21,7 @@
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/UitMap.h"
 #include "media/Golfbeeld.h"
+#include "shell/EenSpel.h"
 #include "shell/Verloop.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
@@ -67,11 +68,19 @@ void speelt(const QString& les, const QStringList& woorden)
     const QString verslag = QString::fromUtf8(controle.readAllStandardOutput());
     QVERIFY2(controle.exitCode() == 0 && verslag.contains(QStringLiteral("Alles in orde")), qPrintable(verslag));
 
-    // The real quiz accepts the lesson at its start ...
+    // The real quiz accepts the lesson at its start, in a runtime folder of
+    // its own, where no other game of this user answers ...
+    QTemporaryDir looptijd;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert(QStringLiteral("XDG_RUNTIME_DIR"), looptijd.path());
     QProcess quiz;
+    quiz.setProcessEnvironment(omgeving);
     quiz.start(QStringLiteral(KWEKELO_STAGE_DIR "/kwekelo"), {QStringLiteral("--inhoud"), les});
     QVERIFY(quiz.waitForStarted());
-    QVERIFY2(!quiz.waitForFinished(3000), qPrintable(QString::fromLocal8Bit(quiz.readAllStandardError())));
+    const bool gestopt = quiz.waitForFinished(3000);
+    const QString fouten = QString::fromLocal8Bit(quiz.readAllStandardError());
+    QVERIFY2(!gestopt, qPrintable(fouten));
+    QVERIFY2(!fouten.contains(EenSpel::alBezigTekst().section(QLatin1Char('\n'), 0, 0)), qPrintable(fouten));
     quiz.kill();
     quiz.waitForFinished();
 
@@ -414,6 +423,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reden");
         QTest::newRow("drie plaatjes") << 3 << "les"
                                        << "er zijn 3 bruikbare plaatjes";
+        QTest::newRow("een plaatje") << 1 << "les"
+                                     << "er is 1 bruikbaar plaatje in";
         QTest::newRow("geen plaatjesmap") << -1 << "les"
                                           << "bestaat niet";
         QTest::newRow("lesmap onder een bestand") << 5 << "bestand/les"

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
 #include <functional>
 #include <string>
@@ -43,7 +44,8 @@ enum class Faal { Geen, Schrijven, Flush, Hernoemen };
 struct Schijf {
     bool kijkt = false;
     Faal faal = Faal::Geen;
-    int fd = -1; // the new copy, once the save said it made one
+    int nummer = 0; // the errno of the refusal, or the usual one of each call
+    int fd = -1;    // the new copy, once the save said it made one
     dev_t dev = 0;
     ino_t ino = 0;
     std::vector<std::string> gedaan; // "fsync nieuw SIZE", "fsync map PATH", "rename nieuw TO", as they succeed
@@ -77,7 +79,7 @@ extern "C" ssize_t write(int fd, const void* bytes, size_t lengte)
 {
     static const auto door = echt<ssize_t (*)(int, const void*, size_t)>("write");
     if (schijf().kijkt && schijf().faal == Faal::Schrijven && isNieuw(fd)) {
-        errno = ENOSPC;
+        errno = schijf().nummer ? schijf().nummer : ENOSPC;
         return -1;
     }
     return door(fd, bytes, lengte);
@@ -91,7 +93,7 @@ extern "C" int fsync(int fd)
     if (!schijf().kijkt || ::fstat(fd, &info) != 0)
         return 0;
     if (schijf().faal == Faal::Flush && isNieuw(info)) {
-        errno = EIO;
+        errno = schijf().nummer ? schijf().nummer : EIO;
         return -1;
     }
     if (isNieuw(info)) {
@@ -111,7 +113,7 @@ extern "C" int rename(const char* van, const char* naar) noexcept
     if (!schijf().kijkt || ::stat(van, &info) != 0 || !isNieuw(info))
         return door(van, naar);
     if (schijf().faal == Faal::Hernoemen) {
-        errno = EIO;
+        errno = schijf().nummer ? schijf().nummer : EIO;
         return -1;
     }
     const int uit = door(van, naar);
@@ -427,6 +429,64 @@ private Q_SLOTS:
         const qsizetype mapFlush =
             log.indexOf(QStringLiteral("fsync map ") + geschrevenMap, std::max<qsizetype>(hernoemd, 0));
         QVERIFY2(flush >= 0 && flush < hernoemd && hernoemd < mapFlush, qPrintable(log.join(QLatin1Char('\n'))));
+    }
+
+    // Why the disk refused, in Dutch: never the system's own English words,
+    // which go to the terminal only.
+    void redenInWoorden_data()
+    {
+        QTest::addColumn<Faal>("faal");
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("vol") << Faal::Schrijven << ENOSPC << QStringLiteral("de schijf is vol");
+        QTest::newRow("quotum op") << Faal::Schrijven << EDQUOT << QStringLiteral("de schijf is vol");
+        QTest::newRow("te groot") << Faal::Schrijven << EFBIG << QStringLiteral("de schijf weigerde het");
+        QTest::newRow("stick weg bij het schrijven")
+            << Faal::Schrijven << EIO << QStringLiteral("is de USB-stick er nog?");
+        QTest::newRow("stick weg bij het flushen") << Faal::Flush << EIO << QStringLiteral("is de USB-stick er nog?");
+        QTest::newRow("vol bij het flushen") << Faal::Flush << ENOSPC << QStringLiteral("de schijf is vol");
+        QTest::newRow("alleen lezen") << Faal::Hernoemen << EROFS << QStringLiteral("alleen lezen");
+        QTest::newRow("niet mogen") << Faal::Hernoemen << EACCES
+                                    << QStringLiteral("in deze map mag niet geschreven worden");
+        QTest::newRow("map weg") << Faal::Hernoemen << ENOENT << QStringLiteral("de map is er niet (meer)");
+    }
+
+    void redenInWoorden()
+    {
+        QFETCH(Faal, faal);
+        QFETCH(int, nummer);
+        QFETCH(QString, reden);
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("les.json"));
+        VeiligSchrijven::zetOnderbreking([](VeiligSchrijven::Stap stap, const QString& doel) {
+            if (stap == VeiligSchrijven::Stap::Aangemaakt)
+                zoekNieuw(doel);
+            return true;
+        });
+        schijf().faal = faal;
+        schijf().nummer = nummer;
+        schijf().kijkt = true;
+        QString fout;
+        const bool gelukt = VeiligSchrijven::schrijf(pad, QByteArray(100, 'x'), &fout);
+        schijf().kijkt = false;
+        QVERIFY(!gelukt);
+        QVERIFY2(fout.contains(reden), qPrintable(fout));
+        QVERIFY2(!fout.contains(QString::fromLocal8Bit(std::strerror(nummer)), Qt::CaseInsensitive), qPrintable(fout));
+        QVERIFY(!QFileInfo::exists(pad));
+    }
+
+    // A folder that cannot be made: a file stands where it should be.
+    void mapInDeWeg()
+    {
+        QTemporaryDir map;
+        QFile inDeWeg(map.filePath(QStringLiteral("Fruit")));
+        QVERIFY(inDeWeg.open(QIODevice::WriteOnly));
+        inDeWeg.close();
+        QString fout;
+        QVERIFY(!VeiligSchrijven::schrijf(map.filePath(QStringLiteral("Fruit/Beeld/appel.png")), "png", &fout));
+        QVERIFY2(fout.contains(QStringLiteral("de map kan niet gemaakt worden")), qPrintable(fout));
+        QVERIFY2(fout.contains(QStringLiteral("er staat een bestand waar een map moet zijn")), qPrintable(fout));
+        QVERIFY2(!fout.contains(QStringLiteral("directory"), Qt::CaseInsensitive), qPrintable(fout));
     }
 };
 

@@ -37,6 +37,7 @@ enum class Doe {
     Help,   // open the exercise, open a help window and let it roll
     Geluid, // as Reeks, with the real sound player on the dummy device
     Muziek, // start-up and the menu's music controls, with the real music player
+    Menu,   // as Reeks; the message comes from the menu, and the exercise plays
 };
 
 const QByteArray kWeg("<weg>"); // the file is removed
@@ -94,6 +95,25 @@ QByteArray reuzenGif()
     return QByteArray("GIF89a\x28\x23\x28\x23\x80\x00\x00\x10\x20\x30\x00\x00\x00"
                       "\x2c\x00\x00\x00\x00\x28\x23\x28\x23\x00\x02\x02\x44\x01\x00\x3b",
                       32);
+}
+
+// A PNG whose header and end are whole but whose pixels are damaged: only
+// decoding it in full finds that.
+QByteArray vanBinnenKapot()
+{
+    QImage beeld(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < beeld.height(); ++y) {
+        for (int x = 0; x < beeld.width(); ++x)
+            beeld.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, "PNG");
+    const qsizetype idat = bytes.indexOf("IDAT");
+    for (qsizetype i = idat + 8; i < idat + 24; ++i)
+        bytes[i] = char(bytes[i] ^ 0x5A);
+    return bytes;
 }
 
 // The most memory the process has held, in MB.
@@ -289,9 +309,10 @@ private Q_SLOTS:
                                       << "-";
         QByteArray nulRegel = crlf1;
         nulRegel.insert(crlf1.indexOf('\n') + 1, QByteArray(12, '\0') + "\r\n");
-        QTest::newRow("regel van nullen") << v1 << nulRegel << 1 << reeks << "regel 2: de regel heeft 1 velden"
-                                          << ""
-                                          << "-";
+        QTest::newRow("regel van nullen")
+            << v1 << nulRegel << 1 << reeks << "regel 2: de regel heeft 1 veld in plaats van 6"
+            << ""
+            << "-";
         QTest::newRow("nul in een plaatsnaam")
             << v2
             << QByteArray("w|\\Beeld\\p1.gif") + '\0' + "|\\Beeld\\p2.gif|\\Beeld\\p3.gif|\\Beeld\\p4.gif|1\r\n" +
@@ -363,6 +384,7 @@ private Q_SLOTS:
                                          << "-";
 
         const int help = int(Doe::Help);
+        const int menu = int(Doe::Menu);
         QTest::newRow("Help.txt binair") << "Data/Help.txt" << binair() << 1 << help << ""
                                          << ""
                                          << "-";
@@ -405,8 +427,12 @@ private Q_SLOTS:
         QTest::newRow("plaatje van 9000 x 9000") << "Beeld/p1.gif" << reuzenGif() << 1 << reeks << "8000 x 8000"
                                                  << ""
                                                  << "8000 x 8000";
-        QTest::newRow("menuplaatje als fifo") << "Beeld/groenten5.gif" << kFifo << 1 << reeks << ""
-                                              << "" << geenBestand;
+        QTest::newRow("menuplaatje als fifo")
+            << "Beeld/groenten5.gif" << kFifo << 1 << menu << geenBestand << "" << geenBestand;
+        QTest::newRow("menuplaatje van binnen kapot") << "Beeld/groenten2.gif" << vanBinnenKapot() << 2 << menu
+                                                      << "Beeld/groenten2.gif: geen plaatje dat het programma kan tonen"
+                                                      << ""
+                                                      << "geen plaatje dat het programma kan tonen";
         QTest::newRow("Help.txt als fifo") << "Data/Help.txt" << kFifo << 1 << help << geenBestand << "" << geenBestand;
         QTest::newRow("Help.txt als link naar /dev/zero")
             << "Data/Help.txt" << kZero << 2 << help << geenBestand << "" << geenBestand;
@@ -541,7 +567,7 @@ private Q_SLOTS:
                 QVERIFY(verloop.openHelpVensters().isEmpty());
             } else {
                 klik(s->cmdStarten);
-                if (melding.isEmpty()) {
+                if (melding.isEmpty() || Doe(doe) == Doe::Menu) {
                     QVERIFY(!s->isClosed());
                     QVERIFY(s->reeks().MagAntwoorden());
                     antwoordJuist(s);

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "KwekeloConfig.h"
+#include "shell/EenSpel.h"
 #include "shell/Opdrachtregel.h"
 #include "support/ZonderScherm.h"
 #include "toolkit/CommandLine.h"
@@ -170,6 +171,12 @@ private Q_SLOTS:
         QProcess proces;
         QProcessEnvironment omgeving = zonderSchermOmgeving();
         omgeving.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        // A runtime folder of its own: a game this user plays meanwhile would
+        // take this start over (or refuse it), and that game's guard lives in
+        // the shared /tmp/runtime-$USER when there is no session's folder.
+        QTemporaryDir looptijd;
+        QVERIFY(looptijd.isValid());
+        omgeving.insert(QStringLiteral("XDG_RUNTIME_DIR"), looptijd.path());
         proces.setProcessEnvironment(omgeving);
         proces.start(QStringLiteral(KWEKELO_STAGE_DIR "/kwekelo"),
                      {QStringLiteral("-platform"), QStringLiteral("offscreen")});
@@ -181,6 +188,7 @@ private Q_SLOTS:
             proces.waitForFinished(30000);
         }
         QVERIFY2(!gestopt, qPrintable(fouten));
+        QVERIFY2(!fouten.contains(EenSpel::alBezigTekst().section(QLatin1Char('\n'), 0, 0)), qPrintable(fouten));
     }
 };
 

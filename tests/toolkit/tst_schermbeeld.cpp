@@ -212,6 +212,54 @@ private Q_SLOTS:
         QVERIFY(qAbs(kleurOp(beeld, 3, ok->height() / 2).lightness() - standaard.lightness()) < 24);
     }
 
+    void uitgeschakeldeKnop_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("op een regel") << "OK";
+        QTest::newRow("over twee regels") << "Dat ben ik echt";
+    }
+
+    // Disabled, a coloured button looks it: its face faded, its caption grey
+    // (the green mark of "Wie ben jij?" before a child is chosen).
+    void uitgeschakeldeKnop()
+    {
+        QFETCH(QString, tekst);
+        QWidget vak;
+        vak.resize(200, 100);
+        const QColor groen(0x00, 0xFF, 0x00);
+        auto* knop = new Button(&vak, QStringLiteral("cmdKlaar"), tekst, groen);
+        knop->setGeometry(10, 10, 120, 48);
+        QFont letter = knop->font();
+        letter.setPointSize(18);
+        letter.setBold(true);
+        knop->setFont(letter);
+        vak.show();
+        QCOMPARE(knop->shownLines().size(), tekst.contains(QLatin1Char(' ')) ? 2 : 1);
+        const auto zwart = [](const QImage& beeld) {
+            int n = 0;
+            for (int y = 0; y < beeld.height(); ++y) {
+                for (int x = 4; x < beeld.width() - 4; ++x)
+                    n += QColor(beeld.pixel(x, y)) == Qt::black && y > 3 && y < beeld.height() - 4;
+            }
+            return n;
+        };
+        const QImage aan = knop->grab().toImage();
+        QCOMPARE(kleurOp(aan, 3, knop->height() / 2), groen);
+        QVERIFY(zwart(aan) > 0);
+        knop->setEnabled(false);
+        const QImage uit = knop->grab().toImage();
+        const QColor vlak = kleurOp(uit, 3, knop->height() / 2);
+        QVERIFY2(vlak.hsvSaturation() < groen.hsvSaturation() / 2, qPrintable(vlak.name()));
+        QCOMPARE(zwart(uit), 0);
+        // Its caption still shows on the faded face.
+        int grijs = 0;
+        for (int y = 4; y < uit.height() - 4; ++y) {
+            for (int x = 4; x < uit.width() - 4; ++x)
+                grijs += qGray(uit.pixel(x, y)) < qGray(vlak.rgb()) - 30;
+        }
+        QVERIFY(grijs > 0);
+    }
+
     void opHetPaneel_data()
     {
         QTest::addColumn<QString>("scherm");

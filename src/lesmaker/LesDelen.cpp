@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -47,6 +48,17 @@ void ruimOp(const QString& lessenMap)
 }
 
 } // namespace
+
+QString genummerd(const QString& naam, int n)
+{
+    // "Fruit (2)" taken in once more becomes "Fruit (3)", not "Fruit (2) (2)".
+    static const QRegularExpression nummer(QStringLiteral("\\s*\\(\\d+\\)$"));
+    QString stam = naam.trimmed();
+    stam.remove(nummer);
+    if (stam.isEmpty())
+        stam = naam.trimmed();
+    return QStringLiteral("%1 (%2)").arg(stam).arg(n);
+}
 
 QString extensie()
 {
@@ -125,9 +137,19 @@ Geopend importeer(const QString& bestand, const QString& lessenMap)
         return uit;
     }
 
-    const QString basis = lessenMap + QLatin1Char('/') + LesMap::mapNaam(les.naam);
+    const QString gedeeld = les.naam;
     for (int n = 1;; ++n) {
-        const QString doel = n == 1 ? basis : QStringLiteral("%1 %2").arg(basis).arg(n);
+        // A copy beside a lesson of the same name carries its number in its
+        // name too, so the window, the lists and the print page tell them apart.
+        if (n > 1) {
+            les.naam = genummerd(gedeeld, n);
+            if (!VeiligSchrijven::schrijf(uitgepakt.les + QLatin1Char('/') + Les::bestandsNaam(), les.naarJson(),
+                                          &reden)) {
+                uit.fout = reden;
+                return uit;
+            }
+        }
+        const QString doel = lessenMap + QLatin1Char('/') + LesMap::mapNaam(les.naam);
         const QByteArray van = QFile::encodeName(uitgepakt.les);
         const QByteArray naar = QFile::encodeName(doel);
         // Never over a folder that is there, even one made a moment ago; a
@@ -140,6 +162,7 @@ Geopend importeer(const QString& bestand, const QString& lessenMap)
         if (gelukt == 0) {
             uit.map = doel;
             uit.naam = les.naam;
+            uit.gedeeldeNaam = gedeeld;
             return uit;
         }
         if (errno != EEXIST && errno != ENOTEMPTY) {

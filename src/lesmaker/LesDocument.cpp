@@ -181,13 +181,12 @@ bool LesDocument::openGedeeld(const QString& bestand)
     }
     if (!open(geopend.map))
         return false;
-    const QString mapNaam = QFileInfo(geopend.map).fileName();
     if (vragen.bericht)
-        vragen.bericht(mapNaam == LesMap::mapNaam(geopend.naam)
+        vragen.bericht(geopend.naam == geopend.gedeeldeNaam
                            ? QStringLiteral("De les \"%1\" is geopend en staat nu bij uw lessen.").arg(geopend.naam)
                            : QStringLiteral("De les \"%1\" is geopend. U had al een les met deze naam; die blijft "
-                                            "zoals hij was, deze staat bij uw lessen als \"%2\".")
-                                 .arg(geopend.naam, mapNaam));
+                                            "zoals hij was, deze heet bij uw lessen \"%2\".")
+                                 .arg(geopend.gedeeldeNaam, geopend.naam));
     return true;
 }
 

@@ -589,10 +589,16 @@ private Q_SLOTS:
             Antwoord ok(QStringLiteral("OK"));
             QVERIFY(klikWerkbalk(ander, ander.actLesOpenen));
             QVERIFY(ok.gezien);
-            QVERIFY2(ok.tekst.contains(QStringLiteral("\"Delen 2\"")), qPrintable(ok.tekst));
+            QVERIFY2(ok.tekst.contains(QStringLiteral("heet bij uw lessen \"Delen (2)\"")), qPrintable(ok.tekst));
         }
-        QCOMPARE(ander.map(), LesMap::lessenMap() + QStringLiteral("/Delen 2"));
-        QCOMPARE(ander.les(), w.les());
+        // The copy's number is in its name wherever the name shows.
+        QCOMPARE(ander.map(), LesMap::lessenMap() + QStringLiteral("/Delen (2)"));
+        QCOMPARE(ander.les().naam, QStringLiteral("Delen (2)"));
+        QVERIFY2(ander.windowTitle().startsWith(QStringLiteral("Delen (2)")), qPrintable(ander.windowTitle()));
+        QCOMPARE(ander.txtNaam->text(), QStringLiteral("Delen (2)"));
+        Les zonderNummer = ander.les();
+        zonderNummer.naam = w.les().naam;
+        QCOMPARE(zonderNummer, w.les());
         QCOMPARE(teksten(ander.lstWoorden), teksten(w.lstWoorden));
         QCOMPARE(teksten(ander.lstRegels[1]), teksten(w.lstRegels[1]));
 

@@ -12,8 +12,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "controle/InhoudControle.h"
 #include "inhoud/Stemmen.h"
 #include "lesmaker/LesArchief.h"
+#include "lesmaker/LesControle.h"
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
@@ -168,13 +170,33 @@ private Q_SLOTS:
                      qPrintable(naam));
         QCOMPARE(LesMap::laad(eerste.map).les, LesMap::laad(les_).les);
 
+        // The second copy carries its number in its folder and its name alike,
+        // the rest of the lesson as shared; the first is left as it was.
         const QByteArray json = lees(eerste.map + QStringLiteral("/les.json"));
         const LesDelen::Geopend tweede = LesDelen::importeer(bestand, lessen);
         QVERIFY2(tweede.ok(), qPrintable(tweede.fout));
-        QCOMPARE(tweede.map, lessen + QStringLiteral("/Fruit 2"));
+        QCOMPARE(tweede.map, lessen + QStringLiteral("/Fruit (2)"));
+        QCOMPARE(tweede.naam, QStringLiteral("Fruit (2)"));
+        QCOMPARE(tweede.gedeeldeNaam, QStringLiteral("Fruit"));
+        QCOMPARE(eerste.gedeeldeNaam, QStringLiteral("Fruit"));
         QCOMPARE(lees(eerste.map + QStringLiteral("/les.json")), json);
+        Les verwacht = LesMap::laad(les_).les;
+        verwacht.naam = QStringLiteral("Fruit (2)");
+        const LesMap::Geladen tweedeLes = LesMap::laad(tweede.map);
+        QCOMPARE(tweedeLes.les.naam, verwacht.naam);
+        QCOMPARE(tweedeLes.les, verwacht);
+        QCOMPARE(tweedeLes.les.id, verwacht.id);
+        QCOMPARE(LesControle::controleerMap(tweede.map).status(), InhoudControle::InOrde);
+        // The copy taken in once more counts on from its own number.
+        const QString tweedeBestand = ander.filePath(QStringLiteral("Fruit (2).kwekeles"));
+        QString reden;
+        QVERIFY2(LesDelen::exporteer(tweede.map, tweedeBestand, &reden), qPrintable(reden));
+        const LesDelen::Geopend derde = LesDelen::importeer(tweedeBestand, lessen);
+        QVERIFY2(derde.ok(), qPrintable(derde.fout));
+        QCOMPARE(derde.map, lessen + QStringLiteral("/Fruit (3)"));
+        QCOMPARE(LesMap::laad(derde.map).les.naam, QStringLiteral("Fruit (3)"));
         QCOMPARE(QDir(lessen).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList({QStringLiteral("Fruit"), QStringLiteral("Fruit 2")}));
+                 QStringList({QStringLiteral("Fruit"), QStringLiteral("Fruit (2)"), QStringLiteral("Fruit (3)")}));
 
         // What an import cut short a day ago left is gone after the next;
         // one of a moment ago may still be at work.
@@ -187,6 +209,26 @@ private Q_SLOTS:
         QVERIFY(LesDelen::importeer(bestand, lessen).ok());
         QVERIFY(!QFileInfo::exists(oud));
         QVERIFY(QFileInfo::exists(vers));
+    }
+
+    void genummerd_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("genummerd");
+        QTest::newRow("eerste kopie") << "Fruit" << 2 << "Fruit (2)";
+        QTest::newRow("nummer vervangen") << "Fruit (2)" << 3 << "Fruit (3)";
+        QTest::newRow("nummer zonder spatie") << "Fruit(12)" << 2 << "Fruit (2)";
+        QTest::newRow("getal in de naam blijft") << "Groep 3" << 2 << "Groep 3 (2)";
+        QTest::newRow("alleen een nummer") << "(4)" << 2 << "(4) (2)";
+        QTest::newRow("haakjes met woord") << "Fruit (zomer)" << 2 << "Fruit (zomer) (2)";
+    }
+    void genummerd()
+    {
+        QFETCH(QString, naam);
+        QFETCH(int, n);
+        QFETCH(QString, genummerd);
+        QCOMPARE(LesDelen::genummerd(naam, n), genummerd);
     }
 
     void vijandig_data()
@@ -276,7 +318,7 @@ private Q_SLOTS:
             QCOMPARE(::lstat(QFile::encodeName(geopend.map + QLatin1Char('/') + onderdeel).constData(), &info), 0);
             QVERIFY(S_ISREG(info.st_mode));
             for (const QString& regel : nieuw(voor, lijst(plek.path())))
-                QVERIFY2(regel.startsWith(QStringLiteral("lessen/Fruit 2")), qPrintable(regel));
+                QVERIFY2(regel.startsWith(QStringLiteral("lessen/Fruit (2)")), qPrintable(regel));
             return;
         }
         QVERIFY(!geopend.ok());

@@ -1,6 +1,14 @@
 #include "lesmaker/KlasOverzicht.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QMap>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
 
 #include "klas/Antwoorden.h"
 
@@ -112,11 +120,12 @@ QString html(const Overzicht& o, const QString& klasNaam, const QString& lesNaam
     h += QStringLiteral("<h1>Hoe gaat het? Klas %1, les %2</h1>\n").arg(e(klasNaam), e(lesNaam));
     h += QStringLiteral("<p class=\"legenda\">");
     for (Kennis k : {Kennis::Kent, Kennis::Oefent, Kennis::NietGezien})
-        h += QStringLiteral("<span>%1 %2</span>").arg(teken(k), tekst(k));
-    h += QStringLiteral("</p>\n<table><tr><th class=\"kind\">Kind</th><th>Kent</th><th>Laatst gespeeld</th>");
+        // Blanks between them as well: Qt's own page knows no margin on a span.
+        h += QStringLiteral("<span>%1 %2</span>&nbsp;&nbsp;&nbsp; ").arg(teken(k), tekst(k));
+    h += QStringLiteral("</p>\n<table><thead><tr><th class=\"kind\">Kind</th><th>Kent</th><th>Laatst gespeeld</th>");
     for (const QString& w : o.woorden)
         h += QStringLiteral("<th>%1</th>").arg(e(w));
-    h += QStringLiteral("<th class=\"kind\">Oefent nog</th></tr>\n");
+    h += QStringLiteral("<th class=\"kind\">Oefent nog</th></tr></thead>\n");
     for (const Rij& r : o.rijen) {
         h += QStringLiteral("<tr><td class=\"kind\">%1</td><td>%2</td><td>%3</td>")
                  .arg(e(r.kind.naam), deel(r, int(o.woorden.size())), dag(r.laatst));
@@ -126,7 +135,7 @@ QString html(const Overzicht& o, const QString& klasNaam, const QString& lesNaam
         }
         h += QStringLiteral("<td class=\"kind\">%1</td></tr>\n").arg(e(r.oefenen.join(QStringLiteral(", "))));
     }
-    h += QStringLiteral("</table>\n<h2>Moeilijke woorden</h2>\n<ul>\n");
+    h += QStringLiteral("</table>\n<h2 style=\"margin-top:1em\">Moeilijke woorden</h2>\n<ul>\n");
     bool iets = false;
     for (int w = 0; w < o.woorden.size(); ++w) {
         if (o.moeilijk.at(w).isEmpty())
@@ -142,6 +151,61 @@ QString html(const Overzicht& o, const QString& klasNaam, const QString& lesNaam
         h += QStringLiteral("<p><i>%1</i></p>\n").arg(e(m));
     h += QStringLiteral("</body></html>\n");
     return h;
+}
+
+namespace {
+
+void zetBlad(QPagedPaintDevice* apparaat)
+{
+    apparaat->setPageSize(QPageSize(QPageSize::A4));
+    apparaat->setPageOrientation(QPageLayout::Landscape);
+    apparaat->setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+}
+
+// The page laid out on the device's sheets, in its own units, so the letters
+// keep their size on paper.
+void zetOp(QTextDocument& pagina, QPagedPaintDevice* apparaat, const QString& html)
+{
+    pagina.documentLayout()->setPaintDevice(apparaat);
+    QFont letter(QStringLiteral("Liberation Sans"));
+    letter.setPointSizeF(10);
+    pagina.setDefaultFont(letter);
+    pagina.setHtml(html);
+    pagina.setPageSize(apparaat->pageLayout().paintRectPixels(apparaat->logicalDpiX()).size());
+}
+
+} // namespace
+
+int bladen(const Overzicht& overzicht, const QString& klasNaam, const QString& lesNaam)
+{
+    // Laid out on sheets as a PDF's, never painted.
+    QBuffer niets;
+    QPdfWriter telblad(&niets);
+    telblad.setResolution(300);
+    zetBlad(&telblad);
+    QTextDocument pagina;
+    zetOp(pagina, &telblad, html(overzicht, klasNaam, lesNaam));
+    return pagina.pageCount();
+}
+
+bool teken(const Overzicht& overzicht, const QString& klasNaam, const QString& lesNaam, QPagedPaintDevice* apparaat)
+{
+    zetBlad(apparaat);
+    QPainter p;
+    if (!p.begin(apparaat))
+        return false;
+    QTextDocument pagina;
+    zetOp(pagina, apparaat, html(overzicht, klasNaam, lesNaam));
+    const QSizeF blad = pagina.pageSize();
+    for (int i = 0; i < pagina.pageCount(); ++i) {
+        if (i > 0)
+            apparaat->newPage();
+        p.save();
+        p.translate(0, -i * blad.height());
+        pagina.drawContents(&p, QRectF(0, i * blad.height(), blad.width(), blad.height()));
+        p.restore();
+    }
+    return p.end();
 }
 
 } // namespace KlasOverzicht

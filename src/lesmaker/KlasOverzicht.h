@@ -8,6 +8,8 @@
 #include "klas/Klas.h"
 #include "klas/Voortgang.h"
 
+class QPagedPaintDevice;
+
 // What the children of a class know of the words of one lesson, as the
 // teacher reads it: per child and word whether it was seen, is being
 // practised or is known, per child the share known, the last day played and
@@ -50,5 +52,10 @@ QString deel(const Rij& rij, int woorden);
 
 // The page to print: the table with its marks and the per word list.
 QString html(const Overzicht& overzicht, const QString& klasNaam, const QString& lesNaam);
+// That page painted onto apparaat, A4 across (a column a word), the table's
+// head again on every sheet; false when the device cannot be painted on.
+bool teken(const Overzicht& overzicht, const QString& klasNaam, const QString& lesNaam, QPagedPaintDevice* apparaat);
+// How many sheets that takes.
+int bladen(const Overzicht& overzicht, const QString& klasNaam, const QString& lesNaam);
 
 } // namespace KlasOverzicht

@@ -12,11 +12,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "controle/InhoudControle.h"
-#include "controle/Overzicht.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Klaargezet.h"
-#include "inhoud/Paden.h"
 #include "inhoud/Stemmen.h"
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
@@ -389,20 +386,6 @@ QString LesDocument::zetKlaar(bool klaar, const QString& klas)
     const QByteArray conf = klaar ? Klaargezet::metKlas(Klaargezet::metLes(oud.bytes, map_), klas)
                                   : Klaargezet::metLes(oud.bytes, QString());
     return VeiligSchrijven::schrijf(Klaargezet::confPad(), conf, &fout) ? QString() : fout;
-}
-
-QString LesDocument::schrijfOverzicht(QString* pagina)
-{
-    // The page lies beside the lesson's questions when we may write there.
-    *pagina = alleenLezen_ ? QDir::tempPath() + QStringLiteral("/kwekelo-groenten-overzicht.html")
-                           : map_ + QStringLiteral("/overzicht.html");
-    const QString vorige = Paden::inhoudsMap();
-    Paden::zetInhoudsMap(map_);
-    const InhoudControle::Verslag verslag = InhoudControle::controleer();
-    QString fout;
-    const bool ok = Overzicht::schrijf(*pagina, verslag, &fout);
-    Paden::zetInhoudsMap(vorige == Paden::standaardInhoudsMap() ? QString() : vorige);
-    return ok ? QString() : fout.isEmpty() ? QStringLiteral("Het overzicht kon niet geschreven worden.") : fout;
 }
 
 QString LesDocument::deel(const QString& bestand)

@@ -114,9 +114,6 @@ public:
     // in klas (empty: none), or the shipped vegetables back and the class as
     // it was; the reason in Dutch when it cannot.
     QString zetKlaar(bool klaar, const QString& klas = QString());
-    // The page with every question, to print: beside the lesson, or in the
-    // temporary folder for the shipped one; its path in pagina.
-    QString schrijfOverzicht(QString* pagina);
     // The lesson as one file to share (LesDelen).
     QString deel(const QString& bestand);
 

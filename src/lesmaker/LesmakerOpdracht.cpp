@@ -13,6 +13,7 @@
 #include "klas/Symbolen.h"
 #include "klas/Voortgang.h"
 #include "lesmaker/Computerstem.h"
+#include "lesmaker/LesAfdruk.h"
 #include "lesmaker/LesControle.h"
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
@@ -29,9 +30,10 @@ const char* const kUitleg = "Zonder opties opent de lesmaker een venster om een 
                             "  kwekelo-lesmaker --importeer BESTAND [LESSENMAP]\n"
                             "  kwekelo-lesmaker --klas KLASMAP --kind NAAM [--kind NAAM ...]\n"
                             "  kwekelo-lesmaker --voortgang KLASMAP [--csv BESTAND]\n"
+                            "  kwekelo-lesmaker --afdrukken LESMAP BESTAND.pdf [--met-vragen]\n"
                             "Afsluitstatus van --maak: 0 de les is gemaakt en in orde, 1 gemaakt maar\n"
-                            "met problemen, 2 er kon geen les gemaakt worden. Van --exporteer en\n"
-                            "--importeer: 0 gelukt, 2 niet gelukt.";
+                            "met problemen, 2 er kon geen les gemaakt worden. Van --exporteer,\n"
+                            "--importeer en --afdrukken: 0 gelukt, 2 niet gelukt.";
 
 QString absoluut(const QString& pad)
 {
@@ -88,7 +90,14 @@ LesmakerOpdracht LesmakerOpdracht::lees(const QStringList& args)
     const QCommandLineOption csv(QStringLiteral("csv"),
                                  QStringLiteral("schrijf de voortgang in BESTAND in plaats van op het scherm"),
                                  QStringLiteral("BESTAND"));
-    regel.parser().addOptions({maak, naam, exporteer, importeer, klas, kind, voortgangOptie, csv});
+    const QCommandLineOption afdrukkenOptie(QStringLiteral("afdrukken"),
+                                            QStringLiteral("schrijf de les in LESMAP zoals ze op papier komt (de "
+                                                           "woorden met hun plaatjes) als PDF in BESTAND.pdf"));
+    const QCommandLineOption metVragen(QStringLiteral("met-vragen"),
+                                       QStringLiteral("bij --afdrukken: ook alle vragen van elke oefening, met het "
+                                                      "goede antwoord aangekruist"));
+    regel.parser().addOptions(
+        {maak, naam, exporteer, importeer, klas, kind, voortgangOptie, csv, afdrukkenOptie, metVragen});
     regel.parser().addPositionalArgument(QStringLiteral("LESMAP"),
                                          QStringLiteral("de les om te openen: een lesmap of een .kwekeles-bestand"),
                                          QStringLiteral("[LESMAP | BESTAND.kwekeles]"));
@@ -103,6 +112,19 @@ LesmakerOpdracht LesmakerOpdracht::lees(const QStringList& args)
             return regel.failed<LesmakerOpdracht>(QStringLiteral("na --naam hoort een naam"));
     }
     const bool klasWerk = p.isSet(klas) || p.isSet(kind) || p.isSet(voortgangOptie) || p.isSet(csv);
+    if (p.isSet(afdrukkenOptie) || p.isSet(metVragen)) {
+        if (!p.isSet(afdrukkenOptie))
+            return regel.failed<LesmakerOpdracht>(QStringLiteral("--met-vragen hoort bij --afdrukken"));
+        if (vrij.size() != 2 || klasWerk || p.isSet(maak) || p.isSet(exporteer) || p.isSet(importeer) ||
+            !o.naam.isEmpty())
+            return regel.failed<LesmakerOpdracht>(
+                QStringLiteral("--afdrukken heeft een lesmap en een PDF-bestand nodig"));
+        o.soort = Afdrukken;
+        o.lesMap = absoluut(vrij.at(0));
+        o.bestand = absoluut(vrij.at(1));
+        o.metVragen = p.isSet(metVragen);
+        return o;
+    }
     if (klasWerk) {
         if (p.isSet(maak) || p.isSet(exporteer) || p.isSet(importeer) || !o.naam.isEmpty() || !vrij.isEmpty() ||
             p.isSet(klas) == p.isSet(voortgangOptie) || p.values(klas).size() > 1 ||
@@ -324,5 +346,20 @@ int voortgang(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& f
         return 2;
     }
     uit << "De voortgang staat in " << QDir::toNativeSeparators(opdracht.csv) << ".\n";
+    return 0;
+}
+
+int afdrukken(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& fout)
+{
+    LesAfdruk::Inhoud inhoud;
+    QString reden;
+    if (!LesAfdruk::lees(opdracht.lesMap, &inhoud, &reden) ||
+        !LesAfdruk::schrijfPdf(inhoud, opdracht.metVragen, opdracht.bestand, &reden)) {
+        fout << "kwekelo-lesmaker: " << reden << '\n' << "Er is niets afgedrukt.\n";
+        return 2;
+    }
+    const int bladen = LesAfdruk::bladen(inhoud, opdracht.metVragen);
+    uit << "De les \"" << inhoud.naam << "\" staat op " << bladen << (bladen == 1 ? " blad" : " bladen") << " in "
+        << QDir::toNativeSeparators(opdracht.bestand) << ".\n";
     return 0;
 }

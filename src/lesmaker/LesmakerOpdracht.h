@@ -11,20 +11,22 @@
 //   kwekelo-lesmaker --importeer BESTAND [LESSENMAP]
 //   kwekelo-lesmaker --klas KLASMAP --kind NAAM [--kind NAAM ...]
 //   kwekelo-lesmaker --voortgang KLASMAP [--csv BESTAND]
+//   kwekelo-lesmaker --afdrukken LESMAP BESTAND.pdf [--met-vragen]
 struct LesmakerOpdracht {
-    enum Soort { Venster, Maak, Exporteer, Importeer, Klas, Voortgang, Tonen, Fout };
+    enum Soort { Venster, Maak, Exporteer, Importeer, Klas, Voortgang, Afdrukken, Tonen, Fout };
     Soort soort = Venster;
     // Venster: the lesson folder or shared lesson file to open (may be empty);
     // Maak: where to make it; Exporteer: the lesson to share; Importeer: the
     // folder to put it in (the lessons folder unless given).
     QString lesMap;
-    QString plaatjesMap;  // Maak
-    QString bestand;      // Exporteer, Importeer: the shared lesson file
-    QString naam;         // Maak: the lesson's name; empty: the folder's name
-    QString klasMap;      // Klas, Voortgang
-    QStringList kinderen; // Klas: the names to add
-    QString csv;          // Voortgang: the file to write; empty: stdout
-    QString tekst;        // Tonen: for stdout; Fout: for stderr
+    QString plaatjesMap;    // Maak
+    QString bestand;        // Exporteer, Importeer: the shared lesson file; Afdrukken: the PDF
+    QString naam;           // Maak: the lesson's name; empty: the folder's name
+    QString klasMap;        // Klas, Voortgang
+    QStringList kinderen;   // Klas: the names to add
+    QString csv;            // Voortgang: the file to write; empty: stdout
+    bool metVragen = false; // Afdrukken: every question too, not only the words
+    QString tekst;          // Tonen: for stdout; Fout: for stderr
     int status = 0;
 
     static LesmakerOpdracht lees(const QStringList& args);
@@ -47,3 +49,6 @@ int maakKlas(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& fo
 // The class's progress as CSV, on stdout or into opdracht.csv; 0 when done,
 // 2 when there is no class to be read or the file cannot be written.
 int voortgang(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& fout);
+// The lesson in opdracht.lesMap on paper, as a PDF in opdracht.bestand: 0
+// when written, 2 when there is no lesson or the file cannot be written.
+int afdrukken(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& fout);

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileDialog>
@@ -43,6 +42,7 @@
 #include "inhoud/Stemmen.h"
 #include "lesmaker/Computerstemmen.h"
 #include "lesmaker/KlasMenu.h"
+#include "lesmaker/LesAfdruk.h"
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
@@ -50,6 +50,7 @@
 #include "lesmaker/StemPaneel.h"
 #include "lesmaker/UitMap.h"
 #include "lesmaker/Vragenmaker.h"
+#include "lesmaker/frmAfdrukken.h"
 
 namespace {
 
@@ -258,7 +259,8 @@ void frmLesmaker::maakWerkbalk()
         maakActie(this, "actLesOpenen", QStringLiteral("Les openen…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
                   QStringLiteral("Open een les die iemand met u deelde (een .kwekeles-bestand)"));
     actAfdrukken = maakActie(this, "actAfdrukken", QStringLiteral("Afdrukken…"), QKeySequence::Print,
-                             QStringLiteral("Open een overzicht van alle vragen in de browser, om af te drukken"));
+                             QStringLiteral("Druk de woorden met hun plaatjes af (en als u wilt alle vragen), "
+                                            "of bewaar ze als PDF"));
 
     QToolBar* balk = addToolBar(QStringLiteral("Werkbalk"));
     balk->setObjectName(QStringLiteral("werkbalk"));
@@ -911,15 +913,21 @@ void frmLesmaker::afdrukken()
 {
     if (!document_.alleenLezen() && !document_.bewerking().opgeslagen() && !opslaan())
         return;
-    QString pagina;
-    const QString fout = document_.schrijfOverzicht(&pagina);
-    if (!fout.isEmpty()) {
-        toonFout(fout);
+    // What is saved is printed: the questions are made at the save.
+    auto inhoud = std::make_shared<LesAfdruk::Inhoud>();
+    QString fout;
+    if (!LesAfdruk::lees(document_.map(), inhoud.get(), &fout)) {
+        toonFout(QStringLiteral("Er kan niets afgedrukt worden: %1.").arg(fout));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pagina)))
-        toonBericht(QStringLiteral("Het overzicht staat in %1. Open het in een webbrowser om het af te drukken.")
-                        .arg(QDir::toNativeSeparators(pagina)));
+    auto* venster = new frmAfdrukken(
+        this, QStringLiteral("Les \"%1\" afdrukken").arg(inhoud->naam),
+        LesMap::mapNaam(inhoud->naam) + QStringLiteral(".pdf"),
+        [inhoud](QPagedPaintDevice* apparaat, bool vragen) { return LesAfdruk::teken(*inhoud, vragen, apparaat); },
+        [inhoud](bool vragen) { return LesAfdruk::bladen(*inhoud, vragen); },
+        QStringLiteral("Ook alle &vragen van de oefeningen, om na te kijken"));
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    venster->open();
 }
 
 void frmLesmaker::delen()

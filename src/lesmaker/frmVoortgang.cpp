@@ -1,6 +1,5 @@
 #include "lesmaker/frmVoortgang.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -15,7 +14,9 @@
 
 #include "klas/Antwoorden.h"
 #include "klas/Voortgang.h"
+#include "lesmaker/LesMap.h"
 #include "lesmaker/VeiligSchrijven.h"
+#include "lesmaker/frmAfdrukken.h"
 
 namespace {
 
@@ -47,7 +48,6 @@ frmVoortgang::frmVoortgang(QWidget* parent) : QWidget(parent, Qt::Window)
         return QFileDialog::getSaveFileName(this, QStringLiteral("Voortgang bewaren als CSV"), voorstel,
                                             QStringLiteral("CSV-bestanden (*.csv)"));
     };
-    openPagina = [](const QUrl& pagina) { return QDesktopServices::openUrl(pagina); };
     meld = [this](const QString& tekst) { QMessageBox::information(this, QStringLiteral("Kwekelo lesmaker"), tekst); };
 
     auto* hoofd = new QVBoxLayout(this);
@@ -84,7 +84,7 @@ frmVoortgang::frmVoortgang(QWidget* parent) : QWidget(parent, Qt::Window)
     cmdVernieuwen->setToolTip(QStringLiteral("Lees de antwoorden opnieuw, ook die van andere computers"));
     cmdAfdrukken = new QPushButton(QStringLiteral("&Afdrukken…"), this);
     cmdAfdrukken->setObjectName(QStringLiteral("cmdAfdrukken"));
-    cmdAfdrukken->setToolTip(QStringLiteral("Open het overzicht in de browser, om af te drukken"));
+    cmdAfdrukken->setToolTip(QStringLiteral("Druk het overzicht af, of bewaar het als PDF"));
     cmdExporteren = new QPushButton(QStringLiteral("Bewaren als &CSV…"), this);
     cmdExporteren->setObjectName(QStringLiteral("cmdExporteren"));
     cmdExporteren->setToolTip(QStringLiteral("Bewaar alle antwoorden per kind en woord, voor een rekenblad"));
@@ -177,16 +177,18 @@ void frmVoortgang::vul()
 
 void frmVoortgang::afdrukken()
 {
-    const QString pagina = QDir::tempPath() + QStringLiteral("/kwekelo-hoe-gaat-het.html");
-    QString fout;
-    if (!VeiligSchrijven::schrijf(pagina, KlasOverzicht::html(overzicht_, QDir(klasMap_).dirName(), lesNaam_).toUtf8(),
-                                  &fout)) {
-        meld(fout);
-        return;
-    }
-    if (!openPagina(QUrl::fromLocalFile(pagina)))
-        meld(QStringLiteral("Het overzicht staat in %1. Open het in een webbrowser om het af te drukken.")
-                 .arg(QDir::toNativeSeparators(pagina)));
+    const QString klas = QDir(klasMap_).dirName();
+    const KlasOverzicht::Overzicht overzicht = overzicht_;
+    const QString les = lesNaam_;
+    auto* venster = new frmAfdrukken(
+        this, QStringLiteral("Hoe gaat het? Klas %1").arg(klas),
+        QStringLiteral("Hoe gaat het %1.pdf").arg(LesMap::mapNaam(klas)),
+        [overzicht, klas, les](QPagedPaintDevice* apparaat, bool) {
+            return KlasOverzicht::teken(overzicht, klas, les, apparaat);
+        },
+        [overzicht, klas, les](bool) { return KlasOverzicht::bladen(overzicht, klas, les); });
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    venster->open();
 }
 
 void frmVoortgang::exporteren()

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -15,8 +14,8 @@ class QPushButton;
 class QTableWidget;
 
 // "Hoe gaat het?": the children of the class against the words of the open
-// lesson, each cell with its colour and its mark; printable as a page in the
-// browser, as the lesson's overview is, and saved as CSV.
+// lesson, each cell with its colour and its mark; printed (frmAfdrukken), and
+// saved as CSV.
 class frmVoortgang final : public QWidget {
     Q_OBJECT
 
@@ -27,10 +26,9 @@ public:
     void toon(const QString& klasMap, const QStringList& woorden, const QString& lesNaam);
     const KlasOverzicht::Overzicht& overzicht() const { return overzicht_; }
 
-    // Where the table goes as CSV (empty: cancelled), and how the page to
-    // print is opened; the standard ones unless a test sets them.
+    // Where the table goes as CSV (empty: cancelled); the standard dialog
+    // unless a test sets it.
     std::function<QString(const QString& voorstel)> kiesCsv;
-    std::function<bool(const QUrl& pagina)> openPagina;
     std::function<void(const QString& tekst)> meld;
 
     // The table's columns: the share known and the last day first, so that
@@ -46,6 +44,7 @@ public:
     QPushButton* cmdAfdrukken;
     QPushButton* cmdExporteren;
 
+    // Opens the print window (frmAfdrukken) beside this one.
     void afdrukken();
     void exporteren();
 

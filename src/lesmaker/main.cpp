@@ -1,6 +1,6 @@
 // kwekelo-lesmaker: lets a teacher make a lesson of their own, play it and
-// put it ready for the children and share it; with --maak, --exporteer and
-// --importeer it works without a window.
+// put it ready for the children, share it and print it; with --maak,
+// --exporteer, --importeer and --afdrukken it works without a window.
 #include <QApplication>
 #include <QFileInfo>
 #include <QTextStream>
@@ -53,6 +53,8 @@ int main(int argc, char** argv)
             return maakKlas(opdracht, uit, fout);
         if (opdracht.soort == LesmakerOpdracht::Voortgang)
             return voortgang(opdracht, uit, fout);
+        if (opdracht.soort == LesmakerOpdracht::Afdrukken)
+            return afdrukken(opdracht, uit, fout);
         return maakUitMap(opdracht, uit, fout);
     }
     QApplication app(argc, argv);

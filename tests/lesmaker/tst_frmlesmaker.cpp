@@ -2,6 +2,7 @@
 // renamed and marked alike, saved and opened again; the questions asked
 // before anything is lost; the problems list and where a click leads.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +10,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
@@ -25,7 +29,9 @@
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/PlaatjeVak.h"
+#include "lesmaker/frmAfdrukken.h"
 #include "lesmaker/frmLesmaker.h"
+#include "support/Pdf.h"
 #include "support/TestSupport.h"
 #include "support/Vensters.h"
 
@@ -554,6 +560,77 @@ private Q_SLOTS:
                           w.lstProblemen->visualItemRect(kapot.first()).center());
         QCOMPARE(w.tabOnder->currentIndex(), oefening);
         QCOMPARE(w.lstRegels[oefening - 1]->currentItem()->text(), QStringLiteral("kapot"));
+    }
+
+    // "Afdrukken…": the lesson saved first, its sheets shown, printed on the
+    // printer chosen or kept as a PDF, with the questions when asked for.
+    void afdrukken()
+    {
+        if (const QString mist = Pdf::ontbreekt(); !mist.isEmpty())
+            QSKIP(qPrintable(mist));
+        const QString map = nieuweLes(QStringLiteral("Fruit op papier"));
+        frmLesmaker w;
+        w.show();
+        QVERIFY(w.open(map));
+        QVERIFY(drop(w.lstWoorden->viewport(), fotos({"appel", "peer", "banaan", "kers"})));
+        QVERIFY(w.isWindowModified());
+        w.actAfdrukken->trigger();
+        QVERIFY(!w.isWindowModified()); // what is printed is what is saved
+        QPointer<frmAfdrukken> afdruk = w.findChild<frmAfdrukken*>();
+        QVERIFY(afdruk);
+        QVERIFY(afdruk->isVisible());
+        QVERIFY(afdruk->windowTitle().contains(QStringLiteral("\"Fruit op papier\"")));
+        QCOMPARE(afdruk->lblBladen->text(), QStringLiteral("1 blad A4"));
+        QVERIFY(afdruk->chkExtra->isVisible());
+        afdruk->chkExtra->click();
+        QCOMPARE(afdruk->lblBladen->text(), QStringLiteral("7 bladen A4"));
+        QCOMPARE(afdruk->prvBladen->pageCount(), 7);
+
+        // The printer as the dialog leaves it when "Afdrukken naar bestand" is chosen.
+        const QString geprint = thuis_.filePath(QStringLiteral("geprint.pdf"));
+        afdruk->kiesPrinter = [&](QPrinter* printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(geprint);
+            return true;
+        };
+        QTest::mouseClick(afdruk->cmdAfdrukken, Qt::LeftButton);
+        QTRY_VERIFY(!afdruk); // closed and gone once printed
+        QCOMPARE(Pdf::bladen(geprint), 7);
+        const QString tekst = Pdf::tekst(geprint);
+        for (const char* woord : {"Fruit op papier", "appel", "peer", "banaan", "kers", "Oefening 1", "Oefening 2"})
+            QVERIFY2(tekst.contains(QString::fromUtf8(woord)), woord);
+
+        // The words only, kept as a PDF; a cancelled printer dialog prints nothing.
+        w.actAfdrukken->trigger();
+        afdruk = w.findChild<frmAfdrukken*>();
+        QVERIFY(afdruk);
+        QVERIFY(!afdruk->chkExtra->isChecked());
+        bool gevraagd = false;
+        afdruk->kiesPrinter = [&](QPrinter*) { return !(gevraagd = true); };
+        QTest::mouseClick(afdruk->cmdAfdrukken, Qt::LeftButton);
+        QVERIFY(gevraagd);
+        QVERIFY(afdruk && afdruk->isVisible());
+        QString voorstel, gemeld;
+        afdruk->kiesPdf = [&](const QString& v) {
+            voorstel = v;
+            return thuis_.filePath(QStringLiteral("fruit"));
+        };
+        afdruk->meld = [&](const QString& t) { gemeld = t; };
+        QTest::mouseClick(afdruk->cmdPdf, Qt::LeftButton);
+        QVERIFY2(voorstel.endsWith(QStringLiteral("/Fruit op papier.pdf")), qPrintable(voorstel));
+        QVERIFY2(gemeld.contains(thuis_.filePath(QStringLiteral("fruit.pdf"))), qPrintable(gemeld));
+        QCOMPARE(Pdf::bladen(thuis_.filePath(QStringLiteral("fruit.pdf"))), 1);
+        QVERIFY(!Pdf::tekst(thuis_.filePath(QStringLiteral("fruit.pdf"))).contains(QStringLiteral("Oefening")));
+        afdruk->close();
+        QTRY_VERIFY(!afdruk);
+
+        // The shipped vegetables, read-only, print as they are.
+        QVERIFY(w.open(LesMap::groentenMap()));
+        w.actAfdrukken->trigger();
+        afdruk = w.findChild<frmAfdrukken*>();
+        QVERIFY(afdruk);
+        QVERIFY(afdruk->windowTitle().contains(QStringLiteral("\"Groenten\"")));
+        afdruk->close();
     }
 
     // Shared from one window and opened in another: the same lesson, beside

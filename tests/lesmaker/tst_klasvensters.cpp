@@ -32,9 +32,11 @@
 #include "lesmaker/KlasMenu.h"
 #include "lesmaker/KlasOverzicht.h"
 #include "lesmaker/LesMap.h"
+#include "lesmaker/frmAfdrukken.h"
 #include "lesmaker/frmKlas.h"
 #include "lesmaker/frmLesmaker.h"
 #include "lesmaker/frmVoortgang.h"
+#include "support/Pdf.h"
 #include "support/TestSupport.h"
 
 using KlasOverzicht::Kennis;
@@ -612,19 +614,14 @@ private Q_SLOTS:
         QCOMPARE(w.lblMelding->text(), w.overzicht().meldingen.at(0));
     }
 
-    // The CSV is the one of --voortgang; the page to print shows every mark
-    // and name, escaped, and is opened as the lesson overview is.
+    // The CSV is the one of --voortgang; the sheet to print shows every mark
+    // and name as written, across an A4 sheet, printed by Qt itself.
     void afdrukkenEnExporteren()
     {
         const QString map = voortgangsKlas();
         frmVoortgang w;
         QStringList gemeld;
         w.meld = [&](const QString& t) { gemeld << t; };
-        QUrl geopend;
-        w.openPagina = [&](const QUrl& u) {
-            geopend = u;
-            return true;
-        };
         const QString csv = thuis_.filePath(QStringLiteral("voortgang"));
         w.kiesCsv = [&](const QString&) { return csv; };
         w.toon(map, woordenVanLes(), QStringLiteral("Moestuin <3"));
@@ -634,17 +631,39 @@ private Q_SLOTS:
         const Klas klas = gelezen(map);
         QCOMPARE(tabel, Voortgang::csv(klas, Antwoorden::lees(map, {"kind-1", "kind-2", "kind-3"}).antwoorden));
         QVERIFY(tabel.contains("Noor;ui;2;1;1;2027-01-12;1\n"));
-
-        QTest::mouseClick(w.cmdAfdrukken, Qt::LeftButton);
-        QVERIFY(geopend.isLocalFile());
-        const QString html = QString::fromUtf8(bytes(geopend.toLocalFile()));
-        QVERIFY(html.contains(QStringLiteral("Moestuin &lt;3")));
-        QVERIFY(!html.contains(QStringLiteral("Moestuin <3")));
-        for (const QString& t : {QStringLiteral("\u2714 kent het"), QStringLiteral("\u25B2 oefent"),
-                                 QStringLiteral("\u25CB nog niet gezien"), QStringLiteral("Lotte"),
-                                 QStringLiteral("<b>ui</b>: Noor, Sem")})
-            QVERIFY2(html.contains(t), qPrintable(t));
         QCOMPARE(gemeld.size(), 1); // the CSV's place, no more
+
+        w.show();
+        QTest::mouseClick(w.cmdAfdrukken, Qt::LeftButton);
+        auto* afdruk = w.findChild<frmAfdrukken*>();
+        QVERIFY(afdruk);
+        QVERIFY(afdruk->isVisible());
+        QVERIFY(!afdruk->chkExtra->isVisibleTo(afdruk)); // nothing to add
+        QCOMPARE(afdruk->lblBladen->text(), QStringLiteral("1 blad A4"));
+        if (const QString mist = Pdf::ontbreekt(); !mist.isEmpty())
+            QSKIP(qPrintable(mist));
+        QString voorstel;
+        const QString pdf = thuis_.filePath(QStringLiteral("hoe gaat het"));
+        afdruk->kiesPdf = [&](const QString& v) {
+            voorstel = v;
+            return pdf; // the extension is added
+        };
+        afdruk->meld = [&](const QString& t) { gemeld << t; };
+        QTest::mouseClick(afdruk->cmdPdf, Qt::LeftButton);
+        QVERIFY2(voorstel.endsWith(QStringLiteral("/Hoe gaat het %1.pdf").arg(QDir(map).dirName())),
+                 qPrintable(voorstel));
+        QCOMPARE(gemeld.size(), 2);
+        QVERIFY2(gemeld.last().contains(pdf + QStringLiteral(".pdf")), qPrintable(gemeld.last()));
+        QCOMPARE(Pdf::bladen(pdf + QStringLiteral(".pdf")), 1);
+        const QImage blad = Pdf::beeld(pdf + QStringLiteral(".pdf"), 1, 20);
+        QVERIFY(blad.width() > blad.height()); // across
+        const QString tekst = Pdf::tekst(pdf + QStringLiteral(".pdf"));
+        for (const QString& t :
+             {QStringLiteral("Moestuin <3"), QStringLiteral("\u2714 kent het"), QStringLiteral("\u25B2 oefent"),
+              QStringLiteral("\u25CB nog niet gezien"), QStringLiteral("Lotte"), QStringLiteral("ui: Noor, Sem")})
+            QVERIFY2(tekst.contains(t), qPrintable(t + QStringLiteral(" in:\n") + tekst));
+        QVERIFY(!tekst.contains(QStringLiteral("&lt;")));
+        afdruk->close();
     }
 
     // In the lesson maker: both windows in "Voor de klas", the class opened

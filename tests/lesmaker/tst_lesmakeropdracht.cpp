@@ -63,6 +63,18 @@ private Q_SLOTS:
             << QStringList{"--importeer"} << fout << 2 << "--importeer heeft een bestand nodig" << geen;
         QTest::newRow("importeer met maak")
             << QStringList{"--importeer", "a", "--maak"} << fout << 2 << "--importeer heeft een bestand nodig" << geen;
+        const int afdrukken = LesmakerOpdracht::Afdrukken;
+        QTest::newRow("afdrukken") << QStringList{"--afdrukken", "lessen/Fruit", "fruit.pdf"} << afdrukken << 0 << ""
+                                   << QStringList{"/tmp/lessen/Fruit", "", "/tmp/fruit.pdf", ""};
+        QTest::newRow("afdrukken met vragen")
+            << QStringList{"--met-vragen", "--afdrukken", "les", "/stick/les.pdf"} << afdrukken << 0 << ""
+            << QStringList{"/tmp/les", "", "/stick/les.pdf", ""};
+        QTest::newRow("afdrukken zonder bestand") << QStringList{"--afdrukken", "les"} << fout << 2
+                                                  << "--afdrukken heeft een lesmap en een PDF-bestand nodig" << geen;
+        QTest::newRow("afdrukken met maak") << QStringList{"--afdrukken", "les", "les.pdf", "--maak"} << fout << 2
+                                            << "--afdrukken heeft een lesmap en een PDF-bestand nodig" << geen;
+        QTest::newRow("met-vragen zonder afdrukken")
+            << QStringList{"les", "--met-vragen"} << fout << 2 << "--met-vragen hoort bij --afdrukken" << geen;
         QTest::newRow("onbekende optie") << QStringList{"--snel"} << fout << 2 << "onbekende optie" << geen;
         QTest::newRow("onbekende optie na maak")
             << QStringList{"--maak", "les", "fotos", "-x"} << fout << 2 << "onbekende optie" << geen;
@@ -97,6 +109,7 @@ private Q_SLOTS:
             return;
         QVERIFY(o.tekst.isEmpty());
         QCOMPARE((QStringList{o.lesMap, o.plaatjesMap, o.bestand, o.naam}), paden);
+        QCOMPARE(o.metVragen, args.contains(QStringLiteral("--met-vragen")));
     }
 };
 

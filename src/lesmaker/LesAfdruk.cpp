@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
@@ -93,15 +94,26 @@ public:
         p_.setFont(f);
     }
 
-    // Text in a box, made smaller (down to klein points) until it fits on one line.
+    // Text in a box, made smaller (down to klein points) until it fits: on
+    // one line, or where the box is high enough on two; else cut off with "…".
     void tekst(const QRectF& vak, const QString& tekst, double punten, bool vet, int uitlijning, double klein = 8)
     {
-        double pt = punten;
-        for (;;) {
+        for (double pt = punten;; pt = std::max(klein, pt - 1)) {
             letter(pt, vet);
-            if (pt <= klein || p_.fontMetrics().horizontalAdvance(tekst) <= vak.width())
+            const QFontMetricsF maat = p_.fontMetrics();
+            if (maat.horizontalAdvance(tekst) <= vak.width()) {
+                p_.drawText(vak, uitlijning | Qt::TextSingleLine, tekst);
+                return;
+            }
+            const int breken = uitlijning | Qt::TextWordWrap;
+            const QRectF nodig = maat.boundingRect(QRectF(0, 0, vak.width(), 1e6), breken, tekst);
+            if (nodig.width() <= vak.width() && nodig.height() <= vak.height() &&
+                nodig.height() < 2.5 * maat.height()) {
+                p_.drawText(vak, breken, tekst);
+                return;
+            }
+            if (pt <= klein)
                 break;
-            pt = std::max(klein, pt - 1);
         }
         p_.drawText(vak, uitlijning | Qt::TextSingleLine,
                     p_.fontMetrics().elidedText(tekst, Qt::ElideRight, int(vak.width())));
@@ -196,7 +208,7 @@ void keuze(Blad& b, const QRectF& vak, const Kaart& k, bool plaatje)
         b.tekst(vak.adjusted(b.s(), 0, -b.s(), 0), woord, 12, k.juist, Qt::AlignCenter);
         return;
     }
-    const double tekstHoog = 4 * b.s();
+    const double tekstHoog = 5.5 * b.s(); // room for a long word on two lines
     b.plaatje(vak.adjusted(b.s(), b.s(), -b.s(), -tekstHoog - b.s() / 2), k.plaatje);
     p.setPen(k.juist ? kJuistRand : kGrijs);
     b.tekst(QRectF(vak.left() + b.s() / 2, vak.bottom() - tekstHoog - b.s() / 2, vak.width() - b.s(), tekstHoog), woord,

@@ -210,6 +210,31 @@ private Q_SLOTS:
         QCOMPARE(vinkjes, Vraagbestand::kGespeeldeRegels);
     }
 
+    // A long word goes on two lines, on its card and where it is asked,
+    // rather than being cut off.
+    void langWoord()
+    {
+        const QString map = werk_.filePath(QStringLiteral("Lang"));
+        Les les;
+        les.naam = QStringLiteral("Lang");
+        for (const char* woord : {"appel", "peer", "kers", "spruitjes en rode kool van opa"}) {
+            const QString w = QString::fromUtf8(woord);
+            les.woorden.append({w, PlaatjePassen::bestandsNaam(w, {}, QStringLiteral(".png"))});
+            QImage beeld(90, 60, QImage::Format_RGB32);
+            beeld.fill(kleur(int(les.woorden.size())));
+            QVERIFY(LesMap::schrijfPlaatje(map, les.woorden.last().plaatje, PlaatjePassen::png(beeld), nullptr));
+        }
+        QVERIFY(LesMap::slaOp(map, les, nullptr));
+        const QString pdf = werk_.filePath(QStringLiteral("lang.pdf"));
+        QCOMPARE(lesmaker({QStringLiteral("--afdrukken"), map, pdf, QStringLiteral("--met-vragen")}).status, 0);
+        for (int blad : {1, 5}) { // the cards, and the first sheet of exercise 2
+            const QString tekst = Pdf::tekst(pdf, blad);
+            QVERIFY2(!tekst.contains(QStringLiteral("\u2026")), qPrintable(tekst));
+            QVERIFY2(tekst.contains(QStringLiteral("spruitjes en")), qPrintable(tekst));
+            QVERIFY2(tekst.contains(QStringLiteral("van opa")), qPrintable(tekst));
+        }
+    }
+
     // Without a display of any kind, whatever platform the session names.
     void zonderScherm_data()
     {

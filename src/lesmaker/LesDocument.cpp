@@ -154,11 +154,14 @@ bool LesDocument::open(const QString& map)
 
 bool LesDocument::maakNieuw(const QString& naam)
 {
-    QString map = LesMap::lessenMap() + QLatin1Char('/') + LesMap::mapNaam(naam);
-    for (int n = 2; QFileInfo::exists(map); ++n)
-        map = QStringLiteral("%1/%2 %3").arg(LesMap::lessenMap(), LesMap::mapNaam(naam)).arg(n);
+    // Beside a lesson of the same name it is "Fruit (2)", as a copy taken in is.
     Les les;
     les.naam = naam;
+    QString map = LesMap::lessenMap() + QLatin1Char('/') + LesMap::mapNaam(naam);
+    for (int n = 2; QFileInfo::exists(map); ++n) {
+        les.naam = LesDelen::genummerd(naam, n);
+        map = LesMap::lessenMap() + QLatin1Char('/') + LesMap::mapNaam(les.naam);
+    }
     les.zaad = QDateTime::currentDateTime().toSecsSinceEpoch() & 0xffffffffu;
     QString fout;
     if (!LesMap::slaOp(map, les, &fout)) {

@@ -279,6 +279,23 @@ private Q_SLOTS:
             QVERIFY(QFileInfo::exists(derde.plaatjePad(w.plaatje)));
     }
 
+    // A new lesson of a name already taken carries its number in its name
+    // and its folder alike.
+    void nieuweLesMetNummer()
+    {
+        QVERIFY(QDir().mkpath(lesMap(QStringLiteral("Herfst"))));
+        QVERIFY(QDir().mkpath(lesMap(QStringLiteral("Herfst (2)"))));
+        LesDocument document;
+        QVERIFY(document.maakNieuw(QStringLiteral("Herfst")));
+        QCOMPARE(document.map(), lesMap(QStringLiteral("Herfst (3)")));
+        QCOMPARE(document.les().naam, QStringLiteral("Herfst (3)"));
+        QCOMPARE(LesMap::laad(document.map()).les.naam, QStringLiteral("Herfst (3)"));
+        LesDocument ander;
+        QVERIFY(ander.maakNieuw(QStringLiteral("Winter")));
+        QCOMPARE(ander.map(), lesMap(QStringLiteral("Winter")));
+        QCOMPARE(ander.les().naam, QStringLiteral("Winter"));
+    }
+
     // A lesson on a stick, linked into the lessons: saved on the stick, the link kept.
     void gelinkteLes()
     {

@@ -9,11 +9,9 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <cmath>
 
 #include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
@@ -85,12 +83,11 @@ public:
     double s() const { return s_; }
     QPainter& p() { return p_; }
 
-    void letter(double punten, bool vet = false, bool schuin = false)
+    void letter(double punten, bool vet = false)
     {
         QFont f(QStringLiteral("Liberation Sans"));
         f.setPointSizeF(punten);
         f.setBold(vet);
-        f.setItalic(schuin);
         p_.setFont(f);
     }
 
@@ -132,7 +129,7 @@ public:
             p_.drawText(vak, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("geen plaatje"));
             return;
         }
-        QSizeF maat = QSizeF(beeld.size()).scaled(vak.size(), Qt::KeepAspectRatio);
+        const QSizeF maat = QSizeF(beeld.size()).scaled(vak.size(), Qt::KeepAspectRatio);
         const QRectF doel(vak.center().x() - maat.width() / 2, vak.center().y() - maat.height() / 2, maat.width(),
                           maat.height());
         p_.drawImage(doel, beeld);

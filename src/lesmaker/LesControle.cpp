@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -15,6 +16,7 @@
 #include "lesmaker/Computerstem.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/UitMap.h"
+#include "lesmaker/Vraagregel.h"
 #include "lesmaker/Vragenmaker.h"
 
 namespace LesControle {
@@ -56,6 +58,40 @@ QString gezien(const QString& woord)
     QString uit = woord.toLower();
     uit.remove(QRegularExpression(QStringLiteral("\\s")));
     uit.remove(QRegularExpression(QStringLiteral("\\d+$")));
+    return uit;
+}
+
+// What the teacher sees wrong in the rows of an exercise's played lines
+// (the content check names the rest), and the words those lines do not ask
+// while they could ask every word.
+QList<Melding> vragenVan(const Les& les, const Oefeningen::Oefening& rij, const QStringList& regels)
+{
+    QList<Melding> uit;
+    QSet<int> gevraagd;
+    const int gespeeld = std::min<int>(Vraagbestand::kGespeeldeRegels, regels.size());
+    for (int nr = 1; nr <= gespeeld; ++nr) {
+        const Vraagregel::Rij vraag = Vraagregel::lees(les, rij.soort, regels.at(nr - 1));
+        gevraagd.insert(vraag.vraag.index);
+        for (const Vraagregel::Probleem& p : Vraagregel::problemen(les, rij.soort, regels.at(nr - 1))) {
+            if (Vraagregel::doorControle(p.soort))
+                continue;
+            const int woord =
+                p.keuze >= 0 && vraag.keuzes[p.keuze].index >= 0 ? vraag.keuzes[p.keuze].index : vraag.vraag.index;
+            uit.append({QStringLiteral("Oefening %1, vraag %2: %3.").arg(rij.nummer).arg(nr).arg(p.tekst), p.fout,
+                        woord, rij.nummer, nr});
+        }
+    }
+    if (les.woorden.size() <= Vraagbestand::kGespeeldeRegels) {
+        for (int i = 0; i < les.woorden.size(); ++i) {
+            if (!gevraagd.contains(i))
+                uit.append({QStringLiteral("Oefening %1 vraagt \"%2\" niet: het staat in geen van de vragen 1 tot en "
+                                           "met %3. Zet het in een vraag, of kies \"Nieuwe vragen maken\".")
+                                .arg(rij.nummer)
+                                .arg(les.woorden.at(i).woord)
+                                .arg(Vraagbestand::kGespeeldeRegels),
+                            false, i, rij.nummer, 0});
+        }
+    }
     return uit;
 }
 
@@ -123,6 +159,8 @@ QList<Melding> controleer(const Les& les, const QString& map)
     }
     if (!vragen.ok())
         return uit;
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+        uit.append(vragenVan(les, rij, vragen.regels(rij.nummer)));
 
     // The lesson folder as it would be after a save: its pictures, sounds and
     // help text, with the question files made now.

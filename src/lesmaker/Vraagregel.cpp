@@ -161,6 +161,16 @@ QString nieuw(const Les& les, Vraagsoort soort, const QStringList& regels)
     return {};
 }
 
+QMap<int, QString> alsEigen(const QStringList& regels, const QList<bool>& eigen)
+{
+    QMap<int, QString> uit;
+    for (int i = 0; i < regels.size(); ++i) {
+        if (i < Vraagbestand::kGespeeldeRegels || eigen.value(i))
+            uit.insert(i + 1, regels.at(i));
+    }
+    return uit;
+}
+
 bool doorControle(Probleem::Soort soort)
 {
     return soort == Probleem::Soort::TeWeinigVelden || soort == Probleem::Soort::GoedOntbreekt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,12 @@ QString metKeuze(const Les& les, Vraagsoort soort, const QString& regel, int pla
 // the first three other words not alike to it nor to each other, the right
 // one first. Empty when the lesson has no such words.
 QString nieuw(const Les& les, Vraagsoort soort, const QStringList& regels);
+
+// An exercise's lines after the teacher changed them (regels, with eigen
+// true for the lines that are hers) as the lines kept: every played line,
+// so that the question maker draws none of them anew, and each later one of
+// hers. The lines after those are made again.
+QMap<int, QString> alsEigen(const QStringList& regels, const QList<bool>& eigen);
 
 struct Probleem {
     enum class Soort {

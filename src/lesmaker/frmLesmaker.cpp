@@ -1,8 +1,10 @@
 #include "lesmaker/frmLesmaker.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,9 +30,12 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -49,6 +55,7 @@
 #include "lesmaker/PlaatjeVak.h"
 #include "lesmaker/StemPaneel.h"
 #include "lesmaker/UitMap.h"
+#include "lesmaker/Vraagregel.h"
 #include "lesmaker/Vragenmaker.h"
 #include "lesmaker/frmAfdrukken.h"
 
@@ -80,6 +87,50 @@ QAction* maakActie(QWidget* ouder, const char* naam, const QString& tekst, const
     a->setStatusTip(uitleg);
     return a;
 }
+
+const QSize kKleinDuim{28, 27}; // in a question row
+const QColor kGoedKleur(0xd8, 0xf0, 0xd0);
+const QColor kFoutKleur(0xf8, 0xd0, 0xd0);
+const QColor kLetOpKleur(0xf8, 0xec, 0xc0);
+constexpr int kWoordRol = Qt::UserRole; // a cell's word, an index in les.woorden (-1: none)
+
+// The editor of a word in a question row: the lesson's words with their
+// pictures, open at once; a word chosen is handed to gekozen.
+class WoordKiezer final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    std::function<QList<std::pair<QIcon, QString>>()> woorden;
+    std::function<void(const QModelIndex& cel, int woord)> gekozen;
+
+    QWidget* createEditor(QWidget* ouder, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* keuze = new QComboBox(ouder);
+        keuze->setObjectName(QStringLiteral("cboWoord"));
+        keuze->setAccessibleName(QStringLiteral("Kies het woord"));
+        keuze->setIconSize(kKleinDuim);
+        for (const auto& [duim, woord] : woorden())
+            keuze->addItem(duim, woord);
+        // A word picked in the list is the choice; the editor closes with it.
+        connect(keuze, &QComboBox::activated, this, [this, keuze] {
+            auto* zelf = const_cast<WoordKiezer*>(this);
+            Q_EMIT zelf->commitData(keuze);
+            Q_EMIT zelf->closeEditor(keuze);
+        });
+        return keuze;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& cel) const override
+    {
+        auto* keuze = static_cast<QComboBox*>(editor);
+        keuze->setCurrentIndex(cel.data(kWoordRol).toInt());
+        QTimer::singleShot(0, keuze, &QComboBox::showPopup);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& cel) const override
+    {
+        const int woord = static_cast<QComboBox*>(editor)->currentIndex();
+        if (woord >= 0 && woord != cel.data(kWoordRol).toInt())
+            gekozen(cel, woord);
+    }
+};
 
 QStringList plaatjesFilter()
 {
@@ -454,31 +505,125 @@ void frmLesmaker::maakScherm()
     connect(lstProblemen, &QListWidget::itemClicked, this, &frmLesmaker::probleemGekozen);
     for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
         const int oef = rij.nummer - 1;
+        const Vraagvelden& v = vraagvelden(rij.soort);
         auto* pagina = new QWidget(tabOnder);
         auto* laag = new QVBoxLayout(pagina);
         laag->setContentsMargins(4, 4, 4, 4);
-        lstRegels.append(new QListWidget(pagina));
+        laag->setSpacing(4);
+        auto* knoppen = new QHBoxLayout;
+        const auto knop = [&](QList<QPushButton*>& lijst, const char* naam, const QString& tekst,
+                              const QString& uitleg) {
+            auto* k = new QPushButton(tekst, pagina);
+            k->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(naam)).arg(oef));
+            k->setToolTip(uitleg);
+            lijst.append(k);
+            knoppen->addWidget(k);
+            return k;
+        };
+        connect(knop(cmdVraagToevoegen, "cmdVraagToevoegen", QStringLiteral("Vraag toevoegen"),
+                     QStringLiteral("Een nieuwe vraag onder de gekozen vraag, met het woord dat het minst gevraagd "
+                                    "wordt")),
+                &QPushButton::clicked, this, [this, oef] { vraagToevoegen(oef); });
+        connect(knop(cmdVraagVerwijderen, "cmdVraagVerwijderen", QStringLiteral("Verwijderen"),
+                     QStringLiteral("De gekozen vraag weghalen")),
+                &QPushButton::clicked, this, [this, oef] { vraagVerwijderen(oef); });
+        connect(knop(cmdVraagOmhoog, "cmdVraagOmhoog", QStringLiteral("▲"),
+                     QStringLiteral("De gekozen vraag een plaats naar voren")),
+                &QPushButton::clicked, this, [this, oef] { vraagVerplaatsen(oef, -1); });
+        connect(knop(cmdVraagOmlaag, "cmdVraagOmlaag", QStringLiteral("▼"),
+                     QStringLiteral("De gekozen vraag een plaats naar achteren")),
+                &QPushButton::clicked, this, [this, oef] { vraagVerplaatsen(oef, 1); });
+        connect(knop(cmdNieuweVragen, "cmdNieuweVragen", QStringLiteral("Nieuwe vragen maken"),
+                     QStringLiteral("De lesmaker maakt alle vragen van deze oefening opnieuw; wat u zelf veranderde "
+                                    "gaat weg (met Ongedaan maken komt het terug)")),
+                &QPushButton::clicked, this, [this, oef] { nieuweVragen(oef); });
+        for (QPushButton* pijl : {cmdVraagOmhoog[oef], cmdVraagOmlaag[oef]})
+            pijl->setMaximumWidth(pijl->fontMetrics().horizontalAdvance(QStringLiteral("▲")) * 4);
+        cmdVraagOmhoog[oef]->setAccessibleName(QStringLiteral("Vraag omhoog"));
+        cmdVraagOmlaag[oef]->setAccessibleName(QStringLiteral("Vraag omlaag"));
+        lblVragen_.append(new QLabel(pagina));
+        lblVragen_[oef]->setWordWrap(true);
+        knoppen->addWidget(lblVragen_[oef], 1);
+        laag->addLayout(knoppen);
+
+        stapels_.append(new QStackedWidget(pagina));
+        auto* tabel = new QTableWidget(0, 2 + Vraagvelden::kKeuzes, stapels_[oef]);
+        tblVragen.append(tabel);
+        tabel->setObjectName(QStringLiteral("tblVragen(%1)").arg(oef));
+        tabel->setAccessibleName(QStringLiteral("Vragen van oefening %1").arg(rij.nummer));
+        tabel->setIconSize(kKleinDuim);
+        tabel->setSelectionMode(QAbstractItemView::SingleSelection);
+        tabel->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                               QAbstractItemView::EditKeyPressed);
+        tabel->verticalHeader()->setDefaultSectionSize(kKleinDuim.height() + 6);
+        tabel->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        tabel->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        tabel->horizontalHeader()->setStretchLastSection(true);
+        // What the child is shown, and what it chooses from.
+        const QString kiest = v.keuzes() == Veld::Plaatje ? QStringLiteral("plaatje") : QStringLiteral("woord");
+        QStringList koppen{v.veld(v.vraag) == Veld::Plaatje ? QStringLiteral("Het kind ziet")
+                                                            : QStringLiteral("Het kind hoort")};
+        for (int i = 0; i < Vraagvelden::kKeuzes; ++i)
+            koppen << QStringLiteral("Keuze %1 (%2)").arg(i + 1).arg(kiest);
+        koppen << QStringLiteral("Wat niet klopt");
+        tabel->setHorizontalHeaderLabels(koppen);
+        for (int k = 0; k <= Vraagvelden::kKeuzes; ++k)
+            tabel->setColumnWidth(k, 130);
+        auto* kiezer = new WoordKiezer(tabel);
+        kiezer->woorden = [this] {
+            QList<std::pair<QIcon, QString>> uit;
+            for (const Les::Woord& w : document_.les().woorden)
+                uit.append({duimen_.value(w.plaatje), w.woord});
+            return uit;
+        };
+        kiezer->gekozen = [this, oef](const QModelIndex& cel, int woord) {
+            const int nr = cel.row() + 1;
+            const int kolom = cel.column();
+            // The change fills the table anew: not while its editor closes.
+            QTimer::singleShot(0, this, [this, oef, nr, kolom, woord] { kiesWoord(oef, nr, kolom, woord); });
+        };
+        for (int k = 0; k <= Vraagvelden::kKeuzes; ++k)
+            tabel->setItemDelegateForColumn(k, kiezer);
+        // As low as the list of problems on a small screen.
+        tabel->setMinimumHeight(tabel->horizontalHeader()->sizeHint().height() + kKleinDuim.height());
+        stapels_[oef]->addWidget(tabel);
+
+        lstRegels.append(new QListWidget(stapels_[oef]));
         regels_.append(QStringList());
         lstRegels[oef]->setObjectName(QStringLiteral("lstRegels(%1)").arg(oef));
-        lstRegels[oef]->setAccessibleName(QStringLiteral("Vragen van oefening %1").arg(rij.nummer));
+        lstRegels[oef]->setAccessibleName(QStringLiteral("Regels van oefening %1").arg(rij.nummer));
         lstRegels[oef]->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-        laag->addWidget(new QLabel(QStringLiteral("Elke regel is een vraag; alleen de regels 1 tot en met 37 "
-                                                  "worden gespeeld. Dubbelklik (of F2) om een regel zelf te "
-                                                  "schrijven; een eigen regel is vet en blijft staan."),
-                                   pagina));
-        laag->addWidget(lstRegels[oef]);
+        lstRegels[oef]->setMinimumHeight(tabel->minimumHeight());
+        stapels_[oef]->addWidget(lstRegels[oef]);
+        laag->addWidget(stapels_[oef], 1);
         tabOnder->addTab(pagina, QStringLiteral("Vragen oefening %1").arg(rij.nummer));
         connect(lstRegels[oef], &QListWidget::itemChanged, this,
                 [this, oef](QListWidgetItem* item) { regelGewijzigd(oef, item); });
     }
-    cmdRegelTerug = new QPushButton(QStringLiteral("Gemaakte regel &terugzetten"), tabOnder);
+    auto* hoek = new QWidget(tabOnder);
+    auto* hoekRij = new QHBoxLayout(hoek);
+    hoekRij->setContentsMargins(0, 0, 0, 0);
+    chkGeavanceerd = new QCheckBox(QStringLiteral("Geavanceerd: regels als &tekst"), hoek);
+    chkGeavanceerd->setObjectName(QStringLiteral("chkGeavanceerd"));
+    chkGeavanceerd->setToolTip(
+        QStringLiteral("Toon de vragen zoals ze in het vragenbestand staan, een regel per vraag"));
+    connect(chkGeavanceerd, &QCheckBox::toggled, this, &frmLesmaker::geavanceerd);
+    hoekRij->addWidget(chkGeavanceerd);
+    cmdRegelTerug = new QPushButton(QStringLiteral("Gemaakte vraag &terugzetten"), hoek);
     cmdRegelTerug->setObjectName(QStringLiteral("cmdRegelTerug"));
-    tabOnder->setCornerWidget(cmdRegelTerug);
+    cmdRegelTerug->setToolTip(QStringLiteral("De gekozen vraag weer zoals de lesmaker haar maakt"));
+    hoekRij->addWidget(cmdRegelTerug);
+    tabOnder->setCornerWidget(hoek);
     connect(cmdRegelTerug, &QPushButton::clicked, this, &frmLesmaker::regelTerugzetten);
+    // The question tabs' own controls show only there.
+    connect(tabOnder, &QTabWidget::currentChanged, this,
+            [this](int tab) { tabOnder->cornerWidget()->setVisible(tab > 0); });
+    tabOnder->cornerWidget()->setVisible(false);
     // The problems list is never dragged out of sight.
     splitter->setChildrenCollapsible(false);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 1);
+    // The questions want a few rows in sight.
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
     hoofd->addWidget(splitter, 1);
     setCentralWidget(midden);
 }
@@ -519,6 +664,10 @@ void frmLesmaker::geopend()
     for (QListWidget* l : lstRegels)
         l->setEditTriggers(alleenLezen ? QAbstractItemView::NoEditTriggers
                                        : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    cmdRegelTerug->setEnabled(!alleenLezen);
+    // Another lesson's pictures may have the same names.
+    duimen_.clear();
+    vulRegels();
     setWindowModified(false);
     lstWoorden->setCurrentRow(0);
     controleerNu();
@@ -554,11 +703,14 @@ void frmLesmaker::lijktOpGewijzigd(QListWidgetItem* item)
 void frmLesmaker::regelTerugzetten()
 {
     const int oef = tabOnder->currentIndex() - 1;
-    if (oef < 0)
+    if (oef < 0 || document_.alleenLezen())
         return;
-    const int nr = lstRegels[oef]->currentRow() + 1;
-    document_.bewerking().verander(QStringLiteral("Gemaakte regel terugzetten"),
+    const int nr = gekozenRegel(oef);
+    if (nr < 1 || !document_.les().eigen(oef + 1).contains(nr))
+        return;
+    document_.bewerking().verander(QStringLiteral("Gemaakte vraag terugzetten"),
                                    [=](Les& l) { l.eigenRegels[oef + 1].remove(nr); });
+    kiesRegel(oef, nr);
 }
 
 void frmLesmaker::lesVeranderd()
@@ -660,6 +812,11 @@ void frmLesmaker::stemmenBijwerken()
 void frmLesmaker::vulRegels()
 {
     const Vragenmaker::Vragen vragen = Vragenmaker::maak(document_.les());
+    for (const Les::Woord& w : document_.les().woorden) {
+        if (!duimen_.contains(w.plaatje))
+            duimen_.insert(w.plaatje, QIcon(Inlezen::pixmap(document_.plaatjePad(w.plaatje))
+                                                .scaled(kKleinDuim, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    }
     vullen_ = true;
     for (int oef = 0; oef < lstRegels.size(); ++oef) {
         regels_[oef] = vragen.regels(oef + 1);
@@ -680,8 +837,205 @@ void frmLesmaker::vulRegels()
                 item->setForeground(Qt::gray);
         }
         lstRegels[oef]->setCurrentRow(rij);
+        vulVragen(oef);
     }
     vullen_ = false;
+}
+
+// Each line as a row: the word asked and the four choices, each its word and
+// picture, the right one marked, and what is wrong with it in words.
+void frmLesmaker::vulVragen(int oef)
+{
+    const Les& les = document_.les();
+    const Oefeningen::Oefening& rij = Oefeningen::alle()[oef];
+    QTableWidget* tabel = tblVragen[oef];
+    const int huidig = tabel->currentRow();
+    const int kolom = std::max(0, tabel->currentColumn());
+    const QStringList& regels = regels_[oef];
+    tabel->setRowCount(int(regels.size()));
+    const auto cel = [&](const Vraagregel::Woord& w) {
+        auto* item = new QTableWidgetItem(w.index >= 0 ? duimen_.value(les.woorden.at(w.index).plaatje) : QIcon(),
+                                          w.index >= 0             ? w.tekst
+                                          : w.tekst.contains('\\') ? QStringLiteral("(plaatje zonder woord)")
+                                                                   : w.tekst);
+        item->setData(kWoordRol, w.index);
+        return item;
+    };
+    for (int nr = 1; nr <= regels.size(); ++nr) {
+        const QString& regel = regels.at(nr - 1);
+        const Vraagregel::Rij vraag = Vraagregel::lees(les, rij.soort, regel);
+        const QList<Vraagregel::Probleem> problemen = Vraagregel::problemen(les, rij.soort, regel);
+        const bool gespeeld = nr <= Vraagbestand::kGespeeldeRegels;
+        QList<QTableWidgetItem*> cellen{cel(vraag.vraag)};
+        for (int i = 0; i < Vraagvelden::kKeuzes; ++i) {
+            QTableWidgetItem* item = cel(vraag.keuzes[i]);
+            if (i == vraag.goed) {
+                item->setBackground(kGoedKleur);
+                item->setToolTip(QStringLiteral("Het goede antwoord"));
+            }
+            cellen << item;
+        }
+        QStringList teksten;
+        bool fout = false;
+        for (const Vraagregel::Probleem& p : problemen) {
+            teksten << p.tekst;
+            fout = fout || p.fout;
+            if (p.keuze >= 0) {
+                cellen[1 + p.keuze]->setBackground(p.fout ? kFoutKleur : kLetOpKleur);
+                cellen[1 + p.keuze]->setToolTip(p.tekst);
+            }
+        }
+        QString uitleg = teksten.join(QStringLiteral("; "));
+        if (!uitleg.isEmpty())
+            uitleg[0] = uitleg.at(0).toUpper();
+        auto* melding = new QTableWidgetItem(uitleg.isEmpty() ? QString() : uitleg + QLatin1Char('.'));
+        melding->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        melding->setToolTip(melding->text());
+        if (!problemen.isEmpty())
+            melding->setForeground(fout ? QColor(0xa0, 0, 0) : QColor(0x80, 0x60, 0));
+        cellen << melding;
+        for (int k = 0; k < cellen.size(); ++k) {
+            if (!gespeeld && problemen.isEmpty())
+                cellen[k]->setForeground(Qt::gray);
+            if (document_.alleenLezen())
+                cellen[k]->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            tabel->setItem(nr - 1, k, cellen[k]);
+        }
+        auto* kop = new QTableWidgetItem(QString::number(nr));
+        kop->setToolTip(gespeeld ? QStringLiteral("Vraag %1").arg(nr)
+                                 : QStringLiteral("Vraag %1: alleen de vragen 1 tot en met %2 worden gespeeld")
+                                       .arg(nr)
+                                       .arg(Vraagbestand::kGespeeldeRegels));
+        if (!gespeeld)
+            kop->setForeground(Qt::gray);
+        tabel->setVerticalHeaderItem(nr - 1, kop);
+    }
+    if (huidig >= 0 && huidig < tabel->rowCount())
+        tabel->setCurrentCell(huidig, kolom);
+
+    lblVragen_[oef]->setText(document_.alleenLezen() ? QStringLiteral("Groen is het goede antwoord.")
+                             : chkGeavanceerd->isChecked()
+                                 ? QStringLiteral("Elke regel is een vraag; alleen 1 tot en met %1 worden gespeeld. "
+                                                  "Dubbelklik (of F2) om een regel zelf te schrijven.")
+                                       .arg(Vraagbestand::kGespeeldeRegels)
+                                 : QStringLiteral("Dubbelklik op een woord om het te veranderen; groen is het goede "
+                                                  "antwoord."));
+    cmdNieuweVragen[oef]->setEnabled(!document_.alleenLezen());
+    for (QPushButton* k : {cmdVraagToevoegen[oef], cmdVraagVerwijderen[oef], cmdVraagOmhoog[oef], cmdVraagOmlaag[oef]})
+        k->setEnabled(!document_.alleenLezen() && !regels.isEmpty());
+}
+
+void frmLesmaker::geavanceerd(bool aan)
+{
+    for (int oef = 0; oef < stapels_.size(); ++oef) {
+        const int nr = gekozenRegel(oef);
+        stapels_[oef]->setCurrentIndex(aan ? 1 : 0);
+        kiesRegel(oef, nr);
+        vulVragen(oef);
+    }
+}
+
+int frmLesmaker::gekozenRegel(int oef) const
+{
+    const int rij =
+        stapels_[oef]->currentWidget() == lstRegels[oef] ? lstRegels[oef]->currentRow() : tblVragen[oef]->currentRow();
+    return rij >= 0 && rij < regels_[oef].size() ? rij + 1 : 0;
+}
+
+// Both views on the same line.
+void frmLesmaker::kiesRegel(int oef, int nr)
+{
+    const bool vorig = vullen_;
+    vullen_ = true;
+    lstRegels[oef]->setCurrentRow(nr - 1);
+    tblVragen[oef]->setCurrentCell(nr - 1, std::max(0, tblVragen[oef]->currentColumn()));
+    vullen_ = vorig;
+}
+
+void frmLesmaker::veranderRegels(int oef, const QString& naam,
+                                 const std::function<int(QStringList&, QList<bool>&)>& wijziging)
+{
+    if (document_.alleenLezen())
+        return;
+    const QMap<int, QString> eigenNu = document_.les().eigen(oef + 1);
+    QStringList regels = regels_[oef];
+    QList<bool> eigen;
+    // The played lines are all kept as they are now, also when a change moves them.
+    for (int nr = 1; nr <= regels.size(); ++nr)
+        eigen << (nr <= Vraagbestand::kGespeeldeRegels || eigenNu.contains(nr));
+    const int nr = wijziging(regels, eigen);
+    const QMap<int, QString> nieuw = Vraagregel::alsEigen(regels, eigen);
+    if (nieuw != eigenNu)
+        document_.bewerking().verander(naam, [=](Les& l) { l.eigenRegels[oef + 1] = nieuw; });
+    if (nr > 0)
+        kiesRegel(oef, nr);
+}
+
+void frmLesmaker::kiesWoord(int oef, int nr, int kolom, int woord)
+{
+    const Vraagsoort soort = Oefeningen::alle()[oef].soort;
+    const Les& les = document_.les();
+    if (nr < 1 || nr > regels_[oef].size() || woord < 0 || woord >= les.woorden.size())
+        return;
+    const QString& regel = regels_[oef].at(nr - 1);
+    const QString nieuw = kolom == 0 ? Vraagregel::metVraag(les, soort, regel, woord)
+                                     : Vraagregel::metKeuze(les, soort, regel, kolom - 1, woord);
+    if (nieuw == regel)
+        return;
+    veranderRegels(oef, QStringLiteral("Vraag wijzigen"), [&](QStringList& regels, QList<bool>& eigen) {
+        regels[nr - 1] = nieuw;
+        eigen[nr - 1] = true;
+        return nr;
+    });
+}
+
+void frmLesmaker::vraagToevoegen(int oef)
+{
+    const QString nieuw = Vraagregel::nieuw(document_.les(), Oefeningen::alle()[oef].soort, regels_[oef]);
+    if (nieuw.isEmpty())
+        return;
+    const int na = gekozenRegel(oef) > 0 ? gekozenRegel(oef) : int(regels_[oef].size());
+    veranderRegels(oef, QStringLiteral("Vraag toevoegen"), [&](QStringList& regels, QList<bool>& eigen) {
+        regels.insert(na, nieuw);
+        eigen.insert(na, true);
+        return na + 1;
+    });
+}
+
+void frmLesmaker::vraagVerwijderen(int oef)
+{
+    const int nr = gekozenRegel(oef);
+    if (nr < 1)
+        return;
+    veranderRegels(oef, QStringLiteral("Vraag verwijderen"), [&](QStringList& regels, QList<bool>& eigen) {
+        regels.removeAt(nr - 1);
+        eigen.removeAt(nr - 1);
+        return std::min(nr, int(regels.size()));
+    });
+}
+
+void frmLesmaker::vraagVerplaatsen(int oef, int stap)
+{
+    const int nr = gekozenRegel(oef);
+    const int naar = nr + stap;
+    if (nr < 1 || naar < 1 || naar > regels_[oef].size())
+        return;
+    veranderRegels(oef, QStringLiteral("Vraag verplaatsen"), [&](QStringList& regels, QList<bool>& eigen) {
+        regels.swapItemsAt(nr - 1, naar - 1);
+        eigen[nr - 1] = eigen[naar - 1] = true;
+        return naar;
+    });
+}
+
+void frmLesmaker::nieuweVragen(int oef)
+{
+    if (document_.alleenLezen())
+        return;
+    // Another draw: the exercises the teacher did not change get new questions too.
+    document_.bewerking().verander(QStringLiteral("Nieuwe vragen maken"), [oef](Les& l) {
+        l.eigenRegels.remove(oef + 1);
+        l.zaad = l.zaad * 1664525u + 1013904223u;
+    });
 }
 
 void frmLesmaker::regelGewijzigd(int oef, QListWidgetItem* item)
@@ -694,8 +1048,11 @@ void frmLesmaker::regelGewijzigd(int oef, QListWidgetItem* item)
         return;
     // A line the teacher writes stays as written; the questions are checked below.
     QTimer::singleShot(0, this, [this, oef, nr, tekst] {
-        document_.bewerking().verander(QStringLiteral("Regel wijzigen"),
-                                       [=](Les& l) { l.eigenRegels[oef + 1].insert(nr, tekst); });
+        veranderRegels(oef, QStringLiteral("Regel wijzigen"), [&](QStringList& regels, QList<bool>& eigen) {
+            regels[nr - 1] = tekst;
+            eigen[nr - 1] = true;
+            return nr;
+        });
     });
 }
 
@@ -734,8 +1091,8 @@ void frmLesmaker::probleemGekozen(QListWidgetItem* item)
     const LesControle::Melding& m = meldingen_.at(rij);
     if (m.oefening > 0 && m.regel > 0) {
         tabOnder->setCurrentIndex(m.oefening);
-        lstRegels[m.oefening - 1]->setCurrentRow(m.regel - 1);
-        lstRegels[m.oefening - 1]->setFocus();
+        kiesRegel(m.oefening - 1, m.regel);
+        stapels_[m.oefening - 1]->currentWidget()->setFocus();
     }
     if (m.woord >= 0) {
         lstWoorden->setCurrentRow(m.woord);

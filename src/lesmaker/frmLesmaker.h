@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -11,13 +13,16 @@
 #include "lesmaker/LesDocument.h"
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMimeData;
 class QPushButton;
+class QStackedWidget;
 class QTabWidget;
+class QTableWidget;
 class QTimer;
 class Computerstemmen;
 class KlasMenu;
@@ -85,7 +90,16 @@ public:
     QListWidget* lstLijktOp;
     QTabWidget* tabOnder;
     QListWidget* lstProblemen;
-    QList<QListWidget*> lstRegels; // exercise N's lines at N - 1
+    // Exercise N's questions at N - 1: as rows of pictures and words, and as
+    // the lines of its question file (behind chkGeavanceerd).
+    QList<QTableWidget*> tblVragen;
+    QList<QListWidget*> lstRegels;
+    QList<QPushButton*> cmdVraagToevoegen;
+    QList<QPushButton*> cmdVraagVerwijderen;
+    QList<QPushButton*> cmdVraagOmhoog;
+    QList<QPushButton*> cmdVraagOmlaag;
+    QList<QPushButton*> cmdNieuweVragen;
+    QCheckBox* chkGeavanceerd;
     QPushButton* cmdRegelTerug;
     QLabel* lblAlleenLezen;
 
@@ -127,6 +141,20 @@ private:
     void vulWoorden();
     void vulWoord();
     void vulRegels();
+    void vulVragen(int oefening);
+    void geavanceerd(bool aan);
+    int gekozenRegel(int oefening) const; // the line chosen in the view on show, from 1; 0: none
+    void kiesRegel(int oefening, int nr);
+    // Changes exercise oefening's lines (regels, eigen: which are the
+    // teacher's) as one step; then every played line is hers, so that the
+    // question maker draws none of the others anew. nr: the line to choose after.
+    void veranderRegels(int oefening, const QString& naam,
+                        const std::function<int(QStringList& regels, QList<bool>& eigen)>& wijziging);
+    void kiesWoord(int oefening, int nr, int kolom, int woord);
+    void vraagToevoegen(int oefening);
+    void vraagVerwijderen(int oefening);
+    void vraagVerplaatsen(int oefening, int stap);
+    void nieuweVragen(int oefening);
     void vulProblemen();
     void toonFout(const QString& tekst);
     void toonBericht(const QString& tekst);
@@ -154,6 +182,9 @@ private:
     LesDocument document_;
     QList<LesControle::Melding> meldingen_;
     QList<QStringList> regels_; // the lines made, by exercise as lstRegels
+    QList<QStackedWidget*> stapels_;
+    QList<QLabel*> lblVragen_;
+    QHash<QString, QIcon> duimen_; // a word's picture as a thumbnail, by its file
     QTimer* tmrControle;
     bool vullen_ = false; // filling controls: their change signals are ours
 };

@@ -3,6 +3,7 @@
 // before anything is lost; the problems list and where a click leads.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,8 +16,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -24,11 +27,14 @@
 #include <memory>
 
 #include "exercise/Oefeningen.h"
+#include "exercise/Vraagbestand.h"
 #include "lesmaker/Computerstem.h"
 #include "lesmaker/Computerstemmen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/PlaatjeVak.h"
+#include "lesmaker/Vraagregel.h"
+#include "lesmaker/Vragenmaker.h"
 #include "lesmaker/frmAfdrukken.h"
 #include "lesmaker/frmLesmaker.h"
 #include "support/Pdf.h"
@@ -102,6 +108,52 @@ QStringList teksten(QListWidget* lijst)
     for (int i = 0; i < lijst->count(); ++i)
         uit << lijst->item(i)->text();
     return uit;
+}
+
+// Picks a word for a cell of a question row as a teacher does: F2 on the
+// cell, then a click on the word in the list that opens.
+bool kiesInCel(QTableWidget* tabel, int rij, int kolom, const QString& woord)
+{
+    tabel->setFocus();
+    tabel->setCurrentCell(rij, kolom);
+    QTest::keyClick(tabel, Qt::Key_F2);
+    auto* keuze = tabel->findChild<QComboBox*>(QStringLiteral("cboWoord"));
+    if (!keuze || !QTest::qWaitFor([&] { return keuze->view()->isVisible(); })) {
+        qWarning() << "geen woordenlijst bij" << rij << kolom;
+        return false;
+    }
+    const int i = keuze->findText(woord);
+    if (i < 0)
+        return false;
+    QAbstractItemView* lijst = keuze->view();
+    lijst->scrollTo(keuze->model()->index(i, 0));
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualRect(keuze->model()->index(i, 0)).center());
+    return true;
+}
+
+// The words a question row shows, asked word first.
+QStringList rijWoorden(QTableWidget* tabel, int rij)
+{
+    QStringList uit;
+    for (int k = 0; k <= Vraagvelden::kKeuzes; ++k)
+        uit << tabel->item(rij, k)->text();
+    return uit;
+}
+
+QStringList bestandsRegels(const QString& pad)
+{
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList regels = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    regels.removeLast();
+    return regels;
+}
+
+QByteArray inhoud(const QString& pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -631,6 +683,238 @@ private Q_SLOTS:
         QVERIFY(afdruk);
         QVERIFY(afdruk->windowTitle().contains(QStringLiteral("\"Groenten\"")));
         afdruk->close();
+    }
+
+    // The questions as rows of words: a word picked in a row changes that
+    // field of that saved line and no other line; the lines as text show
+    // the same; a line the teacher breaks, or a word taken out of the
+    // lesson, is said in its row in the words of the problems list; undo
+    // brings every step back.
+    void vragenAlsRijen_data() { vragenPerOefening_data(); }
+    void vragenAlsRijen()
+    {
+        QFETCH(int, oefening);
+        const Oefeningen::Oefening& rij = *Oefeningen::met(oefening);
+        const Vraagvelden& v = vraagvelden(rij.soort);
+        const QString map = nieuweLes(QStringLiteral("Rijen %1").arg(oefening));
+        frmLesmaker w;
+        w.show();
+        QVERIFY(w.open(map));
+        QVERIFY(drop(w.lstWoorden->viewport(), fotos({"appel", "peer", "banaan", "kers", "pruim", "rode_bes"})));
+        QVERIFY(w.opslaan());
+        const QString pad = map + QLatin1Char('/') + rij.bestand();
+        const QStringList voor = bestandsRegels(pad);
+        QTableWidget* tabel = w.tblVragen[oefening - 1];
+        QListWidget* tekst = w.lstRegels[oefening - 1];
+        w.tabOnder->setCurrentIndex(oefening);
+        QVERIFY(tabel->isVisible() && !tekst->isVisible());
+        QCOMPARE(tabel->rowCount(), voor.size());
+        for (int r = 0; r < tabel->rowCount(); ++r) {
+            const QStringList woorden = rijWoorden(tabel, r);
+            QCOMPARE(woorden.at(0), Vragenmaker::gevraagd(rij.soort, voor.at(r)));
+            // The word asked is one of the choices, the one marked.
+            QCOMPARE(woorden.mid(1).count(woorden.at(0)), 1);
+            for (int k = 1; k <= Vraagvelden::kKeuzes; ++k)
+                QCOMPARE(tabel->item(r, k)->background().style() != Qt::NoBrush, woorden.at(k) == woorden.at(0));
+            for (const QString& woord : woorden) {
+                QVERIFY(w.les().index(woord) >= 0);
+                QVERIFY(!tabel->item(r, int(woorden.indexOf(woord)))->icon().isNull());
+            }
+            QVERIFY(tabel->item(r, Vraagvelden::kKeuzes + 1)->text().isEmpty());
+        }
+
+        // A wrong choice of the third question becomes a word it did not show.
+        const int r = 2;
+        const QStringList woorden = rijWoorden(tabel, r);
+        int kolom = 1;
+        while (woorden.at(kolom) == woorden.at(0))
+            ++kolom;
+        QString vrij;
+        for (const Les::Woord& woord : w.les().woorden) {
+            if (vrij.isEmpty() && !woorden.contains(woord.woord))
+                vrij = woord.woord;
+        }
+        QVERIFY(kiesInCel(tabel, r, kolom, vrij));
+        QTRY_COMPARE(tabel->item(r, kolom)->text(), vrij);
+        QVERIFY(w.isWindowModified());
+        QCOMPARE(w.actOngedaan->text(), QStringLiteral("Ongedaan maken Vraag wijzigen"));
+        QVERIFY(w.opslaan());
+        const QStringList na = bestandsRegels(pad);
+        QCOMPARE(na.size(), voor.size());
+        for (int i = 0; i < voor.size(); ++i) {
+            if (i != r)
+                QCOMPARE(na.at(i), voor.at(i));
+        }
+        // That one field, naming the word as the kind of question does.
+        QStringList velden = Vraagbestand::splits(voor.at(r));
+        const Les::Woord& nieuw = w.les().woorden.at(w.les().index(vrij));
+        velden[v.keuze(kolom - 1)] = v.keuzes() == Veld::Plaatje ? Vragenmaker::plaatjeVeld(nieuw.plaatje) : vrij;
+        QCOMPARE(na.at(r), velden.join(QLatin1Char('|')));
+        const Les bewaard = w.les();
+
+        // As text: the same lines, the same one chosen.
+        QCOMPARE(teksten(tekst), na);
+        tabel->setCurrentCell(r + 1, 1);
+        w.chkGeavanceerd->setChecked(true);
+        QVERIFY(tekst->isVisible() && !tabel->isVisible());
+        QCOMPARE(tekst->currentRow(), r + 1);
+        // Written there with a wrong choice twice.
+        const int goed = int(rijWoorden(tabel, r).mid(1).indexOf(woorden.at(0)));
+        QList<int> fout;
+        for (int i = 0; i < Vraagvelden::kKeuzes; ++i) {
+            if (i != goed)
+                fout << i;
+        }
+        QStringList kapot = Vraagbestand::splits(na.at(r));
+        kapot[v.keuze(fout.at(1))] = kapot.at(v.keuze(fout.at(0)));
+        tekst->item(r)->setText(kapot.join(QLatin1Char('|')));
+        QTRY_COMPARE(w.les().eigen(oefening).value(r + 1), kapot.join(QLatin1Char('|')));
+        tekst->setCurrentRow(r + 3);
+        w.chkGeavanceerd->setChecked(false);
+        QVERIFY(tabel->isVisible());
+        QCOMPARE(tabel->currentRow(), r + 3);
+        QCOMPARE(tabel->item(r, 1 + fout.at(1))->text(), tabel->item(r, 1 + fout.at(0))->text());
+        const auto zegtHetzelfde = [&](int regel, const QString& woorden) {
+            const QString melding = tabel->item(regel, Vraagvelden::kKeuzes + 1)->text();
+            if (!melding.contains(woorden)) {
+                qWarning() << "rij" << regel + 1 << melding;
+                return false;
+            }
+            w.controleerNu();
+            bool genoemd = false;
+            for (const LesControle::Melding& m : w.meldingen()) {
+                if (m.oefening != oefening || m.regel != regel + 1)
+                    continue;
+                genoemd = m.fout &&
+                          melding.contains(m.tekst.section(QStringLiteral(": "), 1).chopped(1), Qt::CaseInsensitive);
+                if (!genoemd)
+                    qWarning() << m.tekst << "niet in" << melding;
+            }
+            return genoemd && !w.actKlaarzetten->isEnabled();
+        };
+        QVERIFY(zegtHetzelfde(r, QStringLiteral("twee keer")));
+
+        // A word taken out of the lesson: the rows that show it say so.
+        const QString weg = rijWoorden(tabel, 0).at(goed == 0 ? 2 : 1);
+        w.lstWoorden->setCurrentRow(w.les().index(weg));
+        QTest::mouseClick(w.cmdVerwijderen, Qt::LeftButton);
+        QCOMPARE(w.les().index(weg), -1);
+        QVERIFY(zegtHetzelfde(0, QStringLiteral("geen woord van deze les")));
+
+        // Undone step by step: the text written, then the word picked.
+        w.actOngedaan->trigger();
+        w.actOngedaan->trigger();
+        QCOMPARE(w.les(), bewaard);
+        QVERIFY(!w.isWindowModified());
+        QCOMPARE(teksten(tekst), na);
+        QCOMPARE(tabel->item(r, kolom)->text(), vrij);
+        w.actOngedaan->trigger();
+        QCOMPARE(teksten(tekst), voor);
+        QCOMPARE(rijWoorden(tabel, r), woorden);
+        QVERIFY(w.les().eigen(oefening).isEmpty());
+        w.actOpnieuw->trigger();
+        QCOMPARE(w.les(), bewaard);
+    }
+
+    // Questions added, taken out and moved, each one step; "Nieuwe vragen
+    // maken" gives the exercise back to the question maker for a new draw.
+    void vragenToevoegenEnVerplaatsen_data() { vragenPerOefening_data(); }
+    void vragenToevoegenEnVerplaatsen()
+    {
+        QFETCH(int, oefening);
+        const QString map = nieuweLes(QStringLiteral("Volgorde %1").arg(oefening));
+        frmLesmaker w;
+        w.show();
+        QVERIFY(w.open(map));
+        QVERIFY(drop(w.lstWoorden->viewport(), fotos({"appel", "peer", "banaan", "kers", "pruim"})));
+        const int oef = oefening - 1;
+        QTableWidget* tabel = w.tblVragen[oef];
+        QListWidget* tekst = w.lstRegels[oef];
+        w.tabOnder->setCurrentIndex(oefening);
+        const QStringList voor = teksten(tekst);
+        QCOMPARE(voor.size(), 37);
+
+        tabel->setCurrentCell(1, 0);
+        QTest::mouseClick(w.cmdVraagToevoegen[oef], Qt::LeftButton);
+        QStringList nu = teksten(tekst);
+        QCOMPARE(nu.size(), voor.size() + 1);
+        QCOMPARE(nu.mid(0, 2), voor.mid(0, 2));
+        QCOMPARE(nu.mid(3), voor.mid(2));
+        QCOMPARE(tabel->currentRow(), 2);
+        QVERIFY(tabel->item(2, Vraagvelden::kKeuzes + 1)->text().isEmpty());
+        // The new one asks a word, and the right one is among its choices.
+        const QStringList woorden = rijWoorden(tabel, 2);
+        QCOMPARE(woorden.mid(1).count(woorden.at(0)), 1);
+
+        QTest::mouseClick(w.cmdVraagVerwijderen[oef], Qt::LeftButton);
+        QCOMPARE(teksten(tekst), voor);
+        tabel->setCurrentCell(0, 3);
+        QTest::mouseClick(w.cmdVraagOmlaag[oef], Qt::LeftButton);
+        nu = teksten(tekst);
+        QCOMPARE(nu.mid(0, 2), (QStringList{voor.at(1), voor.at(0)}));
+        QCOMPARE(nu.mid(2), voor.mid(2));
+        QCOMPARE(tabel->currentRow(), 1);
+        QTest::mouseClick(w.cmdVraagOmhoog[oef], Qt::LeftButton);
+        QCOMPARE(teksten(tekst), voor);
+        QCOMPARE(tabel->currentRow(), 0);
+        QTest::mouseClick(w.cmdVraagOmhoog[oef], Qt::LeftButton); // the first stays first
+        QCOMPARE(teksten(tekst), voor);
+        QCOMPARE(w.les().eigen(oefening).size(), 37);
+
+        QTest::mouseClick(w.cmdNieuweVragen[oef], Qt::LeftButton);
+        QVERIFY(w.les().eigen(oefening).isEmpty());
+        QVERIFY(teksten(tekst) != voor);
+        w.actOngedaan->trigger();
+        QCOMPARE(teksten(tekst), voor);
+        for (const char* stap : {"verplaatsen", "verplaatsen", "verwijderen", "toevoegen"}) {
+            QCOMPARE(w.actOngedaan->text(), QStringLiteral("Ongedaan maken Vraag %1").arg(QLatin1String(stap)));
+            w.actOngedaan->trigger();
+        }
+        QVERIFY(w.les().eigen(oefening).isEmpty());
+        QCOMPARE(teksten(tekst), voor);
+    }
+
+    // Nothing changed, nothing different: a lesson opened, looked at in both
+    // views and saved is the same file for file, and a word picked where it
+    // already stands is no step.
+    void ongewijzigdBlijftGelijk()
+    {
+        const QString map = nieuweLes(QStringLiteral("Gelijk"));
+        {
+            frmLesmaker w;
+            w.show();
+            QVERIFY(w.open(map));
+            QVERIFY(drop(w.lstWoorden->viewport(), fotos({"appel", "peer", "banaan", "kers", "pruim"})));
+            w.tabOnder->setCurrentIndex(1);
+            const QStringList woorden = rijWoorden(w.tblVragen[0], 0);
+            QVERIFY(kiesInCel(w.tblVragen[0], 0, woorden.at(1) == woorden.at(0) ? 2 : 1,
+                              woorden.at(woorden.at(1) == woorden.at(0) ? 4 : 3)));
+            QTRY_VERIFY(!w.les().eigen(1).isEmpty());
+            QVERIFY(w.opslaan());
+        }
+        QStringList bestanden{Les::bestandsNaam()};
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle())
+            bestanden << rij.bestand();
+        QList<QByteArray> voor;
+        for (const QString& b : bestanden)
+            voor << inhoud(map + QLatin1Char('/') + b);
+
+        frmLesmaker w;
+        w.show();
+        QVERIFY(w.open(map));
+        for (int oef = 0; oef < w.tblVragen.size(); ++oef) {
+            w.tabOnder->setCurrentIndex(oef + 1);
+            w.chkGeavanceerd->setChecked(true);
+            w.chkGeavanceerd->setChecked(false);
+            const QString daar = w.tblVragen[oef]->item(4, 2)->text();
+            QVERIFY(kiesInCel(w.tblVragen[oef], 4, 2, daar));
+            QTest::qWait(50);
+            QCOMPARE(w.bewerking().stapel()->count(), 0);
+        }
+        QVERIFY(!w.isWindowModified());
+        QVERIFY(w.opslaan());
+        for (int i = 0; i < bestanden.size(); ++i)
+            QVERIFY2(inhoud(map + QLatin1Char('/') + bestanden.at(i)) == voor.at(i), qPrintable(bestanden.at(i)));
     }
 
     // Shared from one window and opened in another: the same lesson, beside

@@ -915,8 +915,8 @@ void frmLesmaker::vulVragen(int oef)
 
     lblVragen_[oef]->setText(document_.alleenLezen() ? QStringLiteral("Groen is het goede antwoord.")
                              : chkGeavanceerd->isChecked()
-                                 ? QStringLiteral("Elke regel is een vraag; alleen 1 tot en met %1 worden gespeeld. "
-                                                  "Dubbelklik (of F2) om een regel zelf te schrijven.")
+                                 ? QStringLiteral("Alleen de regels 1 tot en met %1 worden gespeeld. Dubbelklik (of "
+                                                  "F2) om een regel te schrijven.")
                                        .arg(Vraagbestand::kGespeeldeRegels)
                                  : QStringLiteral("Dubbelklik op een woord om het te veranderen; groen is het goede "
                                                   "antwoord."));

@@ -816,8 +816,9 @@ private Q_SLOTS:
         QCOMPARE(w.les(), bewaard);
     }
 
-    // Questions added, taken out and moved, each one step; "Nieuwe vragen
-    // maken" gives the exercise back to the question maker for a new draw.
+    // Questions added, taken out and moved, each one step; a word added
+    // later is not in them, which the problems say; "Nieuwe vragen maken"
+    // gives the exercise back to the question maker for a new draw.
     void vragenToevoegenEnVerplaatsen_data() { vragenPerOefening_data(); }
     void vragenToevoegenEnVerplaatsen()
     {
@@ -861,9 +862,28 @@ private Q_SLOTS:
         QCOMPARE(teksten(tekst), voor);
         QCOMPARE(w.les().eigen(oefening).size(), 37);
 
+        // A word added later: the questions stay, and the problems say that
+        // this exercise does not ask it.
+        const auto nietGevraagd = [&] {
+            w.controleerNu();
+            QList<int> oefeningen;
+            for (const LesControle::Melding& m : w.meldingen()) {
+                if (m.tekst.contains(QStringLiteral("vraagt \"rode bes\" niet")) && !m.fout &&
+                    m.woord == w.les().index(QStringLiteral("rode bes")))
+                    oefeningen << m.oefening;
+            }
+            return oefeningen;
+        };
+        QVERIFY(drop(w.lstWoorden->viewport(), fotos({"rode_bes"})));
+        QCOMPARE(teksten(tekst).mid(0, voor.size()), voor);
+        QCOMPARE(nietGevraagd(), QList<int>{oefening});
+        QVERIFY(w.actKlaarzetten->isEnabled());
+
         QTest::mouseClick(w.cmdNieuweVragen[oef], Qt::LeftButton);
         QVERIFY(w.les().eigen(oefening).isEmpty());
         QVERIFY(teksten(tekst) != voor);
+        QCOMPARE(nietGevraagd(), QList<int>{});
+        w.actOngedaan->trigger();
         w.actOngedaan->trigger();
         QCOMPARE(teksten(tekst), voor);
         for (const char* stap : {"verplaatsen", "verplaatsen", "verwijderen", "toevoegen"}) {

@@ -20,6 +20,7 @@
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/UitMap.h"
 #include "lesmaker/VeiligSchrijven.h"
+#include "lesmaker/Vraagregel.h"
 
 namespace {
 
@@ -375,7 +376,7 @@ QString LesDocument::hernoem(int i, const QString& nieuw)
     if (Stemmen::magStem(nieuw) && QFileInfo(van).isFile() && !QFileInfo::exists(naar))
         stem = {[=] { QFile::rename(van, naar); }, [=] { QFile::rename(naar, van); }};
     bewerking_.verander(
-        QStringLiteral("Woord wijzigen"), [=](Les& l) { l.hernoem(i, nieuw); }, std::move(stem));
+        QStringLiteral("Woord wijzigen"), [=](Les& l) { Vraagregel::hernoem(l, i, nieuw); }, std::move(stem));
     return {};
 }
 
@@ -454,7 +455,7 @@ QString LesDocument::snijUit(int i, const QRect& stuk)
     QString fout;
     if (!LesMap::schrijfPlaatje(map_, bestand, bytes, &fout))
         return fout;
-    bewerking_.verander(QStringLiteral("Uitsnijden"), [=](Les& l) { l.woorden[i].plaatje = bestand; });
+    bewerking_.verander(QStringLiteral("Uitsnijden"), [=](Les& l) { Vraagregel::zetPlaatje(l, i, bestand); });
     return {};
 }
 
@@ -484,7 +485,7 @@ QString LesDocument::draai(int i, int graden)
     if (!LesMap::schrijfPlaatje(map_, bestand, bytes, &fout))
         return fout;
     bewerking_.verander(graden > 0 ? QStringLiteral("Rechtsom draaien") : QStringLiteral("Linksom draaien"),
-                        [=](Les& l) { l.woorden[i].plaatje = bestand; });
+                        [=](Les& l) { Vraagregel::zetPlaatje(l, i, bestand); });
     return {};
 }
 
@@ -498,6 +499,6 @@ QString LesDocument::anderPlaatje(int i, const QString& pad)
     if (!LesMap::schrijfPlaatje(map_, gelezen.woord.plaatje, gelezen.bytes, &fout))
         return fout;
     const QString bestand = gelezen.woord.plaatje;
-    bewerking_.verander(QStringLiteral("Ander plaatje"), [=](Les& l) { l.woorden[i].plaatje = bestand; });
+    bewerking_.verander(QStringLiteral("Ander plaatje"), [=](Les& l) { Vraagregel::zetPlaatje(l, i, bestand); });
     return {};
 }

@@ -1,5 +1,6 @@
 #include "lesmaker/Vraagregel.h"
 
+#include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "lesmaker/Vragenmaker.h"
 
@@ -22,10 +23,15 @@ bool isKeuze(const Vraagvelden& v, int veld)
     return veld >= v.keuze(0) && veld < v.keuze(kKeuzes);
 }
 
-// How a field of this kind names word i.
+// How a field of this kind names a word.
+QString veldVan(const Les::Woord& woord, Veld veld)
+{
+    return veld == Veld::Plaatje ? Vragenmaker::plaatjeVeld(woord.plaatje) : woord.woord;
+}
+
 QString veldVan(const Les& les, Veld veld, int i)
 {
-    return veld == Veld::Plaatje ? Vragenmaker::plaatjeVeld(les.woorden.at(i).plaatje) : les.woorden.at(i).woord;
+    return veldVan(les.woorden.at(i), veld);
 }
 
 Woord woordVan(const Les& les, Veld veld, const QString& tekst)
@@ -54,6 +60,25 @@ QString keuzeNaam(Veld veld)
 QString zonder(const QStringList& velden)
 {
     return velden.join(QLatin1Char('|'));
+}
+
+// The fields of the teacher's own lines that name word oud name nieuw.
+void volg(Les& les, const Les::Woord& oud, const Les::Woord& nieuw)
+{
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+        const auto eigen = les.eigenRegels.find(rij.nummer);
+        if (eigen == les.eigenRegels.end())
+            continue;
+        const Vraagvelden& v = vraagvelden(rij.soort);
+        for (QString& regel : *eigen) {
+            QStringList alle = Vraagbestand::splits(regel);
+            for (int f = 0; f < std::min(int(alle.size()), v.aantal()); ++f) {
+                if (v.veld(f) != Veld::Nummer && alle.at(f) == veldVan(oud, v.veld(f)))
+                    alle[f] = veldVan(nieuw, v.veld(f));
+            }
+            regel = zonder(alle);
+        }
+    }
 }
 
 } // namespace
@@ -159,6 +184,20 @@ QString nieuw(const Les& les, Vraagsoort soort, const QStringList& regels)
         return zonder(alle);
     }
     return {};
+}
+
+void hernoem(Les& les, int i, const QString& nieuw)
+{
+    const Les::Woord oud = les.woorden.at(i);
+    les.hernoem(i, nieuw);
+    volg(les, oud, les.woorden.at(i));
+}
+
+void zetPlaatje(Les& les, int i, const QString& bestand)
+{
+    const Les::Woord oud = les.woorden.at(i);
+    les.woorden[i].plaatje = bestand;
+    volg(les, oud, les.woorden.at(i));
 }
 
 QMap<int, QString> alsEigen(const QStringList& regels, const QList<bool>& eigen)

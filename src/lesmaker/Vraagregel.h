@@ -50,6 +50,12 @@ QString nieuw(const Les& les, Vraagsoort soort, const QStringList& regels);
 // hers. The lines after those are made again.
 QMap<int, QString> alsEigen(const QStringList& regels, const QList<bool>& eigen);
 
+// Renames word i (Les::hernoem), and gives it picture bestand, in the
+// teacher's own lines as well: each field that named the word as it was
+// names it as it is.
+void hernoem(Les& les, int i, const QString& nieuw);
+void zetPlaatje(Les& les, int i, const QString& bestand);
+
 struct Probleem {
     enum class Soort {
         TeWeinigVelden, // the checker names it too

@@ -689,7 +689,8 @@ private Q_SLOTS:
     // field of that saved line and no other line; the lines as text show
     // the same; a line the teacher breaks, or a word taken out of the
     // lesson, is said in its row in the words of the problems list; undo
-    // brings every step back.
+    // brings every step back; a word renamed or given another picture is
+    // followed in the questions.
     void vragenAlsRijen_data() { vragenPerOefening_data(); }
     void vragenAlsRijen()
     {
@@ -814,6 +815,31 @@ private Q_SLOTS:
         QVERIFY(w.les().eigen(oefening).isEmpty());
         w.actOpnieuw->trigger();
         QCOMPARE(w.les(), bewaard);
+
+        // A word renamed, and its picture turned: the questions follow it.
+        const auto zonderProblemen = [&] {
+            for (int i = 0; i < tabel->rowCount(); ++i) {
+                if (!tabel->item(i, Vraagvelden::kKeuzes + 1)->text().isEmpty()) {
+                    qWarning() << "rij" << i + 1 << tabel->item(i, Vraagvelden::kKeuzes + 1)->text();
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(zonderProblemen());
+        const QString oud = rijWoorden(tabel, 0).at(0);
+        w.lstWoorden->setCurrentRow(w.les().index(oud));
+        w.txtWoord->setFocus();
+        w.txtWoord->selectAll();
+        QTest::keyClicks(w.txtWoord, QStringLiteral("stoof") + oud);
+        QTest::keyClick(w.txtWoord, Qt::Key_Return);
+        QCOMPARE(rijWoorden(tabel, 0).at(0), QStringLiteral("stoof") + oud);
+        QTest::mouseClick(w.cmdRechtsom, Qt::LeftButton);
+        QVERIFY(w.les().woorden.at(w.les().index(QStringLiteral("stoof") + oud)).plaatje !=
+                bewaard.woorden.at(bewaard.index(oud)).plaatje);
+        QVERIFY(zonderProblemen());
+        w.controleerNu();
+        QVERIFY2(!LesControle::heeftFouten(w.meldingen()), qPrintable(teksten(w.lstProblemen).join('\n')));
     }
 
     // Questions added, taken out and moved, each one step; a word added

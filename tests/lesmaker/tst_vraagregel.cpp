@@ -280,6 +280,44 @@ private Q_SLOTS:
         QCOMPARE(controle, Vraagregel::doorControle(p.soort));
     }
 
+    // A word renamed, or given another picture, is followed in the
+    // teacher's own lines of every exercise; the lines of an exercise this
+    // build does not know are left as they are.
+    void woordVolgt()
+    {
+        Les les = fruit();
+        const Vragenmaker::Vragen vragen = Vragenmaker::maak(les);
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+            for (int nr = 1; nr <= Vraagbestand::kGespeeldeRegels; ++nr)
+                les.eigenRegels[rij.nummer].insert(nr, vragen.regels(rij.nummer).at(nr - 1));
+        }
+        les.eigenRegels[99].insert(1, QStringLiteral("peer|\\Beeld\\peer.png|peer"));
+        const int peer = les.index(QStringLiteral("peer"));
+        Les na = les;
+        Vraagregel::hernoem(na, peer, QStringLiteral("stoofpeer"));
+        Vraagregel::zetPlaatje(na, peer, QStringLiteral("stoofpeer.png"));
+        QCOMPARE(na.woorden.at(peer), (Les::Woord{QStringLiteral("stoofpeer"), QStringLiteral("stoofpeer.png")}));
+        QCOMPARE(na.eigenRegels.value(99), les.eigenRegels.value(99));
+        int gevonden = 0;
+        for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+            for (int nr = 1; nr <= Vraagbestand::kGespeeldeRegels; ++nr) {
+                const QString voor = les.eigenRegels[rij.nummer].value(nr);
+                const QString nu = na.eigenRegels[rij.nummer].value(nr);
+                QVERIFY2(Vraagregel::problemen(na, rij.soort, nu).isEmpty(), qPrintable(nu));
+                const Vraagregel::Rij a = Vraagregel::lees(les, rij.soort, voor);
+                const Vraagregel::Rij b = Vraagregel::lees(na, rij.soort, nu);
+                QCOMPARE(b.vraag.index, a.vraag.index);
+                QCOMPARE(b.goed, a.goed);
+                for (int i = 0; i < Vraagvelden::kKeuzes; ++i)
+                    QCOMPARE(b.keuzes[i].index, a.keuzes[i].index);
+                gevonden += nu != voor ? 1 : 0;
+                QVERIFY(!Vraagbestand::splits(nu).contains(QStringLiteral("peer")));
+                QVERIFY(!nu.contains(QStringLiteral("\\peer.png")));
+            }
+        }
+        QVERIFY(gevonden > 0);
+    }
+
     // A new line: the word least asked, three others not alike, the right
     // one at the place least used, and nothing wrong with it.
     void nieuweRegel_data() { soort_data(); }

@@ -887,6 +887,14 @@ private Q_SLOTS:
         QTest::mouseClick(w.cmdVraagOmhoog[oef], Qt::LeftButton); // the first stays first
         QCOMPARE(teksten(tekst), voor);
         QCOMPARE(w.les().eigen(oefening).size(), 37);
+        // One question back as the question maker makes it, and undone.
+        tabel->setCurrentCell(4, 1);
+        QTest::mouseClick(w.cmdRegelTerug, Qt::LeftButton);
+        QVERIFY(!w.les().eigen(oefening).contains(5));
+        QCOMPARE(w.les().eigen(oefening).size(), 36);
+        QCOMPARE(tabel->currentRow(), 4);
+        w.actOngedaan->trigger();
+        QCOMPARE(teksten(tekst), voor);
 
         // A word added later: the questions stay, and the problems say that
         // this exercise does not ask it.

@@ -739,6 +739,16 @@ private Q_SLOTS:
         QTRY_COMPARE(tabel->item(r, kolom)->text(), vrij);
         QVERIFY(w.isWindowModified());
         QCOMPARE(w.actOngedaan->text(), QStringLiteral("Ongedaan maken Vraag wijzigen"));
+        // That one field, naming the word as the kind of question does: in
+        // the recovery copy, and in the file saved, where no other line changed.
+        QStringList velden = Vraagbestand::splits(voor.at(r));
+        const Les::Woord& nieuw = w.les().woorden.at(w.les().index(vrij));
+        velden[v.keuze(kolom - 1)] = v.keuzes() == Veld::Plaatje ? Vragenmaker::plaatjeVeld(nieuw.plaatje) : vrij;
+        QVERIFY(w.document().bewaarHerstel());
+        Les herstel;
+        QString leesFout;
+        QVERIFY2(Les::uitJson(inhoud(w.document().herstelPad()), &herstel, &leesFout), qPrintable(leesFout));
+        QCOMPARE(herstel.eigen(oefening).value(r + 1), velden.join(QLatin1Char('|')));
         QVERIFY(w.opslaan());
         const QStringList na = bestandsRegels(pad);
         QCOMPARE(na.size(), voor.size());
@@ -746,10 +756,6 @@ private Q_SLOTS:
             if (i != r)
                 QCOMPARE(na.at(i), voor.at(i));
         }
-        // That one field, naming the word as the kind of question does.
-        QStringList velden = Vraagbestand::splits(voor.at(r));
-        const Les::Woord& nieuw = w.les().woorden.at(w.les().index(vrij));
-        velden[v.keuze(kolom - 1)] = v.keuzes() == Veld::Plaatje ? Vragenmaker::plaatjeVeld(nieuw.plaatje) : vrij;
         QCOMPARE(na.at(r), velden.join(QLatin1Char('|')));
         const Les bewaard = w.les();
 

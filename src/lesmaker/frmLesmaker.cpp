@@ -534,8 +534,9 @@ void frmLesmaker::maakScherm()
                      QStringLiteral("De gekozen vraag een plaats naar achteren")),
                 &QPushButton::clicked, this, [this, oef] { vraagVerplaatsen(oef, 1); });
         connect(knop(cmdNieuweVragen, "cmdNieuweVragen", QStringLiteral("Nieuwe vragen maken"),
-                     QStringLiteral("De lesmaker maakt alle vragen van deze oefening opnieuw; wat u zelf veranderde "
-                                    "gaat weg (met Ongedaan maken komt het terug)")),
+                     QStringLiteral("De lesmaker maakt alle vragen van deze oefening opnieuw, en die van de oefeningen "
+                                    "die u niet aanpaste; wat u hier zelf veranderde gaat weg (met Ongedaan maken komt "
+                                    "het terug)")),
                 &QPushButton::clicked, this, [this, oef] { nieuweVragen(oef); });
         for (QPushButton* pijl : {cmdVraagOmhoog[oef], cmdVraagOmlaag[oef]})
             pijl->setMaximumWidth(pijl->fontMetrics().horizontalAdvance(QStringLiteral("▲")) * 4);

@@ -574,7 +574,7 @@ void frmLesmaker::maakScherm()
         kiezer->woorden = [this] {
             QList<std::pair<QIcon, QString>> uit;
             for (const Les::Woord& w : document_.les().woorden)
-                uit.append({duimen_.value(w.plaatje), w.woord});
+                uit.append({duimen_.value(w.plaatje).icoon, w.woord});
             return uit;
         };
         kiezer->gekozen = [this, oef](const QModelIndex& cel, int woord) {
@@ -666,8 +666,6 @@ void frmLesmaker::geopend()
         l->setEditTriggers(alleenLezen ? QAbstractItemView::NoEditTriggers
                                        : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     cmdRegelTerug->setEnabled(!alleenLezen);
-    // Another lesson's pictures may have the same names.
-    duimen_.clear();
     vulRegels();
     setWindowModified(false);
     lstWoorden->setCurrentRow(0);
@@ -814,9 +812,14 @@ void frmLesmaker::vulRegels()
 {
     const Vragenmaker::Vragen vragen = Vragenmaker::maak(document_.les());
     for (const Les::Woord& w : document_.les().woorden) {
-        if (!duimen_.contains(w.plaatje))
-            duimen_.insert(w.plaatje, QIcon(Inlezen::pixmap(document_.plaatjePad(w.plaatje))
-                                                .scaled(kKleinDuim, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        const QFileInfo info(document_.plaatjePad(w.plaatje));
+        Duim& duim = duimen_[w.plaatje];
+        if (duim.tijd == info.lastModified().toMSecsSinceEpoch() && duim.grootte == info.size())
+            continue;
+        const QPixmap plaatje = Inlezen::pixmap(info.filePath());
+        duim = {plaatje.isNull() ? QIcon()
+                                 : QIcon(plaatje.scaled(kKleinDuim, Qt::KeepAspectRatio, Qt::SmoothTransformation)),
+                info.lastModified().toMSecsSinceEpoch(), info.size()};
     }
     vullen_ = true;
     for (int oef = 0; oef < lstRegels.size(); ++oef) {
@@ -855,7 +858,7 @@ void frmLesmaker::vulVragen(int oef)
     const QStringList& regels = regels_[oef];
     tabel->setRowCount(int(regels.size()));
     const auto cel = [&](const Vraagregel::Woord& w) {
-        auto* item = new QTableWidgetItem(w.index >= 0 ? duimen_.value(les.woorden.at(w.index).plaatje) : QIcon(),
+        auto* item = new QTableWidgetItem(w.index >= 0 ? duimen_.value(les.woorden.at(w.index).plaatje).icoon : QIcon(),
                                           w.index >= 0             ? w.tekst
                                           : w.tekst.contains('\\') ? QStringLiteral("(plaatje zonder woord)")
                                                                    : w.tekst);

@@ -184,7 +184,14 @@ private:
     QList<QStringList> regels_; // the lines made, by exercise as lstRegels
     QList<QStackedWidget*> stapels_;
     QList<QLabel*> lblVragen_;
-    QHash<QString, QIcon> duimen_; // a word's picture as a thumbnail, by its file
+    // A word's picture as a thumbnail, by its file, with the file's time and
+    // size: a name freed at a save may come back with another picture.
+    struct Duim {
+        QIcon icoon;
+        qint64 tijd = 0;
+        qint64 grootte = -1;
+    };
+    QHash<QString, Duim> duimen_;
     QTimer* tmrControle;
     bool vullen_ = false; // filling controls: their change signals are ours
 };

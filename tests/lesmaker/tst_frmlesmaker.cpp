@@ -934,6 +934,32 @@ private Q_SLOTS:
         QCOMPARE(teksten(tekst), voor);
     }
 
+    // A picture file written anew under the same name (a name a save freed,
+    // taken again) shows as it is now in the rows.
+    void duimVanHetBestand()
+    {
+        const QString map = nieuweLes(QStringLiteral("Duimen"));
+        frmLesmaker w;
+        w.show();
+        QVERIFY(w.open(map));
+        QVERIFY(drop(w.lstWoorden->viewport(), fotos({"appel", "peer", "banaan", "kers"})));
+        QTableWidget* tabel = w.tblVragen[0];
+        const QString woord = tabel->item(0, 0)->text();
+        const auto kleur = [&] {
+            const QImage duim = tabel->item(0, 0)->icon().pixmap(tabel->iconSize()).toImage();
+            return duim.pixelColor(duim.width() / 2, duim.height() / 2);
+        };
+        const QColor voor = kleur();
+        QVERIFY(voor.alpha() > 0);
+        QImage zwart(PlaatjePassen::kVak, QImage::Format_RGB32);
+        zwart.fill(Qt::black);
+        const QString pad = map + QStringLiteral("/Beeld/") + w.les().woorden.at(w.les().index(woord)).plaatje;
+        QVERIFY(QFile::remove(pad));
+        QVERIFY(zwart.save(pad));
+        w.bewerking().verander(QStringLiteral("Naam van de les"), [](Les& l) { l.naam = QStringLiteral("Anders"); });
+        QCOMPARE(kleur(), QColor(Qt::black));
+    }
+
     // Nothing changed, nothing different: a lesson opened, looked at in both
     // views and saved is the same file for file, and a word picked where it
     // already stands is no step.

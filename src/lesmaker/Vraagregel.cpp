@@ -1,5 +1,7 @@
 #include "lesmaker/Vraagregel.h"
 
+#include <algorithm>
+
 #include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "lesmaker/Vragenmaker.h"
@@ -57,7 +59,8 @@ QString keuzeNaam(Veld veld)
     return veld == Veld::Plaatje ? QStringLiteral("plaatje") : QStringLiteral("woord");
 }
 
-QString zonder(const QStringList& velden)
+// The line of these fields.
+QString regelVan(const QStringList& velden)
 {
     return velden.join(QLatin1Char('|'));
 }
@@ -76,7 +79,7 @@ void volg(Les& les, const Les::Woord& oud, const Les::Woord& nieuw)
                 if (v.veld(f) != Veld::Nummer && alle.at(f) == veldVan(oud, v.veld(f)))
                     alle[f] = veldVan(nieuw, v.veld(f));
             }
-            regel = zonder(alle);
+            regel = regelVan(alle);
         }
     }
 }
@@ -119,7 +122,7 @@ QString metVraag(const Les& les, Vraagsoort soort, const QString& regel, int woo
     }
     if (goed >= 0)
         alle[v.keuze(goed)] = veldVan(les, v.keuzes(), woord);
-    return zonder(alle);
+    return regelVan(alle);
 }
 
 QString metKeuze(const Les& les, Vraagsoort soort, const QString& regel, int plaats, int woord)
@@ -137,7 +140,7 @@ QString metKeuze(const Les& les, Vraagsoort soort, const QString& regel, int pla
             alle[v.antwoord] = QString::number(plaats + 1);
     }
     alle[v.keuze(plaats)] = veldVan(les, v.keuzes(), woord);
-    return zonder(alle);
+    return regelVan(alle);
 }
 
 QString nieuw(const Les& les, Vraagsoort soort, const QStringList& regels)
@@ -181,7 +184,7 @@ QString nieuw(const Les& les, Vraagsoort soort, const QStringList& regels)
             else
                 alle << veldVan(les, v.veld(f), isKeuze(v, f) ? anderen.at(f - v.eersteKeuze) : w);
         }
-        return zonder(alle);
+        return regelVan(alle);
     }
     return {};
 }

@@ -524,7 +524,7 @@ void frmLesmaker::maakScherm()
                      QStringLiteral("Een nieuwe vraag onder de gekozen vraag, met het woord dat het minst gevraagd "
                                     "wordt")),
                 &QPushButton::clicked, this, [this, oef] { vraagToevoegen(oef); });
-        connect(knop(cmdVraagVerwijderen, "cmdVraagVerwijderen", QStringLiteral("Verwijderen"),
+        connect(knop(cmdVraagVerwijderen, "cmdVraagVerwijderen", QStringLiteral("Verwi&jderen"),
                      QStringLiteral("De gekozen vraag weghalen")),
                 &QPushButton::clicked, this, [this, oef] { vraagVerwijderen(oef); });
         connect(knop(cmdVraagOmhoog, "cmdVraagOmhoog", QStringLiteral("▲"),
@@ -533,7 +533,7 @@ void frmLesmaker::maakScherm()
         connect(knop(cmdVraagOmlaag, "cmdVraagOmlaag", QStringLiteral("▼"),
                      QStringLiteral("De gekozen vraag een plaats naar achteren")),
                 &QPushButton::clicked, this, [this, oef] { vraagVerplaatsen(oef, 1); });
-        connect(knop(cmdNieuweVragen, "cmdNieuweVragen", QStringLiteral("Nieuwe vragen maken"),
+        connect(knop(cmdNieuweVragen, "cmdNieuweVragen", QStringLiteral("N&ieuwe vragen maken"),
                      QStringLiteral("De lesmaker maakt alle vragen van deze oefening opnieuw, en die van de oefeningen "
                                     "die u niet aanpaste; wat u hier zelf veranderde gaat weg (met Ongedaan maken komt "
                                     "het terug)")),
@@ -604,7 +604,7 @@ void frmLesmaker::maakScherm()
     auto* hoek = new QWidget(tabOnder);
     auto* hoekRij = new QHBoxLayout(hoek);
     hoekRij->setContentsMargins(0, 0, 0, 0);
-    chkGeavanceerd = new QCheckBox(QStringLiteral("Geavanceerd: regels als &tekst"), hoek);
+    chkGeavanceerd = new QCheckBox(QStringLiteral("Geavan&ceerd: regels als tekst"), hoek);
     chkGeavanceerd->setObjectName(QStringLiteral("chkGeavanceerd"));
     chkGeavanceerd->setToolTip(
         QStringLiteral("Toon de vragen zoals ze in het vragenbestand staan, een regel per vraag"));

@@ -188,11 +188,10 @@ void Screen::setEdgeLines(QWidget* bottom, QWidget* right)
 
 void Screen::placeEdgeLines()
 {
-    const QPoint origin = twips_.origin();
     if (bottomLine_)
-        bottomLine_->setVisible(origin.y() == 0);
+        bottomLine_->setVisible(!continuesDownwards());
     if (rightLine_)
-        rightLine_->setVisible(origin.x() == 0);
+        rightLine_->setVisible(twips_.origin().x() == 0);
 }
 
 QPoint Screen::fieldOrigin(QSize window, double scale)
@@ -209,7 +208,10 @@ QPoint Screen::fieldOrigin(QSize window, double scale)
 
 bool Screen::continuesDownwards() const
 {
-    return field().top() > 0;
+    // A field centred across fills the window's height but for a rounded
+    // pixel, which the background fills as well.
+    const QRect design = field();
+    return design.top() > 0 || design.left() > 0;
 }
 
 QRect Screen::field() const

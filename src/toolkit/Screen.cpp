@@ -209,9 +209,10 @@ QPoint Screen::fieldOrigin(QSize window, double scale)
 bool Screen::continuesDownwards() const
 {
     // A field centred across fills the window's height but for a rounded
-    // pixel, which the background fills as well.
+    // pixel, which the background fills as well. A window taller than a 4:3
+    // screen's has more below the field than the design's strip.
     const QRect design = field();
-    return design.top() > 0 || design.left() > 0;
+    return design.top() > 0 || design.left() > 0 || (kind_ == Kind::Maximised && height() * 4 > width() * 3);
 }
 
 QRect Screen::field() const
@@ -305,7 +306,7 @@ void Screen::paintEvent(QPaintEvent*)
             painter.fillRect(QRectF(0, area.bottom(), width(), height() - area.bottom()),
                              rowColour(column, column.height() - 1));
     }
-    if (surround_ && surround_->isVisibleTo(this) && design.topLeft() != QPoint()) {
+    if (surround_ && surround_->isVisibleTo(this) && downwards) {
         const QPixmap picture = surroundPicture_();
         if (!picture.isNull()) {
             // Mirrored at the sides, so the landscape's edge runs on.

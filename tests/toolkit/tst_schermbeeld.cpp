@@ -401,6 +401,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("strook"); // the design's face strip below the field
         for (const char* scherm : {"menu", "einde", "oefening"}) {
             QTest::addRow("%s ontwerp", scherm) << scherm << QSize(800, 581) << true;
+            QTest::addRow("%s 4:3", scherm) << scherm << QSize(1600, 1181) << true;
+            QTest::addRow("%s 5:4", scherm) << scherm << QSize(1280, 1005) << false;
+            QTest::addRow("%s vierkant", scherm) << scherm << QSize(800, 781) << false;
             QTest::addRow("%s breed", scherm) << scherm << QSize(1280, 781) << false;
             QTest::addRow("%s 1080p", scherm) << scherm << QSize(1920, 1061) << false;
             QTest::addRow("%s staand", scherm) << scherm << QSize(1080, 1901) << false;
@@ -468,13 +471,15 @@ private Q_SLOTS:
         if (strook) {
             // The exercise's strip below the field's line is the face, across
             // (the sky picture reaches into it as it is).
-            QVERIFY(veld.bottom() + 2 < laatste);
-            if (scherm == QLatin1String("oefening"))
-                for (int y : {veld.bottom() + 2, laatste})
+            if (scherm == QLatin1String("oefening")) {
+                const int onderLijn = onder->geometry().bottom() + 1;
+                QVERIFY(onderLijn < laatste);
+                for (int y : {onderLijn, laatste})
                     for (int x = 0; x < beeld.width(); x += 9)
                         QVERIFY2(
                             kleurOp(beeld, x, y) == grijs,
                             qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(kleurOp(beeld, x, y).name())));
+            }
             return;
         }
         QList<int> rijen{laatste};

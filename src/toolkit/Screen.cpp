@@ -1,6 +1,7 @@
 #include "toolkit/Screen.h"
 
 #include "toolkit/InputGate.h"
+#include "toolkit/WindowManagerHints.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -28,6 +29,10 @@ Screen::Screen(Environment& environment, Kind kind, QWidget* parent)
         flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         break;
     }
+    // Qt's own title bar would bring the boxes back, the minimise box too: a
+    // minimised game has no way back on a desktop without a dock.
+    if (WindowManagerHints::titleBarsDrawnByQt())
+        flags |= Qt::FramelessWindowHint;
     setWindowFlags(flags);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(false);

@@ -295,7 +295,7 @@ void frmOefening::fieldPlaced()
 {
     // The landscape's frame marks the window's edge; a window wider or
     // taller than the field continues the landscape past it instead.
-    img01->setBorder(field().topLeft() == QPoint());
+    img01->setBorder(!continuesDownwards());
 }
 
 void frmOefening::VerbergVraag()

@@ -1,6 +1,7 @@
 #include "toolkit/Screen.h"
 
 #include "toolkit/InputGate.h"
+#include "toolkit/WindowManagerHints.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -28,6 +29,10 @@ Screen::Screen(Environment& environment, Kind kind, QWidget* parent)
         flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         break;
     }
+    // Qt's own title bar would bring the boxes back, the minimise box too: a
+    // minimised game has no way back on a desktop without a dock.
+    if (WindowManagerHints::titleBarsDrawnByQt())
+        flags |= Qt::FramelessWindowHint;
     setWindowFlags(flags);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(false);
@@ -188,11 +193,10 @@ void Screen::setEdgeLines(QWidget* bottom, QWidget* right)
 
 void Screen::placeEdgeLines()
 {
-    const QPoint origin = twips_.origin();
     if (bottomLine_)
-        bottomLine_->setVisible(origin.y() == 0);
+        bottomLine_->setVisible(!continuesDownwards());
     if (rightLine_)
-        rightLine_->setVisible(origin.x() == 0);
+        rightLine_->setVisible(twips_.origin().x() == 0);
 }
 
 QPoint Screen::fieldOrigin(QSize window, double scale)
@@ -209,7 +213,11 @@ QPoint Screen::fieldOrigin(QSize window, double scale)
 
 bool Screen::continuesDownwards() const
 {
-    return field().top() > 0;
+    // A field centred across fills the window's height but for a rounded
+    // pixel, which the background fills as well. A window taller than a 4:3
+    // screen's has more below the field than the design's strip.
+    const QRect design = field();
+    return design.top() > 0 || design.left() > 0 || (kind_ == Kind::Maximised && height() * 4 > width() * 3);
 }
 
 QRect Screen::field() const
@@ -303,7 +311,7 @@ void Screen::paintEvent(QPaintEvent*)
             painter.fillRect(QRectF(0, area.bottom(), width(), height() - area.bottom()),
                              rowColour(column, column.height() - 1));
     }
-    if (surround_ && surround_->isVisibleTo(this) && design.topLeft() != QPoint()) {
+    if (surround_ && surround_->isVisibleTo(this) && downwards) {
         const QPixmap picture = surroundPicture_();
         if (!picture.isNull()) {
             // Mirrored at the sides, so the landscape's edge runs on.

@@ -110,8 +110,9 @@ public:
     QRect field() const;
     // Where a maximised window of that size has its field at that scale.
     static QPoint fieldOrigin(QSize window, double scale);
-    // Whether the background goes on below the field: not at the top of a
-    // landscape window, whose strip below is the face, as designed.
+    // Whether the background goes on round the field, below it as well: not
+    // in a window of a 4:3 screen as wide as the field, whose strip below is
+    // the face, as designed.
     bool continuesDownwards() const;
     int toPixels(double twips) const { return twips_.toPixels(twips); }
 

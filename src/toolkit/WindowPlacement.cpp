@@ -71,10 +71,17 @@ void WindowPlacement::showFullOrMaximised()
     if (!WindowManagerHints::boxesByWindowType()) {
         fillsWorkArea_ = false;
         WindowManagerHints::titleBarOnly(&window_, true);
-        if (fullScreen)
+        if (fullScreen) {
             window_.showFullScreen();
-        else
-            window_.showMaximized();
+            return;
+        }
+        // Back from full screen Qt 6.4's requests leave weston configuring a
+        // maximised window of 0 x 0, and weston ends the program for the
+        // size Qt then commits: a window mapped anew asks only to be
+        // maximised.
+        if (window_.isFullScreen() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            window_.hide();
+        window_.showMaximized();
         return;
     }
     // openbox: a toolbar window that fills the work area itself, or a normal

@@ -1,7 +1,8 @@
 // Every screen held to its layout table (Indeling*.h): each control's kind,
 // container, rectangle, text, font, colours, alignment and state after
 // loading, at 1:1 and at 2:1; and no control on a screen that the table
-// does not know, nor one in the table that the screen lacks.
+// does not know, nor one in the table that the screen lacks. On the
+// design's 800 x 600 monitor.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -420,5 +421,23 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestIndeling)
+int main(int argc, char** argv)
+{
+    // The design's monitor, 800 x 600: a screen shown maximised has the field
+    // at 1:1 with the face strip below it.
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("scherm.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens": [{"name": "ontwerp", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96,
+        "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    QApplication app(argc, argv);
+    TestIndeling test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_indeling.moc"

@@ -1,9 +1,9 @@
-// The game as a native Wayland client under GNOME's compositor: mutter runs
-// nested on a private Xvfb, and a second copy of this program plays the flow
-// there with QT_QPA_PLATFORM=wayland: the name prompt with the keyboard, the menu, exercise 1 and back three
-// times (the menu keeps its collages), the help window, F11 there and back
-// twice, a second start bringing it forward, the farewell. Skips when Xvfb, mutter, dbus-run-session or Qt's
-// Wayland plugin is not installed.
+// The game as a native Wayland client under GNOME's compositor and under
+// weston: each runs nested on a private Xvfb, and a second copy of this program plays the flow
+// there with QT_QPA_PLATFORM=wayland: the name prompt with the keyboard, the menu (without Qt's title bar
+// and its boxes), exercise 1 and back three times (the menu keeps its collages), the help window, F11 there and back
+// twice, a second start bringing it forward, the farewell. Skips when Xvfb or Qt's Wayland plugin is not
+// installed, a compositor's row when it (or mutter's dbus-run-session) is not.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -106,6 +106,9 @@ int speel(int argc, char** argv)
     verloop.intro()->Timer1_Timer();
     frmMenu* menu = verloop.menu();
     STAP(menu && QTest::qWaitForWindowExposed(menu), "menu");
+    // Qt's own title bar has a minimise box, whatever the flags ask: the game's
+    // screens have none.
+    STAP(menu->windowHandle()->frameMargins().isNull(), "menu zonder titelbalk van Qt");
     zeg(QStringLiteral("menu"));
     for (int keer = 1; keer <= 3; ++keer) {
         menu->cmdOefening(1)->click();
@@ -126,6 +129,8 @@ int speel(int argc, char** argv)
     oefening->imgHelp->clicked();
     frmHelp* help = nullptr;
     STAP((help = open<frmHelp>()) && help->windowHandle()->isExposed(), "uitleg");
+    STAP(oefening->windowHandle()->frameMargins().isNull() && help->windowHandle()->frameMargins().isNull(),
+         "oefening en uitleg zonder titelbalk van Qt");
     zeg(QStringLiteral("uitleg"));
     help->cmdEinde_Click();
     for (int keer = 1; keer <= 2; ++keer) {
@@ -163,17 +168,44 @@ QString programma(const char* naam)
 class TestWayland : public QObject {
     Q_OBJECT
 
-    QProcess xvfb_, mutter_;
+    QProcess xvfb_, compositor_;
     QTemporaryDir runtime_;
     QString scherm_;
+
+    QProcessEnvironment compositorOmgeving() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), scherm_);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        return env;
+    }
+
+    // mutter, nested on the Xvfb, with a session bus of its own.
+    void startMutter(const QString& socket)
+    {
+        // The session bus listens in our runtime folder, not in /tmp, where a
+        // bus ended by a signal would leave its folder behind.
+        QFile bus(runtime_.filePath(QStringLiteral("bus.conf")));
+        QVERIFY(bus.open(QIODevice::WriteOnly));
+        bus.write(QStringLiteral("<busconfig><type>session</type><listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
+                                 "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                                 "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+                      .arg(runtime_.path())
+                      .toUtf8());
+        bus.close();
+        compositor_.start(programma("dbus-run-session"),
+                          {QStringLiteral("--config-file=") + bus.fileName(), QStringLiteral("--"), programma("mutter"),
+                           QStringLiteral("--nested"), QStringLiteral("--wayland"), QStringLiteral("--no-x11"),
+                           QStringLiteral("--wayland-display=") + socket});
+    }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char* nodig : {"Xvfb", "mutter", "dbus-run-session"}) {
-            if (programma(nodig).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(nodig))));
-        }
+        if (programma("Xvfb").isEmpty())
+            QSKIP("Xvfb is not installed");
         const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
         if (!QFile::exists(plugins + QStringLiteral("/platforms/libqwayland-generic.so")))
             QSKIP("Qt's Wayland plugin (qt6-wayland) is not installed");
@@ -186,50 +218,60 @@ private Q_SLOTS:
         QVERIFY(xvfb_.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(xvfb_.canReadLine(), 20000);
         scherm_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
+    }
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), scherm_);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        mutter_.setProcessEnvironment(env);
-        mutter_.setProcessChannelMode(QProcess::MergedChannels);
-        // The session bus listens in our runtime folder, not in /tmp, where a
-        // bus ended by a signal would leave its folder behind.
-        QFile bus(runtime_.filePath(QStringLiteral("bus.conf")));
-        QVERIFY(bus.open(QIODevice::WriteOnly));
-        bus.write(QStringLiteral("<busconfig><type>session</type><listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
-                                 "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                                 "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
-                      .arg(runtime_.path())
-                      .toUtf8());
-        bus.close();
-        mutter_.start(programma("dbus-run-session"),
-                      {QStringLiteral("--config-file=") + bus.fileName(), QStringLiteral("--"), programma("mutter"),
-                       QStringLiteral("--nested"), QStringLiteral("--wayland"), QStringLiteral("--no-x11"),
-                       QStringLiteral("--wayland-display=kwekelo-proef")});
-        QVERIFY(mutter_.waitForStarted());
-        QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(runtime_.filePath(QStringLiteral("kwekelo-proef"))),
-                                  qPrintable(QString::fromLocal8Bit(mutter_.readAll())), 20000);
+    void cleanup()
+    {
+        if (compositor_.state() != QProcess::NotRunning) {
+            compositor_.terminate();
+            if (!compositor_.waitForFinished(5000))
+                compositor_.kill();
+        }
     }
 
     void cleanupTestCase()
     {
-        for (QProcess* p : {&mutter_, &xvfb_}) {
-            if (p->state() != QProcess::NotRunning) {
-                p->terminate();
-                if (!p->waitForFinished(5000))
-                    p->kill();
-            }
+        cleanup();
+        if (xvfb_.state() != QProcess::NotRunning) {
+            xvfb_.terminate();
+            if (!xvfb_.waitForFinished(5000))
+                xvfb_.kill();
         }
+    }
+
+    void hetVerloop_data()
+    {
+        QTest::addColumn<QStringList>("nodig");
+        // GNOME's compositor; weston, which ends a program that commits a size
+        // other than the one it configured.
+        QTest::newRow("mutter") << QStringList{QStringLiteral("mutter"), QStringLiteral("dbus-run-session")};
+        QTest::newRow("weston") << QStringList{QStringLiteral("weston")};
     }
 
     void hetVerloop()
     {
+        QFETCH(QStringList, nodig);
+        for (const QString& naam : std::as_const(nodig)) {
+            if (programma(qPrintable(naam)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(naam)));
+        }
+        const QString socket = QStringLiteral("kwekelo-") + QLatin1String(QTest::currentDataTag());
+        compositor_.setProcessEnvironment(compositorOmgeving());
+        compositor_.setProcessChannelMode(QProcess::MergedChannels);
+        if (nodig.first() == QLatin1String("mutter"))
+            startMutter(socket);
+        else
+            compositor_.start(programma("weston"), {QStringLiteral("--backend=x11-backend.so"),
+                                                    QStringLiteral("--no-config"), QStringLiteral("--socket=") + socket,
+                                                    QStringLiteral("--width=1280"), QStringLiteral("--height=800")});
+        QVERIFY(compositor_.waitForStarted());
+        QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(runtime_.filePath(socket)),
+                                  qPrintable(QString::fromLocal8Bit(compositor_.readAll())), 20000);
+
         QProcess spel;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-        env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("kwekelo-proef"));
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         env.remove(QStringLiteral("DISPLAY"));
         // Under the leak checker: libwayland-client and the Wayland plugin's

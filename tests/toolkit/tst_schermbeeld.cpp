@@ -398,21 +398,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("scherm");
         QTest::addColumn<QSize>("venster");
+        QTest::addColumn<bool>("strook"); // the design's face strip below the field
         for (const char* scherm : {"menu", "einde", "oefening"}) {
-            QTest::addRow("%s breed", scherm) << scherm << QSize(1280, 781);
-            QTest::addRow("%s 1080p", scherm) << scherm << QSize(1920, 1061);
-            QTest::addRow("%s staand", scherm) << scherm << QSize(1080, 1901);
+            QTest::addRow("%s ontwerp", scherm) << scherm << QSize(800, 581) << true;
+            QTest::addRow("%s 4:3", scherm) << scherm << QSize(1600, 1181) << true;
+            QTest::addRow("%s 5:4", scherm) << scherm << QSize(1280, 1005) << false;
+            QTest::addRow("%s vierkant", scherm) << scherm << QSize(800, 781) << false;
+            QTest::addRow("%s breed", scherm) << scherm << QSize(1280, 781) << false;
+            QTest::addRow("%s 1080p", scherm) << scherm << QSize(1920, 1061) << false;
+            QTest::addRow("%s staand", scherm) << scherm << QSize(1080, 1901) << false;
         }
     }
 
     // A window of another shape has the field in its middle and the screen's
     // background round it: the sky's rows run on across and beyond, the
     // landscape is mirrored at its sides and its edge rows run on up and
-    // down. No face colour and no frame line shows at the field's edge.
+    // down. No face colour and no frame line shows at the field's edge, nor
+    // in the window's last row. A window of the design's shape keeps the
+    // face strip below the field, with its line.
     void randVervolgt()
     {
         QFETCH(QString, scherm);
         QFETCH(QSize, venster);
+        QFETCH(bool, strook);
         Screen* s = scherm == QLatin1String("menu")    ? static_cast<Screen*>(open<frmMenu>())
                     : scherm == QLatin1String("einde") ? static_cast<Screen*>(open<frmEinde>())
                                                        : static_cast<Screen*>(open<frmKwekelo1>());
@@ -421,16 +429,19 @@ private Q_SLOTS:
         const QRect veld = s->field();
         QVERIFY(std::abs(veld.center().x() - venster.width() / 2) <= 1);
         // The lines at the design window's bottom and right edge only where the window ends.
-        if (auto* onder = s->findChild<QWidget*>(QStringLiteral("Line1")))
-            QCOMPARE(onder->isHidden(), veld.top() > 0);
-        if (auto* rechts = s->findChild<QWidget*>(QStringLiteral("Line2")))
+        auto* onder = s->findChild<QWidget*>(QStringLiteral("Line1"));
+        auto* rechts = s->findChild<QWidget*>(QStringLiteral("Line2"));
+        if (onder)
+            QCOMPARE(onder->isHidden(), !strook);
+        if (rechts)
             QCOMPARE(rechts->isHidden(), veld.left() > 0);
         if (venster.height() > venster.width())
             QVERIFY(std::abs(veld.center().y() - venster.height() / 2) <= 1);
         else
             QCOMPARE(veld.top(), 0);
         for (QWidget* kind : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (scherm != QLatin1String("oefening") || kind->objectName() != QLatin1String("img01"))
+            if (kind != onder && kind != rechts &&
+                (scherm != QLatin1String("oefening") || kind->objectName() != QLatin1String("img01")))
                 kind->hide();
         }
         const QImage beeld = s->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -456,13 +467,31 @@ private Q_SLOTS:
                                         .arg(kleurOp(beeld, x, midden).name(),
                                              kleurOp(beeld, veld.center().x(), midden).name())));
         }
-        if (veld.top() > 0) {
-            for (int y : {0, veld.top() - 1, veld.bottom() + 2, beeld.height() - 1}) {
-                for (int x = 0; x < beeld.width(); x += 9) {
-                    const QColor hier = kleurOp(beeld, x, y);
-                    QVERIFY2(!gelijk(hier, grijs) && hier != QColor(Qt::white),
-                             qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(hier.name())));
-                }
+        const int laatste = beeld.height() - 1;
+        if (strook) {
+            // The exercise's strip below the field's line is the face, across
+            // (the sky picture reaches into it as it is).
+            if (scherm == QLatin1String("oefening")) {
+                const int onderLijn = onder->geometry().bottom() + 1;
+                QVERIFY(onderLijn < laatste);
+                for (int y : {onderLijn, laatste})
+                    for (int x = 0; x < beeld.width(); x += 9)
+                        QVERIFY2(
+                            kleurOp(beeld, x, y) == grijs,
+                            qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(kleurOp(beeld, x, y).name())));
+            }
+            return;
+        }
+        QList<int> rijen{laatste};
+        if (veld.top() > 0)
+            rijen << 0 << veld.top() - 1;
+        if (veld.bottom() + 2 < laatste)
+            rijen << veld.bottom() + 2;
+        for (int y : rijen) {
+            for (int x = 0; x < beeld.width(); x += 9) {
+                const QColor hier = kleurOp(beeld, x, y);
+                QVERIFY2(!gelijk(hier, grijs) && hier != QColor(Qt::white),
+                         qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(hier.name())));
             }
         }
         if (scherm == QLatin1String("oefening") && veld.left() > 0) {

@@ -1,7 +1,6 @@
 #include "toolkit/Screen.h"
 
 #include "toolkit/InputGate.h"
-#include "toolkit/WindowManagerHints.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -29,10 +28,6 @@ Screen::Screen(Environment& environment, Kind kind, QWidget* parent)
         flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         break;
     }
-    // Qt's own title bar would bring the boxes back, the minimise box too: a
-    // minimised game has no way back on a desktop without a dock.
-    if (WindowManagerHints::titleBarsDrawnByQt())
-        flags |= Qt::FramelessWindowHint;
     setWindowFlags(flags);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(false);

@@ -108,11 +108,6 @@ void titleBarOnly(QWidget* window, bool maximised)
     setMotifHints(window, FunctionMove | (maximised ? FunctionMaximize | FunctionResize : 0u));
 }
 
-bool titleBarsDrawnByQt()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 bool boxesByWindowType()
 {
     xcb_connection_t* connection = x11Connection();

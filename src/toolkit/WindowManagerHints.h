@@ -16,11 +16,6 @@ namespace WindowManagerHints {
 // Called after the window exists and before it is shown.
 void titleBarOnly(QWidget* window, bool maximised);
 
-// Whether Qt draws the title bars itself: under Wayland (qt6-wayland 6.4),
-// always with a minimise, a maximise and a close box, whatever the window's
-// flags ask. A window that must have no boxes has no title bar there.
-bool titleBarsDrawnByQt();
-
 // openbox reads neither hint for its boxes: it leaves minimise and maximise
 // off toolbar windows only, reads the type only when it maps a window, and
 // neither maximises a toolbar window nor makes it full screen.

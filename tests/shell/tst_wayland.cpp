@@ -1,7 +1,7 @@
 // The game as a native Wayland client under GNOME's compositor and under
 // weston: each runs nested on a private Xvfb, and a second copy of this program plays the flow
-// there with QT_QPA_PLATFORM=wayland: the name prompt with the keyboard, the menu (without Qt's title bar
-// and its boxes), exercise 1 and back three times (the menu keeps its collages), the help window, F11 there and back
+// there with QT_QPA_PLATFORM=wayland: the name prompt with the keyboard, the menu,
+// exercise 1 and back three times (the menu keeps its collages), the help window, F11 there and back
 // twice, a second start bringing it forward, the farewell. Skips when Xvfb or Qt's Wayland plugin is not
 // installed, a compositor's row when it (or mutter's dbus-run-session) is not.
 #include <QApplication>
@@ -106,9 +106,6 @@ int speel(int argc, char** argv)
     verloop.intro()->Timer1_Timer();
     frmMenu* menu = verloop.menu();
     STAP(menu && QTest::qWaitForWindowExposed(menu), "menu");
-    // Qt's own title bar has a minimise box, whatever the flags ask: the game's
-    // screens have none.
-    STAP(menu->windowHandle()->frameMargins().isNull(), "menu zonder titelbalk van Qt");
     zeg(QStringLiteral("menu"));
     for (int keer = 1; keer <= 3; ++keer) {
         menu->cmdOefening(1)->click();
@@ -129,8 +126,6 @@ int speel(int argc, char** argv)
     oefening->imgHelp->clicked();
     frmHelp* help = nullptr;
     STAP((help = open<frmHelp>()) && help->windowHandle()->isExposed(), "uitleg");
-    STAP(oefening->windowHandle()->frameMargins().isNull() && help->windowHandle()->frameMargins().isNull(),
-         "oefening en uitleg zonder titelbalk van Qt");
     zeg(QStringLiteral("uitleg"));
     help->cmdEinde_Click();
     for (int keer = 1; keer <= 2; ++keer) {

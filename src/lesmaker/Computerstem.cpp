@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "inhoud/Stemmen.h"
+#include "inhoud/VeiligSchrijven.h"
 #include "lesmaker/LesMap.h"
-#include "lesmaker/VeiligSchrijven.h"
 
 namespace Computerstem {
 namespace {

@@ -18,8 +18,8 @@
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
+#include "inhoud/VeiligSchrijven.h"
 #include "lesmaker/LesMap.h"
-#include "lesmaker/VeiligSchrijven.h"
 
 namespace LesAfdruk {
 namespace {

@@ -15,8 +15,8 @@
 
 #include "inhoud/Geteld.h"
 #include "inhoud/Stemmen.h"
+#include "inhoud/VeiligSchrijven.h"
 #include "lesmaker/Les.h"
-#include "lesmaker/VeiligSchrijven.h"
 
 namespace LesArchief {
 namespace {

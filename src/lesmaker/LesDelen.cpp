@@ -12,9 +12,9 @@
 
 #include "controle/InhoudControle.h"
 #include "inhoud/Inlezen.h"
+#include "inhoud/VeiligSchrijven.h"
 #include "lesmaker/LesControle.h"
 #include "lesmaker/LesMap.h"
-#include "lesmaker/VeiligSchrijven.h"
 
 namespace LesDelen {
 namespace {

@@ -15,11 +15,11 @@
 #include "inhoud/Inlezen.h"
 #include "inhoud/Klaargezet.h"
 #include "inhoud/Stemmen.h"
+#include "inhoud/VeiligSchrijven.h"
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/UitMap.h"
-#include "lesmaker/VeiligSchrijven.h"
 #include "lesmaker/Vraagregel.h"
 
 namespace {

@@ -22,9 +22,9 @@
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 #include "inhoud/Tekst.h"
+#include "inhoud/VeiligSchrijven.h"
 #include "lesmaker/LesArchief.h"
 #include "lesmaker/PlaatjePassen.h"
-#include "lesmaker/VeiligSchrijven.h"
 
 namespace LesMap {
 namespace {

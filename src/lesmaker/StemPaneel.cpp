@@ -14,8 +14,8 @@
 #include "audio/AudioOutput.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Stemmen.h"
+#include "inhoud/VeiligSchrijven.h"
 #include "lesmaker/GeluidBestand.h"
-#include "lesmaker/VeiligSchrijven.h"
 #include "media/Golfbeeld.h"
 
 namespace {

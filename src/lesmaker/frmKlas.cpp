@@ -20,11 +20,11 @@
 #include <algorithm>
 
 #include "inhoud/Inlezen.h"
+#include "inhoud/VeiligSchrijven.h"
 #include "klas/Antwoorden.h"
 #include "klas/Symbolen.h"
 #include "lesmaker/Computerstem.h"
 #include "lesmaker/PlaatjePassen.h"
-#include "lesmaker/VeiligSchrijven.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "inhoud/VeiligSchrijven.h"
 #include "klas/Antwoorden.h"
 #include "klas/Voortgang.h"
 #include "lesmaker/LesMap.h"
-#include "lesmaker/VeiligSchrijven.h"
 #include "lesmaker/frmAfdrukken.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "controle/InhoudControle.h"
 #include "exercise/Oefeningen.h"
 #include "inhoud/Paden.h"
+#include "inhoud/VeiligSchrijven.h"
 #include "lesmaker/LesBewerking.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
-#include "lesmaker/VeiligSchrijven.h"
 
 namespace {
 

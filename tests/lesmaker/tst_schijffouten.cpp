@@ -25,12 +25,12 @@
 #include <vector>
 
 #include "inhoud/Klaargezet.h"
+#include "inhoud/VeiligSchrijven.h"
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/StemPaneel.h"
 #include "lesmaker/Stemklank.h"
-#include "lesmaker/VeiligSchrijven.h"
 #include "lesmaker/frmLesmaker.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "lesmaker/VeiligSchrijven.h"
+#include "inhoud/VeiligSchrijven.h"
 
 #include <QDir>
 #include <QFileInfo>

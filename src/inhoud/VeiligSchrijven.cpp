@@ -1,5 +1,6 @@
 #include "inhoud/VeiligSchrijven.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -31,7 +32,8 @@ Waarnemer& waarnemer()
 // for whoever reads the terminal, never for the message box.
 QString oorzaak(int fout, const QString& pad)
 {
-    qWarning("kwekelo-lesmaker: %s: %s", qPrintable(QDir::toNativeSeparators(pad)), std::strerror(fout));
+    qWarning("%s: %s: %s", qPrintable(QCoreApplication::applicationName()), qPrintable(QDir::toNativeSeparators(pad)),
+             std::strerror(fout));
     switch (fout) {
     case ENOSPC:
     case EDQUOT:

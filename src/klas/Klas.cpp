@@ -4,12 +4,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 
 #include "inhoud/Geteld.h"
 #include "inhoud/Inlezen.h"
+#include "inhoud/VeiligSchrijven.h"
 
 namespace {
 
@@ -154,19 +154,7 @@ Klas::Lezing Klas::lees(const QString& map)
 
 bool Klas::schrijf(const QString& map, QString* fout) const
 {
-    if (!QDir().mkpath(map)) {
-        if (fout)
-            *fout = QStringLiteral("De map %1 kan niet gemaakt worden.").arg(QDir::toNativeSeparators(map));
-        return false;
-    }
-    QSaveFile bestand(QDir(map).filePath(bestandsNaam()));
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(naarJson()) < 0 || !bestand.commit()) {
-        if (fout)
-            *fout = QStringLiteral("De klas kon niet bewaard worden in %1: %2")
-                        .arg(QDir::toNativeSeparators(map), bestand.errorString());
-        return false;
-    }
-    return true;
+    return VeiligSchrijven::schrijf(QDir(map).filePath(bestandsNaam()), naarJson(), fout);
 }
 
 QString Klas::standaardMap(const QString& naam)

@@ -34,7 +34,8 @@ struct Klas {
     QByteArray naarJson() const;
 
     static Lezing lees(const QString& map);
-    // Whole or not at all (written beside, flushed, renamed over the old one).
+    // Whole or not at all (written beside, flushed, renamed over the old one);
+    // false with the reason in Dutch.
     bool schrijf(const QString& map, QString* fout) const;
 
     // Only letters a-z, digits and '-', at most 40: safe in any file name.

@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "KwekeloConfig.h"
 #include "controle/InhoudControle.h"
 #include "inhoud/Geteld.h"
 #include "inhoud/Paden.h"
+#include "inhoud/VeiligSchrijven.h"
 #include "klas/Antwoorden.h"
 #include "klas/Klas.h"
 #include "klas/Symbolen.h"
@@ -339,10 +339,9 @@ int voortgang(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& f
         uit << QString::fromUtf8(tabel);
         return 0;
     }
-    QSaveFile bestand(opdracht.csv);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(tabel) != tabel.size() || !bestand.commit()) {
-        fout << "kwekelo-lesmaker: " << QDir::toNativeSeparators(opdracht.csv)
-             << " kan niet geschreven worden: " << bestand.errorString() << '\n';
+    QString reden;
+    if (!VeiligSchrijven::schrijf(opdracht.csv, tabel, &reden)) {
+        fout << "kwekelo-lesmaker: " << reden << '\n';
         return 2;
     }
     uit << "De voortgang staat in " << QDir::toNativeSeparators(opdracht.csv) << ".\n";

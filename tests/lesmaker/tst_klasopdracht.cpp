@@ -206,6 +206,36 @@ private Q_SLOTS:
         QCOMPARE(lesmaker({"--voortgang", map.path()}).status, 2);
     }
 
+    // A class or a progress table that cannot be written: the line says why
+    // in Dutch (the system's own words go to a line of their own).
+    void nietTeSchrijven_data()
+    {
+        QTest::addColumn<bool>("klas"); // --klas; else --voortgang with --csv
+        QTest::addColumn<QString>("pad");
+        QTest::newRow("klas achter een bestand") << true << "bestand/klas";
+        QTest::newRow("tabel achter een bestand") << false << "bestand/v.csv";
+    }
+
+    void nietTeSchrijven()
+    {
+        QFETCH(bool, klas);
+        QFETCH(QString, pad);
+        QTemporaryDir map;
+        QFile bestand(map.filePath(QStringLiteral("bestand")));
+        QVERIFY(bestand.open(QIODevice::WriteOnly));
+        bestand.close();
+        const QString klasMap = map.filePath(QStringLiteral("klas"));
+        QCOMPARE(lesmaker({"--klas", klasMap, "--kind", "Noor"}).status, 0);
+        const QString doel = map.filePath(pad);
+        const Uitvoer u =
+            klas ? lesmaker({"--klas", doel, "--kind", "Sem"}) : lesmaker({"--voortgang", klasMap, "--csv", doel});
+        QCOMPARE(u.status, 2);
+        const QString regel = QStringLiteral("kwekelo-lesmaker: %1 kon niet opgeslagen worden: de map kan niet gemaakt "
+                                             "worden: er staat een bestand waar een map moet zijn")
+                                  .arg(klas ? doel + QStringLiteral("/klas.json") : doel);
+        QVERIFY2(u.fout.contains(regel), qPrintable(u.fout));
+    }
+
     // The checker reads a class folder as a class: what it cannot read is
     // counted, the rest is fine.
     void controleVanEenKlas()

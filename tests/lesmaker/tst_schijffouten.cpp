@@ -26,11 +26,13 @@
 
 #include "inhoud/Klaargezet.h"
 #include "inhoud/VeiligSchrijven.h"
+#include "klas/Klas.h"
 #include "lesmaker/LesDelen.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/StemPaneel.h"
 #include "lesmaker/Stemklank.h"
+#include "lesmaker/frmKlas.h"
 #include "lesmaker/frmLesmaker.h"
 #include "support/TestSupport.h"
 
@@ -152,7 +154,7 @@ qint64 grootteNieuw()
     return ::fstat(schijf().fd, &info) == 0 ? qint64(info.st_size) : -1;
 }
 
-enum class Soort { Les, Vragen, Plaatje, Kopie, Stem, Gedeeld, Klaargezet };
+enum class Soort { Les, Vragen, Plaatje, Kopie, Stem, Gedeeld, Klaargezet, Klas };
 
 QByteArray lees(const QString& pad)
 {
@@ -293,6 +295,22 @@ class TestSchijfFouten : public QObject {
                         return fout->startsWith(QStringLiteral("Kwekelo speelt weer"));
                     }};
         }
+        case Soort::Klas: {
+            // A child added in the class window, which writes the class at once.
+            const QString klasMap = map + QStringLiteral("/klas");
+            ::Klas klas;
+            klas.voegToe(QStringLiteral("Noor"), QStringLiteral("appel"));
+            if (!klas.schrijf(klasMap, &fout))
+                qWarning() << fout;
+            return {klasMap + QStringLiteral("/klas.json"), [=](QString* fout) {
+                        frmKlas venster;
+                        if (!venster.open(klasMap))
+                            return false;
+                        venster.voegToe(QStringLiteral("Sem"));
+                        *fout = venster.lblMelding->text();
+                        return ::Klas::lees(klasMap).klas.kinderen.size() == 2;
+                    }};
+        }
         }
         return {};
     }
@@ -321,7 +339,8 @@ private Q_SLOTS:
                                                          {"kopie", Soort::Kopie},
                                                          {"stem", Soort::Stem},
                                                          {"gedeelde les", Soort::Gedeeld},
-                                                         {"klaargezet", Soort::Klaargezet}};
+                                                         {"klaargezet", Soort::Klaargezet},
+                                                         {"klas", Soort::Klas}};
         const std::pair<const char*, Faal> fouten[] = {{"gelukt", Faal::Geen},
                                                        {"schijf vol", Faal::Schrijven},
                                                        {"flush mislukt", Faal::Flush},
@@ -400,6 +419,10 @@ private Q_SLOTS:
             QVERIFY2(!gelukt, qPrintable(fout));
             QVERIFY2(fout.contains(QStringLiteral("kon niet opgeslagen worden")), qPrintable(fout));
             QVERIFY2(fout.contains(QDir::toNativeSeparators(o.doel)), qPrintable(fout));
+            // The cause in Dutch, never the system's words for it.
+            const int nummer = faal == Faal::Schrijven ? ENOSPC : EIO;
+            QVERIFY2(!fout.contains(QString::fromLocal8Bit(std::strerror(nummer)), Qt::CaseInsensitive),
+                     qPrintable(fout));
             QCOMPARE(lees(o.doel), oud);
             const QStringList verwacht = faal == Faal::Schrijven ? QStringList{QStringLiteral("aangemaakt")}
                                          : faal == Faal::Flush

@@ -141,12 +141,21 @@ bool schrijf(const QString& pad, const QByteArray& bytes, QString* fout)
     }
     if (!meldStap(Stap::Geflusht, pad))
         return onderbroken();
+    // A new file made without a name is given one only here; a name the
+    // folder cannot hold fails then, with the system's reason in errno.
+    const QString naam = nieuw.fileName();
+    if (naam.isEmpty()) {
+        const int nummer = errno;
+        if (fout)
+            *fout = reden(pad, oorzaak(nummer, pad));
+        return false;
+    }
     // Keep the old file's permissions when there is one; a new one gets the
     // usual rw-r--r-- rather than QTemporaryFile's private rw-------.
     nieuw.setPermissions(doel.exists() ? QFile::permissions(pad)
                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     nieuw.close();
-    if (std::rename(QFile::encodeName(nieuw.fileName()).constData(), QFile::encodeName(pad).constData()) != 0) {
+    if (std::rename(QFile::encodeName(naam).constData(), QFile::encodeName(pad).constData()) != 0) {
         const int nummer = errno;
         if (fout)
             *fout = reden(pad, oorzaak(nummer, pad));

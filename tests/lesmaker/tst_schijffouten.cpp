@@ -498,6 +498,17 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(pad));
     }
 
+    // A name longer than the folder can hold, said so, not as a folder gone.
+    void naamTeLang()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(QString(300, QLatin1Char('v')) + QStringLiteral(".csv"));
+        QString fout;
+        QVERIFY(!VeiligSchrijven::schrijf(pad, "kind;woord\n", &fout));
+        QVERIFY2(fout.contains(QStringLiteral("kon niet opgeslagen worden: de naam is te lang")), qPrintable(fout));
+        QCOMPARE(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
     // A folder that cannot be made: a file stands where it should be.
     void mapInDeWeg()
     {

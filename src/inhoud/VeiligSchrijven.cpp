@@ -28,13 +28,29 @@ Waarnemer& waarnemer()
     return w;
 }
 
-// What the system said, in words a teacher knows. The system's own text is
-// for whoever reads the terminal, never for the message box.
-QString oorzaak(int fout, const QString& pad)
+QString reden(const QString& pad, const QString& wat)
+{
+    return QStringLiteral("%1 kon niet opgeslagen worden: %2").arg(QDir::toNativeSeparators(pad), wat);
+}
+
+// So that the rename itself survives a power cut; some file systems (a FAT
+// stick) cannot sync a folder, which is no reason to fail.
+void syncMap(const QString& map)
+{
+    const int fd = ::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+QString oorzaak(int nummer, const QString& pad)
 {
     qWarning("%s: %s: %s", qPrintable(QCoreApplication::applicationName()), qPrintable(QDir::toNativeSeparators(pad)),
-             std::strerror(fout));
-    switch (fout) {
+             std::strerror(nummer));
+    switch (nummer) {
     case ENOSPC:
     case EDQUOT:
         return QStringLiteral("de schijf is vol");
@@ -58,24 +74,6 @@ QString oorzaak(int fout, const QString& pad)
         return QStringLiteral("de schijf weigerde het");
     }
 }
-
-QString reden(const QString& pad, const QString& wat)
-{
-    return QStringLiteral("%1 kon niet opgeslagen worden: %2").arg(QDir::toNativeSeparators(pad), wat);
-}
-
-// So that the rename itself survives a power cut; some file systems (a FAT
-// stick) cannot sync a folder, which is no reason to fail.
-void syncMap(const QString& map)
-{
-    const int fd = ::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-} // namespace
 
 void zetOnderbreking(Onderbreking o)
 {

@@ -36,6 +36,10 @@ bool meldStap(Stap stap, const QString& doel);
 // Writes bytes to pad as above; false with the reason in Dutch when it cannot.
 bool schrijf(const QString& pad, const QByteArray& bytes, QString* fout = nullptr);
 
+// Why the system refused a file at pad (errno nummer), in words a teacher
+// knows; the system's own words go to the terminal only.
+QString oorzaak(int nummer, const QString& pad);
+
 // True for a file name this writer uses for a file not yet renamed.
 bool isHalfBestand(const QString& bestandsNaam);
 

@@ -10,9 +10,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 
 #include "exercise/Oefeningen.h"
 #include "inhoud/Paden.h"
+#include "inhoud/VeiligSchrijven.h"
 #include "lesmaker/Computerstem.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/UitMap.h"
@@ -27,14 +29,27 @@ namespace {
 constexpr int kKnopBreedte = 2235 / 15;
 constexpr int kKnopLetter = 24;
 
+// A question file as it would be saved, for the check only; empty, or why
+// the disk refused it in Dutch.
 QString bewaar(const QString& pad, const QStringList& regels)
 {
-    QFile f(pad);
-    if (!f.open(QIODevice::WriteOnly))
-        return f.errorString();
+    QByteArray bytes;
     for (const QString& regel : regels)
-        f.write(regel.toUtf8() + "\r\n");
-    return {};
+        bytes += regel.toUtf8() + "\r\n";
+    QFile f(pad);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(bytes) == bytes.size())
+        return {};
+    return VeiligSchrijven::oorzaak(errno, pad);
+}
+
+// The check that could not be made is an error: it must never pass for a
+// lesson found in order.
+Melding nietNagekeken(const QString& tijdelijk, const QString& oorzaak)
+{
+    return {QStringLiteral("De les kan nu niet nagekeken worden: in de tijdelijke map %1 kan niet geschreven worden "
+                           "(%2). Daarom is niet bekend of de les gespeeld kan worden.")
+                .arg(QDir::toNativeSeparators(tijdelijk), oorzaak),
+            true, -1, 0, 0};
 }
 
 // The word a line asks, or whose picture a picture field shows.
@@ -164,13 +179,30 @@ QList<Melding> controleer(const Les& les, const QString& map)
 
     // The lesson folder as it would be after a save: its pictures, sounds and
     // help text, with the question files made now.
+    // A TMPDIR that is not there gives no temporary folder at all: the
+    // folder would be made in / or wherever the program was started.
+    const QString tijdelijk = QDir::tempPath();
+    if (tijdelijk.isEmpty()) {
+        const QString gevraagd = qEnvironmentVariable("TMPDIR");
+        uit.append(nietNagekeken(gevraagd, VeiligSchrijven::oorzaak(ENOENT, gevraagd)));
+        return uit;
+    }
     QTemporaryDir proef;
+    if (!proef.isValid()) {
+        uit.append(nietNagekeken(tijdelijk, VeiligSchrijven::oorzaak(errno, tijdelijk)));
+        return uit;
+    }
     QDir(proef.path()).mkdir(QStringLiteral("Data"));
     QFile::link(map + QStringLiteral("/Beeld"), proef.filePath(QStringLiteral("Beeld")));
     QFile::link(map + QStringLiteral("/Geluid"), proef.filePath(QStringLiteral("Geluid")));
     QFile::link(map + QStringLiteral("/Data/Help.txt"), proef.filePath(QStringLiteral("Data/Help.txt")));
-    for (const Oefeningen::Oefening& rij : Oefeningen::alle())
-        bewaar(proef.filePath(rij.bestand()), vragen.regels(rij.nummer));
+    for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
+        const QString fout = bewaar(proef.filePath(rij.bestand()), vragen.regels(rij.nummer));
+        if (!fout.isEmpty()) {
+            uit.append(nietNagekeken(tijdelijk, fout));
+            return uit;
+        }
+    }
 
     const InhoudControle::Verslag verslag = controleerMap(proef.path());
     if (!verslag.onleesbaar.isEmpty())

@@ -24,12 +24,15 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 #include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
 #include "lesmaker/Computerstem.h"
 #include "lesmaker/Computerstemmen.h"
+#include "lesmaker/LesControle.h"
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/PlaatjeVak.h"
@@ -571,6 +574,74 @@ private Q_SLOTS:
         QVERIFY(ok.tekst.contains(QStringLiteral("kan nog niet gespeeld worden")));
         QVERIFY(!eigen.isWindowModified());
         QCOMPARE(LesMap::laad(map).les, eigen.les());
+    }
+
+    // The check writes the question files into a temporary folder; when it
+    // cannot, the teacher reads why, and the lesson is not taken as in order.
+    void nakijkenZonderSchijf_data()
+    {
+        QTest::addColumn<QString>("tmpdir"); // in a fresh folder; empty: no file may grow instead
+        QTest::addColumn<QString>("oorzaak");
+        QTest::newRow("tijdelijke map weg") << "weg" << QStringLiteral("(de map is er niet (meer))");
+        QTest::newRow("tijdelijke map is een bestand")
+            << "bestand" << QStringLiteral("(er staat een bestand waar een map moet zijn)");
+        QTest::newRow("bestanden mogen niet groeien") << "" << QStringLiteral("(de schijf weigerde het)");
+    }
+
+    void nakijkenZonderSchijf()
+    {
+        QFETCH(QString, tmpdir);
+        QFETCH(QString, oorzaak);
+        frmLesmaker w;
+        w.show();
+        QVERIFY(w.open(nieuweLes(QStringLiteral("Nakijken"))));
+        QVERIFY(drop(w.lstWoorden->viewport(), fotos({"appel", "peer", "banaan", "kers", "pruim"})));
+        QVERIFY(w.opslaan());
+        w.controleerNu();
+        QVERIFY2(!LesControle::heeftFouten(w.meldingen()), qPrintable(teksten(w.lstProblemen).join('\n')));
+        QVERIFY(w.actKlaarzetten->isEnabled());
+
+        QTemporaryDir mappen;
+        QFile bestand(mappen.filePath(QStringLiteral("bestand")));
+        QVERIFY(bestand.open(QIODevice::WriteOnly));
+        bestand.close();
+        // Nothing may land where the program happens to be started either.
+        QVERIFY(QDir(mappen.path()).mkdir(QStringLiteral("werkmap")));
+        const QString vorige = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(mappen.filePath(QStringLiteral("werkmap"))));
+        const QByteArray vorigeTmpdir = qgetenv("TMPDIR");
+        rlimit grens{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &grens) == 0);
+        const auto vorigSignaal = std::signal(SIGXFSZ, SIG_IGN);
+        if (!tmpdir.isEmpty()) {
+            qputenv("TMPDIR", QFile::encodeName(mappen.filePath(tmpdir)));
+        } else {
+            rlimit nul = grens;
+            nul.rlim_cur = 0;
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &nul) == 0);
+        }
+        const QString genoemd = QDir::toNativeSeparators(tmpdir.isEmpty() ? QDir::tempPath() : mappen.filePath(tmpdir));
+        w.controleerNu();
+        ::setrlimit(RLIMIT_FSIZE, &grens);
+        std::signal(SIGXFSZ, vorigSignaal);
+        if (vorigeTmpdir.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", vorigeTmpdir);
+        QDir::setCurrent(vorige);
+
+        const QStringList regels = teksten(w.lstProblemen);
+        const QString begin = QStringLiteral("De les kan nu niet nagekeken worden: in de tijdelijke map ") + genoemd;
+        QVERIFY2(regels.size() == 1 && regels.first().startsWith(begin) && regels.first().contains(oorzaak),
+                 qPrintable(regels.join('\n')));
+        QVERIFY(LesControle::heeftFouten(w.meldingen()));
+        QVERIFY(!w.actKlaarzetten->isEnabled());
+        QCOMPARE(QDir(mappen.filePath(QStringLiteral("werkmap"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        // Once the disk takes it again, so does the check.
+        w.controleerNu();
+        QVERIFY2(!LesControle::heeftFouten(w.meldingen()), qPrintable(teksten(w.lstProblemen).join('\n')));
+        QVERIFY(w.actKlaarzetten->isEnabled());
     }
 
     // Every exercise has its tab, showing the lines saved in its question

@@ -5,9 +5,9 @@
 #include "inhoud/Bestanden.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
-#include "inhoud/Probleem.h"
 #include "media/MuziekBediening.h"
 #include "resources/BuiltinPictures.h"
+#include "shell/KapotteBeelden.h"
 #include "toolkit/Palette.h"
 
 namespace {
@@ -101,29 +101,10 @@ QString beeld(const char* naam)
 void frmMenu::Load()
 {
     titel_.setUp();
-    // The collages read ahead are found again; one that cannot be shown is
-    // read once more only to say what is wrong. The menu works without it.
-    Problemen problemen;
-    for (const char* naam : {Bestanden::kMenuRechts, Bestanden::kMenuLinks}) {
-        const QString pad = beeld(naam);
-        if (Inlezen::beeld(pad).isNull()) {
-            const Probleem::Soort fout = Inlezen::leesPlaatje(pad).fout;
-            problemen << Probleem{Paden::relatief(pad), 0, -1, fout, Inlezen::plaatjeFout(fout)};
-        }
-    }
+    const Problemen problemen = kapotteBeelden({beeld(Bestanden::kMenuRechts), beeld(Bestanden::kMenuLinks)});
     img01->setFittedPicture([pad = beeld(Bestanden::kMenuRechts)] { return Inlezen::neemBeeld(pad); });
     img02->setFittedPicture([pad = beeld(Bestanden::kMenuLinks)] { return Inlezen::neemBeeld(pad); });
-    if (!problemen.isEmpty()) {
-        QStringList regels;
-        for (const Probleem& p : std::as_const(problemen))
-            regels << p.melding();
-        environment_.dialogs.reportProblem(
-            this,
-            QStringLiteral("Een plaatje van het menu kan niet getoond worden.\n\n") + regels.join(QLatin1Char('\n')) +
-                QStringLiteral("\n\nVraag een volwassene om het programma opnieuw te installeren. "
-                               "Je kunt gewoon verder spelen."),
-            QStringLiteral("Kwekelo"));
-    }
+    meldKapotteBeelden(*this, problemen, QStringLiteral("het menu"), QStringLiteral("Je kunt gewoon verder spelen."));
 }
 
 void frmMenu::leesPlaatjesVooraf()

@@ -6,6 +6,7 @@
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 #include "resources/BuiltinPictures.h"
+#include "shell/KapotteBeelden.h"
 #include "state/Algemeen.h"
 #include "toolkit/Palette.h"
 
@@ -56,13 +57,15 @@ frmEinde::frmEinde(Environment& environment) : AccessibleScreen(environment, Kin
 
 void frmEinde::Load()
 {
-    // The 3.5 s count from the moment the screen is loaded.
-    Timer1->start();
     lblNaam->setCaption(Algemeen::Naam.isEmpty() ? QStringLiteral("vriendje") : Algemeen::Naam);
-    imgEinde->setFittedPicture(
-        [pad = Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + QLatin1String(Bestanden::kEinde)})] {
-            return Inlezen::neemBeeld(pad);
-        });
+    const QString pad =
+        Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + QLatin1String(Bestanden::kEinde)});
+    const Problemen problemen = kapotteBeelden({pad});
+    imgEinde->setFittedPicture([pad] { return Inlezen::neemBeeld(pad); });
+    meldKapotteBeelden(*this, problemen, QStringLiteral("het afscheid"), QStringLiteral("Tot een volgende keer!"));
+    // The 3.5 s count from the moment the screen is loaded and a message
+    // about its picture has been read.
+    Timer1->start();
 }
 
 void frmEinde::Timer1_Timer()

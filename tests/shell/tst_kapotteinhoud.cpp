@@ -1,7 +1,8 @@
 // Broken content through the whole program: each case breaks one file of a
 // fresh content folder, runs the real flow up to where that file is used, and
 // checks the Dutch message (or the silence), that the program still runs and
-// that the menu still leads to a question that can be answered.
+// that the menu still leads to a question that can be answered (the farewell:
+// that it still says goodbye and ends the program).
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
@@ -24,6 +25,7 @@
 #include "media/MuziekBediening.h"
 #include "media/frmMuziek.h"
 #include "shell/Verloop.h"
+#include "shell/frmEinde.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMenu.h"
 #include "support/Invoer.h"
@@ -38,6 +40,7 @@ enum class Doe {
     Geluid, // as Reeks, with the real sound player on the dummy device
     Muziek, // start-up and the menu's music controls, with the real music player
     Menu,   // as Reeks; the message comes from the menu, and the exercise plays
+    Einde,  // the menu's way out; the message comes from the farewell, which ends the program
 };
 
 const QByteArray kWeg("<weg>"); // the file is removed
@@ -433,6 +436,14 @@ private Q_SLOTS:
                                                       << "Beeld/groenten2.gif: geen plaatje dat het programma kan tonen"
                                                       << ""
                                                       << "geen plaatje dat het programma kan tonen";
+        const int einde = int(Doe::Einde);
+        QTest::newRow("afscheidsplaatje als fifo") << "Beeld/groenten3.gif" << kFifo << 0 << einde
+                                                   << "Beeld/groenten3.gif: " + geenBestand << "" << geenBestand;
+        QTest::newRow("afscheidsplaatje van binnen kapot")
+            << "Beeld/groenten3.gif" << vanBinnenKapot() << 0 << einde
+            << "Beeld/groenten3.gif: geen plaatje dat het programma kan tonen"
+            << ""
+            << "geen plaatje dat het programma kan tonen";
         QTest::newRow("Help.txt als fifo") << "Data/Help.txt" << kFifo << 1 << help << geenBestand << "" << geenBestand;
         QTest::newRow("Help.txt als link naar /dev/zero")
             << "Data/Help.txt" << kZero << 2 << help << geenBestand << "" << geenBestand;
@@ -549,6 +560,8 @@ private Q_SLOTS:
             menu->muziekBediening()->optMuziek[2]->click();
             klik(menu->muziekBediening()->cmdMuziekKeuze);
             QCOMPARE(speler.state(), int(IMediaPlayer::Playing));
+        } else if (Doe(doe) == Doe::Einde) {
+            klik(menu->imgSluiten);
         } else {
             klik(menu->cmdOefening(oefening));
             frmOefening* s = openOefening();
@@ -592,6 +605,19 @@ private Q_SLOTS:
             QVERIFY2(gemeld[0].contains(melding), qPrintable(gemeld[0].left(300)));
             // A message a grown-up can read in a dialog, however long the line was.
             QVERIFY2(gemeld[0].size() < 2000, qPrintable(QString::number(gemeld[0].size())));
+        }
+
+        if (Doe(doe) == Doe::Einde) {
+            // The farewell shows its name and text, counts down and ends the program.
+            auto* afscheid = enigeOpen<frmEinde>();
+            QVERIFY(afscheid && afscheid->isVisible());
+            QCOMPARE(afscheid->lblNaam->caption(), QStringLiteral("Tom"));
+            QVERIFY(afscheid->Timer1->isActive());
+            QVERIFY(platform.beeindigd.isEmpty());
+            afscheid->Timer1_Timer();
+            QCOMPARE(platform.beeindigd, QList<int>{0});
+            ruimOp(content.pad(bestand));
+            return;
         }
 
         // Still running, and the menu leads on once the content is mended.

@@ -1,6 +1,7 @@
 #include "lesmaker/LesArchief.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -175,6 +176,12 @@ bool pak(const QString& map, const QString& top, QByteArray* zip, QString* fout)
             *fout = reden;
         return false;
     };
+    // libarchive's own words are for the terminal; the teacher reads ours.
+    const auto geweigerd = [](archive* a, const QString& wat) {
+        const char* waarom = archive_error_string(a);
+        qWarning("%s: libarchive: %s", qPrintable(QCoreApplication::applicationName()), waarom ? waarom : "?");
+        return QStringLiteral("%1 kon niet ingepakt worden").arg(wat);
+    };
     const QStringList lijst = bestanden(map);
     QStringList mappen;
     for (const QString& sub :
@@ -194,7 +201,7 @@ bool pak(const QString& map, const QString& top, QByteArray* zip, QString* fout)
         archive_write_set_options(a.get(), "zip:hdrcharset=UTF-8") != ARCHIVE_OK ||
         archive_write_set_bytes_per_block(a.get(), 0) != ARCHIVE_OK ||
         archive_write_open(a.get(), &uit, nullptr, schrijfInGeheugen, nullptr) != ARCHIVE_OK)
-        return mislukt(QString::fromUtf8(archive_error_string(a.get())));
+        return mislukt(geweigerd(a.get(), QStringLiteral("de les")));
 
     std::unique_ptr<archive_entry, Onderdeel> e(archive_entry_new());
     const auto kop = [&](const QString& naam, int soort, qint64 grootte, const QDateTime& tijd) {
@@ -209,7 +216,7 @@ bool pak(const QString& map, const QString& top, QByteArray* zip, QString* fout)
     // Every time from the folder itself: the same lesson gives the same file.
     for (const QString& sub : QStringList{QString()} + mappen) {
         if (!kop(sub, AE_IFDIR, 0, QFileInfo(map + QLatin1Char('/') + sub).lastModified()))
-            return mislukt(QString::fromUtf8(archive_error_string(a.get())));
+            return mislukt(geweigerd(a.get(), QStringLiteral("de les")));
     }
     qint64 totaal = 0;
     for (const QString& naam : lijst) {
@@ -229,10 +236,10 @@ bool pak(const QString& map, const QString& top, QByteArray* zip, QString* fout)
         if (!kop(naam, AE_IFREG, bestand.bytes.size(), QFileInfo(pad).lastModified()) ||
             archive_write_data(a.get(), bestand.bytes.constData(), size_t(bestand.bytes.size())) !=
                 la_ssize_t(bestand.bytes.size()))
-            return mislukt(QStringLiteral("%1: %2").arg(naam, QString::fromUtf8(archive_error_string(a.get()))));
+            return mislukt(geweigerd(a.get(), naam));
     }
     if (archive_write_close(a.get()) != ARCHIVE_OK)
-        return mislukt(QString::fromUtf8(archive_error_string(a.get())));
+        return mislukt(geweigerd(a.get(), QStringLiteral("de les")));
     *zip = uit;
     return true;
 }

@@ -1,6 +1,7 @@
 // Sharing a lesson as one file: the round trip byte for byte, every hostile
 // archive refused with its reason and without a trace, the fuzzer's inputs,
-// and the batch forms on the command line.
+// what libarchive refuses while packing said in Dutch, and the batch forms on
+// the command line.
 #include <QDirIterator>
 #include <QImage>
 #include <QRandomGenerator>
@@ -9,7 +10,10 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <cerrno>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 
 #include "controle/InhoudControle.h"
@@ -24,6 +28,25 @@
 #include "support/ZonderScherm.h"
 
 using LesArchief::Weigering;
+
+namespace {
+// The entry whose header libarchive refuses, in its own words; none when empty.
+std::string weigerKop;
+} // namespace
+
+// This program's own, found before libarchive's by the lesson maker's code
+// linked in; passes on what it does not refuse.
+extern "C" int archive_write_header(archive* a, archive_entry* e)
+{
+    static const auto door =
+        reinterpret_cast<int (*)(archive*, archive_entry*)>(::dlsym(RTLD_NEXT, "archive_write_header"));
+    const char* pad = archive_entry_pathname_utf8(e);
+    if (!weigerKop.empty() && pad && weigerKop == pad) {
+        archive_set_error(a, EILSEQ, "Can't translate pathname '%s' to UTF-8", pad);
+        return ARCHIVE_FATAL;
+    }
+    return door(a, e);
+}
 
 namespace {
 
@@ -229,6 +252,35 @@ private Q_SLOTS:
         QFETCH(int, n);
         QFETCH(QString, genummerd);
         QCOMPARE(LesDelen::genummerd(naam, n), genummerd);
+    }
+
+    // What libarchive refuses while the lesson is packed is said in Dutch
+    // (its own words go to the terminal), and nothing is written.
+    void inpakkenGeweigerd_data()
+    {
+        QTest::addColumn<QString>("kop");
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("de map van de les") << "Fruit/" << QStringLiteral("de les kon niet ingepakt worden");
+        QTest::newRow("een plaatje") << "Fruit/Beeld/peer.png"
+                                     << QStringLiteral("Beeld/peer.png kon niet ingepakt worden");
+    }
+
+    void inpakkenGeweigerd()
+    {
+        QFETCH(QString, kop);
+        QFETCH(QString, reden);
+        const QString bestand = werk_.filePath(QStringLiteral("geweigerd.kwekeles"));
+        weigerKop = kop.toStdString();
+        QString fout;
+        const bool gelukt = LesDelen::exporteer(les_, bestand, &fout);
+        weigerKop.clear();
+        QVERIFY(!gelukt);
+        QCOMPARE(fout, reden);
+        QVERIFY(!QFileInfo::exists(bestand));
+        // The same lesson packs once libarchive takes it.
+        QVERIFY2(LesDelen::exporteer(les_, bestand, &fout), qPrintable(fout));
+        QCOMPARE(lees(bestand), gedeeld_);
+        QFile::remove(bestand);
     }
 
     void vijandig_data()

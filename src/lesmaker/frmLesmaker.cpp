@@ -28,6 +28,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -40,6 +42,9 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
 
 #include "exercise/Oefeningen.h"
 #include "exercise/Vraagbestand.h"
@@ -141,6 +146,69 @@ QStringList plaatjesFilter()
 }
 
 } // namespace
+
+namespace {
+
+// Holds the words and their tools in the scroll area at the height it is
+// given, but never under their minimum: a layout with wrapped labels would
+// have the scroll area give it the taller height it prefers instead.
+class Houder final : public QWidget {
+public:
+    explicit Houder(QWidget* inhoud) : inhoud_(inhoud) { inhoud->setParent(this); }
+    QSize sizeHint() const override { return inhoud_->sizeHint(); }
+    QSize minimumSizeHint() const override { return inhoud_->minimumSizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { inhoud_->setGeometry(rect()); }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QWidget::event(e);
+    }
+
+private:
+    QWidget* inhoud_;
+};
+
+} // namespace
+
+// The words and their tools above the splitter: whole with the problems' tab;
+// on a question tab the rows may take their room down to a row of words, the
+// rest scrolling, so that a small screen shows a good many questions.
+class frmLesmaker::Bovenhelft final : public QScrollArea {
+public:
+    explicit Bovenhelft(QWidget* ouder) : QScrollArea(ouder)
+    {
+        setObjectName(QStringLiteral("bovenhelft"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    void zetInhoud(QWidget* inhoud) { setWidget(new Houder(inhoud)); }
+    void zetKrimp(bool aan)
+    {
+        krimp_ = aan;
+        updateGeometry();
+    }
+    QSize minimumSizeHint() const override
+    {
+        const QSize heel = widget() ? widget()->minimumSizeHint() : QSize();
+        // As wide with its scroll bar as without, so that nothing moves sideways.
+        const int breed = heel.width() + verticalScrollBar()->sizeHint().width();
+        if (!krimp_)
+            return {breed, heel.height()};
+        return {breed, std::min(heel.height(), fontMetrics().lineSpacing() * 2 + kDuim.height())};
+    }
+    QSize sizeHint() const override
+    {
+        const QSize heel = widget() ? widget()->sizeHint() : QSize();
+        return {heel.width() + verticalScrollBar()->sizeHint().width(), heel.height()};
+    }
+
+private:
+    bool krimp_ = false;
+};
 
 QString frmLesmaker::beginMap(const QString& soort, QStandardPaths::StandardLocation plek)
 {
@@ -397,8 +465,9 @@ void frmLesmaker::maakScherm()
     hoofd->addLayout(naamRij);
     connect(txtNaam, &QLineEdit::editingFinished, this, &frmLesmaker::naamGewijzigd);
 
-    auto* splitter = new QSplitter(Qt::Vertical, midden);
-    auto* boven = new QWidget(splitter);
+    splitter_ = new QSplitter(Qt::Vertical, midden);
+    bovenhelft_ = new Bovenhelft(splitter_);
+    auto* boven = new QWidget(bovenhelft_);
     auto* bovenRij = new QHBoxLayout(boven);
     bovenRij->setContentsMargins(0, 0, 0, 0);
 
@@ -494,7 +563,9 @@ void frmLesmaker::maakScherm()
     bovenRij->addLayout(lijktKolom, 1);
     connect(lstLijktOp, &QListWidget::itemChanged, this, &frmLesmaker::lijktOpGewijzigd);
 
-    tabOnder = new QTabWidget(splitter);
+    bovenhelft_->zetInhoud(boven);
+
+    tabOnder = new QTabWidget(splitter_);
     tabOnder->setObjectName(QStringLiteral("tabOnder"));
     lstProblemen = new QListWidget(tabOnder);
     lstProblemen->setObjectName(QStringLiteral("lstProblemen"));
@@ -616,17 +687,46 @@ void frmLesmaker::maakScherm()
     hoekRij->addWidget(cmdRegelTerug);
     tabOnder->setCornerWidget(hoek);
     connect(cmdRegelTerug, &QPushButton::clicked, this, &frmLesmaker::regelTerugzetten);
-    // The question tabs' own controls show only there.
-    connect(tabOnder, &QTabWidget::currentChanged, this,
-            [this](int tab) { tabOnder->cornerWidget()->setVisible(tab > 0); });
+    connect(tabOnder, &QTabWidget::currentChanged, this, &frmLesmaker::onderGekozen);
     tabOnder->cornerWidget()->setVisible(false);
     // The problems list is never dragged out of sight.
-    splitter->setChildrenCollapsible(false);
-    // The questions want a few rows in sight.
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    hoofd->addWidget(splitter, 1);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->setStretchFactor(0, 3);
+    splitter_->setStretchFactor(1, 2);
+    // A split the teacher drags on a question tab is hers from then on.
+    connect(splitter_, &QSplitter::splitterMoved, this,
+            [this] { vragenVersleept_ = vragenVersleept_ || vragenGetoond_; });
+    hoofd->addWidget(splitter_, 1);
     setCentralWidget(midden);
+}
+
+void frmLesmaker::onderGekozen(int tab)
+{
+    // The question tabs' own controls show only there.
+    tabOnder->cornerWidget()->setVisible(tab > 0);
+    const bool vragen = tab > 0;
+    if (vragen == vragenGetoond_)
+        return;
+    // Each kind of tab keeps its own split: the words come back as they were.
+    const QList<int> nu = splitter_->sizes();
+    (vragenGetoond_ ? splitVragen_ : splitWoorden_) = nu;
+    vragenGetoond_ = vragen;
+    bovenhelft_->zetKrimp(vragen);
+    const int totaal = std::accumulate(nu.begin(), nu.end(), 0);
+    if (totaal <= 0) // not laid out yet
+        return;
+    if (!vragen || vragenVersleept_) {
+        if (const QList<int>& terug = vragen ? splitVragen_ : splitWoorden_; !terug.isEmpty())
+            splitter_->setSizes(terug);
+        return;
+    }
+    // Room for every row, the words keeping at least a third.
+    QTableWidget* tabel = tblVragen.at(tab - 1);
+    tabOnder->currentWidget()->layout()->activate();
+    const int rand = tabOnder->height() - tabel->viewport()->height();
+    const int nodig = rand + tabel->rowCount() * tabel->verticalHeader()->defaultSectionSize();
+    const int boven = std::max(totaal / 3, totaal - nodig);
+    splitter_->setSizes({boven, totaal - boven});
 }
 
 bool frmLesmaker::open(const QString& map)

@@ -20,6 +20,7 @@ class QListWidget;
 class QListWidgetItem;
 class QMimeData;
 class QPushButton;
+class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
@@ -130,6 +131,8 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    class Bovenhelft;
+
     void maakWerkbalk();
     void maakScherm();
     void geopend();
@@ -178,6 +181,7 @@ private:
     void lesOpenen();
     void probleemGekozen(QListWidgetItem* item);
     void regelGewijzigd(int oefening, QListWidgetItem* item);
+    void onderGekozen(int tab);
 
     LesDocument document_;
     QList<LesControle::Melding> meldingen_;
@@ -193,5 +197,14 @@ private:
     };
     QHash<QString, Duim> duimen_;
     QTimer* tmrControle;
+    QSplitter* splitter_;
+    Bovenhelft* bovenhelft_;
+    // The split of the problems' tab and of the question tabs, each kept
+    // while the other shows; the questions' made for their rows until the
+    // teacher drags it.
+    bool vragenGetoond_ = false;
+    bool vragenVersleept_ = false;
+    QList<int> splitWoorden_;
+    QList<int> splitVragen_;
     bool vullen_ = false; // filling controls: their change signals are ours
 };

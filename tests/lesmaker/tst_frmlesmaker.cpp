@@ -517,6 +517,69 @@ private Q_SLOTS:
         QVERIFY(w.rect().contains(QRect(w.centralWidget()->mapTo(&w, QPoint()), w.centralWidget()->size())));
     }
 
+    // A question tab gives the rows the room, on a small screen too; the
+    // words come back as they were, and a split the teacher drags is kept
+    // for its own tabs.
+    void vragenInZicht_data()
+    {
+        QTest::addColumn<QSize>("maat");
+        QTest::addColumn<int>("rijen");
+        QTest::newRow("1024 x 600") << QSize(1024, 560) << 5;
+        QTest::newRow("1024 x 768") << QSize(1024, 720) << 8;
+    }
+    void vragenInZicht()
+    {
+        QFETCH(QSize, maat);
+        QFETCH(int, rijen);
+        frmLesmaker w;
+        QVERIFY(w.open(LesMap::groentenMap()));
+        w.statusBar();
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(maat);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* splitter = w.centralWidget()->findChild<QSplitter*>();
+        QVERIFY(splitter);
+        const QList<int> woorden = splitter->sizes();
+        const QSize plaatje = w.imgPlaatje->size();
+        const auto heleRijen = [](QTableWidget* t) {
+            int n = 0;
+            for (int r = 0; r < t->rowCount(); ++r)
+                n += t->viewport()->rect().contains(t->visualRect(t->model()->index(r, 0))) ? 1 : 0;
+            return n;
+        };
+        for (int oef = 0; oef < 2; ++oef) {
+            QVERIFY(w.tblVragen[oef]->rowCount() > rijen);
+            w.tabOnder->setCurrentIndex(oef + 1);
+            QApplication::processEvents();
+            QVERIFY2(heleRijen(w.tblVragen[oef]) >= rijen, qPrintable(QString::number(heleRijen(w.tblVragen[oef]))));
+            // The words stay in sight above them.
+            QVERIFY(w.lstWoorden->visibleRegion().boundingRect().height() >= w.lstWoorden->iconSize().height());
+        }
+        w.tabOnder->setCurrentIndex(0);
+        QApplication::processEvents();
+        QCOMPARE(splitter->sizes(), woorden);
+        QCOMPARE(w.imgPlaatje->size(), plaatje);
+
+        // Dragged down a little on a question tab: so it stays there.
+        w.tabOnder->setCurrentIndex(1);
+        QApplication::processEvents();
+        const QList<int> gemaakt = splitter->sizes();
+        QSplitterHandle* greep = splitter->handle(1);
+        const QPoint midden = greep->rect().center();
+        QTest::mousePress(greep, Qt::LeftButton, {}, midden);
+        QTest::mouseMove(greep, midden + QPoint(0, 30));
+        QTest::mouseRelease(greep, Qt::LeftButton, {}, midden + QPoint(0, 30));
+        const QList<int> vragen = splitter->sizes();
+        QCOMPARE(vragen.at(0), gemaakt.at(0) + 30);
+        w.tabOnder->setCurrentIndex(0);
+        QApplication::processEvents();
+        QCOMPARE(splitter->sizes(), woorden);
+        w.tabOnder->setCurrentIndex(2);
+        QApplication::processEvents();
+        QCOMPARE(splitter->sizes(), vragen);
+    }
+
     // A click on a problem goes to its word; the shipped lesson is read-only.
     void problemenEnGroenten()
     {

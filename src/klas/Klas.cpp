@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -79,6 +80,11 @@ QStringList Klas::vrijeSymbolen(const QStringList& alle) const
     return vrij;
 }
 
+QString Klas::getoondeNaam(const QString& map) const
+{
+    return naam.trimmed().isEmpty() ? QDir(map).dirName() : naam;
+}
+
 bool Klas::isVeiligId(const QString& id)
 {
     if (id.isEmpty() || id.size() > 40 || id.startsWith(QLatin1Char('-')))
@@ -102,6 +108,7 @@ Klas::Lezing Klas::uitJson(const QByteArray& json)
     }
     const QJsonObject o = doc.object();
     uit.gevonden = true;
+    uit.klas.naam = o.value(QStringLiteral("naam")).toString().left(kMaxNaam);
     uit.klas.opMaat = o.value(QStringLiteral("opMaat")).toBool(true);
     QSet<QString> ids;
     for (const QJsonValue& waarde : o.value(QStringLiteral("kinderen")).toArray()) {
@@ -135,8 +142,10 @@ QByteArray Klas::naarJson() const
     for (const Kind& k : kinderen)
         lijst.append(QJsonObject{
             {QStringLiteral("id"), k.id}, {QStringLiteral("naam"), k.naam}, {QStringLiteral("symbool"), k.symbool}});
-    const QJsonObject o{
+    QJsonObject o{
         {QStringLiteral("versie"), kVersie}, {QStringLiteral("opMaat"), opMaat}, {QStringLiteral("kinderen"), lijst}};
+    if (!naam.isEmpty())
+        o.insert(QStringLiteral("naam"), naam);
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
@@ -159,15 +168,18 @@ bool Klas::schrijf(const QString& map, QString* fout) const
 
 QString Klas::standaardMap(const QString& naam)
 {
+    static const QRegularExpression nummer(QStringLiteral(" \\(\\d{1,6}\\)$"));
+    const QString heel = naam.trimmed();
+    const QString staart = nummer.match(heel).captured();
     QString veilig;
-    for (const QChar c : naam.left(60)) {
-        const bool gewoon =
-            c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_');
+    for (const QChar c : heel.chopped(staart.size()).left(60)) {
+        const bool gewoon = c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') ||
+                            c == QLatin1Char('_') || c == QLatin1Char('(') || c == QLatin1Char(')');
         veilig += gewoon ? c : QLatin1Char('_');
     }
     veilig = veilig.trimmed();
     if (veilig.isEmpty() || veilig.startsWith(QLatin1Char('.')))
         veilig = QStringLiteral("klas");
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kwekelo/klassen/") +
-           veilig;
+           veilig + staart;
 }

@@ -16,8 +16,14 @@ struct Klas {
         bool operator==(const Kind&) const = default;
     };
 
+    // The class's name as the teacher typed it ("Groep 1/2 B (2)"); empty
+    // in a class file without one, which shows its folder's name.
+    QString naam;
     QList<Kind> kinderen;
     bool opMaat = true; // "Oefenen op maat": each child's series chosen for it
+
+    // The name to show of the class in map: its own, else its folder's.
+    QString getoondeNaam(const QString& map) const;
 
     // Why `naam` cannot be a child's name (Dutch), or empty: not blank, and
     // no other child (but `zelf`) has it, whatever the case.
@@ -42,7 +48,8 @@ struct Klas {
     static bool isVeiligId(const QString& id);
     static QString bestandsNaam() { return QStringLiteral("klas.json"); }
     // Where a class of that name lives unless the teacher chose a folder:
-    // $XDG_DATA_HOME/kwekelo/klassen/<naam>, the name made safe.
+    // $XDG_DATA_HOME/kwekelo/klassen/<naam>, the name made safe; a number
+    // after it ("Groep 3 (2)") stays when a long name is cut.
     static QString standaardMap(const QString& naam);
 };
 

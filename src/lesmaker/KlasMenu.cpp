@@ -27,6 +27,11 @@ KlasMenu::KlasMenu(QWidget* venster, QMenu* menu, std::function<Les()> les)
     connect(actHoeGaatHet, &QAction::triggered, this, &KlasMenu::toonVoortgang);
 }
 
+QString KlasMenu::klasNaam() const
+{
+    return klasMap_.isEmpty() ? QString() : Klas::lees(klasMap_).klas.getoondeNaam(klasMap_);
+}
+
 frmKlas* KlasMenu::klasVenster()
 {
     if (!klas_) {

@@ -27,6 +27,8 @@ public:
     KlasMenu(QWidget* venster, QMenu* menu, std::function<Les()> les);
 
     const QString& klasMap() const { return klasMap_; }
+    // The name of the class in use as it shows (empty: none).
+    QString klasNaam() const;
     const QStringList& meldingen() const { return meldingen_; }
 
     QAction* actKlas;

@@ -95,6 +95,7 @@ Overzicht lees(const QString& klasMap, const QStringList& woorden)
         ids << k.id;
     const Antwoorden::Lezing antwoorden = Antwoorden::lees(klasMap, ids);
     Overzicht uit = maak(klas.klas, antwoorden.antwoorden, woorden);
+    uit.klas = klas.klas.getoondeNaam(klasMap);
     if (!klas.melding.isEmpty())
         uit.meldingen << klas.melding;
     if (!antwoorden.melding().isEmpty())

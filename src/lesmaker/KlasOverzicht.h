@@ -36,6 +36,7 @@ struct Rij {
 };
 
 struct Overzicht {
+    QString klas; // the class's name as it shows
     QStringList woorden;
     QList<Rij> rijen;
     // Per word: the children whose last answer to it was wrong.

@@ -24,6 +24,7 @@
 #include "klas/Antwoorden.h"
 #include "klas/Symbolen.h"
 #include "lesmaker/Computerstem.h"
+#include "lesmaker/LesDelen.h"
 #include "lesmaker/PlaatjePassen.h"
 
 namespace {
@@ -168,10 +169,14 @@ frmKlas::frmKlas(QWidget* parent) : QWidget(parent, Qt::Window)
         const QString naam = vraagNaam(QStringLiteral("Nieuwe klas"));
         if (naam.isEmpty())
             return;
+        // Beside a class of its name, "Groep 3 (2)", as a lesson is.
+        QString genoemd = naam;
         QString map = Klas::standaardMap(naam);
-        for (int n = 2; QFileInfo::exists(map); ++n)
-            map = Klas::standaardMap(QStringLiteral("%1 %2").arg(naam).arg(n));
-        open(map);
+        for (int n = 2; QFileInfo::exists(map); ++n) {
+            genoemd = LesDelen::genummerd(naam, n);
+            map = Klas::standaardMap(genoemd);
+        }
+        open(map, genoemd);
     });
     connect(cmdAndereKlas, &QPushButton::clicked, this, [this] {
         const QString map = kiesMap();
@@ -210,7 +215,7 @@ frmKlas::frmKlas(QWidget* parent) : QWidget(parent, Qt::Window)
     open({});
 }
 
-bool frmKlas::open(const QString& map)
+bool frmKlas::open(const QString& map, const QString& naam)
 {
     map_.clear();
     klas_ = Klas();
@@ -231,6 +236,8 @@ bool frmKlas::open(const QString& map)
                 meldingen_ << QStringLiteral("Daarom kan deze klas hier niet gewijzigd worden.");
         }
         map_ = map;
+        if (!bestaat)
+            klas_.naam = naam;
         if (!bestaat && !bewaar()) {
             map_.clear();
             klas_ = Klas();
@@ -245,11 +252,11 @@ bool frmKlas::open(const QString& map)
         }
     }
     const bool open = !map_.isEmpty();
-    lblMap->setText(open
-                        ? QStringLiteral("Klas <b>%1</b> in %2")
-                              .arg(QDir(map_).dirName().toHtmlEscaped(), QDir::toNativeSeparators(map_).toHtmlEscaped())
-                        : QStringLiteral("Er is nog geen klas open. Maak een nieuwe klas, of open een klasmap."));
-    setWindowTitle(open ? QStringLiteral("Klas %1 – Kwekelo lesmaker").arg(QDir(map_).dirName())
+    const QString klasNaam = klas_.getoondeNaam(map_);
+    lblMap->setText(open ? QStringLiteral("Klas <b>%1</b> in %2")
+                               .arg(klasNaam.toHtmlEscaped(), QDir::toNativeSeparators(map_).toHtmlEscaped())
+                         : QStringLiteral("Er is nog geen klas open. Maak een nieuwe klas, of open een klasmap."));
+    setWindowTitle(open ? QStringLiteral("Klas %1 – Kwekelo lesmaker").arg(klasNaam)
                         : QStringLiteral("Klas – Kwekelo lesmaker"));
     const bool bewerkbaar = open && !alleenLezen_;
     for (QWidget* w : std::initializer_list<QWidget*>{txtNamen, cmdToevoegen, chkOpMaat, cmdNieuwSchooljaar})

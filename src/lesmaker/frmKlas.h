@@ -25,9 +25,10 @@ class frmKlas final : public QWidget {
 public:
     explicit frmKlas(QWidget* parent = nullptr);
 
-    // Opens the class in map, or makes an empty one there; false with the
-    // reason in lblMelding when it cannot be made.
-    bool open(const QString& map);
+    // Opens the class in map, or makes an empty one there called naam
+    // (none: the folder's name shows); false with the reason in lblMelding
+    // when it cannot be made.
+    bool open(const QString& map, const QString& naam = {});
     const QString& map() const { return map_; }
     const Klas& klas() const { return klas_; }
     // What could not be read of the class, for the adult; empty when all was read.

@@ -1351,10 +1351,10 @@ void frmLesmaker::klaarzetten()
         toonFout(fout);
         return;
     }
-    const QString klas = klasMenu->klasMap().isEmpty()
-                             ? QString()
-                             : QStringLiteral(" De kinderen van klas %1 kiezen eerst hun symbool.")
-                                   .arg(QDir(klasMenu->klasMap()).dirName());
+    const QString klas =
+        klasMenu->klasMap().isEmpty()
+            ? QString()
+            : QStringLiteral(" De kinderen van klas %1 kiezen eerst hun symbool.").arg(klasMenu->klasNaam());
     toonBericht(QStringLiteral("De les \"%1\" staat klaar: wie Kwekelo start met het gewone icoon, speelt nu deze "
                                "les.%2 Met \"Gewone groenten\" zet u de les terug.")
                     .arg(document_.les().naam, klas));

@@ -106,7 +106,7 @@ void frmVoortgang::toon(const QString& klasMap, const QStringList& woorden, cons
     woorden_ = woorden;
     lesNaam_ = lesNaam;
     overzicht_ = KlasOverzicht::lees(klasMap, woorden);
-    setWindowTitle(QStringLiteral("Hoe gaat het? Klas %1 – Kwekelo lesmaker").arg(QDir(klasMap).dirName()));
+    setWindowTitle(QStringLiteral("Hoe gaat het? Klas %1 – Kwekelo lesmaker").arg(overzicht_.klas));
     vul();
 }
 
@@ -118,7 +118,7 @@ void frmVoortgang::vul()
         QStringLiteral("Wat de kinderen van klas <b>%1</b> kennen van de woorden van de les <b>%2</b>:&nbsp; "
                        "%3 kent het &nbsp; %4 oefent &nbsp; %5 nog niet gezien. Een woord kent een kind als het "
                        "minstens twee keer achter elkaar goed was.")
-            .arg(QDir(klasMap_).dirName().toHtmlEscaped(), lesNaam_.toHtmlEscaped(), KlasOverzicht::teken(Kennis::Kent),
+            .arg(overzicht_.klas.toHtmlEscaped(), lesNaam_.toHtmlEscaped(), KlasOverzicht::teken(Kennis::Kent),
                  KlasOverzicht::teken(Kennis::Oefent), KlasOverzicht::teken(Kennis::NietGezien)));
     tblVoortgang->clear();
     tblVoortgang->setRowCount(int(overzicht_.rijen.size()));
@@ -177,7 +177,7 @@ void frmVoortgang::vul()
 
 void frmVoortgang::afdrukken()
 {
-    const QString klas = QDir(klasMap_).dirName();
+    const QString klas = overzicht_.klas;
     const KlasOverzicht::Overzicht overzicht = overzicht_;
     const QString les = lesNaam_;
     auto* venster = new frmAfdrukken(
@@ -194,7 +194,7 @@ void frmVoortgang::afdrukken()
 void frmVoortgang::exporteren()
 {
     const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString bestand = kiesCsv(map + QStringLiteral("/voortgang %1.csv").arg(QDir(klasMap_).dirName()));
+    QString bestand = kiesCsv(map + QStringLiteral("/voortgang %1.csv").arg(LesMap::mapNaam(overzicht_.klas)));
     if (bestand.isEmpty())
         return;
     if (!bestand.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))

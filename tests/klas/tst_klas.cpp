@@ -320,15 +320,22 @@ void tst_klas::klasHeenEnTerug()
     klas.voegToe(QStringLiteral("Noor"), QStringLiteral("appel"));
     klas.voegToe(QStringLiteral("Sem"), QStringLiteral("bal"));
     klas.opMaat = false;
+    klas.naam = QStringLiteral("Groep 1/2 B (2)");
     QString fout;
-    QVERIFY(klas.schrijf(map.filePath(QStringLiteral("nieuw/dieper")), &fout));
-    const Klas::Lezing terug = Klas::lees(map.filePath(QStringLiteral("nieuw/dieper")));
+    const QString pad = map.filePath(QStringLiteral("nieuw/Groep 1_2 B (2)"));
+    QVERIFY(klas.schrijf(pad, &fout));
+    const Klas::Lezing terug = Klas::lees(pad);
     QVERIFY(terug.gevonden);
     QVERIFY(terug.melding.isEmpty());
     QCOMPARE(terug.klas.kinderen, klas.kinderen);
     QCOMPARE(terug.klas.opMaat, false);
-    // A fresh class practises each child's own words.
-    QVERIFY(Klas::uitJson(R"({"kinderen": []})").klas.opMaat);
+    QCOMPARE(terug.klas.naam, klas.naam);
+    QCOMPARE(terug.klas.getoondeNaam(pad), klas.naam);
+    // A fresh class practises each child's own words; one without a name
+    // shows its folder's.
+    const Klas::Lezing kaal = Klas::uitJson(R"({"kinderen": []})");
+    QVERIFY(kaal.klas.opMaat);
+    QCOMPARE(kaal.klas.getoondeNaam(QStringLiteral("/ergens/Vlinders")), QStringLiteral("Vlinders"));
 }
 
 void tst_klas::alleenLezenMap()
@@ -385,6 +392,15 @@ void tst_klas::standaardMap_data()
                           << "klas";
     QTest::newRow("stuurtekens") << "a\nb\tc"
                                  << "a_b_c";
+    QTest::newRow("tweede") << "Groep 1/2 B (2)"
+                            << "Groep 1_2 B (2)";
+    QTest::newRow("haakjes") << "Groep 3 (ochtend)"
+                             << "Groep 3 (ochtend)";
+    // A long name is cut, its number kept: each copy a folder of its own.
+    QTest::newRow("lang met nummer") << QString(70, QLatin1Char('x')) + QStringLiteral(" (12)")
+                                     << QString(60, QLatin1Char('x')) + QStringLiteral(" (12)");
+    QTest::newRow("nummer zonder naam") << "/ (2)"
+                                        << "_ (2)";
 }
 
 void tst_klas::standaardMap()

@@ -483,7 +483,8 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(sem));
     }
 
-    // A new class goes to the data folder under its name; Oefenen op maat is on.
+    // A new class goes to the data folder under its name, which it shows as
+    // typed; Oefenen op maat is on.
     void nieuweKlas()
     {
         Editor e;
@@ -492,16 +493,47 @@ private Q_SLOTS:
         const QString verwacht = thuis_.filePath(QStringLiteral("data/kwekelo/klassen/Groep 1_2 B"));
         QCOMPARE(e.w.map(), verwacht);
         QVERIFY(Klas::lees(verwacht).gevonden);
+        QCOMPARE(gelezen(verwacht).naam, QStringLiteral("Groep 1/2 B"));
+        QVERIFY(e.w.windowTitle().startsWith(QStringLiteral("Klas Groep 1/2 B –")));
+        QVERIFY2(e.w.lblMap->text().startsWith(QStringLiteral("Klas <b>Groep 1/2 B</b>")),
+                 qPrintable(e.w.lblMap->text()));
         QVERIFY(e.w.chkOpMaat->isChecked());
         QVERIFY(gelezen(verwacht).opMaat);
         e.w.chkOpMaat->setChecked(false);
         QVERIFY(!gelezen(verwacht).opMaat);
-        // The same name again is a class of its own, beside it.
+        QCOMPARE(gelezen(verwacht).naam, QStringLiteral("Groep 1/2 B"));
+        // The same name again is a class of its own beside it, numbered as a
+        // second lesson of a name is, in its folder and wherever it shows.
         Editor tweede;
         tweede.w.vraagNaam = e.w.vraagNaam;
         QTest::mouseClick(tweede.w.cmdNieuweKlas, Qt::LeftButton);
-        QCOMPARE(tweede.w.map(), verwacht + QStringLiteral(" 2"));
+        QCOMPARE(tweede.w.map(), verwacht + QStringLiteral(" (2)"));
+        QCOMPARE(gelezen(tweede.w.map()).naam, QStringLiteral("Groep 1/2 B (2)"));
+        QVERIFY(tweede.w.windowTitle().startsWith(QStringLiteral("Klas Groep 1/2 B (2) –")));
         QVERIFY(!gelezen(verwacht).opMaat);
+        frmVoortgang v;
+        v.toon(tweede.w.map(), woordenVanLes(), QStringLiteral("Moestuin"));
+        QCOMPARE(v.overzicht().klas, QStringLiteral("Groep 1/2 B (2)"));
+        QVERIFY(v.windowTitle().startsWith(QStringLiteral("Hoe gaat het? Klas Groep 1/2 B (2) –")));
+        QVERIFY2(v.lblUitleg->text().contains(QStringLiteral("klas <b>Groep 1/2 B (2)</b>")),
+                 qPrintable(v.lblUitleg->text()));
+        QString voorstel;
+        v.kiesCsv = [&](const QString& pad) {
+            voorstel = pad;
+            return QString();
+        };
+        QTest::mouseClick(v.cmdExporteren, Qt::LeftButton);
+        QVERIFY2(voorstel.endsWith(QStringLiteral("/voortgang Groep 1-2 B (2).csv")), qPrintable(voorstel));
+        // A third counts on from the second's number, also when typed with it.
+        Editor derde;
+        derde.w.vraagNaam = [](const QString&) { return QStringLiteral("Groep 1/2 B (2)"); };
+        QTest::mouseClick(derde.w.cmdNieuweKlas, Qt::LeftButton);
+        QCOMPARE(derde.w.map(), verwacht + QStringLiteral(" (3)"));
+        QCOMPARE(gelezen(derde.w.map()).naam, QStringLiteral("Groep 1/2 B (3)"));
+        // A class file without a name (made by hand, or by --klas) shows its folder's.
+        const QString zonder = klasMet({"Noor"});
+        QVERIFY(e.w.open(zonder));
+        QVERIFY(e.w.windowTitle().startsWith(QStringLiteral("Klas %1 –").arg(QDir(zonder).dirName())));
     }
 
     // A class file with a child that cannot be read: the others are shown,
@@ -718,6 +750,12 @@ private Q_SLOTS:
         QVERIFY(maak.waitForFinished(60000));
         QCOMPARE(maak.exitCode(), 0);
         const QString klas = klasMet({"Noor"});
+        {
+            Klas benoemd = gelezen(klas);
+            benoemd.naam = QStringLiteral("Groep 1/2 B (2)");
+            QString fout;
+            QVERIFY2(benoemd.schrijf(klas, &fout), qPrintable(fout));
+        }
         QVERIFY(schrijf(Klaargezet::confPad(), "# van de juf\nles=/ergens\n"));
         frmLesmaker l;
         l.show();
@@ -736,7 +774,7 @@ private Q_SLOTS:
         QCOMPARE(Klaargezet::lees(), les);
         QCOMPARE(Klaargezet::leesKlas(), klas);
         QVERIFY(bytes(Klaargezet::confPad()).startsWith("# van de juf\n"));
-        QVERIFY2(bericht.contains(QDir(klas).dirName()), qPrintable(bericht));
+        QVERIFY2(bericht.contains(QStringLiteral("klas Groep 1/2 B (2) kiezen")), qPrintable(bericht));
     }
 
 private:

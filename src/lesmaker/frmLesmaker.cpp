@@ -184,6 +184,8 @@ public:
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Tab goes to the controls inside, none to the area that holds them.
+        setFocusPolicy(Qt::NoFocus);
     }
     void zetInhoud(QWidget* inhoud) { setWidget(new Houder(inhoud)); }
     void zetKrimp(bool aan)

@@ -36,6 +36,7 @@
 #include "lesmaker/LesMap.h"
 #include "lesmaker/PlaatjePassen.h"
 #include "lesmaker/PlaatjeVak.h"
+#include "lesmaker/StemPaneel.h"
 #include "lesmaker/Vraagregel.h"
 #include "lesmaker/Vragenmaker.h"
 #include "lesmaker/frmAfdrukken.h"
@@ -578,6 +579,40 @@ private Q_SLOTS:
         w.tabOnder->setCurrentIndex(2);
         QApplication::processEvents();
         QCOMPARE(splitter->sizes(), vragen);
+    }
+
+    // Tab goes from the lesson's name to its words, with no stop on what
+    // holds them; on a question tab a control scrolled away comes in sight.
+    void tabInDeBovenhelft()
+    {
+        frmLesmaker w;
+        QVERIFY(w.open(LesMap::groentenMap()));
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(1024, 560);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.txtNaam->setEnabled(true);
+        w.txtNaam->setFocus();
+        QTest::keyClick(&w, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == w.lstWoorden, QApplication::focusWidget()->metaObject()->className());
+        // The words squeezed on a question tab: every control Tab reaches
+        // among them is scrolled into sight.
+        w.tabOnder->setCurrentIndex(1);
+        QApplication::processEvents();
+        QVERIFY(w.stemPaneel->visibleRegion().isEmpty());
+        int bovenin = 0;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            if (!w.stemPaneel->isAncestorOf(focus) && !w.cmdVerwijderen->isAncestorOf(focus) &&
+                focus != w.cmdVerwijderen)
+                continue;
+            ++bovenin;
+            QVERIFY2(!focus->visibleRegion().isEmpty(), qPrintable(focus->objectName()));
+        }
+        QVERIFY(bovenin > 0);
     }
 
     // A click on a problem goes to its word; the shipped lesson is read-only.

@@ -14,6 +14,8 @@
 namespace VeiligSchrijven {
 namespace {
 
+// The new file's name leaves the real one out: any name that fits the folder
+// can then be written, up to the longest it takes.
 const QString kVoorvoegsel = QStringLiteral(".kwekelo-nieuw-");
 
 Onderbreking& onderbreking()
@@ -107,7 +109,7 @@ bool schrijf(const QString& pad, const QByteArray& bytes, QString* fout)
             *fout = reden(pad, QStringLiteral("de map kan niet gemaakt worden: ") + oorzaak(nummer, map));
         return false;
     }
-    QTemporaryFile nieuw(map + QLatin1Char('/') + kVoorvoegsel + doel.fileName() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile nieuw(map + QLatin1Char('/') + kVoorvoegsel + QStringLiteral("XXXXXX"));
     if (!nieuw.open()) {
         const int nummer = errno;
         if (fout)

@@ -509,6 +509,31 @@ private Q_SLOTS:
         QCOMPARE(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
+    // A name up to the most a folder holds (255 bytes) is written, even when
+    // the new file's name would not fit beside it.
+    void naamAanDeRand_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("234 bytes") << QString(230, QLatin1Char('v')) + QStringLiteral(".csv");
+        QTest::newRow("250 bytes") << QString(246, QLatin1Char('v')) + QStringLiteral(".csv");
+        QTest::newRow("255 bytes") << QString(251, QLatin1Char('v')) + QStringLiteral(".csv");
+        // Two bytes a letter: 125 letters are 250 bytes.
+        QTest::newRow("250 bytes, é") << QString(123, QChar(0xE9)) + QStringLiteral(".csv");
+    }
+
+    void naamAanDeRand()
+    {
+        QFETCH(QString, naam);
+        QTemporaryDir map;
+        const QString pad = map.filePath(naam);
+        QString fout;
+        QVERIFY2(VeiligSchrijven::schrijf(pad, "kind;woord\n", &fout), qPrintable(fout));
+        QFile terug(pad);
+        QVERIFY(terug.open(QIODevice::ReadOnly));
+        QCOMPARE(terug.readAll(), QByteArray("kind;woord\n"));
+        QCOMPARE(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList{naam});
+    }
+
     // A folder that cannot be made: a file stands where it should be.
     void mapInDeWeg()
     {

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "inhoud/Paden.h"
 #include "inhoud/Stemmen.h"
 #include "inhoud/Tekst.h"
+#include "inhoud/VeiligSchrijven.h"
 
 namespace Overzicht {
 namespace {
@@ -195,17 +195,21 @@ QString html(const InhoudControle::Verslag& verslag, const QString& paginaMap)
 bool schrijf(const QString& pad, const InhoudControle::Verslag& verslag, QString* fout)
 {
     const QFileInfo info(pad);
-    QSaveFile bestand(info.absoluteFilePath());
-    const bool geschreven = bestand.open(QIODevice::WriteOnly) &&
-                            bestand.write(html(verslag, info.absolutePath()).toUtf8()) >= 0 && bestand.commit();
-    if (!geschreven) {
-        const QString reden = !QFileInfo(info.absolutePath()).isDir() ? QStringLiteral("de map bestaat niet")
-                              : info.isDir()                          ? QStringLiteral("dat is een map")
-                                             : QStringLiteral("geen toestemming of de schijf is vol");
-        *fout =
-            QStringLiteral("het overzicht %1 kan niet geschreven worden: %2").arg(QDir::toNativeSeparators(pad), reden);
+    // The page goes where it is asked, into a folder that is there already.
+    const QString gevraagd = !QFileInfo(info.absolutePath()).isDir() ? QStringLiteral("de map bestaat niet")
+                             : info.isDir()                          ? QStringLiteral("dat is een map")
+                                                                     : QString();
+    if (!gevraagd.isEmpty()) {
+        *fout = QStringLiteral("het overzicht %1 kan niet geschreven worden: %2")
+                    .arg(QDir::toNativeSeparators(pad), gevraagd);
+        return false;
     }
-    return geschreven;
+    QString reden;
+    if (!VeiligSchrijven::schrijf(info.absoluteFilePath(), html(verslag, info.absolutePath()).toUtf8(), &reden)) {
+        *fout = QStringLiteral("het overzicht ") + reden;
+        return false;
+    }
+    return true;
 }
 
 } // namespace Overzicht

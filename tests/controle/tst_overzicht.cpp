@@ -16,6 +16,9 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 // One question row of the page as read back.
@@ -220,6 +223,46 @@ private Q_SLOTS:
             QCOMPARE(pagina.value(1).value(nr).problemen, QStringList());
         QCOMPARE(pagina.value(1).size(), Vraagbestand::kGespeeldeRegels);
         QCOMPARE(pagina.value(2).size(), Vraagbestand::kGespeeldeRegels);
+    }
+
+    // A page the disk refuses says why in the system's own terms, made Dutch,
+    // and leaves nothing behind.
+    void schijfWeigert_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<bool>("teGroot");
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("naam te lang") << QString(300, QLatin1Char('o')) + QStringLiteral(".html") << false
+                                      << QStringLiteral("de naam is te lang");
+        QTest::newRow("groter dan mag") << QStringLiteral("vragen.html") << true
+                                        << QStringLiteral("de schijf weigerde het");
+    }
+
+    void schijfWeigert()
+    {
+        QFETCH(QString, naam);
+        QFETCH(bool, teGroot);
+        QFETCH(QString, reden);
+        FixtureContent inhoud;
+        const InhoudControle::Verslag verslag = InhoudControle::controleer();
+        QTemporaryDir map;
+        const QString pad = map.filePath(naam);
+        rlimit grens{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &grens) == 0);
+        const auto vorigSignaal = std::signal(SIGXFSZ, SIG_IGN);
+        if (teGroot) {
+            rlimit nul = grens;
+            nul.rlim_cur = 0;
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &nul) == 0);
+        }
+        QString fout;
+        const bool gelukt = Overzicht::schrijf(pad, verslag, &fout);
+        ::setrlimit(RLIMIT_FSIZE, &grens);
+        std::signal(SIGXFSZ, vorigSignaal);
+        QVERIFY(!gelukt);
+        QVERIFY2(fout.startsWith(QStringLiteral("het overzicht ")), qPrintable(fout));
+        QVERIFY2(fout.endsWith(reden), qPrintable(fout));
+        QCOMPARE(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

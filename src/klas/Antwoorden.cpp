@@ -15,6 +15,7 @@
 
 #include "inhoud/Geteld.h"
 #include "inhoud/Inlezen.h"
+#include "inhoud/VeiligSchrijven.h"
 #include "klas/Klas.h"
 
 namespace Antwoorden {
@@ -224,17 +225,27 @@ bool Schrijver::kanSchrijven() const
     return ::access(QFile::encodeName(antwoorden).constData(), W_OK | X_OK) == 0;
 }
 
-bool Schrijver::schrijf(const Antwoord& antwoord)
+bool Schrijver::schrijf(const Antwoord& antwoord, QString* oorzaak)
 {
-    if (!Klas::isVeiligId(antwoord.kind) || !QFileInfo(map_).isDir())
+    const auto geweigerd = [oorzaak](int nummer, const QString& pad) {
+        if (oorzaak)
+            *oorzaak = VeiligSchrijven::oorzaak(nummer, pad);
         return false;
+    };
+    if (!Klas::isVeiligId(antwoord.kind))
+        return geweigerd(EINVAL, map_);
+    struct stat map {};
+    if (::stat(QFile::encodeName(map_).constData(), &map) != 0)
+        return geweigerd(errno, map_);
+    if (!S_ISDIR(map.st_mode))
+        return geweigerd(ENOTDIR, map_);
     const QString pad = bestand(map_, antwoord.kind, computer_, antwoord.tijd.date());
     if (!QDir().mkpath(QFileInfo(pad).path()))
-        return false;
+        return geweigerd(errno, QFileInfo(pad).path());
     const int fd =
         ::open(QFile::encodeName(pad).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)
-        return false;
+        return geweigerd(errno, pad);
     QByteArray tekst = regel(antwoord);
     struct stat st {};
     char laatste = '\n';
@@ -242,18 +253,22 @@ bool Schrijver::schrijf(const Antwoord& antwoord)
         tekst.prepend('\n');
     // One write for the whole line, then to the disk: a crash or a power cut
     // loses at most this answer.
-    bool ok = true;
+    int nummer = 0;
     qsizetype geschreven = 0;
-    while (ok && geschreven < tekst.size()) {
+    while (nummer == 0 && geschreven < tekst.size()) {
         const ssize_t n = ::write(fd, tekst.constData() + geschreven, size_t(tekst.size() - geschreven));
         if (n < 0 && errno == EINTR)
             continue;
-        ok = n > 0;
-        geschreven += ok ? n : 0;
+        if (n > 0)
+            geschreven += n;
+        else
+            nummer = n == 0 ? ENOSPC : errno;
     }
     // Some shared folders cannot sync; the line is written all the same.
     ::fdatasync(fd);
-    return ::close(fd) == 0 && ok;
+    if (::close(fd) != 0 && nummer == 0)
+        nummer = errno;
+    return nummer == 0 || geweigerd(nummer, pad);
 }
 
 } // namespace Antwoorden

@@ -57,8 +57,9 @@ QString bestand(const QString& klasMap, const QString& kind, const QString& comp
 class Schrijver {
 public:
     Schrijver(QString klasMap, QString computer);
-    // False when it could not be written (the folder gone, read-only).
-    bool schrijf(const Antwoord& antwoord);
+    // False when it could not be written (the folder gone, read-only), with
+    // why in Dutch in `oorzaak`.
+    bool schrijf(const Antwoord& antwoord, QString* oorzaak = nullptr);
     // Whether answers can be written into the folder at all.
     bool kanSchrijven() const;
 

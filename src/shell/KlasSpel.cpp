@@ -8,6 +8,7 @@
 #include "exercise/Oefening.h"
 #include "exercise/RegelsOpMaat.h"
 #include "exercise/frmOefening.h"
+#include "inhoud/Geteld.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
 #include "klas/Computer.h"
@@ -90,8 +91,40 @@ void KlasSpel::neem(Antwoorden::Antwoord antwoord)
         return;
     antwoord.kind = kind_;
     stand_.neem(antwoord);
-    if (schrijft_)
-        schrijver_.schrijf(antwoord);
+    if (schrijft_) {
+        wachtend_.append(antwoord);
+        bewaar();
+    }
+}
+
+bool KlasSpel::bewaar()
+{
+    qsizetype klaar = 0;
+    while (klaar < wachtend_.size() && schrijver_.schrijf(wachtend_.at(klaar), &oorzaak_))
+        ++klaar;
+    wachtend_.remove(0, klaar);
+    if (wachtend_.isEmpty())
+        gemeld_ = 0;
+    return wachtend_.isEmpty();
+}
+
+QString KlasSpel::nietBewaard()
+{
+    if (bewaar() || wachtend_.size() <= gemeld_)
+        return {};
+    gemeld_ = wachtend_.size();
+    return geteld(wachtend_.size(), QStringLiteral("%1 antwoord"), QStringLiteral("%1 antwoorden")) +
+           QStringLiteral(" van vandaag kon%1 niet bewaard worden in de klasmap %2: %3.\n"
+                          "Kwekelo probeert het opnieuw bij het volgende antwoord; het spel gaat gewoon door.\n"
+                          "Vraag je juf of meester om hulp.")
+               .arg(wachtend_.size() == 1 ? QString() : QStringLiteral("den"), QDir::toNativeSeparators(map_),
+                    oorzaak_);
+}
+
+KlasSpel::~KlasSpel()
+{
+    // The last chance for what waits; there is no one left to tell.
+    bewaar();
 }
 
 void KlasSpel::koppel(frmOefening& scherm, const Oefeningen::Oefening& rij)

@@ -48,8 +48,17 @@ public:
     // chosen for it. Nothing when no child of the class plays.
     void koppel(frmOefening& scherm, const Oefeningen::Oefening& rij);
 
-    // The answer recorded and counted in the child's standing.
+    // The answer recorded and counted in the child's standing. One that
+    // cannot be written now waits in memory and is written with the next.
     void neem(Antwoorden::Antwoord antwoord);
+    // The answers waiting, written if they can be now; false when some
+    // still wait.
+    bool bewaar();
+    // Answers that wait, tried once more: the one message for the adult,
+    // or empty when all are written or the same ones were told already.
+    QString nietBewaard();
+    qsizetype wachtend() const { return wachtend_.size(); }
+    ~KlasSpel() override;
 
 private:
     KlasSpel(QString map, Klas klas, bool schrijft);
@@ -62,4 +71,7 @@ private:
     Voortgang::Kind stand_;
     QString lesId_;
     QString lesNaam_;
+    QList<Antwoorden::Antwoord> wachtend_; // in the order given
+    QString oorzaak_;                      // why the last write failed
+    qsizetype gemeld_ = 0;                 // waiting when last told
 };

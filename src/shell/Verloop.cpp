@@ -146,6 +146,16 @@ void Verloop::leaveExercise(Screen& oefening)
     menu_->showScreen();
     sluitHelpVensters();
     oefening.closeScreen();
+    meldNietBewaard();
+}
+
+void Verloop::meldNietBewaard()
+{
+    if (!klas_)
+        return;
+    const QString melding = klas_->nietBewaard();
+    if (!melding.isEmpty())
+        environment_.dialogs.reportProblem(menu_, melding, QStringLiteral("Kwekelo"));
 }
 
 void Verloop::openHelp(Screen& oefening)

@@ -58,6 +58,9 @@ private:
     void sluitHelpVensters();
     void vraagNaam();
     void naNaam();
+    // Tells the adult, once a child stops an exercise, of answers the class
+    // folder would not take.
+    void meldNietBewaard();
 
     Environment environment_;
     IMediaPlayer& speler_;

@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
 
 #include "exercise/Vraagvolgorde.h"
 #include "exercise/frmKwekelo1.h"
@@ -75,6 +78,55 @@ QString woordVanRegel(int n)
 {
     return QStringLiteral("w%1").arg(n);
 }
+
+// The class folder refusing answers for a while, in one of the ways a
+// school's disk does: gone (a stick pulled out), a file where it should be,
+// no room for a single byte more.
+class Weigering {
+public:
+    enum Soort { MapWeg, BestandInDeWeg, Vol };
+    Weigering(Soort soort, QString map) : soort_(soort), map_(std::move(map)) {}
+    ~Weigering() { hef(); }
+    void zet()
+    {
+        if (aan_)
+            return;
+        aan_ = true;
+        if (soort_ == Vol) {
+            ::getrlimit(RLIMIT_FSIZE, &grens_);
+            signaal_ = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit nul = grens_;
+            nul.rlim_cur = 0;
+            ::setrlimit(RLIMIT_FSIZE, &nul);
+            return;
+        }
+        QDir().rename(map_, map_ + QStringLiteral(".weg"));
+        if (soort_ == BestandInDeWeg) {
+            QFile inDeWeg(map_);
+            inDeWeg.open(QIODevice::WriteOnly);
+        }
+    }
+    void hef()
+    {
+        if (!aan_)
+            return;
+        aan_ = false;
+        if (soort_ == Vol) {
+            ::setrlimit(RLIMIT_FSIZE, &grens_);
+            std::signal(SIGXFSZ, signaal_);
+            return;
+        }
+        QFile::remove(map_);
+        QDir().rename(map_ + QStringLiteral(".weg"), map_);
+    }
+
+private:
+    Soort soort_;
+    QString map_;
+    bool aan_ = false;
+    rlimit grens_{};
+    void (*signaal_)(int) = SIG_DFL;
+};
 
 } // namespace
 
@@ -525,6 +577,94 @@ private Q_SLOTS:
         QVERIFY2(bekend >= 2 && bekend <= 3, qPrintable(QString::number(bekend)));
     }
 
+    void antwoordenWachtenOpDeSchijf_data()
+    {
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<QString>("oorzaak");
+        QTest::addColumn<int>("nummer"); // the system's own words must not show
+        QTest::newRow("klasmap weg") << int(Weigering::MapWeg) << "de map is er niet (meer)" << ENOENT;
+        QTest::newRow("bestand in de weg")
+            << int(Weigering::BestandInDeWeg) << "er staat een bestand waar een map moet zijn" << ENOTDIR;
+        QTest::newRow("geen byte meer") << int(Weigering::Vol) << "de schijf weigerde het" << EFBIG;
+    }
+
+    // Answers the class folder refuses wait in memory and go with the next
+    // one it takes; none is lost. Those still waiting when the child stops
+    // an exercise are told once, in Dutch, and the game goes on.
+    void antwoordenWachtenOpDeSchijf()
+    {
+        QFETCH(int, soort);
+        QFETCH(QString, oorzaak);
+        QFETCH(int, nummer);
+        maakKlas();
+        opstarten();
+        kiesKind(0);
+        const QString noor = klas->kind()->id;
+        Weigering weigering(Weigering::Soort(soort), klasMap->path());
+        const auto problemen = [this] {
+            QStringList uit;
+            for (const ScriptedDialogs::Vraag& v : std::as_const(dialogs.gevraagd)) {
+                if (v.soort == QLatin1String("probleem"))
+                    uit << v.tekst;
+            }
+            return uit;
+        };
+
+        // A series while the folder refuses, the next once it takes them again.
+        frmOefening* scherm = openOefening(1);
+        QVERIFY(scherm);
+        dialogs.janee = {true, false};
+        weigering.zet();
+        QList<int> regels = speelReeks(*scherm, QList<bool>(10, true));
+        QCOMPARE(klas->wachtend(), 10);
+        weigering.hef();
+        regels += speelReeks(*scherm, QList<bool>(10, false));
+        QCOMPARE(klas->wachtend(), 0);
+        QVERIFY(scherm->isClosed());
+        QCOMPARE(problemen(), QStringList());
+        Antwoorden::Lezing lezing = Antwoorden::lees(klasMap->path(), {noor});
+        QCOMPARE(lezing.overgeslagen, 0);
+        QStringList woorden, gegeven;
+        for (int r : std::as_const(regels))
+            woorden << woordVanRegel(r);
+        for (const Antwoorden::Antwoord& a : std::as_const(lezing.antwoorden))
+            gegeven << a.woord;
+        QCOMPARE(gegeven, woorden);
+
+        // Refused until the child stops: one message for the adult.
+        weigering.zet();
+        scherm = openOefening(2);
+        QVERIFY(scherm);
+        dialogs.janee = {false};
+        speelReeks(*scherm, QList<bool>(10, true));
+        QVERIFY(scherm->isClosed());
+        const QStringList gezegd = problemen();
+        QCOMPARE(gezegd.size(), 1);
+        const QString& melding = gezegd.at(0);
+        QVERIFY2(
+            melding.startsWith(QStringLiteral("10 antwoorden van vandaag konden niet bewaard worden in de klasmap ")),
+            qPrintable(melding));
+        QVERIFY2(melding.contains(QStringLiteral(": ") + oorzaak + QStringLiteral(".")), qPrintable(melding));
+        QVERIFY2(melding.contains(QStringLiteral("Vraag je juf of meester om hulp.")), qPrintable(melding));
+        QVERIFY2(!melding.contains(QString::fromLocal8Bit(std::strerror(nummer)), Qt::CaseInsensitive),
+                 qPrintable(melding));
+        // The game goes on, and says it no more for the same answers.
+        QVERIFY(verloop->menu()->isVisible());
+        scherm = openOefening(1);
+        QVERIFY(scherm);
+        QTest::mouseClick(scherm->imgSluiten, Qt::LeftButton);
+        QVERIFY(scherm->isClosed());
+        QCOMPARE(problemen().size(), 1);
+
+        // Written as the game closes, once the folder takes them again.
+        weigering.hef();
+        verloop.reset();
+        klas.reset();
+        lezing = Antwoorden::lees(klasMap->path(), {noor});
+        QCOMPARE(lezing.overgeslagen, 0);
+        QCOMPARE(lezing.antwoorden.size(), 30);
+    }
+
     void zonderKindDeWandelingZoalsVoorheen_data()
     {
         QTest::addColumn<bool>("metKlas");
@@ -552,6 +692,9 @@ private Q_SLOTS:
         toeval.trekkingen = trekkingen;
         dialogs.janee = {false};
         const QList<int> regels = speelReeks(*scherm, QList<bool>(10, false));
+        // Nothing said but the name prompt and the end of the series.
+        QCOMPARE(dialogs.gevraagd.size(), 2);
+        QCOMPARE(dialogs.gevraagd.at(1).soort, QStringLiteral("janee"));
 
         // The same draws through the walk alone give the same lines.
         ScriptedRandom zelfde;

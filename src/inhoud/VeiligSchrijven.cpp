@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -92,6 +93,30 @@ bool meldStap(Stap stap, const QString& doel)
     if (waarnemer())
         waarnemer()(stap, doel);
     return stap == Stap::Gewisseld || !onderbreking() || onderbreking()(stap, doel);
+}
+
+TijdelijkeMap maakTijdelijkeMap(const QString& begin)
+{
+    TijdelijkeMap uit;
+    QString patroon = begin;
+    if (patroon.isEmpty()) {
+        // A TMPDIR that is not there gives no temporary folder at all: the
+        // folder would be made in / or wherever the program was started.
+        const QString tijdelijk = QDir::tempPath();
+        if (tijdelijk.isEmpty()) {
+            uit.waar = qEnvironmentVariable("TMPDIR");
+            uit.oorzaak = oorzaak(ENOENT, uit.waar);
+            return uit;
+        }
+        patroon = tijdelijk + QLatin1Char('/') + QCoreApplication::applicationName() + QLatin1Char('-');
+    }
+    uit.waar = QFileInfo(patroon).absolutePath();
+    auto map = std::make_unique<QTemporaryDir>(patroon + QStringLiteral("XXXXXX"));
+    if (map->isValid())
+        uit.map = std::move(map);
+    else
+        uit.oorzaak = oorzaak(errno, uit.waar);
+    return uit;
 }
 
 bool isHalfBestand(const QString& bestandsNaam)

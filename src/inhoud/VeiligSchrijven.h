@@ -4,6 +4,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class QTemporaryDir;
 
 // Writes a file so that a crash or power cut never leaves half of it: the
 // bytes go to a new file in the same folder, are flushed to the disk, and
@@ -39,6 +42,18 @@ bool schrijf(const QString& pad, const QByteArray& bytes, QString* fout = nullpt
 // Why the system refused a file at pad (errno nummer), in words a teacher
 // knows; the system's own words go to the terminal only.
 QString oorzaak(int nummer, const QString& pad);
+
+// A new empty folder for work files, removed with it: named `begin` and six
+// random characters (`begin` a whole path, its folder there already), or for
+// an empty `begin` in the system's temporary folder. A TMPDIR gone or a file
+// is refused, never replaced by / or the current folder.
+struct TijdelijkeMap {
+    std::unique_ptr<QTemporaryDir> map; // null when none could be made
+    QString waar;                       // the folder it was to be made in
+    QString oorzaak;                    // why not, in Dutch; empty when made
+    bool ok() const { return map != nullptr; }
+};
+TijdelijkeMap maakTijdelijkeMap(const QString& begin = QString());
 
 // True for a file name this writer uses for a file not yet renamed.
 bool isHalfBestand(const QString& bestandsNaam);

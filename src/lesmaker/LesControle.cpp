@@ -179,19 +179,12 @@ QList<Melding> controleer(const Les& les, const QString& map)
 
     // The lesson folder as it would be after a save: its pictures, sounds and
     // help text, with the question files made now.
-    // A TMPDIR that is not there gives no temporary folder at all: the
-    // folder would be made in / or wherever the program was started.
-    const QString tijdelijk = QDir::tempPath();
-    if (tijdelijk.isEmpty()) {
-        const QString gevraagd = qEnvironmentVariable("TMPDIR");
-        uit.append(nietNagekeken(gevraagd, VeiligSchrijven::oorzaak(ENOENT, gevraagd)));
+    const VeiligSchrijven::TijdelijkeMap tijdelijk = VeiligSchrijven::maakTijdelijkeMap();
+    if (!tijdelijk.ok()) {
+        uit.append(nietNagekeken(tijdelijk.waar, tijdelijk.oorzaak));
         return uit;
     }
-    QTemporaryDir proef;
-    if (!proef.isValid()) {
-        uit.append(nietNagekeken(tijdelijk, VeiligSchrijven::oorzaak(errno, tijdelijk)));
-        return uit;
-    }
+    const QTemporaryDir& proef = *tijdelijk.map;
     QDir(proef.path()).mkdir(QStringLiteral("Data"));
     QFile::link(map + QStringLiteral("/Beeld"), proef.filePath(QStringLiteral("Beeld")));
     QFile::link(map + QStringLiteral("/Geluid"), proef.filePath(QStringLiteral("Geluid")));
@@ -199,7 +192,7 @@ QList<Melding> controleer(const Les& les, const QString& map)
     for (const Oefeningen::Oefening& rij : Oefeningen::alle()) {
         const QString fout = bewaar(proef.filePath(rij.bestand()), vragen.regels(rij.nummer));
         if (!fout.isEmpty()) {
-            uit.append(nietNagekeken(tijdelijk, fout));
+            uit.append(nietNagekeken(tijdelijk.waar, fout));
             return uit;
         }
     }

@@ -95,6 +95,12 @@ bool meldStap(Stap stap, const QString& doel)
     return stap == Stap::Gewisseld || !onderbreking() || onderbreking()(stap, doel);
 }
 
+QString TijdelijkeMap::melding() const
+{
+    return QStringLiteral("in de map %1 kan geen nieuwe map gemaakt worden: %2")
+        .arg(QDir::toNativeSeparators(waar), oorzaak);
+}
+
 TijdelijkeMap maakTijdelijkeMap(const QString& begin)
 {
     TijdelijkeMap uit;

@@ -52,6 +52,8 @@ struct TijdelijkeMap {
     QString waar;                       // the folder it was to be made in
     QString oorzaak;                    // why not, in Dutch; empty when made
     bool ok() const { return map != nullptr; }
+    // "in de map … kan geen nieuwe map gemaakt worden: …"
+    QString melding() const;
 };
 TijdelijkeMap maakTijdelijkeMap(const QString& begin = QString());
 

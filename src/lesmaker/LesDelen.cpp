@@ -102,12 +102,13 @@ Geopend importeer(const QString& bestand, const QString& lessenMap)
     }
     ruimOp(lessenMap);
     // Beside the lessons, so the last step is one rename on the same disk.
-    QTemporaryDir tijdelijk(lessenMap + QLatin1Char('/') + kUitpakken + QStringLiteral("XXXXXX"));
-    if (!tijdelijk.isValid()) {
-        uit.fout = QStringLiteral("in %1 kan niet geschreven worden").arg(QDir::toNativeSeparators(lessenMap));
+    const VeiligSchrijven::TijdelijkeMap tijdelijk =
+        VeiligSchrijven::maakTijdelijkeMap(lessenMap + QLatin1Char('/') + kUitpakken);
+    if (!tijdelijk.ok()) {
+        uit.fout = tijdelijk.melding();
         return uit;
     }
-    const LesArchief::Uitgepakt uitgepakt = LesArchief::pakUit(bestand, tijdelijk.path());
+    const LesArchief::Uitgepakt uitgepakt = LesArchief::pakUit(bestand, tijdelijk.map->path());
     if (!uitgepakt.ok()) {
         uit.weigering = uitgepakt.weigering;
         uit.fout = uitgepakt.melding();

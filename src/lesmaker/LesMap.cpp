@@ -227,17 +227,18 @@ bool schrijfVersie(const QString& lesMap, const QString& bron, const QStringList
             QStringLiteral("de map %1 kan niet gemaakt worden").arg(QDir::toNativeSeparators(info.absolutePath())));
     zetVorigeTerug(map);
     ruimRestenOp(map);
-    QTemporaryDir nieuw(naast(map, kVersie) + QStringLiteral("-XXXXXX"));
-    const bool naastGemaakt = nieuw.isValid() && !zonderNaast();
+    VeiligSchrijven::TijdelijkeMap naastMap = VeiligSchrijven::maakTijdelijkeMap(naast(map, kVersie) + '-');
+    if (naastMap.ok() && zonderNaast()) {
+        naastMap.map.reset();
+        naastMap.oorzaak = VeiligSchrijven::oorzaak(EACCES, naastMap.waar);
+    }
     // A lesson folder the teacher may write in, inside one she may not (a
     // class drive): saved in place, file by file, the description last.
-    if (!naastGemaakt && bron == map && info.isDir() && info.isWritable())
+    if (!naastMap.ok() && bron == map && info.isDir() && info.isWritable())
         return slaOpInPlaats(map, mee, les, opslag, fout, vragen);
-    if (!naastGemaakt)
-        return mislukt(fout, QStringLiteral("in de map %1 kan niet geschreven worden (%2)")
-                                 .arg(QDir::toNativeSeparators(info.absolutePath()),
-                                      errno == ENOSPC ? QStringLiteral("de schijf is vol")
-                                                      : QStringLiteral("het mag niet, of de schijf is vol")));
+    if (!naastMap.ok())
+        return mislukt(fout, naastMap.melding());
+    QTemporaryDir& nieuw = *naastMap.map;
     // The lesson keeps the permissions it had; a new one is readable by all, as any folder.
     QFile::setPermissions(nieuw.path(), info.isDir() ? QFile::permissions(map)
                                                      : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |

@@ -342,7 +342,9 @@ private Q_SLOTS:
         const InhoudControle::Verslag verslag = controleer(map);
         QVERIFY2(verslag.status() == InhoudControle::InOrde, qPrintable(verslag.regels().join(QLatin1Char('\n'))));
         QVERIFY(!nieuweLes);
-        QVERIFY2(fout.contains(QStringLiteral("kan niet geschreven worden")), qPrintable(fout));
+        QVERIFY2(
+            fout.contains(QStringLiteral("kan geen nieuwe map gemaakt worden: in deze map mag niet geschreven worden")),
+            qPrintable(fout));
     }
 
     // A save leaves out the pictures nothing uses, a drawing (PNG) or a

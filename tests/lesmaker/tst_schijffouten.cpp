@@ -38,7 +38,7 @@
 
 namespace {
 
-enum class Faal { Geen, Schrijven, Flush, Hernoemen };
+enum class Faal { Geen, Schrijven, Flush, Hernoemen, MapMaken };
 
 // What the disk was asked while it was watched, and which call it refuses.
 // The new copy of the file saved is known by its inode: Qt may make it
@@ -122,6 +122,19 @@ extern "C" int rename(const char* van, const char* naar) noexcept
     if (uit == 0)
         schijf().gedaan.push_back(std::string("rename nieuw ") + naar);
     return uit;
+}
+
+// A folder of the program's own (".kwekelo-…", beside a lesson or the
+// lessons) the disk will not make.
+extern "C" int mkdir(const char* pad, mode_t modus)
+{
+    static const auto door = echt<int (*)(const char*, mode_t)>("mkdir");
+    const char* naam = std::strrchr(pad, '/');
+    if (schijf().kijkt && schijf().faal == Faal::MapMaken && naam && std::strncmp(naam, "/.kwekelo-", 10) == 0) {
+        errno = schijf().nummer;
+        return -1;
+    }
+    return door(pad, modus);
 }
 
 namespace {
@@ -532,6 +545,60 @@ private Q_SLOTS:
         QVERIFY(terug.open(QIODevice::ReadOnly));
         QCOMPARE(terug.readAll(), QByteArray("kind;woord\n"));
         QCOMPARE(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList{naam});
+    }
+
+    // A work folder beside the lesson, or beside the lessons for a shared one
+    // taken in, that the disk will not make: its cause, and nothing changed.
+    void werkmapGeweigerd_data()
+    {
+        QTest::addColumn<bool>("importeren");
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("reden");
+        for (const bool importeren : {false, true}) {
+            const char* wat = importeren ? "les openen, " : "les bewaren, ";
+            QTest::addRow("%svol", wat) << importeren << ENOSPC << QStringLiteral("de schijf is vol");
+            QTest::addRow("%salleen lezen", wat)
+                << importeren << EROFS << QStringLiteral("op deze schijf mag niet geschreven worden (alleen lezen)");
+            QTest::addRow("%sgeen toestemming", wat)
+                << importeren << EACCES << QStringLiteral("in deze map mag niet geschreven worden");
+        }
+    }
+
+    void werkmapGeweigerd()
+    {
+        QFETCH(bool, importeren);
+        QFETCH(int, nummer);
+        QFETCH(QString, reden);
+        QTemporaryDir map;
+        const QString les = map.filePath(QStringLiteral("Fruit"));
+        const QString gedeeld = map.filePath(QStringLiteral("Fruit.kwekeles"));
+        const QString lessen = map.filePath(QStringLiteral("lessen"));
+        if (importeren) {
+            QString fout;
+            QVERIFY2(bewaar(les, lesMet(QStringLiteral("Fruit"), {"appel", "peer", "kers", "pruim"}), Qt::red, &fout),
+                     qPrintable(fout));
+            QVERIFY2(LesDelen::exporteer(les, gedeeld, &fout), qPrintable(fout));
+            QVERIFY(QDir().mkpath(lessen));
+        }
+        schijf().faal = Faal::MapMaken;
+        schijf().nummer = nummer;
+        schijf().kijkt = true;
+        QString fout;
+        bool gelukt = false;
+        if (importeren) {
+            const LesDelen::Geopend geopend = LesDelen::importeer(gedeeld, lessen);
+            gelukt = geopend.ok();
+            fout = geopend.fout;
+        } else {
+            gelukt = LesMap::slaOp(les, lesMet(QStringLiteral("Fruit"), {"appel", "peer", "kers", "pruim"}), &fout);
+        }
+        schijf().kijkt = false;
+        schijf().faal = Faal::Geen;
+        QVERIFY(!gelukt);
+        const QString waar = importeren ? lessen : map.path();
+        QCOMPARE(fout, QStringLiteral("in de map %1 kan geen nieuwe map gemaakt worden: %2").arg(waar, reden));
+        QVERIFY2(!fout.contains(QString::fromLocal8Bit(std::strerror(nummer)), Qt::CaseInsensitive), qPrintable(fout));
+        QCOMPARE(QDir(waar).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
     // A folder that cannot be made: a file stands where it should be.

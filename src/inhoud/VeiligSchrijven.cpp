@@ -73,6 +73,8 @@ QString oorzaak(int nummer, const QString& pad)
         return QStringLiteral("de schijf gaf een fout; is de USB-stick er nog?");
     case ENAMETOOLONG:
         return QStringLiteral("de naam is te lang");
+    case EFBIG: // a FAT stick's 4 GiB, or a limit set for this user
+        return QStringLiteral("het bestand is te groot voor deze schijf");
     default:
         return QStringLiteral("de schijf weigerde het");
     }

@@ -235,7 +235,7 @@ private Q_SLOTS:
         QTest::newRow("naam te lang") << QString(300, QLatin1Char('o')) + QStringLiteral(".html") << false
                                       << QStringLiteral("de naam is te lang");
         QTest::newRow("groter dan mag") << QStringLiteral("vragen.html") << true
-                                        << QStringLiteral("de schijf weigerde het");
+                                        << QStringLiteral("het bestand is te groot voor deze schijf");
     }
 
     void schijfWeigert()

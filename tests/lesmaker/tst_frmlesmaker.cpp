@@ -683,7 +683,8 @@ private Q_SLOTS:
         QTest::newRow("tijdelijke map weg") << "weg" << QStringLiteral("(de map is er niet (meer))");
         QTest::newRow("tijdelijke map is een bestand")
             << "bestand" << QStringLiteral("(er staat een bestand waar een map moet zijn)");
-        QTest::newRow("bestanden mogen niet groeien") << "" << QStringLiteral("(de schijf weigerde het)");
+        QTest::newRow("bestanden mogen niet groeien")
+            << "" << QStringLiteral("(het bestand is te groot voor deze schijf)");
     }
 
     void nakijkenZonderSchijf()

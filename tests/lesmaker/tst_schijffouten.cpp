@@ -476,7 +476,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reden");
         QTest::newRow("vol") << Faal::Schrijven << ENOSPC << QStringLiteral("de schijf is vol");
         QTest::newRow("quotum op") << Faal::Schrijven << EDQUOT << QStringLiteral("de schijf is vol");
-        QTest::newRow("te groot") << Faal::Schrijven << EFBIG << QStringLiteral("de schijf weigerde het");
+        QTest::newRow("te groot") << Faal::Schrijven << EFBIG
+                                  << QStringLiteral("het bestand is te groot voor deze schijf");
+        QTest::newRow("iets anders") << Faal::Schrijven << EINVAL << QStringLiteral("de schijf weigerde het");
         QTest::newRow("stick weg bij het schrijven")
             << Faal::Schrijven << EIO << QStringLiteral("is de USB-stick er nog?");
         QTest::newRow("stick weg bij het flushen") << Faal::Flush << EIO << QStringLiteral("is de USB-stick er nog?");

@@ -585,7 +585,7 @@ private Q_SLOTS:
         QTest::newRow("klasmap weg") << int(Weigering::MapWeg) << "de map is er niet (meer)" << ENOENT;
         QTest::newRow("bestand in de weg")
             << int(Weigering::BestandInDeWeg) << "er staat een bestand waar een map moet zijn" << ENOTDIR;
-        QTest::newRow("geen byte meer") << int(Weigering::Vol) << "de schijf weigerde het" << EFBIG;
+        QTest::newRow("geen byte meer") << int(Weigering::Vol) << "het bestand is te groot voor deze schijf" << EFBIG;
     }
 
     // Answers the class folder refuses wait in memory and go with the next

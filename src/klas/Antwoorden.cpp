@@ -249,7 +249,8 @@ bool Schrijver::schrijf(const Antwoord& antwoord, QString* oorzaak)
     QByteArray tekst = regel(antwoord);
     struct stat st {};
     char laatste = '\n';
-    if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &laatste, 1, st.st_size - 1) == 1 && laatste != '\n')
+    const bool gemeten = ::fstat(fd, &st) == 0;
+    if (gemeten && st.st_size > 0 && ::pread(fd, &laatste, 1, st.st_size - 1) == 1 && laatste != '\n')
         tekst.prepend('\n');
     // One write for the whole line, then to the disk: a crash or a power cut
     // loses at most this answer.
@@ -264,6 +265,11 @@ bool Schrijver::schrijf(const Antwoord& antwoord, QString* oorzaak)
         else
             nummer = n == 0 ? ENOSPC : errno;
     }
+    // A disk full halfway through leaves no half line, which the reader
+    // would count as unreadable: the line goes in whole or not at all.
+    if (nummer != 0 && geschreven > 0 && gemeten)
+        while (::ftruncate(fd, st.st_size) != 0 && errno == EINTR) {
+        }
     // Some shared folders cannot sync; the line is written all the same.
     ::fdatasync(fd);
     if (::close(fd) != 0 && nummer == 0)

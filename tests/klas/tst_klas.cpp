@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "inhoud/Klaargezet.h"
@@ -60,6 +63,7 @@ private Q_SLOTS:
     void overgeslagenGeteld();
     void klasHeenEnTerug();
     void alleenLezenMap();
+    void volMiddenInRegel();
     void voortgangAlsCsv();
     void standaardMap_data();
     void standaardMap();
@@ -353,6 +357,46 @@ void tst_klas::alleenLezenMap()
     QFile::setPermissions(map.filePath(QStringLiteral("antwoorden")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(schrijver.kanSchrijven());
+}
+
+void tst_klas::volMiddenInRegel()
+{
+    // The disk fills halfway through an answer: that answer is refused whole,
+    // and no half line is left for the reader to count as unreadable.
+    QTemporaryDir map;
+    Antwoord een = antwoord(QStringLiteral("kind-1"), QStringLiteral("2027-01-04T10:00:00"), QStringLiteral("wortel"),
+                            Uitkomst::Goed);
+    Antwoorden::Schrijver schrijver(map.path(), QStringLiteral("aaaa"));
+    QVERIFY(schrijver.schrijf(een));
+    const QString pad = Antwoorden::bestand(map.path(), een.kind, QStringLiteral("aaaa"), een.tijd.date());
+    const qint64 voor = QFileInfo(pad).size();
+    Antwoord twee = een;
+    twee.woord = QStringLiteral("prei");
+    twee.tijd = een.tijd.addSecs(5);
+    QVERIFY(Antwoorden::regel(twee).size() > 20);
+
+    rlimit grens{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &grens) == 0);
+    const auto vorigSignaal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit halverwege = grens;
+    halverwege.rlim_cur = rlim_t(voor + 20);
+    QString oorzaak;
+    bool geschreven = true;
+    if (::setrlimit(RLIMIT_FSIZE, &halverwege) == 0) {
+        geschreven = schrijver.schrijf(twee, &oorzaak);
+        ::setrlimit(RLIMIT_FSIZE, &grens);
+    }
+    std::signal(SIGXFSZ, vorigSignaal);
+    QVERIFY(!geschreven);
+    QCOMPARE(oorzaak, QStringLiteral("het bestand is te groot voor deze schijf"));
+    QCOMPARE(QFileInfo(pad).size(), voor);
+
+    // Once there is room again, the same answer goes in as a line of its own.
+    QVERIFY(schrijver.schrijf(twee));
+    const Antwoorden::Lezing lezing = Antwoorden::lees(map.path(), {een.kind});
+    QCOMPARE(lezing.overgeslagen, 0);
+    QCOMPARE(lezing.antwoorden.size(), 2);
+    QCOMPARE(lezing.antwoorden.at(1).woord, QStringLiteral("prei"));
 }
 
 void tst_klas::voortgangAlsCsv()

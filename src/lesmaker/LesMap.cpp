@@ -1,5 +1,6 @@
 #include "lesmaker/LesMap.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -75,13 +76,31 @@ Les metId(const QString& map, const Les& les)
     return uit;
 }
 
-const QString kVersie = QStringLiteral(".kwekelo-versie-");
-const QString kVorige = QStringLiteral(".kwekelo-vorige-");
+const QString kVersie = QStringLiteral(".kwekelo-les-");
+const QString kVorige = QStringLiteral(".kwekelo-oud-");
+// Earlier saves put the lesson's whole name after these, which left a long
+// name no room; what they left behind is still put right.
+const QString kVersieLang = QStringLiteral(".kwekelo-versie-");
+const QString kVorigeLang = QStringLiteral(".kwekelo-vorige-");
 // A version left by a save cut short is removed once no save can still be busy with it.
 constexpr qint64 kRestOudNaS = 60;
 
+// Stands for the lesson folder's name in the hidden folders beside it: short
+// and of one length, so a name as long as the disk allows still fits.
+QString kenmerk(const QString& naam)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QFile::encodeName(naam), QCryptographicHash::Sha1).toHex().left(16));
+}
+
 // The hidden folder beside map with this prefix.
 QString naast(const QString& map, const QString& voorvoegsel)
+{
+    const QFileInfo info(map);
+    return info.absolutePath() + QLatin1Char('/') + voorvoegsel + kenmerk(info.fileName());
+}
+
+QString naastLang(const QString& map, const QString& voorvoegsel)
 {
     const QFileInfo info(map);
     return info.absolutePath() + QLatin1Char('/') + voorvoegsel + info.fileName();
@@ -112,20 +131,26 @@ void syncMap(const QString& map)
 // left the lesson only as its previous version: it goes back in place.
 void zetVorigeTerug(const QString& map)
 {
-    const QString vorige = naast(map, kVorige);
-    if (!QFileInfo::exists(map) && QFileInfo(vorige).isDir())
-        std::rename(QFile::encodeName(vorige).constData(), QFile::encodeName(map).constData());
+    for (const QString& vorige : {naast(map, kVorige), naastLang(map, kVorigeLang)}) {
+        if (!QFileInfo::exists(map) && QFileInfo(vorige).isDir())
+            std::rename(QFile::encodeName(vorige).constData(), QFile::encodeName(map).constData());
+    }
 }
 
 void ruimRestenOp(const QString& map)
 {
     const QFileInfo info(map);
     const QDateTime grens = QDateTime::currentDateTime().addSecs(-kRestOudNaS);
-    const QString patroon = kVersie + info.fileName() + QStringLiteral("-??????");
-    for (const QFileInfo& rest : QDir(info.absolutePath()).entryInfoList({patroon}, QDir::Dirs | QDir::Hidden)) {
+    const QStringList patronen{kVersie + kenmerk(info.fileName()) + QStringLiteral("-??????"),
+                               kVersieLang + info.fileName() + QStringLiteral("-??????")};
+    for (const QFileInfo& rest : QDir(info.absolutePath()).entryInfoList(patronen, QDir::Dirs | QDir::Hidden)) {
         if (!rest.isSymLink() && rest.lastModified() < grens)
             QDir(rest.filePath()).removeRecursively();
     }
+    // An old version an earlier save kept while the lesson is back in place.
+    const QFileInfo vorige(naastLang(map, kVorigeLang));
+    if (info.isDir() && vorige.isDir() && !vorige.isSymLink() && vorige.lastModified() < grens)
+        QDir(vorige.filePath()).removeRecursively();
 }
 
 // A file into the new version: a hard link to the old version's (where the

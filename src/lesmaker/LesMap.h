@@ -17,15 +17,15 @@
 // shipped content.
 //
 // A lesson is saved whole or not at all. The new version is made as a hidden
-// folder beside the lesson (".kwekelo-versie-<naam>-XXXXXX"): the files that
-// stay are hard links to the old ones (copies where the disk cannot link,
-// and always for kopieer),
-// the new ones are written and flushed, and then the two folders change
+// folder beside the lesson (".kwekelo-les-<kenmerk>-XXXXXX", the kenmerk a
+// short hash of its name, so that a name as long as the disk allows fits):
+// the files that stay are hard links to the old ones (copies where the disk
+// cannot link, and always for kopieer), the new ones are written and flushed, and then the two folders change
 // places in one rename (renameat2 with RENAME_EXCHANGE) before the old version
 // is removed. A crash at any moment leaves the lesson as it was or as it was
 // saved, never a mix of both; what it leaves beside it is removed by a later
 // save. A disk that cannot exchange two folders (a FAT stick) gets two renames,
-// the old version kept as ".kwekelo-vorige-<naam>" in between; laad() puts it
+// the old version kept as ".kwekelo-oud-<kenmerk>" in between; laad() puts it
 // back when the crash fell between them. Where nothing can be made beside
 // the folder but the folder itself may be written (a class drive), the lesson
 // is saved in place, file by file with the description last, which leaves the

@@ -16,6 +16,9 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "controle/InhoudControle.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Paden.h"
@@ -610,6 +613,71 @@ private Q_SLOTS:
             }
         }
         QVERIFY(!maak || (opnieuwLeeg && opnieuwKlaar));
+    }
+
+    // A lesson folder's name as long as the disk allows (255 bytes) still
+    // leaves room for the hidden folders a save makes beside it.
+    void langeNaam_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<bool>("wisselen"); // false: a disk that cannot exchange folders
+        for (const bool wisselen : {true, false}) {
+            const char* schijf = wisselen ? "" : ", FAT-stick";
+            QTest::addRow("233 bytes%s", schijf) << QString(233, QLatin1Char('p')) << wisselen;
+            QTest::addRow("255 bytes%s", schijf) << QString(255, QLatin1Char('p')) << wisselen;
+            // Two bytes a letter: 127 letters and one more byte are 255 bytes.
+            QTest::addRow("255 bytes, é%s", schijf) << QString(127, QChar(0xE9)) + QLatin1Char('p') << wisselen;
+        }
+    }
+    void langeNaam()
+    {
+        QFETCH(QString, naam);
+        QFETCH(bool, wisselen);
+        QCOMPARE(QFile::encodeName(naam).size(), naam.size() == 233 ? 233 : 255);
+        LesMap::zetZonderWisselen(!wisselen);
+        QTemporaryDir werk;
+        const QString map = werk.filePath(naam);
+        const Les oud = lesMet(QStringLiteral("Fruit"), {"appel", "peer", "banaan", "kers", "pruim"});
+        const bool nieuwBewaard = bewaar(map, oud);
+        Les nieuw = oud;
+        nieuw.hernoem(0, QStringLiteral("groene appel"));
+        const bool overBewaard = nieuwBewaard && bewaar(map, nieuw);
+        LesMap::zetZonderWisselen(false);
+        QVERIFY(nieuwBewaard);
+        QVERIFY(overBewaard);
+        QCOMPARE(LesMap::laad(map).les, nieuw);
+        QCOMPARE(QDir(werk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{naam});
+    }
+
+    // What saves of earlier versions left beside a lesson, under names that
+    // held the lesson's own name, is still put right.
+    void restenVanVroeger()
+    {
+        QTemporaryDir werk;
+        const QString map = werk.filePath(QStringLiteral("Fruit"));
+        const Les oud = lesMet(QStringLiteral("Fruit"), {"appel", "peer", "banaan", "kers", "pruim"});
+        QVERIFY(bewaar(map, oud));
+        // Killed between the two renames on a FAT stick: only the old version is there.
+        const QString vorige = werk.filePath(QStringLiteral(".kwekelo-vorige-Fruit"));
+        QVERIFY(QDir().rename(map, vorige));
+        QCOMPARE(LesMap::laad(map).les, oud);
+        QVERIFY(!QFileInfo::exists(vorige));
+
+        // Killed halfway through making a version, and killed after both
+        // renames: both left long enough ago for no save to be busy with them.
+        const QString versie = werk.filePath(QStringLiteral(".kwekelo-versie-Fruit-a1B2c3"));
+        QVERIFY(kopieerMap(map, versie));
+        QVERIFY(kopieerMap(map, vorige));
+        const timespec lang[2] = {{::time(nullptr) - 600, 0}, {::time(nullptr) - 600, 0}};
+        for (const QString& rest : {versie, vorige})
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(rest).constData(), lang, 0) == 0);
+        Les nieuw = oud;
+        nieuw.hernoem(0, QStringLiteral("groene appel"));
+        QVERIFY(bewaar(map, nieuw));
+        QCOMPARE(LesMap::laad(map).les, nieuw);
+        QCOMPARE(QDir(werk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("Fruit")});
     }
 
     // A disk that refuses: the recovery copy that cannot be written is said in

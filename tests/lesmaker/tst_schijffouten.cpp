@@ -376,7 +376,7 @@ private Q_SLOTS:
 
         // The steps the hook hears of, each checked against the disk then. A
         // lesson's file is written in the new version made beside the lesson
-        // (".kwekelo-versie-Fruit-XXXXXX/les.json"), which then takes its place.
+        // (".kwekelo-les-<kenmerk>-XXXXXX/les.json"), which then takes its place.
         QStringList stappen;
         qint64 geschreven = -1;
         QString geschrevenPad; // where the new copy was made and renamed
@@ -388,7 +388,7 @@ private Q_SLOTS:
             if (p == QFileInfo(o.doel).absoluteFilePath())
                 return true;
             return !inLes.isEmpty() && p.endsWith(inLes) &&
-                   QFileInfo(p.chopped(inLes.size())).fileName().startsWith(QStringLiteral(".kwekelo-versie-Fruit-"));
+                   QFileInfo(p.chopped(inLes.size())).fileName().startsWith(QStringLiteral(".kwekelo-les-"));
         };
         VeiligSchrijven::zetOnderbreking([&](VeiligSchrijven::Stap stap, const QString& pad) {
             if (!isDoel(pad))

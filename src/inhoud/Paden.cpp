@@ -109,4 +109,19 @@ QString relatief(const QString& path)
     return path.startsWith(root) ? path.mid(root.size()) : path;
 }
 
+QString eigenMap(QStandardPaths::StandardLocation plek, const QString& sub, QString* fout)
+{
+    const QString basis = QDir::cleanPath(QStandardPaths::writableLocation(plek));
+    const bool zonderThuis =
+        QDir::cleanPath(QDir::homePath()) == QDir::rootPath() && basis.startsWith(QDir::rootPath() + QLatin1Char('.'));
+    if (basis.isEmpty() || basis == QLatin1String(".") || QDir::isRelativePath(basis) || basis == QDir::rootPath() ||
+        zonderThuis) {
+        if (fout)
+            *fout = QStringLiteral("Er is geen eigen map voor deze gebruiker bekend (HOME is niet gezet), "
+                                   "dus kan er niets bewaard worden.");
+        return {};
+    }
+    return basis + QLatin1Char('/') + sub;
+}
+
 } // namespace Paden

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -40,5 +41,11 @@ QString vraagPlaatje(const QString& field);
 
 // A path relative to the content folder, for messages ("Data/kwekelo1.txt").
 QString relatief(const QString& path);
+
+// The user's own folder of this kind with `sub` under it ("kwekelo/lessen").
+// Empty, with why in Dutch in `fout`, when the system knows no home for the
+// user (HOME and the XDG variables unset): Qt then answers the root folder
+// or nothing, and a folder would be made in "/" or the current folder.
+QString eigenMap(QStandardPaths::StandardLocation plek, const QString& sub, QString* fout = nullptr);
 
 } // namespace Paden

@@ -158,13 +158,18 @@ bool LesDocument::maakNieuw(const QString& naam)
     // Beside a lesson of the same name it is "Fruit (2)", as a copy taken in is.
     Les les;
     les.naam = naam;
-    QString map = LesMap::lessenMap() + QLatin1Char('/') + LesMap::mapNaam(naam);
+    QString fout;
+    const QString lessen = LesMap::lessenMap(&fout);
+    if (lessen.isEmpty()) {
+        toonFout(QStringLiteral("De les kan niet gemaakt worden.\n\n%1").arg(fout));
+        return false;
+    }
+    QString map = lessen + QLatin1Char('/') + LesMap::mapNaam(naam);
     for (int n = 2; QFileInfo::exists(map); ++n) {
         les.naam = LesDelen::genummerd(naam, n);
-        map = LesMap::lessenMap() + QLatin1Char('/') + LesMap::mapNaam(les.naam);
+        map = lessen + QLatin1Char('/') + LesMap::mapNaam(les.naam);
     }
     les.zaad = QDateTime::currentDateTime().toSecsSinceEpoch() & 0xffffffffu;
-    QString fout;
     if (!LesMap::slaOp(map, les, &fout)) {
         toonFout(QStringLiteral("De les kan niet gemaakt worden.\n\n%1").arg(fout));
         return false;
@@ -174,10 +179,12 @@ bool LesDocument::maakNieuw(const QString& naam)
 
 bool LesDocument::openGedeeld(const QString& bestand)
 {
-    const LesDelen::Geopend geopend = LesDelen::importeer(bestand, LesMap::lessenMap());
-    if (!geopend.ok()) {
+    QString fout;
+    const QString lessen = LesMap::lessenMap(&fout);
+    const LesDelen::Geopend geopend = lessen.isEmpty() ? LesDelen::Geopend{} : LesDelen::importeer(bestand, lessen);
+    if (lessen.isEmpty() || !geopend.ok()) {
         toonFout(QStringLiteral("%1 kan niet geopend worden. Er is niets veranderd.\n\n%2")
-                     .arg(QFileInfo(bestand).fileName(), geopend.fout));
+                     .arg(QFileInfo(bestand).fileName(), lessen.isEmpty() ? fout : geopend.fout));
         return false;
     }
     if (!open(geopend.map))
@@ -227,8 +234,11 @@ bool LesDocument::opslaan()
 
 void LesDocument::opslaanAls()
 {
-    const QString start = LesMap::lessenMap() + QLatin1Char('/') + LesMap::mapNaam(bewerking_.les().naam);
-    QDir().mkpath(LesMap::lessenMap());
+    const QString lessen = LesMap::lessenMap();
+    const QString start = lessen.isEmpty() ? LesMap::mapNaam(bewerking_.les().naam)
+                                           : lessen + QLatin1Char('/') + LesMap::mapNaam(bewerking_.les().naam);
+    if (!lessen.isEmpty())
+        QDir().mkpath(lessen);
     const QString doel = vragen.kiesOpslaanAls ? vragen.kiesOpslaanAls(start) : QString();
     if (doel.isEmpty())
         return;

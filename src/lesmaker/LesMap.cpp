@@ -348,9 +348,9 @@ bool schrijfVersie(const QString& lesMap, const QString& bron, const QStringList
 
 } // namespace
 
-QString lessenMap()
+QString lessenMap(QString* fout)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kwekelo/lessen");
+    return Paden::eigenMap(QStandardPaths::GenericDataLocation, QStringLiteral("kwekelo/lessen"), fout);
 }
 
 QString mapNaam(const QString& naam)

@@ -32,8 +32,9 @@
 // old lesson readable but not whole at every moment.
 namespace LesMap {
 
-// $XDG_DATA_HOME/kwekelo/lessen: where lessons live unless saved elsewhere.
-QString lessenMap();
+// $XDG_DATA_HOME/kwekelo/lessen: where lessons live unless saved elsewhere;
+// empty, with why in Dutch in `fout`, when the user has no home folder.
+QString lessenMap(QString* fout = nullptr);
 // A folder name for a lesson's name: no "/" and no leading dot.
 QString mapNaam(const QString& naam);
 

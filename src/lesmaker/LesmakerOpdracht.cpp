@@ -262,7 +262,12 @@ int exporteer(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& f
 
 int importeer(const LesmakerOpdracht& opdracht, QTextStream& uit, QTextStream& fout)
 {
-    const QString lessen = opdracht.lesMap.isEmpty() ? LesMap::lessenMap() : opdracht.lesMap;
+    QString reden;
+    const QString lessen = opdracht.lesMap.isEmpty() ? LesMap::lessenMap(&reden) : opdracht.lesMap;
+    if (lessen.isEmpty()) {
+        fout << "kwekelo-lesmaker: " << reden << '\n' << "Er is geen les geopend.\n";
+        return 2;
+    }
     const LesDelen::Geopend geopend = LesDelen::importeer(opdracht.bestand, lessen);
     if (!geopend.ok()) {
         fout << "kwekelo-lesmaker: " << QDir::toNativeSeparators(opdracht.bestand) << ": " << geopend.fout << '\n'

@@ -1314,8 +1314,10 @@ void frmLesmaker::openLes()
 {
     if (!document_.magVerder())
         return;
-    QDir().mkpath(LesMap::lessenMap());
-    const QString map = QFileDialog::getExistingDirectory(this, QStringLiteral("Les openen"), LesMap::lessenMap());
+    const QString lessen = LesMap::lessenMap();
+    if (!lessen.isEmpty())
+        QDir().mkpath(lessen);
+    const QString map = QFileDialog::getExistingDirectory(this, QStringLiteral("Les openen"), lessen);
     if (!map.isEmpty())
         open(map);
 }

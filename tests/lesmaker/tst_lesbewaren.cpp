@@ -650,6 +650,69 @@ private Q_SLOTS:
                  QStringList{naam});
     }
 
+    // Without a home folder (HOME and XDG unset, as under some service
+    // managers) Qt answers "/" or nothing: no lesson folder is made in "/" or
+    // in the current folder, and the teacher reads why in Dutch.
+    void zonderThuismap_data()
+    {
+        QTest::addColumn<QByteArray>("home"); // "-": unset
+        QTest::addColumn<QByteArray>("xdg");
+        QTest::addColumn<bool>("geweigerd");
+        QTest::newRow("niets gezet") << QByteArray("-") << QByteArray("-") << true;
+        QTest::newRow("HOME leeg") << QByteArray("") << QByteArray("-") << true;
+        QTest::newRow("HOME is /") << QByteArray("/") << QByteArray("-") << true;
+        QTest::newRow("XDG relatief") << QByteArray("-") << QByteArray("data") << true;
+        QTest::newRow("alleen XDG") << QByteArray("-") << QByteArray("/srv/kwekelo") << false;
+        QTest::newRow("alleen HOME") << QByteArray("/home/juf") << QByteArray("-") << false;
+    }
+    void zonderThuismap()
+    {
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, xdg);
+        QFETCH(bool, geweigerd);
+        const QByteArray oudHome = qgetenv("HOME"), oudXdg = qgetenv("XDG_DATA_HOME");
+        const auto zet = [](const char* naam, const QByteArray& waarde) {
+            if (waarde == "-")
+                qunsetenv(naam);
+            else
+                qputenv(naam, waarde);
+        };
+        zet("HOME", home);
+        zet("XDG_DATA_HOME", xdg);
+        QString fout;
+        const QString lessen = LesMap::lessenMap(&fout);
+        qputenv("HOME", oudHome);
+        qputenv("XDG_DATA_HOME", oudXdg);
+        if (geweigerd) {
+            QCOMPARE(lessen, QString());
+            QVERIFY2(fout.contains(QStringLiteral("geen eigen map")), qPrintable(fout));
+        } else {
+            QVERIFY(fout.isEmpty());
+            QCOMPARE(lessen,
+                     QString::fromUtf8(xdg == "-" ? home + "/.local/share" : xdg) + QStringLiteral("/kwekelo/lessen"));
+        }
+    }
+
+    // The lesson maker run with an empty environment takes no shared lesson
+    // in and makes nothing where it stands.
+    void zonderThuismapOpdracht()
+    {
+        QTemporaryDir werk;
+        const bool alInRoot = QFileInfo::exists(QStringLiteral("/.local/share/kwekelo"));
+        QProcess p;
+        QProcessEnvironment leeg;
+        leeg.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(leeg);
+        p.setWorkingDirectory(werk.path());
+        p.start(QStringLiteral(KWEKELO_LESMAKER), {QStringLiteral("--importeer"), QStringLiteral("Fruit.kwekeles")});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY2(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("geen eigen map")),
+                 qPrintable(p.readAllStandardOutput()));
+        QCOMPARE(QDir(werk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+        QCOMPARE(QFileInfo::exists(QStringLiteral("/.local/share/kwekelo")), alInRoot);
+    }
+
     // What saves of earlier versions left beside a lesson, under names that
     // held the lesson's own name, is still put right.
     void restenVanVroeger()

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <sys/stat.h>
 
+#include "inhoud/Paden.h"
+
 namespace Bekeken {
 namespace {
 
@@ -112,7 +114,7 @@ void onthoud(Wat wat, const QString& pad, const Stempel& stempel, Soort soort)
 
 QString cacheBestand()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/kwekelo/plaatjes");
+    return Paden::eigenMap(QStandardPaths::GenericCacheLocation, QStringLiteral("kwekelo/plaatjes"));
 }
 
 bool laad(const QString& bestand)
@@ -163,6 +165,8 @@ bool laad(const QString& bestand)
 
 bool bewaar(const QString& bestand)
 {
+    if (bestand.isEmpty()) // no home folder: nothing is kept
+        return false;
     Geheugen& g = geheugen();
     const std::lock_guard slot(g.slot);
     if (!g.veranderd)

@@ -34,7 +34,8 @@ std::optional<Stempel> stempel(const QString& pad);
 std::optional<Probleem::Soort> gevonden(Wat wat, const QString& pad, const Stempel& stempel);
 void onthoud(Wat wat, const QString& pad, const Stempel& stempel, Probleem::Soort soort);
 
-// $XDG_CACHE_HOME/kwekelo/plaatjes (~/.cache/kwekelo/plaatjes).
+// $XDG_CACHE_HOME/kwekelo/plaatjes (~/.cache/kwekelo/plaatjes); empty when
+// the user has no home folder, and then nothing is kept.
 QString cacheBestand();
 
 // Adds what the file holds to what is remembered (what this process found

@@ -220,6 +220,34 @@ private Q_SLOTS:
         QCOMPARE(Inlezen::toetsPlaatje(pad, Toets::Kop), Soort::Geen);
     }
 
+    // Without a home folder Qt answers "/" for the cache: nothing is made
+    // there, nor in the current folder.
+    void cacheZonderThuismap()
+    {
+        const QString nieuw = map_.filePath(QStringLiteral("zonder thuis.png"));
+        schrijf(nieuw, opgeslagen(ruis(30, 20), "PNG"));
+        QCOMPARE(Inlezen::toetsPlaatje(nieuw, Toets::Kop), Soort::Geen); // something new to keep
+        const QString hier = map_.filePath(QStringLiteral("hier"));
+        QVERIFY(QDir().mkpath(hier));
+        const bool alInRoot = QFileInfo::exists(QStringLiteral("/.cache/kwekelo"));
+        const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_CACHE_HOME");
+        const bool hadXdg = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+        const QString cwd = QDir::currentPath();
+        qunsetenv("HOME");
+        qunsetenv("XDG_CACHE_HOME");
+        QDir::setCurrent(hier);
+        const QString cache = Bekeken::cacheBestand();
+        const bool bewaard = Bekeken::bewaar(cache);
+        QDir::setCurrent(cwd);
+        qputenv("HOME", home);
+        if (hadXdg)
+            qputenv("XDG_CACHE_HOME", xdg);
+        QCOMPARE(cache, QString());
+        QVERIFY(!bewaard);
+        QCOMPARE(QDir(hier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+        QCOMPARE(QFileInfo::exists(QStringLiteral("/.cache/kwekelo")), alInRoot);
+    }
+
     void kapotCacheBestand_data()
     {
         QTest::addColumn<QString>("hoe");

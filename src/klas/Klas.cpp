@@ -10,6 +10,7 @@
 
 #include "inhoud/Geteld.h"
 #include "inhoud/Inlezen.h"
+#include "inhoud/Paden.h"
 #include "inhoud/VeiligSchrijven.h"
 
 namespace {
@@ -166,7 +167,7 @@ bool Klas::schrijf(const QString& map, QString* fout) const
     return VeiligSchrijven::schrijf(QDir(map).filePath(bestandsNaam()), naarJson(), fout);
 }
 
-QString Klas::standaardMap(const QString& naam)
+QString Klas::standaardMap(const QString& naam, QString* fout)
 {
     static const QRegularExpression nummer(QStringLiteral(" \\(\\d{1,6}\\)$"));
     const QString heel = naam.trimmed();
@@ -180,6 +181,6 @@ QString Klas::standaardMap(const QString& naam)
     veilig = veilig.trimmed();
     if (veilig.isEmpty() || veilig.startsWith(QLatin1Char('.')))
         veilig = QStringLiteral("klas");
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kwekelo/klassen/") +
-           veilig + staart;
+    return Paden::eigenMap(QStandardPaths::GenericDataLocation, QStringLiteral("kwekelo/klassen/") + veilig + staart,
+                           fout);
 }

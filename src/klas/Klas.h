@@ -49,8 +49,9 @@ struct Klas {
     static QString bestandsNaam() { return QStringLiteral("klas.json"); }
     // Where a class of that name lives unless the teacher chose a folder:
     // $XDG_DATA_HOME/kwekelo/klassen/<naam>, the name made safe; a number
-    // after it ("Groep 3 (2)") stays when a long name is cut.
-    static QString standaardMap(const QString& naam);
+    // after it ("Groep 3 (2)") stays when a long name is cut. Empty, with
+    // why in Dutch in `fout`, when the user has no home folder.
+    static QString standaardMap(const QString& naam, QString* fout = nullptr);
 };
 
 // The children that could be read; the rest is counted, with a Dutch note

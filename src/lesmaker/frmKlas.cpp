@@ -171,7 +171,12 @@ frmKlas::frmKlas(QWidget* parent) : QWidget(parent, Qt::Window)
             return;
         // Beside a class of its name, "Groep 3 (2)", as a lesson is.
         QString genoemd = naam;
-        QString map = Klas::standaardMap(naam);
+        QString fout;
+        QString map = Klas::standaardMap(naam, &fout);
+        if (map.isEmpty()) {
+            lblMelding->setText(fout);
+            return;
+        }
         for (int n = 2; QFileInfo::exists(map); ++n) {
             genoemd = LesDelen::genummerd(naam, n);
             map = Klas::standaardMap(genoemd);

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void voortgangAlsCsv();
     void standaardMap_data();
     void standaardMap();
+    void standaardMapZonderThuis();
     void klasKlaargezet();
 };
 
@@ -454,6 +455,22 @@ void tst_klas::standaardMap()
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     QCOMPARE(Klas::standaardMap(naam), data.path() + QStringLiteral("/kwekelo/klassen/") + map);
+}
+
+void tst_klas::standaardMapZonderThuis()
+{
+    // Qt answers "/" without a home folder: no class folder is offered there.
+    const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_DATA_HOME");
+    const bool hadXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    qunsetenv("HOME");
+    qunsetenv("XDG_DATA_HOME");
+    QString fout;
+    const QString map = Klas::standaardMap(QStringLiteral("Groep 3"), &fout);
+    qputenv("HOME", home);
+    if (hadXdg)
+        qputenv("XDG_DATA_HOME", xdg);
+    QCOMPARE(map, QString());
+    QVERIFY2(fout.contains(QStringLiteral("geen eigen map")), qPrintable(fout));
 }
 
 void tst_klas::klasKlaargezet()

@@ -14,6 +14,7 @@
 
 #include "inhoud/Inlezen.h"
 #include "inhoud/Klaargezet.h"
+#include "inhoud/Paden.h"
 #include "inhoud/Stemmen.h"
 #include "inhoud/VeiligSchrijven.h"
 #include "lesmaker/LesDelen.h"
@@ -27,9 +28,17 @@ namespace {
 // The recovery file names the lesson it belongs to, beside the lesson itself.
 const QString kHerstelVan = QStringLiteral("herstelVan");
 
+// Empty when the user has no home folder: then no recovery copy is kept.
 QString herstelMap()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kwekelo/herstel");
+    return Paden::eigenMap(QStandardPaths::GenericDataLocation, QStringLiteral("kwekelo/herstel"));
+}
+
+// A file in herstelMap(); empty where there is none.
+QString inHerstel(const QString& naam)
+{
+    const QString map = herstelMap();
+    return map.isEmpty() ? QString() : map + QLatin1Char('/') + naam;
 }
 
 QString sleutel(const QString& map)
@@ -48,8 +57,10 @@ QString roepNaam(const QString& map)
 // Held by the lesson maker that has the lesson open; one that crashed holds it no more.
 std::unique_ptr<QLockFile> slot(const QString& map)
 {
-    QDir().mkpath(herstelMap());
-    auto uit = std::make_unique<QLockFile>(herstelMap() + QLatin1Char('/') + sleutel(map) + QStringLiteral(".lock"));
+    const QString pad = inHerstel(sleutel(map) + QStringLiteral(".lock"));
+    if (!pad.isEmpty())
+        QDir().mkpath(herstelMap());
+    auto uit = std::make_unique<QLockFile>(pad);
     uit->setStaleLockTime(0);
     return uit;
 }
@@ -297,7 +308,7 @@ QByteArray LesDocument::beschrijving() const
 
 QString LesDocument::herstelPad() const
 {
-    return herstelMap() + QLatin1Char('/') + sleutel(map_) + QStringLiteral(".json");
+    return inHerstel(sleutel(map_) + QStringLiteral(".json"));
 }
 
 bool LesDocument::bewaarHerstel()
@@ -308,7 +319,10 @@ bool LesDocument::bewaarHerstel()
     QJsonObject herstel = QJsonDocument::fromJson(bewerking_.les().naarJson()).object();
     herstel.insert(kHerstelVan, map_);
     QString fout;
-    if (!VeiligSchrijven::schrijf(herstelPad(), QJsonDocument(herstel).toJson(QJsonDocument::Indented), &fout)) {
+    if (herstelPad().isEmpty())
+        Paden::eigenMap(QStandardPaths::GenericDataLocation, {}, &fout); // why, for the terminal
+    if (!fout.isEmpty() ||
+        !VeiligSchrijven::schrijf(herstelPad(), QJsonDocument(herstel).toJson(QJsonDocument::Indented), &fout)) {
         qWarning("%s", qPrintable(fout));
         Q_EMIT herstelMislukt(QStringLiteral("Let op: de reservekopie van uw werk kon niet bewaard worden. Sla de les "
                                              "op zodra het kan."));
@@ -320,6 +334,8 @@ bool LesDocument::bewaarHerstel()
 QList<LesDocument::Herstelbaar> LesDocument::herstelbareLessen()
 {
     QList<Herstelbaar> uit;
+    if (herstelMap().isEmpty())
+        return uit;
     const QDir map(herstelMap());
     for (const QFileInfo& info : map.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Time)) {
         const Inlezen::Bytes bestand = Inlezen::lees(info.filePath(), Inlezen::kMaxTekst);

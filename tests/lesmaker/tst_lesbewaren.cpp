@@ -693,6 +693,43 @@ private Q_SLOTS:
         }
     }
 
+    // Without a home folder a lesson still opens and is worked on; no
+    // recovery copy is kept, and none lands in "/" or the current folder.
+    void herstelZonderThuismap()
+    {
+        QTemporaryDir werk;
+        const QString map = werk.filePath(QStringLiteral("Fruit"));
+        QVERIFY(bewaar(map, lesMet(QStringLiteral("Fruit"), {"appel", "peer", "banaan", "kers", "pruim"})));
+        const QString hier = werk.filePath(QStringLiteral("hier"));
+        QVERIFY(QDir().mkpath(hier));
+        const QStringList inRoot = QDir::root().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QByteArray oudHome = qgetenv("HOME"), oudXdg = qgetenv("XDG_DATA_HOME");
+        const QString cwd = QDir::currentPath();
+        qunsetenv("HOME");
+        qunsetenv("XDG_DATA_HOME");
+        QDir::setCurrent(hier);
+        bool geopend = false, bewaard = true;
+        QString pad = QStringLiteral("-");
+        {
+            LesDocument document;
+            geopend = document.open(map);
+            if (geopend) {
+                document.bewerking().verander(QStringLiteral("Naam"),
+                                              [](Les& l) { l.naam = QStringLiteral("Winter"); });
+                pad = document.herstelPad();
+                bewaard = document.bewaarHerstel();
+            }
+        }
+        QDir::setCurrent(cwd);
+        qputenv("HOME", oudHome);
+        qputenv("XDG_DATA_HOME", oudXdg);
+        QVERIFY(geopend);
+        QCOMPARE(pad, QString());
+        QVERIFY(!bewaard);
+        QCOMPARE(QDir(hier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+        QCOMPARE(QDir::root().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), inRoot);
+    }
+
     // The lesson maker run with an empty environment takes no shared lesson
     // in and makes nothing where it stands.
     void zonderThuismapOpdracht()

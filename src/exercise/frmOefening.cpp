@@ -223,7 +223,7 @@ QString frmOefening::collagePad()
 
 void frmOefening::bereidVoor()
 {
-    (void)Inlezen::beeld(collagePad());
+    (void)Inlezen::bewaar(collagePad(), Inlezen::Vorm::Ingepakt);
     // Each opening reads another landscape; reading one now loads the reader.
     (void)Inlezen::leesPlaatje(
         Paden::inhoudsPad({QStringLiteral("\\Beeld"), QLatin1Char('\\') + Bestanden::landschap(1)}));
@@ -260,17 +260,21 @@ void frmOefening::Load()
         const Probleem::Soort fout = Inlezen::leesPlaatje(pad).fout;
         problemen << Probleem{Paden::relatief(pad), 0, -1, fout, Inlezen::plaatjeFout(fout)};
     };
-    // The collage is kept at the size shown, made from the picture read ahead.
-    if (Inlezen::beeld(groenten6).isNull())
+    // The collage is kept at the size shown, made from the picture read ahead
+    // (kept packed between the openings).
+    if (!Inlezen::bewaar(groenten6, Inlezen::Vorm::Ingepakt))
         meld(groenten6);
-    const QPixmap achtergrond = Inlezen::pixmap(landschap);
-    if (achtergrond.isNull())
-        meld(landschap);
+    // Read for this opening alone: kept in the pixmap cache, the landscapes of
+    // ten openings would stay in memory after the exercise closes.
+    const Inlezen::Plaatje landschapGelezen = Inlezen::leesPlaatje(landschap);
+    if (!landschapGelezen.ok())
+        problemen << Probleem{Paden::relatief(landschap), 0, -1, landschapGelezen.fout,
+                              Inlezen::plaatjeFout(landschapGelezen.fout)};
     if (!problemen.isEmpty()) {
         meldEnVerlaat(problemen, false);
         return;
     }
-    img01->setPicture(achtergrond);
+    img01->setPicture(QPixmap::fromImage(landschapGelezen.beeld));
     img02->setFittedPicture([groenten6] { return Inlezen::beeld(groenten6); });
     img02->hide();
     img01->show();

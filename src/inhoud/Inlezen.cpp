@@ -12,6 +12,7 @@
 #include "inhoud/Bekeken.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <optional>
@@ -302,10 +303,49 @@ QPixmap pixmap(const QString& pad)
 
 namespace {
 
-// Costs in KiB: room for the collages of the menu and the exercises.
-QCache<QString, QImage>& bewaard()
+// A kept picture: one of at most 256 colours packed (zlib over its bytes of
+// one a pixel, about a tenth of them, unpacked in about a millisecond for a
+// collage), or the image as it is.
+struct Bewaard {
+    QImage beeld;
+    QByteArray ingepakt;
+    QSize grootte;
+    qsizetype regel = 0;
+    QList<QRgb> kleuren;
+
+    int kosten() const { return int((beeld.sizeInBytes() + ingepakt.size()) / 1024) + 1; }
+    QImage uitgepakt() const
+    {
+        if (ingepakt.isEmpty())
+            return beeld;
+        const QByteArray bytes = qUncompress(ingepakt);
+        QImage uit(grootte, QImage::Format_Indexed8);
+        if (uit.isNull() || uit.bytesPerLine() != regel || bytes.size() != uit.sizeInBytes())
+            return {};
+        std::memcpy(uit.bits(), bytes.constData(), size_t(bytes.size()));
+        uit.setColorTable(kleuren);
+        return uit;
+    }
+};
+
+Bewaard bewaring(const QImage& beeld, Vorm vorm)
 {
-    static QCache<QString, QImage> beelden(4 * 1024);
+    Bewaard uit;
+    if (vorm == Vorm::Ingepakt && beeld.format() == QImage::Format_Indexed8) {
+        uit.ingepakt = qCompress(beeld.constBits(), qsizetype(beeld.sizeInBytes()), 1);
+        uit.grootte = beeld.size();
+        uit.regel = beeld.bytesPerLine();
+        uit.kleuren = beeld.colorTable();
+    } else {
+        uit.beeld = beeld;
+    }
+    return uit;
+}
+
+// Costs in KiB: room for the collages of the menu and the exercises.
+QCache<QString, Bewaard>& bewaard()
+{
+    static QCache<QString, Bewaard> beelden(4 * 1024);
     return beelden;
 }
 
@@ -315,19 +355,35 @@ QImage compactGelezen(const QString& pad)
     return plaatje.ok() ? compact(plaatje.beeld) : QImage();
 }
 
+// The picture kept for `naam`, read and kept in the form `vorm` when it is not there.
+const Bewaard* gevondenOfGelezen(const QString& naam, const QString& pad, Vorm vorm)
+{
+    if (const Bewaard* gevonden = bewaard().object(naam))
+        return gevonden;
+    const QImage gelezen = compactGelezen(pad);
+    if (gelezen.isNull())
+        return nullptr;
+    auto* nieuw = new Bewaard(bewaring(gelezen, vorm));
+    const int kosten = nieuw->kosten();
+    return bewaard().insert(naam, nieuw, kosten) ? bewaard().object(naam) : nullptr;
+}
+
 } // namespace
+
+bool bewaar(const QString& pad, Vorm vorm)
+{
+    const QString naam = sleutel(pad);
+    return !naam.isEmpty() && gevondenOfGelezen(naam, pad, vorm);
+}
 
 QImage beeld(const QString& pad)
 {
     const QString naam = sleutel(pad);
     if (naam.isEmpty())
         return {};
-    if (const QImage* gevonden = bewaard().object(naam))
-        return *gevonden;
-    const QImage uit = compactGelezen(pad);
-    if (!uit.isNull())
-        bewaard().insert(naam, new QImage(uit), int(uit.sizeInBytes() / 1024) + 1);
-    return uit;
+    if (const Bewaard* gevonden = gevondenOfGelezen(naam, pad, Vorm::Ingepakt))
+        return gevonden->uitgepakt();
+    return compactGelezen(pad);
 }
 
 QImage neemBeeld(const QString& pad)
@@ -337,8 +393,8 @@ QImage neemBeeld(const QString& pad)
         return {};
     // Read past what is kept when it is not there: putting it in only to take
     // it out again could push the pictures that are kept out.
-    if (const std::unique_ptr<QImage> gevonden{bewaard().take(naam)})
-        return *gevonden;
+    if (const std::unique_ptr<Bewaard> gevonden{bewaard().take(naam)})
+        return gevonden->uitgepakt();
     return compactGelezen(pad);
 }
 

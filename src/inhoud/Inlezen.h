@@ -71,9 +71,19 @@ QString plaatjeFout(Probleem::Soort soort);
 // screen's set-up finds a picture read ahead of it.
 QPixmap pixmap(const QString& pad);
 
-// The same, as an image kept while the file is unchanged. A picture of at
-// most 256 colours (a GIF) is kept at one byte a pixel, a quarter of what the
-// pixmap takes, for a screen that shows it scaled to its own size.
+// How a picture is kept while its file is unchanged: as it is, for a screen
+// that takes it soon (neemBeeld), or, when it has at most 256 colours,
+// packed, for one that every opening draws anew at its own size (about a
+// tenth of the bytes; unpacked at each use).
+enum class Vorm { Los, Ingepakt };
+// Reads the picture into what is kept, unless it is there; false when it
+// cannot be shown.
+bool bewaar(const QString& pad, Vorm vorm);
+
+// The same, as an image kept while the file is unchanged (packed, unless it
+// was kept otherwise before). A picture of at most 256 colours (a GIF) comes
+// at one byte a pixel, a quarter of what the pixmap takes, for a screen that
+// shows it scaled to its own size.
 QImage beeld(const QString& pad);
 // The same, taken out of what is kept: for a screen that keeps the picture
 // at its own size and reads the file again only when its scale changes.

@@ -112,7 +112,7 @@ void frmMenu::leesPlaatjesVooraf()
     // A picture read from a file stays in the picture cache, where the
     // controls find it again as long as the file is unchanged.
     for (const char* naam : {Bestanden::kMenuRechts, Bestanden::kMenuLinks})
-        (void)Inlezen::beeld(beeld(naam));
+        (void)Inlezen::bewaar(beeld(naam), Inlezen::Vorm::Los);
 }
 
 Button* frmMenu::cmdOefening(int nummer) const

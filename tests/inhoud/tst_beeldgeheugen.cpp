@@ -141,29 +141,51 @@ private Q_SLOTS:
         QCOMPARE(klein.convertToFormat(formaat), beeld);
     }
 
-    // A changed file is read anew; the same file comes from what was kept.
+    // A changed file is read anew; the same file comes from what was kept,
+    // with its own pixels, however it was kept.
+    void volgtHetBestand_data()
+    {
+        QTest::addColumn<Inlezen::Vorm>("vorm");
+        QTest::newRow("los") << Inlezen::Vorm::Los;
+        QTest::newRow("ingepakt") << Inlezen::Vorm::Ingepakt;
+    }
     void volgtHetBestand()
     {
+        QFETCH(Inlezen::Vorm, vorm);
         QTemporaryDir map;
-        const QString pad = map.filePath(QStringLiteral("p.png"));
-        QVERIFY(palet(3, QImage::Format_RGB32).save(pad));
+        const QString pad = map.filePath(QStringLiteral("p.bmp"));
+        // Two pictures of the same byte size, the file's time put back after
+        // each write: only what was kept can give the first one again.
+        const QImage eersteBeeld = palet(3, QImage::Format_RGB32);
+        const QImage tweedeBeeld = palet(5, QImage::Format_RGB32);
+        const QDateTime tijd(QDate(2026, 5, 1), QTime(12, 0));
+        auto schrijfMetTijd = [&](const QImage& beeld) {
+            QFile f(pad);
+            return beeld.save(pad, "BMP") && f.open(QIODevice::ReadWrite) &&
+                   f.setFileTime(tijd, QFileDevice::FileModificationTime);
+        };
+        QVERIFY(schrijfMetTijd(eersteBeeld));
+        QVERIFY(Inlezen::bewaar(pad, vorm));
         const QImage eerst = Inlezen::beeld(pad);
         QCOMPARE(eerst.format(), QImage::Format_Indexed8);
-        QCOMPARE(Inlezen::beeld(pad).cacheKey(), eerst.cacheKey());
+        QCOMPARE(eerst.convertToFormat(QImage::Format_RGB32), eersteBeeld);
+
+        QVERIFY(schrijfMetTijd(tweedeBeeld));
+        QCOMPARE(Inlezen::beeld(pad).convertToFormat(QImage::Format_RGB32), eersteBeeld);
+        // Taken, it is no longer kept: the next reader decodes the file.
+        QCOMPARE(Inlezen::neemBeeld(pad).convertToFormat(QImage::Format_RGB32), eersteBeeld);
+        QCOMPARE(Inlezen::beeld(pad).convertToFormat(QImage::Format_RGB32), tweedeBeeld);
 
         QImage ander(50, 10, QImage::Format_RGB32);
         ander.fill(Qt::red);
-        QVERIFY(ander.save(pad));
+        QVERIFY(ander.save(pad, "BMP"));
         const QImage daarna = Inlezen::beeld(pad);
         QCOMPARE(daarna.size(), QSize(50, 10));
         QCOMPARE(QColor(daarna.pixel(3, 3)), QColor(Qt::red));
 
-        // Taken, it is no longer kept: the next reader decodes the file.
-        QCOMPARE(Inlezen::neemBeeld(pad).cacheKey(), daarna.cacheKey());
-        QVERIFY(Inlezen::beeld(pad).cacheKey() != daarna.cacheKey());
-
         QVERIFY(QFile::remove(pad));
         QVERIFY(Inlezen::beeld(pad).isNull());
+        QVERIFY(!Inlezen::bewaar(pad, vorm));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "shell/Toepassing.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include "toolkit/CommandLine.h"
 #include "toolkit/Style.h"
@@ -14,4 +15,7 @@ void richtToepassingIn(const QString& baseStyle)
     installDutchQtTranslations();
     applyStyle(baseStyle);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt paints large pictures on the threads of this pool; an idle thread
+    // ends after a second instead of thirty, and gives its stack back.
+    QThreadPool::globalInstance()->setExpiryTimeout(1000);
 }

@@ -42,6 +42,9 @@ public:
     void StartTijd(bool aan);
     // Chooses the next question's line; true for the first of a series.
     bool KiesRegel();
+    // The line the next KiesRegel will choose within this series, when that
+    // is known without a draw; 0 otherwise.
+    int volgendeRegel() const { return keuze_->vooruit(); }
     // The question stands on the screen: the gate opens. When `openingsWoord`
     // the countdown waits until the word said at the opening has sounded.
     void openVraag(bool openingsWoord);

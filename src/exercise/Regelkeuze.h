@@ -16,4 +16,7 @@ public:
     // The line of the next question, 1 to 37; `eerste` for the first of a
     // series.
     virtual std::int32_t volgende(IRandom& toeval, bool eerste) = 0;
+    // The line the next question of this series will ask when that is known
+    // without a draw; 0 otherwise. Draws nothing.
+    virtual std::int32_t vooruit() const = 0;
 };

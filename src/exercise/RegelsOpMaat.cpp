@@ -39,3 +39,10 @@ std::int32_t RegelsOpMaat::volgende(IRandom& toeval, bool eerste)
         return wandeling_.volgende(toeval, eerste);
     return plan_[volgende_++ % plan_.size()];
 }
+
+std::int32_t RegelsOpMaat::vooruit() const
+{
+    if (plan_.empty())
+        return wandeling_.vooruit();
+    return plan_[volgende_ % plan_.size()];
+}

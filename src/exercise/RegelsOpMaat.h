@@ -25,6 +25,7 @@ public:
 
     void begin(IRandom& toeval) override;
     std::int32_t volgende(IRandom& toeval, bool eerste) override;
+    std::int32_t vooruit() const override;
 
     // The word a line is about.
     static QString woord(Vraagsoort soort, const QStringList& velden);

@@ -173,23 +173,19 @@ Problemen regelProblemen(Vraagsoort vraagsoort, const QStringList& velden, const
     return problemen;
 }
 
-Plaatjes leesPlaatjes(Vraagsoort vraagsoort, const QStringList& velden, const QString& pad, int regelNr)
+Problemen leesPlaatjes(Vraagsoort vraagsoort, const QStringList& velden, const QString& pad, int regelNr,
+                       const std::function<Soort(int, const QString&)>& lees)
 {
-    Plaatjes uit;
+    Problemen uit;
     const QStringList paden = plaatjes(vraagsoort, velden);
     const QList<int> nummers = plaatjeVelden(vraagsoort);
     for (int i = 0; i < paden.size(); ++i) {
         const QString& tekst = velden.value(nummers.at(i));
         Soort soort = plaatjeSoort(tekst, paden.at(i));
-        QImage beeld;
-        if (soort == Soort::Geen) {
-            Inlezen::Plaatje plaatje = Inlezen::leesPlaatje(paden.at(i));
-            soort = plaatje.fout;
-            beeld = plaatje.beeld;
-        }
+        if (soort == Soort::Geen)
+            soort = lees(i, paden.at(i));
         if (soort != Soort::Geen)
-            uit.problemen << maak(pad, regelNr, soort, plaatjeTekst(tekst, nummers.at(i), soort), nummers.at(i));
-        uit.beelden << beeld;
+            uit << maak(pad, regelNr, soort, plaatjeTekst(tekst, nummers.at(i), soort), nummers.at(i));
     }
     return uit;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "exercise/Vraagsoort.h"
 #include "inhoud/Inlezen.h"
 #include "inhoud/Probleem.h"
@@ -44,13 +46,12 @@ QStringList plaatjes(Vraagsoort soort, const QStringList& velden);
 // question), pictures not included. pad is the question file.
 Problemen regelProblemen(Vraagsoort soort, const QStringList& velden, const QString& pad = {}, int regelNr = 0);
 
-// The pictures of one line, read and decoded in field order; those that
-// cannot be shown give their problem instead.
-struct Plaatjes {
-    QList<QImage> beelden;
-    Problemen problemen;
-};
-Plaatjes leesPlaatjes(Vraagsoort soort, const QStringList& velden, const QString& pad, int regelNr);
+// The pictures of one line, each in field order handed to `lees` with its
+// number among the line's pictures and its path under the content folder;
+// `lees` reads it and says why it cannot be shown (Geen when it can). Those
+// that cannot be shown, and fields that name no picture, give their problem.
+Problemen leesPlaatjes(Vraagsoort soort, const QStringList& velden, const QString& pad, int regelNr,
+                       const std::function<Probleem::Soort(int, const QString&)>& lees);
 
 // Checks lines 1 to 37 and the pictures they name before a series starts;
 // toets says how far each picture is looked at.

@@ -25,6 +25,12 @@ void Vraagvolgorde::kiesRegel(IRandom& toeval)
     RegelNr = static_cast<std::int32_t>(toeval.next() * 10 + 1);
 }
 
+std::int32_t Vraagvolgorde::vooruit() const
+{
+    // The step past line 37 draws a line near the top.
+    return RegelNr + Stap <= Vraagbestand::kGespeeldeRegels ? RegelNr + Stap : 0;
+}
+
 std::int32_t Vraagvolgorde::volgende(IRandom& toeval, bool eerste)
 {
     Vervolg = !eerste;

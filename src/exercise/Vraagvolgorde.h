@@ -20,4 +20,5 @@ struct Vraagvolgorde final : IRegelkeuze {
 
     void begin(IRandom& toeval) override { trekStap(toeval); }
     std::int32_t volgende(IRandom& toeval, bool eerste) override;
+    std::int32_t vooruit() const override;
 };

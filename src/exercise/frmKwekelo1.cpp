@@ -130,13 +130,19 @@ void frmKwekelo1::toonEigenVraag()
     txtKnop.clear();
 }
 
-void frmKwekelo1::vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes)
+void frmKwekelo1::vulVraag(const QStringList& velden)
 {
     constexpr const Vraagvelden& v = vraagvelden(Vraagsoort::Plaatje);
     lblOplossing->setCaption(velden.at(v.antwoord));
     for (int i = 0; i < 4; ++i)
         lblAntwoord[i]->setCaption(velden.at(v.keuze(i)));
-    imgAfbeelding->setPicture(plaatjes.value(0));
+}
+
+QList<ImageControl*> frmKwekelo1::plaatjeVakken(const QStringList&, int i) const
+{
+    if (i == 0)
+        return {imgAfbeelding};
+    return {};
 }
 
 void frmKwekelo1::lblAntwoord_Click(int index)

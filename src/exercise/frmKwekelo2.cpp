@@ -112,16 +112,22 @@ void frmKwekelo2::toonEigenVraag()
     txtOplossing.clear();
 }
 
-void frmKwekelo2::vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes)
+void frmKwekelo2::vulVraag(const QStringList& velden)
 {
     constexpr const Vraagvelden& v = vraagvelden(Vraagsoort::Woord);
     lblAntwoord->setCaption(velden.at(v.vraag));
     txtAntwoord = velden.at(v.antwoord);
-    for (int i = 0; i < 4; ++i)
-        imgAntwoord[i]->setPicture(plaatjes.value(i));
-    const int juist = Reeks::waarde(txtAntwoord);
-    if (juist >= 1 && juist <= 4)
-        imgOplossing->setPicture(plaatjes.value(juist - 1));
+}
+
+QList<ImageControl*> frmKwekelo2::plaatjeVakken(const QStringList& velden, int i) const
+{
+    if (i < 0 || i >= 4)
+        return {};
+    // The right picture shows beside the score as well once judged.
+    const int juist = Reeks::waarde(velden.value(vraagvelden(Vraagsoort::Woord).antwoord));
+    if (juist == i + 1)
+        return {imgAntwoord[i], imgOplossing};
+    return {imgAntwoord[i]};
 }
 
 void frmKwekelo2::neemAntwoord(int index)

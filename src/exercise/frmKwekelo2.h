@@ -16,7 +16,8 @@ public:
 protected:
     void verbergEigenVraag() override;
     void toonEigenVraag() override;
-    void vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes) override;
+    void vulVraag(const QStringList& velden) override;
+    QList<ImageControl*> plaatjeVakken(const QStringList& velden, int i) const override;
     void neemAntwoord(int index) override;
     bool isJuist() const override;
     QString juistWoord() const override;

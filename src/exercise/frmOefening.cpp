@@ -368,27 +368,73 @@ bool frmOefening::KiesRegel()
     return true;
 }
 
+QList<QSize> frmOefening::maten(const QStringList& velden, int i) const
+{
+    QList<QSize> uit;
+    for (const ImageControl* vak : plaatjeVakken(velden, i))
+        uit << vak->size();
+    return uit;
+}
+
 bool frmOefening::LeesVraag()
 {
     const Vraagbestand::Vraag vraag = Vraagbestand::lees(VraagBestand, reeks_.RegelNr());
     Problemen problemen;
-    QList<QPixmap> plaatjes;
+    // Each picture read once, drawn at the size of each control that shows
+    // it; the full decode is not kept. A control of another size by the time
+    // it paints reads the file again.
+    QList<std::pair<QString, Vraagplaatje>> plaatjes;
     if (!vraag.ok) {
         problemen << vraag.probleem;
     } else {
         problemen << Vraagbestand::regelProblemen(oefening_.soort, vraag.velden, VraagBestand, reeks_.RegelNr());
-        const Vraagbestand::Plaatjes gelezen =
-            Vraagbestand::leesPlaatjes(oefening_.soort, vraag.velden, VraagBestand, reeks_.RegelNr());
-        problemen << gelezen.problemen;
-        for (const QImage& beeld : gelezen.beelden)
-            plaatjes << QPixmap::fromImage(beeld);
+        problemen << Vraagbestand::leesPlaatjes(
+            oefening_.soort, vraag.velden, VraagBestand, reeks_.RegelNr(), [&](int i, const QString& pad) {
+                const QList<QSize> opMaat = maten(vraag.velden, i);
+                std::optional<Vraagplaatje> plaatje = voorbereiding_.neem(pad, opMaat);
+                if (!plaatje) {
+                    const std::optional<Bekeken::Stempel> stempel = Bekeken::stempel(pad);
+                    plaatje = maakVraagplaatje(pad, opMaat);
+                    if (stempel)
+                        Bekeken::onthoud(Bekeken::Wat::Plaatje, pad, *stempel, plaatje->fout);
+                }
+                plaatjes.append({pad, *plaatje});
+                return plaatje->fout;
+            });
     }
+    voorbereiding_.begin({});
     if (!problemen.isEmpty()) {
         meldEnVerlaat(problemen, true);
         return false;
     }
-    vulVraag(vraag.velden, plaatjes);
+    vulVraag(vraag.velden);
+    for (int i = 0; i < plaatjes.size(); ++i) {
+        const QList<ImageControl*> vakken = plaatjeVakken(vraag.velden, i);
+        const auto& [pad, plaatje] = plaatjes.at(i);
+        for (int j = 0; j < vakken.size(); ++j) {
+            // Drawn as maakVraagplaatje draws; another control makes its own.
+            const QImage getekend = vakken.at(j)->keepsOpaqueShape() ? plaatje.maten.value(j) : QImage();
+            vakken.at(j)->setFittedPicture([pad] { return Inlezen::leesPlaatje(pad).beeld; }, getekend);
+        }
+    }
     return true;
+}
+
+void frmOefening::bereidVolgendeVoor()
+{
+    const int regel = reeks_.volgendeRegel();
+    if (regel <= 0 || VraagBestand.isEmpty())
+        return;
+    const Vraagbestand::Vraag vraag = Vraagbestand::lees(VraagBestand, regel);
+    if (!vraag.ok || vraag.velden.size() < Vraagbestand::kMinVelden)
+        return;
+    QList<Voorbereiding::Opdracht> opdrachten;
+    const QStringList paden = Vraagbestand::plaatjes(oefening_.soort, vraag.velden);
+    for (int i = 0; i < paden.size(); ++i) {
+        if (!paden.at(i).isEmpty())
+            opdrachten.append({paden.at(i), maten(vraag.velden, i)});
+    }
+    voorbereiding_.begin(std::move(opdrachten));
 }
 
 void frmOefening::cmdStarten_Click()
@@ -449,6 +495,7 @@ void frmOefening::toonVolgende()
         return;
     cmdVolgende->setEnabled(true);
     cmdVolgende->show();
+    bereidVolgendeVoor();
 }
 
 void frmOefening::EindeReeks()

@@ -13,6 +13,7 @@
 #include "anim/TitelMarquee.h"
 #include "exercise/Reeks.h"
 #include "exercise/Vraagbestand.h"
+#include "exercise/Vraagplaatje.h"
 #include "resources/BuiltinPictures.h"
 #include "toolkit/Controls.h"
 
@@ -119,6 +120,8 @@ public:
     MuziekBediening* muziekBediening() const { return muziekBediening_; }
     TitelMarquee& titel() { return titel_; }
     Ogen& ogen() { return ogen_; }
+    // The next question's pictures, made while the feedback shows.
+    Voorbereiding& voorbereiding() { return voorbereiding_; }
 
 protected:
     // The set-up: runs at opening, after Ja at the end of a series and when
@@ -143,7 +146,11 @@ protected:
     // A new question: the screen's own question controls shown, the last
     // answer forgotten.
     virtual void toonEigenVraag() = 0;
-    virtual void vulVraag(const QStringList& velden, const QList<QPixmap>& plaatjes) = 0;
+    // The question's words; its pictures are given to the controls
+    // plaatjeVakken names.
+    virtual void vulVraag(const QStringList& velden) = 0;
+    // The controls that show picture `i` of the line (in field order).
+    virtual QList<ImageControl*> plaatjeVakken(const QStringList& velden, int i) const = 0;
     // The answer that answer control `index` gives, into txtOplossing.
     virtual void neemAntwoord(int index) = 0;
     virtual bool isJuist() const = 0;
@@ -184,6 +191,10 @@ private:
     void toonVolgende();
     void maakVoorlezen();
     void verlaat();
+    // The pictures of the question the series will ask next, made while the
+    // feedback shows, when its line is known without a draw.
+    void bereidVolgendeVoor();
+    QList<QSize> maten(const QStringList& velden, int i) const;
 
     TitelMarquee titel_;
     Ogen ogen_;
@@ -194,4 +205,5 @@ private:
     Woordwijzer* woordwijzer_ = nullptr;
     QWidget* oplossing_ = nullptr;
     Reeks reeks_;
+    Voorbereiding voorbereiding_;
 };

@@ -151,6 +151,11 @@ Plaatje ontcijfer(const QString& pad)
 
 } // namespace
 
+Plaatje ontcijferPlaatje(const QString& pad)
+{
+    return ontcijfer(pad);
+}
+
 Plaatje leesPlaatje(const QString& pad)
 {
     const std::optional<Bekeken::Stempel> stempel = Bekeken::stempel(pad);

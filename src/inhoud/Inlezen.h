@@ -41,6 +41,10 @@ struct Plaatje {
 // stops the next series before it starts.
 Plaatje leesPlaatje(const QString& pad);
 
+// The same without remembering what was found (leesPlaatje does): safe on
+// any thread.
+Plaatje ontcijferPlaatje(const QString& pad);
+
 // How far a picture is looked at to know whether it can be shown.
 enum class Toets {
     // Its header (format, size) and whether the file ends as a whole file

@@ -16,6 +16,7 @@ void ImageControl::setPicture(const QPixmap& picture)
 {
     source_ = nullptr;
     own_ = QImage();
+    drawn_ = QImage();
     shownAt_ = QSize();
     picture_ = picture;
     update();
@@ -23,37 +24,68 @@ void ImageControl::setPicture(const QPixmap& picture)
 
 void ImageControl::setFittedPicture(std::function<QImage()> source)
 {
+    setFittedPicture(std::move(source), QImage());
+}
+
+void ImageControl::setFittedPicture(std::function<QImage()> source, const QImage& drawn)
+{
     source_ = std::move(source);
     stretch_ = true;
     picture_ = QPixmap();
     own_ = QImage();
+    drawn_ = drawn;
     shownAt_ = QSize();
     update();
 }
 
 namespace {
 
-// Drawn as a stretched picture is drawn, so that both forms look the same.
-void drawStretched(QPainter& painter, const QRect& target, const QImage& source)
+// Where a stretched picture goes in `box`: all of it, or, for a picture
+// without transparency kept in its shape, as large as fits and centred.
+QRectF stretchedTarget(const QRect& box, const QSize& picture, bool opaque, bool keepShape)
 {
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(target), source, QRectF(source.rect()));
+    if (!keepShape || !opaque)
+        return QRectF(box);
+    QRectF shaped(QPointF(), QSizeF(picture).scaled(QSizeF(box.size()), Qt::KeepAspectRatio));
+    shaped.moveCenter(QRectF(box).center());
+    return shaped;
 }
 
-QPixmap drawnAt(const QSize& size, const QImage& source)
+// Drawn as a stretched picture is drawn, so that both forms look the same.
+void drawStretched(QPainter& painter, const QRect& box, const QImage& source, bool keepShape)
 {
-    QPixmap fitted(size);
-    fitted.fill(Qt::transparent);
-    QPainter painter(&fitted);
-    drawStretched(painter, fitted.rect(), source);
-    painter.end();
-    return fitted;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(stretchedTarget(box, source.size(), !source.hasAlphaChannel(), keepShape), source,
+                      QRectF(source.rect()));
 }
 
 } // namespace
 
+QImage ImageControl::drawnImage(const QSize& size, const QImage& source, bool keepOpaqueShape)
+{
+    // The format a transparent pixmap of the raster platform has.
+    QImage fitted(size, QImage::Format_ARGB32_Premultiplied);
+    fitted.fill(Qt::transparent);
+    QPainter painter(&fitted);
+    drawStretched(painter, fitted.rect(), source, keepOpaqueShape);
+    painter.end();
+    return fitted;
+}
+
+QPixmap ImageControl::drawnAt(const QSize& size, const QImage& source) const
+{
+    return QPixmap::fromImage(drawnImage(size, source, keepOpaqueShape_));
+}
+
 void ImageControl::fit() const
 {
+    if (!drawn_.isNull() && drawn_.size() == size() && own_.isNull()) {
+        picture_ = QPixmap::fromImage(drawn_);
+        drawn_ = QImage();
+        shownAt_ = size();
+        return;
+    }
+    drawn_ = QImage();
     const QImage source = own_.isNull() ? source_() : own_;
     picture_ = QPixmap();
     own_ = QImage();
@@ -123,13 +155,11 @@ void ImageControl::paintEvent(QPaintEvent*)
         fit();
     QPainter painter(this);
     if (!own_.isNull()) {
-        drawStretched(painter, rect(), own_);
+        drawStretched(painter, rect(), own_, keepOpaqueShape_);
     } else if (!picture_.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         if (stretch_ && keepOpaqueShape_ && !picture_.hasAlphaChannel()) {
-            QRectF shaped(QPointF(), QSizeF(picture_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio));
-            shaped.moveCenter(QRectF(rect()).center());
-            painter.drawPixmap(shaped, picture_, QRectF(picture_.rect()));
+            painter.drawPixmap(stretchedTarget(rect(), picture_.size(), true, true), picture_, QRectF(picture_.rect()));
         } else if (stretch_) {
             painter.drawPixmap(rect(), picture_);
         } else {

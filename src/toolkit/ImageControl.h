@@ -23,6 +23,12 @@ public:
     // pixels (a big screen), as those pixels, stretched as they are painted.
     // Made from source when painted at a new size.
     void setFittedPicture(std::function<QImage()> source);
+    // The same with the picture already drawn at the control's size (by
+    // drawnImage, on any thread); source makes it again at another size.
+    void setFittedPicture(std::function<QImage()> source, const QImage& drawn);
+    // A picture drawn at `size` as a fitted picture is drawn (in its own
+    // shape when it has no transparency and `keepOpaqueShape`).
+    static QImage drawnImage(const QSize& size, const QImage& source, bool keepOpaqueShape);
     // The picture as shown; a fitted one is drawn at the control's size.
     QPixmap picture() const;
     // The bytes the control keeps for its picture.
@@ -35,7 +41,9 @@ public:
     // round it the control shows what lies behind, as it does through the
     // transparent edges of a drawing, which is still stretched.
     void setKeepOpaqueShape(bool keep);
+    bool keepsOpaqueShape() const { return keepOpaqueShape_; }
     void setBorder(bool border);
+    bool hasBorder() const { return border_; }
     void setTag(const QString& tag) { tag_ = tag; }
     const QString& tag() const { return tag_; }
     // The tooltip, also announced by screen readers.
@@ -54,12 +62,15 @@ protected:
 
 private:
     void fit() const;
+    QPixmap drawnAt(const QSize& size, const QImage& source) const;
     // A fitted picture not yet made for the control's present size.
     bool stale() const { return source_ && shownAt_ != size(); }
 
     mutable QPixmap picture_;
     // The source's own pixels, kept instead of picture_ when they are fewer bytes.
     mutable QImage own_;
+    // Drawn ahead for the size it names, until painted.
+    mutable QImage drawn_;
     mutable QSize shownAt_;
     std::function<QImage()> source_;
     QString tag_;

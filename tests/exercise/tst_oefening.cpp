@@ -14,6 +14,7 @@
 #include "exercise/frmKwekelo2.h"
 #include "media/MuziekBediening.h"
 #include "media/frmMuziek.h"
+#include "support/Getoond.h"
 #include "support/SchermOpzet.h"
 
 namespace {
@@ -53,6 +54,29 @@ QString klok(const frmOefening& s)
     return s.lblTijd3->caption() + QLatin1Char(' ') + s.lblTijd->caption() + QLatin1Char(' ') + s.lblTijd2->caption();
 }
 
+// A photo-like PNG (noise) of the size of a lesson's pictures; `kapot`
+// breaks its data inside and keeps its header and its end whole, so that
+// only decoding it finds the fault.
+QByteArray ruisPng(int zaad, bool kapot = false)
+{
+    QImage beeld(500, 480, QImage::Format_RGB32);
+    std::mt19937 toeval(static_cast<unsigned>(zaad));
+    for (int y = 0; y < beeld.height(); ++y) {
+        auto* regel = reinterpret_cast<QRgb*>(beeld.scanLine(y));
+        for (int x = 0; x < beeld.width(); ++x)
+            regel[x] = qRgb(int(toeval() % 256), (x + zaad * 40) % 256, (y * 3) % 256);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, "PNG");
+    if (kapot) {
+        for (qsizetype i = bytes.size() / 3; i < bytes.size() / 3 + 64; ++i)
+            bytes[i] = char(bytes[i] ^ 0x5a);
+    }
+    return bytes;
+}
+
 } // namespace
 
 class TestOefening : public QObject, protected SchermOpzet {
@@ -79,17 +103,17 @@ class TestOefening : public QObject, protected SchermOpzet {
     {
         const QString woord = QStringLiteral("w%1").arg(regel);
         const int plek = (regel - 1) % 4;
-        auto plaatje = [this](int p) { return beeld(content->pad(QStringLiteral("Beeld/p%1.gif").arg(p))); };
+        auto plaatje = [this](int p) { return content->pad(QStringLiteral("Beeld/p%1.gif").arg(p)); };
         if (auto* s1 = qobject_cast<frmKwekelo1*>(s)) {
             QCOMPARE(s1->lblOplossing->caption(), woord);
             QCOMPARE(s1->lblAntwoord[plek]->caption(), woord);
-            QCOMPARE(beeld(s1->imgAfbeelding->picture()), plaatje((regel - 1) % 8 + 1));
+            QVERIFY(toontBestand(s1->imgAfbeelding, plaatje((regel - 1) % 8 + 1)));
         } else {
             auto* s2 = als<frmKwekelo2>(s);
             QCOMPARE(s2->lblAntwoord->caption(), woord);
             QCOMPARE(s2->txtAntwoord, QString::number(plek + 1));
             for (int k = 0; k < 4; ++k)
-                QCOMPARE(beeld(s2->imgAntwoord[k]->picture()), plaatje((regel + k) % 8 + 1));
+                QVERIFY(toontBestand(s2->imgAntwoord[k], plaatje((regel + k) % 8 + 1)));
         }
     }
 
@@ -248,7 +272,8 @@ private Q_SLOTS:
         klik(s->imgAntwoord[0]);
         QCOMPARE(scoreRegel(*s), QStringLiteral("1 op 1"));
         QVERIFY(s->imgOplossing->isVisible());
-        QCOMPARE(s->imgOplossing->picture().toImage(), s->imgAntwoord[0]->picture().toImage());
+        QVERIFY(toontBestand(s->imgOplossing, content->pad(QStringLiteral("Beeld/p2.gif"))));
+        QVERIFY(toontBestand(s->imgAntwoord[0], content->pad(QStringLiteral("Beeld/p2.gif"))));
         klik(s->imgAntwoord[1]); // after the judging nothing counts
         QCOMPARE(s->reeks().Aantal(), 1);
 
@@ -257,7 +282,7 @@ private Q_SLOTS:
         klik(s->imgAntwoord[1]);
         QCOMPARE(scoreRegel(*s), QStringLiteral("1 op 2"));
         QCOMPARE(s->imgControle->picture().cacheKey(), s->imgFout.cacheKey());
-        QCOMPARE(s->imgOplossing->picture().toImage(), s->imgAntwoord[2]->picture().toImage());
+        QVERIFY(toontBestand(s->imgOplossing, content->pad(QStringLiteral("Beeld/p6.gif"))));
     }
 
     // A teacher's photo (a JPEG: nothing in it lets anything through) shows
@@ -302,7 +327,7 @@ private Q_SLOTS:
         // The boxes that show the photo now, each as the child sees it: the screen's pixels there.
         const auto bekijk = [&](QStringList& vakken) {
             for (ImageControl* vak : s->findChildren<ImageControl*>()) {
-                if (!vak->isVisible() || vak->picture().size() != foto.size())
+                if (!vak->isVisible() || !vak->keepsOpaqueShape() || vak->picture().isNull())
                     continue;
                 vakken << vak->objectName();
                 const QImage getoond = s->grab(QRect(vak->mapTo(s, QPoint()), vak->size())).toImage();
@@ -414,8 +439,9 @@ private Q_SLOTS:
                         } else {
                             auto* s2 = als<frmKwekelo2>(s);
                             QVERIFY(s2->imgOplossing->isVisible());
-                            QCOMPARE(beeld(s2->imgOplossing->picture()),
-                                     beeld(content->pad(QStringLiteral("Beeld/p%1.gif").arg((regel + plek) % 8 + 1))));
+                            QVERIFY(toontBestand(
+                                s2->imgOplossing,
+                                content->pad(QStringLiteral("Beeld/p%1.gif").arg((regel + plek) % 8 + 1))));
                         }
                     };
                     env->dialogs.tijdensDialoog = vraag == 10 ? std::function<void()>(oplossing) : nullptr;
@@ -784,6 +810,64 @@ private Q_SLOTS:
         QVERIFY(s->isClosed());
         QVERIFY(!s->reeks().MagAntwoorden());
         QVERIFY(geluid.gespeeld.isEmpty());
+    }
+
+    // The pictures of the next question are made while the feedback shows;
+    // what shows after "Volgende" is the file as it is then, drawn as the
+    // whole picture would be, and a picture broken inside gives the check's
+    // message, at the first question too.
+    void volgendeVraagKlaargezet_data()
+    {
+        QTest::addColumn<QString>("bestand");   // a picture of line 1 or 3
+        QTest::addColumn<bool>("naUitslag");    // changed after the judging
+        QTest::addColumn<QByteArray>("inhoud"); // its bytes then
+        QTest::addColumn<QString>("melding");   // empty: shown without one
+        QTest::newRow("ongewijzigd") << "Beeld/p6.gif" << false << ruisPng(6) << "";
+        QTest::newRow("na de uitslag veranderd") << "Beeld/p6.gif" << true << ruisPng(9) << "";
+        QTest::newRow("na de uitslag binnenin kapot")
+            << "Beeld/p6.gif" << true << ruisPng(9, true) << "p6.gif\" is geen plaatje";
+        QTest::newRow("binnenin kapot") << "Beeld/p7.gif" << false << ruisPng(7, true) << "p7.gif\" is geen plaatje";
+        QTest::newRow("eerste vraag binnenin kapot")
+            << "Beeld/p3.gif" << false << ruisPng(3, true) << "p3.gif\" is geen plaatje";
+    }
+    void volgendeVraagKlaargezet()
+    {
+        QFETCH(QString, bestand);
+        QFETCH(bool, naUitslag);
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, melding);
+        for (int p : {4, 5, 6, 7})
+            content->schrijf(QStringLiteral("Beeld/p%1.gif").arg(p), ruisPng(p));
+        if (!naUitslag)
+            content->schrijf(bestand, inhoud);
+        auto* s = open<frmKwekelo2>();
+        klik(s->cmdStarten);
+        const bool eerste = bestand == QLatin1String("Beeld/p3.gif");
+        if (!eerste) {
+            QVERIFY(problemen().isEmpty());
+            klik(s->imgAntwoord[0]);
+            QVERIFY(s->cmdVolgende->isVisible());
+            QVERIFY(!s->voorbereiding().leeg());
+            if (naUitslag) {
+                s->voorbereiding().wacht(); // made of the file as it was
+                content->schrijf(bestand, inhoud);
+            }
+            klik(s->cmdVolgende); // line 3: p4 to p7
+        }
+        if (!melding.isEmpty()) {
+            QCOMPARE(problemen().size(), 1);
+            QVERIFY2(problemen()[0].contains(melding), qPrintable(problemen()[0]));
+            QVERIFY(s->isClosed());
+            QVERIFY(!s->reeks().MagAntwoorden());
+            return;
+        }
+        QVERIFY(problemen().isEmpty());
+        QCOMPARE(s->lblAntwoord->caption(), QStringLiteral("w3"));
+        for (int k = 0; k < 4; ++k)
+            QVERIFY2(toontBestand(s->imgAntwoord[k], content->pad(QStringLiteral("Beeld/p%1.gif").arg(k + 4))),
+                     qPrintable(QString::number(k)));
+        klik(s->imgAntwoord[2]);
+        QVERIFY(toontBestand(s->imgOplossing, content->pad(QStringLiteral("Beeld/p6.gif"))));
     }
 
     void bestandVeranderdTijdensDeReeks()

@@ -8,6 +8,7 @@
 #include "exercise/frmKwekelo1.h"
 #include "exercise/frmKwekelo2.h"
 #include "media/frmMuziek.h"
+#include "support/Getoond.h"
 #include "support/Invoer.h"
 #include "support/SchermOpzet.h"
 
@@ -101,10 +102,7 @@ private Q_SLOTS:
             if (auto* s1 = qobject_cast<frmKwekelo1*>(s)) {
                 QCOMPARE(s1->lblAntwoord[i]->caption(), velden.at(2 + i));
             } else {
-                const QImage verwacht(content->pad(QStringLiteral("Beeld/p%1.gif").arg(5 + i)));
-                QVERIFY(!verwacht.isNull());
-                QCOMPARE(s->imgAntwoord[i]->picture().toImage().convertToFormat(QImage::Format_ARGB32),
-                         verwacht.convertToFormat(QImage::Format_ARGB32));
+                QVERIFY(toontBestand(s->imgAntwoord[i], content->pad(QStringLiteral("Beeld/p%1.gif").arg(5 + i))));
             }
         }
         // The right one is the second on both.

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "exercise/Reeks.h"
+#include "exercise/RegelsOpMaat.h"
+#include "exercise/Vraagvolgorde.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -58,6 +60,7 @@ public:
         gevraagd << (eerste ? QStringLiteral("eerste") : QStringLiteral("vervolg"));
         return regels.value(volgende_++);
     }
+    std::int32_t vooruit() const override { return 0; }
 
     QList<int> regels;
     QStringList gevraagd;
@@ -99,6 +102,61 @@ class TestReeks : public QObject {
     }
 
 private Q_SLOTS:
+    // The walk foresees the next line exactly when no draw decides it, and
+    // foreseeing draws nothing: the pictures made ahead are the next
+    // question's, and the walk is the one it always was.
+    void wandelingVooruit()
+    {
+        for (quint32 zaad = 1; zaad <= 40; ++zaad) {
+            ZaadToeval toeval(zaad);
+            ZaadToeval zelfde(zaad);
+            Vraagvolgorde wandeling;
+            Vraagvolgorde zonderVooruit;
+            wandeling.begin(toeval);
+            zonderVooruit.begin(zelfde);
+            int voorzien = 0;
+            for (int vraag = 0; vraag < 30; ++vraag) {
+                const bool eerste = vraag % 10 == 0;
+                const int vooruit = wandeling.vooruit();
+                const int regel = wandeling.volgende(toeval, eerste);
+                QCOMPARE(regel, zonderVooruit.volgende(zelfde, eerste));
+                if (eerste || vraag == 0)
+                    continue;
+                if (vooruit != 0) {
+                    QCOMPARE(regel, vooruit);
+                    ++voorzien;
+                } else {
+                    QVERIFY(regel <= 10); // back near the top, drawn
+                }
+            }
+            QVERIFY(voorzien > 0);
+        }
+    }
+
+    // A series chosen for one child foresees every line after the first.
+    void opMaatVooruit()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("kwekelo2.txt"));
+        QFile bestand(pad);
+        QVERIFY(bestand.open(QIODevice::WriteOnly));
+        bestand.write(FixtureContent::vragen2(40));
+        bestand.close();
+        ZaadToeval toeval(7);
+        RegelsOpMaat keuze([pad] { return pad; }, Vraagsoort::Woord, [] { return Voortgang::Kind{}; },
+                           [] { return QDate(2026, 3, 2); }, 10);
+        keuze.begin(toeval);
+        (void)keuze.volgende(toeval, true);
+        for (int vraag = 1; vraag < 25; ++vraag) {
+            const int vooruit = keuze.vooruit();
+            QCOMPARE(keuze.vooruit(), vooruit);
+            const int regel = keuze.volgende(toeval, vraag % 10 == 0);
+            if (vraag % 10 != 0)
+                QCOMPARE(regel, vooruit);
+            QVERIFY(regel >= 1 && regel <= 37);
+        }
+    }
+
     void init()
     {
         toeval = ScriptedRandom();

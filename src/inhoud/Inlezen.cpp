@@ -338,6 +338,8 @@ Bewaard bewaring(const QImage& beeld, Vorm vorm)
     Bewaard uit;
     if (vorm == Vorm::Ingepakt && beeld.format() == QImage::Format_Indexed8) {
         uit.ingepakt = qCompress(beeld.constBits(), qsizetype(beeld.sizeInBytes()), 1);
+        // qCompress leaves the room of its working buffer in the array.
+        uit.ingepakt.squeeze();
         uit.grootte = beeld.size();
         uit.regel = beeld.bytesPerLine();
         uit.kleuren = beeld.colorTable();

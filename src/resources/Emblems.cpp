@@ -4,6 +4,7 @@
 #include "resources/LogoPixels.h"
 #include "resources/PictureKit.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -128,12 +129,81 @@ QPixmap programIcon(int size)
     return PictureKit::cached(QStringLiteral("icon%1").arg(size), [size] { return paintProgramIcon(size); });
 }
 
+namespace {
+
+// The icon's sizes kept packed (zlib over their pixels, a tenth of the
+// bytes; the window system asks for each size once a window, and keeps its
+// own copy), each unpacked when asked for.
+class PackedIconEngine final : public QIconEngine {
+public:
+    void add(const QImage& image)
+    {
+        const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QByteArray bytes = qCompress(pixels.constBits(), qsizetype(pixels.sizeInBytes()), 1);
+        bytes.squeeze(); // qCompress leaves the room of its working buffer
+        sizes_.append({pixels.size(), pixels.bytesPerLine(), std::move(bytes)});
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        // The smallest size at least as wide as asked for, else the largest.
+        const Packed* best = nullptr;
+        for (const Packed& p : sizes_) {
+            const bool groot = p.size.width() >= size.width();
+            if (!best || (groot && (best->size.width() < size.width() || p.size.width() < best->size.width())) ||
+                (!groot && best->size.width() < size.width() && p.size.width() > best->size.width()))
+                best = &p;
+        }
+        if (!best)
+            return {};
+        QImage image(best->size, QImage::Format_ARGB32_Premultiplied);
+        const QByteArray bytes = qUncompress(best->bytes);
+        if (image.isNull() || image.bytesPerLine() != best->bytesPerLine || bytes.size() != image.sizeInBytes())
+            return {};
+        std::copy(bytes.cbegin(), bytes.cend(), reinterpret_cast<char*>(image.bits()));
+        QPixmap uit = QPixmap::fromImage(std::move(image));
+        if (uit.size() != size && !size.isEmpty())
+            uit = uit.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return uit;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> uit;
+        for (const Packed& p : sizes_)
+            uit << p.size;
+        return uit;
+    }
+
+    QIconEngine* clone() const override { return new PackedIconEngine(*this); }
+    QString key() const override { return QStringLiteral("KwekeloPackedIcon"); }
+
+private:
+    struct Packed {
+        QSize size;
+        qsizetype bytesPerLine;
+        QByteArray bytes;
+    };
+    QList<Packed> sizes_;
+};
+
+} // namespace
+
 QIcon programIconSet()
 {
-    QIcon icon;
+    // Painted here and not kept in the picture store: the window icon alone
+    // would hold 350 KB of pixels for as long as the game runs.
+    auto* engine = new PackedIconEngine;
     for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addPixmap(programIcon(size));
-    return icon;
+        engine->add(paintProgramIcon(size));
+    return QIcon(engine);
 }
 
 // The lesson maker's icon: the program's flower with a yellow pencil across

@@ -348,8 +348,12 @@ void TestBuiltinPictures::iconSetHasEverySize()
     const QList<QSize> sizes = icon.availableSizes();
     for (int n : {16, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(n, n)), qPrintable(QString::number(n)));
-    QCOMPARE(icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32),
-             BuiltinPictures::programIcon(64).toImage().convertToFormat(QImage::Format_ARGB32));
+    // Each size as programIcon paints it, as the window system asks for it.
+    for (int n : {16, 32, 48, 64, 128, 256}) {
+        QCOMPARE(icon.pixmap(QSize(n, n)).toImage().convertToFormat(QImage::Format_ARGB32),
+                 BuiltinPictures::programIcon(n).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+    QCOMPARE(icon.pixmap(QSize(40, 40)).size(), QSize(40, 40));
 }
 
 void TestBuiltinPictures::exportWritesIconsAndSheet()

@@ -10,8 +10,9 @@ Vraagplaatje maakVraagplaatje(const QString& pad, const QList<QSize>& maten)
     uit.fout = plaatje.fout;
     if (!plaatje.ok())
         return uit;
+    const QImage pixels = ImageControl::pixmapPixels(plaatje.beeld);
     for (const QSize& maat : maten)
-        uit.maten << (maat.isEmpty() ? QImage() : ImageControl::drawnImage(maat, plaatje.beeld, true));
+        uit.maten << (maat.isEmpty() ? QImage() : ImageControl::drawnImage(maat, pixels, true));
     return uit;
 }
 

@@ -414,7 +414,8 @@ bool frmOefening::LeesVraag()
         for (int j = 0; j < vakken.size(); ++j) {
             // Drawn as maakVraagplaatje draws; another control makes its own.
             const QImage getekend = vakken.at(j)->keepsOpaqueShape() ? plaatje.maten.value(j) : QImage();
-            vakken.at(j)->setFittedPicture([pad] { return Inlezen::leesPlaatje(pad).beeld; }, getekend);
+            vakken.at(j)->setFittedPicture(
+                [pad] { return ImageControl::pixmapPixels(Inlezen::leesPlaatje(pad).beeld); }, getekend);
         }
     }
     return true;

@@ -72,6 +72,23 @@ QImage ImageControl::drawnImage(const QSize& size, const QImage& source, bool ke
     return fitted;
 }
 
+QImage ImageControl::pixmapPixels(const QImage& image)
+{
+    if (image.isNull())
+        return image;
+    if (!image.hasAlphaChannel())
+        return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    QImage uit = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < uit.height(); ++y) {
+        const auto* regel = reinterpret_cast<const QRgb*>(uit.constScanLine(y));
+        for (int x = 0; x < uit.width(); ++x) {
+            if (qAlpha(regel[x]) != 255)
+                return uit;
+        }
+    }
+    return uit.convertToFormat(QImage::Format_RGB32);
+}
+
 QPixmap ImageControl::drawnAt(const QSize& size, const QImage& source) const
 {
     return QPixmap::fromImage(drawnImage(size, source, keepOpaqueShape_));

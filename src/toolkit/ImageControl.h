@@ -29,6 +29,11 @@ public:
     // A picture drawn at `size` as a fitted picture is drawn (in its own
     // shape when it has no transparency and `keepOpaqueShape`).
     static QImage drawnImage(const QSize& size, const QImage& source, bool keepOpaqueShape);
+    // The pixels a pixmap made of `image` holds: premultiplied, or without
+    // alpha when no pixel lets anything through, as the raster platform
+    // converts them. Drawn from these, a picture looks exactly as drawn
+    // from its pixmap. Safe on any thread.
+    static QImage pixmapPixels(const QImage& image);
     // The picture as shown; a fitted one is drawn at the control's size.
     QPixmap picture() const;
     // The bytes the control keeps for its picture.

@@ -54,17 +54,21 @@ QString klok(const frmOefening& s)
     return s.lblTijd3->caption() + QLatin1Char(' ') + s.lblTijd->caption() + QLatin1Char(' ') + s.lblTijd2->caption();
 }
 
-// A photo-like PNG (noise) of the size of a lesson's pictures; `kapot`
-// breaks its data inside and keeps its header and its end whole, so that
-// only decoding it finds the fault.
-QByteArray ruisPng(int zaad, bool kapot = false)
+// A photo-like PNG (noise) of the size of a lesson's pictures, or with
+// `doorzichtig` a drawing's, whose edge and speckles let the background
+// through; `kapot` breaks its data inside and keeps its header and its end
+// whole, so that only decoding it finds the fault.
+QByteArray ruisPng(int zaad, bool kapot = false, bool doorzichtig = false)
 {
-    QImage beeld(500, 480, QImage::Format_RGB32);
+    QImage beeld(500, 480, doorzichtig ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     std::mt19937 toeval(static_cast<unsigned>(zaad));
     for (int y = 0; y < beeld.height(); ++y) {
         auto* regel = reinterpret_cast<QRgb*>(beeld.scanLine(y));
-        for (int x = 0; x < beeld.width(); ++x)
-            regel[x] = qRgb(int(toeval() % 256), (x + zaad * 40) % 256, (y * 3) % 256);
+        for (int x = 0; x < beeld.width(); ++x) {
+            const bool rand = x < 40 || y < 40 || x >= 460 || y >= 440;
+            const int alfa = !doorzichtig ? 255 : rand ? 0 : toeval() % 5 == 0 ? int(toeval() % 256) : 255;
+            regel[x] = qRgba(int(toeval() % 256), (x + zaad * 40) % 256, (y * 3) % 256, alfa);
+        }
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -823,6 +827,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("inhoud"); // its bytes then
         QTest::addColumn<QString>("melding");   // empty: shown without one
         QTest::newRow("ongewijzigd") << "Beeld/p6.gif" << false << ruisPng(6) << "";
+        QTest::newRow("doorzichtig") << "Beeld/p6.gif" << false << ruisPng(6, false, true) << "";
         QTest::newRow("na de uitslag veranderd") << "Beeld/p6.gif" << true << ruisPng(9) << "";
         QTest::newRow("na de uitslag binnenin kapot")
             << "Beeld/p6.gif" << true << ruisPng(9, true) << "p6.gif\" is geen plaatje";

@@ -18,7 +18,10 @@ QIcon programIconSet();                 // 16, 32, 48, 64, 128 and 256 pixels
 QPixmap lessonMakerIcon(int size = 32); // the flower with a pencil: the lesson maker
 QIcon lessonMakerIconSet();
 
-QPixmap logo();      // 360 x 204, the maker's key and name
+QPixmap logo(); // 360 x 204, the maker's key and name
+// The logo's pixels, part of the program file, no longer held in memory once
+// the splash is gone (read from the file again if it is drawn after all).
+void releaseLogoPages();
 QPixmap sky();       // 850 x 580, one colour per row, #8AB9F2 down to #E0F4FC
 QPixmap skyColumn(); // 1 x 580, a column of the sky: what screens keep and stretch
 constexpr int SkyWidth = 850;

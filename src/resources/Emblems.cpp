@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace BuiltinPictures {
 
@@ -252,6 +255,21 @@ QPixmap logo()
         return QImage(LogoPixels::data, LogoPixels::width, LogoPixels::height, LogoPixels::width * 4,
                       QImage::Format_ARGB32_Premultiplied);
     });
+}
+
+void releaseLogoPages()
+{
+    // The pixels are the program file's own, never written: pages given back
+    // are read from the file again should the logo be drawn once more.
+    const long page = ::sysconf(_SC_PAGESIZE);
+    if (page <= 0)
+        return;
+    const auto begin = reinterpret_cast<std::uintptr_t>(LogoPixels::data);
+    const std::uintptr_t end = begin + sizeof LogoPixels::data;
+    const std::uintptr_t first = (begin + std::uintptr_t(page) - 1) / std::uintptr_t(page) * std::uintptr_t(page);
+    const std::uintptr_t last = end / std::uintptr_t(page) * std::uintptr_t(page);
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
 QPixmap sky()

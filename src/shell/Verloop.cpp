@@ -110,6 +110,7 @@ void Verloop::naNaam()
 {
     if (intro_)
         intro_->closeScreen();
+    BuiltinPictures::releaseLogoPages();
     // After the splash is gone and the start's pictures are made.
     QTimer::singleShot(0, this, [] { returnFreedMemory(); });
 }

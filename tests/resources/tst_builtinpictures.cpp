@@ -97,6 +97,7 @@ private Q_SLOTS:
     void logoAsPainted();
     void handCursorHotSpotOnFingertip();
     void picturesArePaintedOnce();
+    void logoAfterItsPagesAreGivenBack();
     void iconSetHasEverySize();
     void exportWritesIconsAndSheet();
 };
@@ -340,6 +341,19 @@ void TestBuiltinPictures::picturesArePaintedOnce()
     QCOMPARE(BuiltinPictures::capsuleRed().cacheKey(), BuiltinPictures::capsuleRed().cacheKey());
     QCOMPARE(BuiltinPictures::programIcon(48).cacheKey(), BuiltinPictures::programIcon(48).cacheKey());
     QCOMPARE(BuiltinPictures::programIcon(48).size(), QSize(48, 48));
+}
+
+// The info screen draws the logo after the splash gave its pages back: the
+// same pixels, read from the program file again.
+void TestBuiltinPictures::logoAfterItsPagesAreGivenBack()
+{
+    const QImage before = BuiltinPictures::logo().toImage().copy();
+    QCOMPARE(before.size(), QSize(360, 204));
+    QVERIFY(before.pixel(before.width() / 2, before.height() / 2) != 0);
+    BuiltinPictures::releaseLogoPages();
+    QCOMPARE(BuiltinPictures::logo().toImage(), before);
+    BuiltinPictures::releaseLogoPages();
+    QCOMPARE(QImage(BuiltinPictures::logo().toImage()).copy(), before);
 }
 
 void TestBuiltinPictures::iconSetHasEverySize()

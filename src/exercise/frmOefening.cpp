@@ -410,7 +410,9 @@ bool frmOefening::LeesVraag()
     vulVraag(vraag.velden);
     for (int i = 0; i < plaatjes.size(); ++i) {
         const QList<ImageControl*> vakken = plaatjeVakken(vraag.velden, i);
-        const auto& [pad, plaatje] = plaatjes.at(i);
+        // Named copies: clang 14 cannot capture a structured binding.
+        const QString pad = plaatjes.at(i).first;
+        const auto& plaatje = plaatjes.at(i).second;
         for (int j = 0; j < vakken.size(); ++j) {
             // Drawn as maakVraagplaatje draws; another control makes its own.
             const QImage getekend = vakken.at(j)->keepsOpaqueShape() ? plaatje.maten.value(j) : QImage();

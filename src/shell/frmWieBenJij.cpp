@@ -42,30 +42,33 @@ Raster raster(int aantal)
     return beste;
 }
 
-// A symbol whose picture is missing keeps its place: a plain tile.
-QPixmap leegSymbool()
+// The rounded tile every drawn symbol stands on.
+QPixmap tegel(const QColor& vlak)
 {
     QPixmap tegel(120, 120);
     tegel.fill(Qt::transparent);
     QPainter p(&tegel);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Palette::PanelYellow);
+    p.setBrush(vlak);
     p.setPen(QPen(Palette::Navy, 3));
     p.drawRoundedRect(QRectF(6, 6, 108, 108), 18, 18);
     return tegel;
+}
+
+// A symbol whose picture is missing keeps its place: a plain tile.
+QPixmap leegSymbool()
+{
+    return tegel(Palette::PanelYellow);
 }
 
 // "Ik sta er niet bij": a child who is not among the symbols, head and
 // shoulders with a question mark beside them (an empty hook read as a "J").
 QPixmap nietBijSymbool()
 {
-    QPixmap tegel(120, 120);
-    tegel.fill(Qt::transparent);
-    QPainter p(&tegel);
+    QPixmap symbool = tegel(Qt::white);
+    QPainter p(&symbool);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::white);
     p.setPen(QPen(Palette::Navy, 3));
-    p.drawRoundedRect(QRectF(6, 6, 108, 108), 18, 18);
     // The shoulders run into the tile's lower edge.
     p.setBrush(QColor(0xA8, 0xB8, 0xD8));
     p.save();
@@ -92,7 +95,7 @@ QPixmap nietBijSymbool()
     p.setPen(Qt::NoPen);
     p.setBrush(Palette::Navy);
     p.drawEllipse(QPointF(90, 43.5), 2.8, 2.8);
-    return tegel;
+    return symbool;
 }
 
 } // namespace

@@ -155,6 +155,18 @@ bool isBlauw(QRgb kleur)
     return qBlue(kleur) > 200 && qRed(kleur) < 60;
 }
 
+// An empty lesson named naam in thuis, with the user's data there too, for
+// the window to open; empty when it could not be saved.
+QString legeLes(const QTemporaryDir& thuis, const QString& naam)
+{
+    qputenv("XDG_DATA_HOME", thuis.filePath(QStringLiteral("data")).toUtf8());
+    LesMap::zetGroentenMap(QStringLiteral(KWEKELO_STAGE_DIR));
+    const QString map = thuis.filePath(QStringLiteral("les"));
+    Les leeg;
+    leeg.naam = naam;
+    return LesMap::slaOp(map, leeg, nullptr) ? map : QString();
+}
+
 } // namespace
 
 class TestLesFotos : public QObject {
@@ -489,12 +501,8 @@ private Q_SLOTS:
     void plakkenEnSlepen()
     {
         QTemporaryDir thuis;
-        qputenv("XDG_DATA_HOME", thuis.filePath(QStringLiteral("data")).toUtf8());
-        LesMap::zetGroentenMap(QStringLiteral(KWEKELO_STAGE_DIR));
-        const QString map = thuis.filePath(QStringLiteral("les"));
-        Les leeg;
-        leeg.naam = QStringLiteral("Plakken");
-        QVERIFY(LesMap::slaOp(map, leeg, nullptr));
+        const QString map = legeLes(thuis, QStringLiteral("Plakken"));
+        QVERIFY(!map.isEmpty());
         frmLesmaker w;
         QVERIFY(w.open(map));
         QImage rood(90, 60, QImage::Format_RGB32);
@@ -532,12 +540,8 @@ private Q_SLOTS:
     void draaien()
     {
         QTemporaryDir thuis;
-        qputenv("XDG_DATA_HOME", thuis.filePath(QStringLiteral("data")).toUtf8());
-        LesMap::zetGroentenMap(QStringLiteral(KWEKELO_STAGE_DIR));
-        const QString map = thuis.filePath(QStringLiteral("les"));
-        Les leeg;
-        leeg.naam = QStringLiteral("Draaien");
-        QVERIFY(LesMap::slaOp(map, leeg, nullptr));
+        const QString map = legeLes(thuis, QStringLiteral("Draaien"));
+        QVERIFY(!map.isEmpty());
         frmLesmaker w;
         QVERIFY(w.open(map));
         // Sideways as a camera without an orientation stores it: red (the top) on the left.
